@@ -1,0 +1,93 @@
+#include "binary_reader.h"
+
+#include "cp949.h"
+#include "extended_float.h"
+
+#include <QIODevice>
+
+namespace platform {
+
+BinaryReader::BinaryReader(QIODevice& device) : device_(device) {}
+
+void BinaryReader::readExactly(char* into, qint64 count)
+{
+    if (count < 0 || count > remaining() || device_.read(into, count) != count)
+        throw StreamReadError();
+}
+
+std::uint8_t BinaryReader::readByte()
+{
+    char byte = 0;
+    readExactly(&byte, 1);
+    return static_cast<std::uint8_t>(byte);
+}
+
+bool BinaryReader::readBoolean()
+{
+    return readByte() != 0;
+}
+
+std::int16_t BinaryReader::readInt16()
+{
+    unsigned char b[2];
+    readExactly(reinterpret_cast<char*>(b), 2);
+    return static_cast<std::int16_t>(b[0] | (b[1] << 8));
+}
+
+std::uint32_t BinaryReader::readUInt32()
+{
+    unsigned char b[4];
+    readExactly(reinterpret_cast<char*>(b), 4);
+    return std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[3]} << 24);
+}
+
+std::int32_t BinaryReader::readInt32()
+{
+    return static_cast<std::int32_t>(readUInt32());
+}
+
+long double BinaryReader::readExtended()
+{
+    ExtendedBytes bytes{};
+    readExactly(reinterpret_cast<char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    return decodeExtended(bytes);
+}
+
+QString BinaryReader::readString()
+{
+    return fromCp949(readBytes(readInt32()));
+}
+
+QByteArray BinaryReader::readBytes(qint64 count)
+{
+    if (count < 0 || count > remaining())
+        throw StreamReadError();
+    QByteArray bytes(count, Qt::Uninitialized);
+    readExactly(bytes.data(), count);
+    return bytes;
+}
+
+void BinaryReader::skip(qint64 count)
+{
+    if (count < 0 || count > remaining())
+        throw StreamReadError();
+    seek(position() + count);
+}
+
+qint64 BinaryReader::position() const
+{
+    return device_.pos();
+}
+
+void BinaryReader::seek(qint64 position)
+{
+    if (position < 0 || position > device_.size() || !device_.seek(position))
+        throw StreamReadError();
+}
+
+qint64 BinaryReader::remaining() const
+{
+    return device_.size() - device_.pos();
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#!/bin/sh
+# Starts each program on a virtual display, finds its window by the title the
+# launcher looks for, and keeps a screenshot of it in the given folder.
+# Usage: program_windows.sh <folder of the programs> <screenshot folder>
+set -eu
+bin=$1
+shots=$2
+mkdir -p "$shots"
+
+exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
+bin=$1; shots=$2
+check() {  # program, window title, screenshot name
+  unset QT_QPA_PLATFORM
+  "$bin/$1" >"$shots/$3.log" 2>&1 &
+  pid=$!
+  wid=""
+  i=0
+  while [ -z "$wid" ] && [ $i -lt 150 ]; do
+    wid=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$wid" ] || sleep 0.1
+    i=$((i + 1))
+  done
+  if [ -z "$wid" ]; then
+    echo "FAIL: no visible window titled \"$2\" from $1"; cat "$shots/$3.log"
+    kill $pid 2>/dev/null || true
+    return 1
+  fi
+  sleep 0.3
+  import -window "$wid" "$shots/$3.png"
+  title=$(xdotool getwindowname "$wid")
+  kill $pid; wait $pid 2>/dev/null || true
+  if [ "$title" != "$2" ]; then
+    echo "FAIL: $1 window is titled \"$title\""
+    return 1
+  fi
+  test -s "$shots/$3.png"
+  echo "ok: $1 shows \"$2\" ($shots/$3.png)"
+}
+check QuillMark "Quill Mark 6" quillmark
+check QuillNotes "Quill Notes" quillnotes
+check HelpDeck "HelpDeck" helpdeck
+check QuillSuite "Kestrin Quill Suite 6" quillsuite
+' sh "$bin" "$shots"

@@ -1,0 +1,45 @@
+#include "tests/qt_printers.h"
+#include "platform/cp949.h"
+
+#include <gtest/gtest.h>
+
+using platform::fromCp949;
+using platform::toCp949;
+
+namespace {
+
+TEST(Cp949, ConvertsBothWays)
+{
+    struct Case {
+        QString text;
+        const char* hex;
+    };
+    const Case cases[] = {
+        {QStringLiteral("이미지"), "c0ccb9ccc1f6"},
+        {QStringLiteral("클립아트"), "c5acb8b3bec6c6ae"},
+        {QStringLiteral("A1 b"), "41312062"},
+        {QStringLiteral("선택=True"), "bcb1c5c33d54727565"},
+        {QString(), ""},
+        {QStringLiteral("똠방각하"), "8c63b9e6b0a2c7cf"},  // Hangul outside KS X 1001 (UHC extension)
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toCp949(c.text).toHex(), QByteArray(c.hex)) << c.text.toStdString();
+        EXPECT_EQ(fromCp949(QByteArray::fromHex(c.hex)), c.text) << c.hex;
+    }
+}
+
+TEST(Cp949, UnrepresentableCharactersAreReplacedVisibly)
+{
+    const QString emoji = QString::fromUtf8("a\xF0\x9F\x98\x80" "b");  // a, grinning face, b
+    EXPECT_EQ(toCp949(emoji), QByteArray("a?b"));
+    EXPECT_EQ(toCp949(QStringLiteral("x\u0E01y")), QByteArray("x?y"));  // Thai letter
+    EXPECT_EQ(toCp949(QStringLiteral("\u0E01\u0E02")), QByteArray("??"));
+}
+
+TEST(Cp949, InvalidBytesDecodeAsReplacementCharacters)
+{
+    EXPECT_EQ(fromCp949(QByteArray::fromHex("41ff42")), QStringLiteral("A\uFFFDB"));
+    EXPECT_EQ(fromCp949(QByteArray::fromHex("41c0")), QStringLiteral("A\uFFFD"));  // cut after a lead byte
+}
+
+}  // namespace

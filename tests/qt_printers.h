@@ -1,0 +1,24 @@
+#pragma once
+
+// Lets GoogleTest print Qt values readably in failure messages.
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << "hex " << bytes.toHex(' ').toStdString();
+}
+
+inline void PrintTo(const QColor& color, std::ostream* out)
+{
+    *out << color.name(QColor::HexArgb).toStdString();
+}
