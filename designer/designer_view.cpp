@@ -1,0 +1,174 @@
+#include "designer_view.h"
+
+#include "mc_designer.h"
+
+#include <QDragEnterEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QUrl>
+
+namespace {
+
+const QColor canvasColor(0x99, 0x99, 0x99);
+constexpr int wheelStepPixels = 20;
+
+QStringList localFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (data == nullptr)
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
+
+}  // namespace
+
+DesignerView::DesignerView(TmcDesigner& designer, QWidget* parent) : QAbstractScrollArea(parent), designer_(designer)
+{
+    setObjectName(QStringLiteral("Designer"));
+    setFocusPolicy(Qt::ClickFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    resize(400, 250);
+    designer_.RepaintRequested = [this] { contentChanged(); };
+}
+
+DesignerView::~DesignerView()
+{
+    designer_.RepaintRequested = nullptr;
+}
+
+void DesignerView::SetAcceptFiles(bool accept)
+{
+    setAcceptDrops(accept);
+    viewport()->setAcceptDrops(accept);
+}
+
+TObjectType DesignerView::ReceiverAt(QPoint point) const
+{
+    if (const TMCGraphic* object = designer_.ObjectAtPoint(point))
+        return object->ObjectType();
+    if (designer_.Sheet().Visible() && designer_.Sheet().PaintBoxRect().contains(point))
+        return otSheet;
+    return otDesigner;
+}
+
+void DesignerView::contentChanged()
+{
+    updateScrollBars();
+    viewport()->update();
+}
+
+// The scrollable area reaches to the furthest right and bottom edge of the
+// label and the objects, as on a scroll box whose children set its range.
+void DesignerView::updateScrollBars()
+{
+    const QPoint scroll(designer_.HorzScrollPos(), designer_.VertScrollPos());
+    QRect extent;
+    if (designer_.Sheet().Visible())
+        extent = designer_.Sheet().PaintBoxRect().translated(scroll);
+    for (int i = 0; i < designer_.GetObjectCount(); ++i) {
+        const TMCGraphic& object = designer_.Object(i);
+        if (object.Visible())
+            extent |= object.BoundsRect().translated(scroll);
+    }
+    const QSize page = viewport()->size();
+    horizontalScrollBar()->setPageStep(page.width());
+    verticalScrollBar()->setPageStep(page.height());
+    horizontalScrollBar()->setRange(0, std::max(0, extent.right() + 1 - page.width()));
+    verticalScrollBar()->setRange(0, std::max(0, extent.bottom() + 1 - page.height()));
+}
+
+void DesignerView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), canvasColor);
+    designer_.Sheet().Paint(painter, designer_.LabelClipRegion());
+
+    const bool clip = designer_.ScreenClipping() && designer_.HasLabelClipRegion();
+    for (int i = 0; i < designer_.GetObjectCount(); ++i) {
+        const TMCGraphic& object = designer_.Object(i);
+        if (!object.Visible())
+            continue;
+        painter.save();
+        if (clip)
+            painter.setClipPath(designer_.LabelClipRegion());
+        painter.translate(object.Left(), object.Top());
+        object.Paint(painter);
+        painter.restore();
+    }
+
+    // Drag frames invert what lies below them, dotted, one pixel wide.
+    if (!designer_.DragFrames().empty()) {
+        painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        for (const QPainterPath& frame : designer_.DragFrames())
+            painter.drawPath(frame);
+    }
+}
+
+void DesignerView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void DesignerView::scrollContentsBy(int, int)
+{
+    designer_.SetScrollPositions(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void DesignerView::mousePressEvent(QMouseEvent* event)
+{
+    if (!designer_.TextEditing)
+        setFocus(Qt::MouseFocusReason);
+    event->accept();
+}
+
+void DesignerView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    designer_.HandleMouseMove(point, ReceiverAt(point));
+}
+
+void DesignerView::wheelEvent(QWheelEvent* event)
+{
+    const int notches = event->angleDelta().y() / 120;
+    if (notches != 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - notches * wheelStepPixels);
+    event->accept();
+}
+
+void DesignerView::keyPressEvent(QKeyEvent* event)
+{
+    designer_.KeyDown(*event);
+}
+
+void DesignerView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void DesignerView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void DesignerView::dropEvent(QDropEvent* event)
+{
+    const QStringList files = localFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    designer_.DropFiles(files);
+}

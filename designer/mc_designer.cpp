@@ -1,0 +1,317 @@
+#include "mc_designer.h"
+
+#include "mc_ruler.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+
+bool isFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+// The picture of a picture label; an unreadable file counts as no picture,
+// so the label shows its colour instead of failing the sheet.
+QImage loadSheetPicture(const QString& path)
+{
+    return isFile(path) ? QImage(path) : QImage();
+}
+
+}  // namespace
+
+TmcDesigner::TmcDesigner() : sheet_(*this) {}
+
+TmcDesigner::~TmcDesigner() = default;
+
+void TmcDesigner::SetLandscape(std::uint8_t value)
+{
+    CheckLabelCells(SheetInfo);
+    landscape_ = value;
+
+    // A landscape picture lies beside the portrait one, named with "_"
+    // before its last four characters: abc.bmp -> abc_.bmp.
+    const QString portraitFile = SheetInfo.ImagePath.trimmed();
+    QString landscapeFile;
+    if (isFile(portraitFile)) {
+        const QString candidate = portraitFile.left(portraitFile.size() - 4) + u'_' + portraitFile.right(4);
+        if (isFile(candidate))
+            landscapeFile = candidate;
+    }
+    const bool pictureLabel = SheetInfo.LabelStyle == stImage;
+    const TmcSheetInfo& info = SheetInfo;
+    sheet_.HoleStyle = info.HoleStyle;
+
+    if (value == 1) {
+        sheet_.SetLabelSizeMM(GetLabelHeight(), GetLabelWidth());
+        sheet_.SetCornersMM(info.RoundHeight, info.RoundWidth);
+        sheet_.HoleRect = {info.HoleTop,   GetLabelWidth() - info.HoleLeft - info.HoleWidth,
+                           info.HoleHeight, info.HoleWidth,
+                           info.HoleRoundHeight, info.HoleRoundWidth};
+        QImage picture;
+        if (pictureLabel)
+            picture = loadSheetPicture(landscapeFile.isEmpty() ? portraitFile : landscapeFile);
+        sheet_.SetPicture_L(picture);
+        sheet_.ShowLandscapePicture(true);
+    } else {
+        sheet_.SetLabelSizeMM(GetLabelWidth(), GetLabelHeight());
+        sheet_.SetCornersMM(info.RoundWidth, info.RoundHeight);
+        sheet_.HoleRect = {info.HoleLeft,  info.HoleTop,          info.HoleWidth,
+                           info.HoleHeight, info.HoleRoundWidth, info.HoleRoundHeight};
+        sheet_.SetPicture_P(pictureLabel ? loadSheetPicture(portraitFile) : QImage());
+        sheet_.ShowLandscapePicture(false);
+    }
+    BuildLabelRegion();
+    Repaint();
+}
+
+void TmcDesigner::BuildLabelRegion()
+{
+    if (!sheet_.Visible()) {
+        labelClipRegion_ = QPainterPath();
+        hasLabelClipRegion_ = false;
+        return;
+    }
+    if (sheet_.Style() > stImage)
+        return;
+
+    const QPointF origin(-horzScroll_, -vertScroll_);
+    QPainterPath label;
+    const QRectF labelBox(origin, QSizeF(PixelsFromLength(sheet_.LabelWidthMM()),
+                                         PixelsFromLength(sheet_.LabelHeightMM())));
+    switch (sheet_.Style()) {
+    case stRectangle:
+        label.addRoundedRect(labelBox, PixelsFromLength(sheet_.RoundWidthMM()),
+                             PixelsFromLength(sheet_.RoundHeightMM()));
+        break;
+    case stEllipse:
+        label.addEllipse(labelBox);
+        break;
+    default:
+        label.addRect(labelBox);
+        break;
+    }
+
+    const TmcHoleRect& hole = sheet_.HoleRect;
+    const QRectF holeBox(origin + QPointF(PixelsFromLength(hole.Left), PixelsFromLength(hole.Top)),
+                         QSizeF(PixelsFromLength(hole.Width), PixelsFromLength(hole.Height)));
+    QPainterPath holePath;
+    if (sheet_.HoleStyle == hsRectangle)
+        holePath.addRoundedRect(holeBox, PixelsFromLength(hole.RoundWidth), PixelsFromLength(hole.RoundHeight));
+    else if (sheet_.HoleStyle == hsEllipse)
+        holePath.addEllipse(holeBox);
+
+    labelClipRegion_ = holePath.isEmpty() ? label : label.subtracted(holePath);
+    hasLabelClipRegion_ = true;
+}
+
+void TmcDesigner::SetShowSheet(bool show)
+{
+    if (show == showSheet_)
+        return;
+    showSheet_ = show;
+    BuildLabelRegion();
+}
+
+void TmcDesigner::SetZoom(int zoom)
+{
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    for (const auto& object : objects_)
+        object->SetZoom(zoom);
+    syncRulers();
+    BuildLabelRegion();
+    Repaint();
+}
+
+void TmcDesigner::SetRulerUnit(TRulerUnit unit)
+{
+    rulerUnit_ = unit;
+    syncRulers();
+    Repaint();
+}
+
+void TmcDesigner::SetShowRuler(bool show)
+{
+    showRuler_ = show;
+    for (TMCRuler* ruler : {topRuler_.data(), leftRuler_.data()}) {
+        if (ruler)
+            ruler->setVisible(show);
+    }
+    Repaint();
+}
+
+void TmcDesigner::SetTopRuler(TMCRuler* ruler)
+{
+    topRuler_ = ruler;
+    syncRulers();
+}
+
+void TmcDesigner::SetLeftRuler(TMCRuler* ruler)
+{
+    leftRuler_ = ruler;
+    syncRulers();
+}
+
+void TmcDesigner::syncRulers()
+{
+    if (topRuler_) {
+        topRuler_->setZoom(zoom_);
+        topRuler_->setScroll(horzScroll_);
+        topRuler_->setRulerUnit(rulerUnit_);
+    }
+    if (leftRuler_) {
+        leftRuler_->setZoom(zoom_);
+        leftRuler_->setScroll(vertScroll_);
+        leftRuler_->setRulerUnit(rulerUnit_);
+    }
+}
+
+void TmcDesigner::SetScrollPositions(int horizontal, int vertical)
+{
+    const int dx = horizontal - horzScroll_;
+    const int dy = vertical - vertScroll_;
+    if (dx == 0 && dy == 0)
+        return;
+    horzScroll_ = horizontal;
+    vertScroll_ = vertical;
+    for (const auto& object : objects_)
+        object->ScrollControl(-dx, -dy);
+    syncRulers();
+    BuildLabelRegion();
+    Repaint();
+}
+
+int TmcDesigner::PixelsFromLength(long double mm) const
+{
+    return mm > 0 ? mmToScreenPixels(mm, zoom_) : 0;
+}
+
+long double TmcDesigner::MillimetresFromPixels(int pixels) const
+{
+    return screenPixelsToMM(pixels, zoom_);
+}
+
+void TmcDesigner::SetScreenClipping(bool clipping)
+{
+    screenClipping_ = clipping;
+    Repaint();
+}
+
+void TmcDesigner::SetTextBorder(bool show, int length, TColor color)
+{
+    TextBorderShow = show;
+    TextBorderLength = length;
+    TextBorderColor = color;
+    Repaint();
+}
+
+TMCGraphic& TmcDesigner::AttachObject(std::unique_ptr<TMCGraphic> object)
+{
+    TMCGraphic& attached = *object;
+    objects_.push_back(std::move(object));
+    attached.SetZoom(zoom_);
+    attached.SetVisible(true);
+    Repaint();
+    return attached;
+}
+
+TMCGraphic* TmcDesigner::ObjectAtPoint(QPoint point) const
+{
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+        if ((*it)->Visible() && (*it)->BoundsRect().contains(point))
+            return it->get();
+    }
+    return nullptr;
+}
+
+void TmcDesigner::DeleteAllObjects()
+{
+    while (!objects_.empty())
+        objects_.pop_back();
+    SetModified(false);
+    Repaint();
+}
+
+void TmcDesigner::ClearDesign()
+{
+    sheet_.SetVisible(false);
+    DeleteAllObjects();
+    CurrentLabel = 1;
+    LoadLayer = 10001;
+}
+
+void TmcDesigner::DoDrawObjectTypeChange()
+{
+    if (AfterDrawObjectTypeChange)
+        AfterDrawObjectTypeChange(*this, DrawObjectType);
+}
+
+void TmcDesigner::SetModified(bool value)
+{
+    modified_ = value;
+    if (ChangeModified)
+        ChangeModified(*this);
+}
+
+void TmcDesigner::HandleMouseMove(QPoint point, TObjectType)
+{
+    UpdateRulerMarkers(point);
+}
+
+void TmcDesigner::UpdateRulerMarkers(QPoint point)
+{
+    if (topRuler_)
+        topRuler_->MoveMarker(point.x());
+    if (leftRuler_)
+        leftRuler_->MoveMarker(point.y());
+    // Millimetres whatever the rulers show.
+    if (SetRulerPosition)
+        SetRulerPosition(*this, MillimetresFromPixels(point.x() + horzScroll_),
+                         MillimetresFromPixels(point.y() + vertScroll_));
+}
+
+void TmcDesigner::KeyDown(QKeyEvent& event)
+{
+    if (OnKeyDown)
+        OnKeyDown(*this, event);
+}
+
+void TmcDesigner::DropFiles(const QStringList& fileNames)
+{
+    // Only the first file counts. What to do with it (and with the design
+    // on the canvas) is the owner's decision, never the canvas's.
+    if (fileNames.isEmpty() || !OnDropFiles)
+        return;
+    OnDropFiles(*this, fileNames.first());
+}
+
+void TmcDesigner::Repaint()
+{
+    if (RepaintRequested)
+        RepaintRequested();
+}
+
+void TmcDesigner::UpdateGrabHandles(TMCGraphic&)
+{
+    // Objects carry no grab handles while nothing can be selected.
+}
+
+void TmcDesigner::InvalidateObject(TMCGraphic&)
+{
+    Repaint();
+}
+
+void TmcDesigner::ToggleDragFrame(const QPainterPath& frame)
+{
+    const auto shown = std::find(dragFrames_.begin(), dragFrames_.end(), frame);
+    if (shown != dragFrames_.end())
+        dragFrames_.erase(shown);
+    else
+        dragFrames_.push_back(frame);
+    Repaint();
+}

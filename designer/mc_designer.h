@@ -1,0 +1,168 @@
+#pragma once
+
+#include "mc_ruler.h"
+#include "mc_sheet.h"
+#include "sheet_info.h"
+
+#include "drawing/graphic_host.h"
+#include "drawing/mc_graphic.h"
+#include "drawing/object_type.h"
+
+#include <QPainterPath>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QKeyEvent;
+
+// The design canvas: one label design on its sheet. It owns the drawing
+// objects in drawing order, the label background, zoom, ruler unit and the
+// state the owner window reads and writes. It is plain C++ that tests drive
+// without a display; DesignerView shows it and feeds it the user's input.
+class TmcDesigner : public TMCGraphicHost {
+public:
+    TmcDesigner();
+    ~TmcDesigner() override;
+
+    // --- Sheet ---------------------------------------------------------
+    TMCSheet& Sheet() { return sheet_; }
+    const TMCSheet& Sheet() const { return sheet_; }
+    TmcSheetInfo SheetInfo;
+    std::uint8_t Landscape() const { return landscape_; }
+    // Label cell size of SheetInfo, millimetres, portrait sense.
+    long double GetLabelWidth() const { return LabelCellWidth(SheetInfo); }
+    long double GetLabelHeight() const { return LabelCellHeight(SheetInfo); }
+    // Applies SheetInfo to the label background, turned when Value is 1.
+    // Throws SheetLayoutError for a sheet without label cells, changing
+    // nothing.
+    void SetLandscape(std::uint8_t value);
+    // Label shape minus the hole, designer client pixels; empty when the
+    // sheet is hidden.
+    const QPainterPath& LabelClipRegion() const { return labelClipRegion_; }
+    bool HasLabelClipRegion() const { return hasLabelClipRegion_; }
+    void BuildLabelRegion();
+    bool ShowSheet() const { return showSheet_; }
+    void SetShowSheet(bool show);
+
+    // --- View state ----------------------------------------------------
+    int Zoom() const { return zoom_; }
+    void SetZoom(int zoom);
+    TRulerUnit RulerUnit() const { return rulerUnit_; }
+    void SetRulerUnit(TRulerUnit unit);
+    bool ShowRuler() const { return showRuler_; }
+    void SetShowRuler(bool show);
+    TMCRuler* TopRuler() const { return topRuler_; }
+    TMCRuler* LeftRuler() const { return leftRuler_; }
+    void SetTopRuler(TMCRuler* ruler);
+    void SetLeftRuler(TMCRuler* ruler);
+    int GridStepX = 2, GridStepY = 2;
+    bool ShowGrid = true, SnapToGrid = true;
+
+    // Scroll positions of the view; moving them moves every object's control
+    // bounds and both rulers' origins.
+    void SetScrollPositions(int horizontal, int vertical);
+
+    // Millimetres to pixels at the current zoom: 0 for lengths not above 0.
+    int PixelsFromLength(long double mm) const;
+    long double MillimetresFromPixels(int pixels) const;
+
+    bool ScreenClipping() const { return screenClipping_; }
+    void SetScreenClipping(bool clipping);
+
+    bool TextBorderShow = true;
+    int TextBorderLength = 4;  // pixels; 999 = the whole frame
+    TColor TextBorderColor = 0xE8E8E8;
+    void SetTextBorder(bool show, int length, TColor color);
+
+    // --- Objects -------------------------------------------------------
+    int GetObjectCount() const { return static_cast<int>(objects_.size()); }
+    TMCGraphic& Object(int index) const { return *objects_.at(static_cast<std::size_t>(index)); }
+    // Puts a new object on the canvas at the top of the drawing order, at
+    // the canvas zoom, and shows it.
+    TMCGraphic& AttachObject(std::unique_ptr<TMCGraphic> object);
+    // The topmost shown object whose control bounds hold the point.
+    TMCGraphic* ObjectAtPoint(QPoint point) const;
+    void DeleteAllObjects();
+    void ClearDesign();
+
+    // --- Drawing tool ----------------------------------------------------
+    TObjectType DrawObjectType = otNone;
+    bool SingleDrawMode = true;
+    void DoDrawObjectTypeChange();
+
+    // --- Modified state and events ---------------------------------------
+    bool Modified() const { return modified_; }
+    void SetModified(bool value);
+
+    std::function<void(TmcDesigner&, TObjectType)> AfterDrawObjectTypeChange;
+    std::function<void(TmcDesigner&)> ChangeModified;
+    std::function<bool(TmcDesigner&, QKeyEvent&)> OnKeyDown;  // true: handled
+    std::function<void(TmcDesigner&, long double x, long double y)> SetRulerPosition;
+    std::function<void(TmcDesigner&, const QString& fileName)> OnDropFiles;
+    // The view's repaint request.
+    std::function<void()> RepaintRequested;
+
+    // --- Input from the view (designer client pixels) --------------------
+    void HandleMouseMove(QPoint point, TObjectType receiver);
+    void KeyDown(QKeyEvent& event);
+    void DropFiles(const QStringList& fileNames);
+    void UpdateRulerMarkers(QPoint point);
+
+    // --- Drag frames of the current gesture ------------------------------
+    const std::vector<QPainterPath>& DragFrames() const { return dragFrames_; }
+
+    // --- State fields the owner window reads and writes ------------------
+    bool SelectionEventsOn = true;
+    int MouseMode = 2;  // 0 left-button gesture, 1 right-button press, 2 none
+    bool MovingSelection = false, ResizingSelection = false, SkipNextMouseDown = false;
+    QPoint DragStart, DragLast{-999, -999};
+    bool TextEditing = false;
+    QString TempFolder, ClipArtFolder;
+    int DocumentMode = 1, ForcedMode = 0;
+    bool ThumbnailsEnabled = false, IncludeMaster = true, PrintMasterOnAllLabels = true;
+    int CurrentLabel = 1, LoadLayer = 10001;
+    int PrintUnit = 1;
+    bool PrintAllRecords = true;
+    int FirstRecord = 1, RecordCount = 1;
+    bool RepeatRecords = false;
+    int RepeatCount = 2;
+    bool Collate = false;
+    int LabelCount = 1, SheetCount = 1;
+    int StartRow = 0, StartCol = 0;
+    long double PrintOffsetTop = 0, PrintOffsetLeft = 0;
+    bool ImportedOldFile = false;
+
+    void Repaint();
+
+    // TMCGraphicHost
+    int HorzScrollPos() const override { return horzScroll_; }
+    int VertScrollPos() const override { return vertScroll_; }
+    TRulerUnit GetRulerUnit() const override { return rulerUnit_; }
+    int CurrentLoadLayer() const override { return LoadLayer; }
+    LabelShape GetLabelShape() const override { return sheet_.Shape(); }
+    void UpdateGrabHandles(TMCGraphic& object) override;
+    void InvalidateObject(TMCGraphic& object) override;
+    void ToggleDragFrame(const QPainterPath& frame) override;
+
+private:
+    void syncRulers();
+
+    TMCSheet sheet_;
+    std::uint8_t landscape_ = 0;
+    QPainterPath labelClipRegion_;
+    bool hasLabelClipRegion_ = false;
+    bool showSheet_ = false;
+    int zoom_ = 100;
+    TRulerUnit rulerUnit_ = ruMM;
+    bool showRuler_ = true;
+    QPointer<TMCRuler> topRuler_, leftRuler_;
+    int horzScroll_ = 0, vertScroll_ = 0;
+    bool screenClipping_ = true;
+    bool modified_ = false;
+    std::vector<std::unique_ptr<TMCGraphic>> objects_;
+    std::vector<QPainterPath> dragFrames_;
+};
