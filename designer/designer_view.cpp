@@ -38,11 +38,13 @@ DesignerView::DesignerView(TmcDesigner& designer, QWidget* parent) : QAbstractSc
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     resize(400, 250);
     designer_.RepaintRequested = [this] { contentChanged(); };
+    designer_.EditorParentWidget = viewport();
 }
 
 DesignerView::~DesignerView()
 {
     designer_.RepaintRequested = nullptr;
+    designer_.EditorParentWidget = nullptr;
 }
 
 void DesignerView::SetAcceptFiles(bool accept)

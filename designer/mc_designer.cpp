@@ -214,6 +214,7 @@ TMCGraphic& TmcDesigner::AttachObject(std::unique_ptr<TMCGraphic> object)
 {
     TMCGraphic& attached = *object;
     objects_.push_back(std::move(object));
+    attached.SetParented(true);
     attached.SetZoom(zoom_);
     attached.SetVisible(true);
     Repaint();
@@ -300,6 +301,10 @@ void TmcDesigner::UpdateGrabHandles(TMCGraphic&)
 {
     // Objects carry no grab handles while nothing can be selected.
 }
+
+void TmcDesigner::HideGrabHandles(TMCGraphic&) {}
+
+void TmcDesigner::ShowGrabHandles(TMCGraphic&) {}
 
 void TmcDesigner::InvalidateObject(TMCGraphic&)
 {

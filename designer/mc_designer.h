@@ -77,6 +77,8 @@ public:
     int TextBorderLength = 4;  // pixels; 999 = the whole frame
     TColor TextBorderColor = 0xE8E8E8;
     void SetTextBorder(bool show, int length, TColor color);
+    // Set by the view that shows this canvas.
+    QWidget* EditorParentWidget = nullptr;
 
     // --- Objects -------------------------------------------------------
     int GetObjectCount() const { return static_cast<int>(objects_.size()); }
@@ -96,7 +98,7 @@ public:
 
     // --- Modified state and events ---------------------------------------
     bool Modified() const { return modified_; }
-    void SetModified(bool value);
+    void SetModified(bool value) override;
 
     std::function<void(TmcDesigner&, TObjectType)> AfterDrawObjectTypeChange;
     std::function<void(TmcDesigner&)> ChangeModified;
@@ -147,6 +149,11 @@ public:
     void UpdateGrabHandles(TMCGraphic& object) override;
     void InvalidateObject(TMCGraphic& object) override;
     void ToggleDragFrame(const QPainterPath& frame) override;
+    void HideGrabHandles(TMCGraphic& object) override;
+    void ShowGrabHandles(TMCGraphic& object) override;
+    void SetTextEditing(bool editing) override { TextEditing = editing; }
+    TextBorderStyle TextBorder() const override { return {TextBorderShow, TextBorderLength, TextBorderColor}; }
+    QWidget* EditorParent() const override { return EditorParentWidget; }
 
 private:
     void syncRulers();

@@ -80,6 +80,10 @@ public:
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+    // Whether the object sits on its canvas (objects read only for
+    // thumbnails or printing do not).
+    bool Parented() const { return parented_; }
+    void SetParented(bool parented) { parented_ = parented; }
 
     bool MatchBrushColor = false;
     std::int32_t Reserved = 0;
@@ -161,6 +165,7 @@ private:
     TRulerUnit rulerUnit_ = ruMM;
     int groupId_ = 0;
     bool visible_ = false;
+    bool parented_ = false;
     QRect bounds_;
 };
 

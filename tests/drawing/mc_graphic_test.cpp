@@ -70,6 +70,12 @@ public:
     }
 
     void InvalidateObject(TMCGraphic&) override { ++invalidations; }
+    void SetModified(bool) override {}
+    void HideGrabHandles(TMCGraphic&) override {}
+    void ShowGrabHandles(TMCGraphic&) override {}
+    void SetTextEditing(bool) override {}
+    TextBorderStyle TextBorder() const override { return {}; }
+    QWidget* EditorParent() const override { return nullptr; }
 
     void ToggleDragFrame(const QPainterPath& frame) override
     {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tcolor.h"
+
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+
+// A font as designs store it: face name, size in whole points, colour and
+// style bits (1 bold, 2 italic, 4 underline, 8 strike-out). The face keeps
+// the stored (often Windows) name; font substitution finds the glyphs.
+struct TFont {
+    enum Style : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+    QString Name = QStringLiteral("굴림");
+    int Size = 10;  // points
+    TColor Color = clWindowText;
+    std::uint8_t StyleBits = 0;
+
+    bool operator==(const TFont&) const = default;
+};
+
+namespace platform {
+
+// Pixel height of a font of `points` on a device of `pixelsPerInch`, rounded
+// as the Windows multiply-divide rounds.
+int fontPixelSize(int points, int pixelsPerInch);
+
+// The Qt font that draws like the stored font at `points` (which may differ
+// from font.Size, as when a canvas zooms) on a device of `pixelsPerInch`.
+QFont toQFont(const TFont& font, int points, int pixelsPerInch);
+
+}  // namespace platform
