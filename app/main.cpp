@@ -1,6 +1,7 @@
-#include "designer/designer_host.h"
+#include "drawing_toolbar.h"
 #include "sample_sheet.h"
 
+#include "designer/designer_host.h"
 #include "designer/mc_designer.h"
 #include "platform/application.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     window.setObjectName(QStringLiteral("fmMain"));
     window.setWindowTitle(platform::Application::title());
     window.setCentralWidget(new DesignerHost(designer, &window));
+    window.addToolBar(Qt::LeftToolBarArea, new DrawingToolbar(designer, &window));
     window.resize(1024, 720);
 
     designer.SheetInfo = SampleSheet();

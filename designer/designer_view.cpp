@@ -4,6 +4,7 @@
 
 #include <QDragEnterEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -39,12 +40,14 @@ DesignerView::DesignerView(TmcDesigner& designer, QWidget* parent) : QAbstractSc
     resize(400, 250);
     designer_.RepaintRequested = [this] { contentChanged(); };
     designer_.EditorParentWidget = viewport();
+    designer_.ShowPopup = [this](QMenu& menu, QPoint point) { menu.popup(viewport()->mapToGlobal(point)); };
 }
 
 DesignerView::~DesignerView()
 {
     designer_.RepaintRequested = nullptr;
     designer_.EditorParentWidget = nullptr;
+    designer_.ShowPopup = nullptr;
 }
 
 void DesignerView::SetAcceptFiles(bool accept)
@@ -107,13 +110,18 @@ void DesignerView::paintEvent(QPaintEvent*)
         painter.restore();
     }
 
-    // Drag frames invert what lies below them, dotted, one pixel wide.
+    // Grab handles lie above every object and are not clipped to the label.
+    for (const auto& handles : designer_.GrabHandleList())
+        handles->Paint(painter);
+
+    // Drag frames invert what lies below them, one pixel wide.
     if (!designer_.DragFrames().empty()) {
         painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-        painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
-        for (const QPainterPath& frame : designer_.DragFrames())
-            painter.drawPath(frame);
+        for (const DragFrame& frame : designer_.DragFrames()) {
+            painter.setPen(QPen(Qt::black, 0, frame.Dotted ? Qt::DotLine : Qt::SolidLine));
+            painter.drawPath(frame.Path);
+        }
     }
 }
 
@@ -128,17 +136,63 @@ void DesignerView::scrollContentsBy(int, int)
     designer_.SetScrollPositions(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
 
+void DesignerView::updateCursor(QPoint point, Qt::KeyboardModifiers modifiers)
+{
+    const auto [handles, position] = designer_.GrabHandleAt(point);
+    viewport()->setCursor(handles != nullptr ? TGrabHandles::HandleCursor(position)
+                                             : designer_.CursorAt(point, modifiers));
+}
+
 void DesignerView::mousePressEvent(QMouseEvent* event)
 {
-    if (!designer_.TextEditing)
-        setFocus(Qt::MouseFocusReason);
+    const QPoint point = event->position().toPoint();
     event->accept();
+    // Grab handles lie above everything: a press on one starts a resize.
+    const auto [handles, position] = designer_.GrabHandleAt(point);
+    if (handles != nullptr && (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
+        handleDrag_ = handles;
+        designer_.BeginHandleDrag(*handles, position, point);
+        return;
+    }
+    // Taking the focus also ends an in-place text edit, whose editor closes
+    // when it loses the focus.
+    setFocus(Qt::MouseFocusReason);
+    designer_.HandleMouseDown(point, ReceiverAt(point), event->button(), event->modifiers());
 }
 
 void DesignerView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    designer_.HandleMouseMove(point, ReceiverAt(point));
+    if (handleDrag_ != nullptr) {
+        designer_.UpdateRulerMarkers(point);
+        designer_.TrackHandleDrag(point);
+        return;
+    }
+    designer_.HandleMouseMove(point, ReceiverAt(point), event->modifiers());
+    updateCursor(point, event->modifiers());
+}
+
+void DesignerView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (handleDrag_ != nullptr) {
+        handleDrag_ = nullptr;
+        designer_.EndHandleDrag(point);
+        return;
+    }
+    designer_.HandleMouseUp(point, ReceiverAt(point), event->button(), event->modifiers());
+    updateCursor(point, event->modifiers());
+    if (!designer_.TextEditing)
+        setFocus(Qt::MouseFocusReason);
+}
+
+// The second press of a double click comes here instead of as a press; it
+// reaches the canvas after the double click, which tells it to skip it.
+void DesignerView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    designer_.HandleDblClick(point, ReceiverAt(point));
+    designer_.HandleMouseDown(point, ReceiverAt(point), event->button(), event->modifiers());
 }
 
 void DesignerView::wheelEvent(QWheelEvent* event)
@@ -152,6 +206,8 @@ void DesignerView::wheelEvent(QWheelEvent* event)
 void DesignerView::keyPressEvent(QKeyEvent* event)
 {
     designer_.KeyDown(*event);
+    if (event->key() == Qt::Key_Escape)
+        viewport()->setCursor(Qt::ArrowCursor);
 }
 
 void DesignerView::dragEnterEvent(QDragEnterEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 
+class TGrabHandles;
 class TmcDesigner;
 class TMCGraphic;
 
@@ -34,6 +35,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -43,6 +46,9 @@ protected:
 private:
     void contentChanged();
     void updateScrollBars();
+    void updateCursor(QPoint point, Qt::KeyboardModifiers modifiers);
 
     TmcDesigner& designer_;
+    // The grab handle a press started a resize from, until its release.
+    TGrabHandles* handleDrag_ = nullptr;
 };

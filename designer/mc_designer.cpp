@@ -125,6 +125,7 @@ void TmcDesigner::SetZoom(int zoom)
         object->SetZoom(zoom);
     syncRulers();
     BuildLabelRegion();
+    updateAllGrabHandles();
     Repaint();
 }
 
@@ -181,6 +182,7 @@ void TmcDesigner::SetScrollPositions(int horizontal, int vertical)
     vertScroll_ = vertical;
     for (const auto& object : objects_)
         object->ScrollControl(-dx, -dy);
+    updateAllGrabHandles();
     syncRulers();
     BuildLabelRegion();
     Repaint();
@@ -210,15 +212,30 @@ void TmcDesigner::SetTextBorder(bool show, int length, TColor color)
     Repaint();
 }
 
+TMCGraphic& TmcDesigner::adoptObject(std::unique_ptr<TMCGraphic> object)
+{
+    TMCGraphic& adopted = *object;
+    objects_.push_back(std::move(object));
+    adopted.SetParented(true);
+    adopted.SetZoom(zoom_);
+    return adopted;
+}
+
 TMCGraphic& TmcDesigner::AttachObject(std::unique_ptr<TMCGraphic> object)
 {
-    TMCGraphic& attached = *object;
-    objects_.push_back(std::move(object));
-    attached.SetParented(true);
-    attached.SetZoom(zoom_);
+    TMCGraphic& attached = adoptObject(std::move(object));
     attached.SetVisible(true);
     Repaint();
     return attached;
+}
+
+void TmcDesigner::DeleteObject(TMCGraphic& object)
+{
+    if (IsSelected(object))
+        DeselectObject(object);
+    std::erase(dragList_, &object);
+    std::erase_if(objects_, [&](const auto& owned) { return owned.get() == &object; });
+    Repaint();
 }
 
 TMCGraphic* TmcDesigner::ObjectAtPoint(QPoint point) const
@@ -232,8 +249,12 @@ TMCGraphic* TmcDesigner::ObjectAtPoint(QPoint point) const
 
 void TmcDesigner::DeleteAllObjects()
 {
+    dragList_.clear();
+    selection_.clear();
+    grabHandles_.clear();
     while (!objects_.empty())
         objects_.pop_back();
+    doSelectedChange();
     SetModified(false);
     Repaint();
 }
@@ -259,11 +280,6 @@ void TmcDesigner::SetModified(bool value)
         ChangeModified(*this);
 }
 
-void TmcDesigner::HandleMouseMove(QPoint point, TObjectType)
-{
-    UpdateRulerMarkers(point);
-}
-
 void TmcDesigner::UpdateRulerMarkers(QPoint point)
 {
     if (topRuler_)
@@ -274,12 +290,6 @@ void TmcDesigner::UpdateRulerMarkers(QPoint point)
     if (SetRulerPosition)
         SetRulerPosition(*this, MillimetresFromPixels(point.x() + horzScroll_),
                          MillimetresFromPixels(point.y() + vertScroll_));
-}
-
-void TmcDesigner::KeyDown(QKeyEvent& event)
-{
-    if (OnKeyDown)
-        OnKeyDown(*this, event);
 }
 
 void TmcDesigner::DropFiles(const QStringList& fileNames)
@@ -297,15 +307,6 @@ void TmcDesigner::Repaint()
         RepaintRequested();
 }
 
-void TmcDesigner::UpdateGrabHandles(TMCGraphic&)
-{
-    // Objects carry no grab handles while nothing can be selected.
-}
-
-void TmcDesigner::HideGrabHandles(TMCGraphic&) {}
-
-void TmcDesigner::ShowGrabHandles(TMCGraphic&) {}
-
 void TmcDesigner::InvalidateObject(TMCGraphic&)
 {
     Repaint();
@@ -313,6 +314,12 @@ void TmcDesigner::InvalidateObject(TMCGraphic&)
 
 void TmcDesigner::ToggleDragFrame(const QPainterPath& frame)
 {
+    toggleFrame(frame, true);
+}
+
+void TmcDesigner::toggleFrame(const QPainterPath& path, bool dotted)
+{
+    const DragFrame frame{path, dotted};
     const auto shown = std::find(dragFrames_.begin(), dragFrames_.end(), frame);
     if (shown != dragFrames_.end())
         dragFrames_.erase(shown);

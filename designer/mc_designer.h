@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grab_handles.h"
 #include "mc_ruler.h"
 #include "mc_sheet.h"
 #include "sheet_info.h"
@@ -18,6 +19,22 @@
 #include <vector>
 
 class QKeyEvent;
+class QMenu;
+
+// Width and height in millimetres.
+struct MMSize {
+    long double Width = 0;
+    long double Height = 0;
+    bool operator==(const MMSize&) const = default;
+};
+
+// The drag frames, rubber shapes and bands of a gesture. Each is drawn
+// inverting, so drawing one a second time takes it off the screen.
+struct DragFrame {
+    QPainterPath Path;
+    bool Dotted = true;
+    bool operator==(const DragFrame&) const = default;
+};
 
 // The design canvas: one label design on its sheet. It owns the drawing
 // objects in drawing order, the label background, zoom, ruler unit and the
@@ -88,13 +105,63 @@ public:
     TMCGraphic& AttachObject(std::unique_ptr<TMCGraphic> object);
     // The topmost shown object whose control bounds hold the point.
     TMCGraphic* ObjectAtPoint(QPoint point) const;
+    // Takes an object off the canvas (and out of the selection) and frees it.
+    void DeleteObject(TMCGraphic& object);
     void DeleteAllObjects();
     void ClearDesign();
 
-    // --- Drawing tool ----------------------------------------------------
+    // --- Object factory and drawing tools ----------------------------------
+    // A new object of a kind, or none for kinds that have no class (17 to
+    // 20) or whose class is not available. While AttachNewObjects is set it
+    // sits on this canvas at its zoom (still hidden).
+    std::unique_ptr<TMCGraphic> CreateObject(TObjectType kind);
+    bool AttachNewObjects = true;
+    // Whether the factory makes objects of a kind (the tools offered).
+    static bool CanCreate(TObjectType kind);
+    static MMSize DefaultObjectSize(TObjectType kind);
+    // Draw-to-create: the kind's creation hook may decline (nothing changes
+    // then); otherwise the object takes the rectangle and becomes the only
+    // selection. `byClick`: made by a click at the default size.
+    TMCGraphic* CreateObjectAt(TObjectType kind, QRect rect, bool byClick = false);
     TObjectType DrawObjectType = otNone;
     bool SingleDrawMode = true;
     void DoDrawObjectTypeChange();
+    // Shift held while drawing: lines become horizontal or vertical, other
+    // shapes square.
+    QPoint ConstrainDrawPoint(QPoint point) const;
+    // The cursor for the pointer at a point (after every move and release).
+    Qt::CursorShape CursorAt(QPoint point, Qt::KeyboardModifiers modifiers) const;
+
+    // --- Selection ---------------------------------------------------------
+    const std::vector<TMCGraphic*>& Selection() const { return selection_; }
+    const std::vector<std::unique_ptr<TGrabHandles>>& GrabHandleList() const { return grabHandles_; }
+    const std::vector<TMCGraphic*>& DragList() const { return dragList_; }
+    void SelectObject(TMCGraphic& object);
+    void DeselectObject(TMCGraphic& object);
+    void ClearSelection();
+    void SelectAll();
+    std::vector<TMCGraphic*> ExpandSelection() const;
+    bool IsSelected(const TMCGraphic& object) const;
+    TMCGraphic* HitTestObject(QPoint point) const;
+    bool PointInSelection(QPoint point) const;
+    void SelectInRect(QRect rect, bool partial);
+    void MoveSelectionBy(int dx, int dy);
+    void ResizeSelectionBy(int dx, int dy);
+    void DeleteSelection();
+    void CancelMove();
+    void CancelResize();
+    std::function<void(TmcDesigner&, const std::vector<TMCGraphic*>& selection, int count)> AfterSelectedChange;
+
+    // Resizing from a grab handle (designer client pixels).
+    void BeginHandleDrag(TGrabHandles& handles, int position, QPoint point);
+    void TrackHandleDrag(QPoint point);
+    void EndHandleDrag(QPoint point);
+    // The handle set and handle under a point, for the view.
+    std::pair<TGrabHandles*, int> GrabHandleAt(QPoint point) const;
+
+    // Popup menus of the owner window, opened by right clicks.
+    QPointer<QMenu> PopupDesigner, PopupObject;
+    std::function<void(QMenu&, QPoint)> ShowPopup;  // set by the view
 
     // --- Modified state and events ---------------------------------------
     bool Modified() const { return modified_; }
@@ -109,13 +176,16 @@ public:
     std::function<void()> RepaintRequested;
 
     // --- Input from the view (designer client pixels) --------------------
-    void HandleMouseMove(QPoint point, TObjectType receiver);
+    void HandleMouseDown(QPoint point, TObjectType receiver, Qt::MouseButton button, Qt::KeyboardModifiers shift);
+    void HandleMouseMove(QPoint point, TObjectType receiver, Qt::KeyboardModifiers shift = Qt::NoModifier);
+    void HandleMouseUp(QPoint point, TObjectType receiver, Qt::MouseButton button, Qt::KeyboardModifiers shift);
+    void HandleDblClick(QPoint point, TObjectType receiver);
     void KeyDown(QKeyEvent& event);
     void DropFiles(const QStringList& fileNames);
     void UpdateRulerMarkers(QPoint point);
 
     // --- Drag frames of the current gesture ------------------------------
-    const std::vector<QPainterPath>& DragFrames() const { return dragFrames_; }
+    const std::vector<DragFrame>& DragFrames() const { return dragFrames_; }
 
     // --- State fields the owner window reads and writes ------------------
     bool SelectionEventsOn = true;
@@ -157,6 +227,15 @@ public:
 
 private:
     void syncRulers();
+    TMCGraphic& adoptObject(std::unique_ptr<TMCGraphic> object);
+    void doSelectedChange();
+    void rebuildDragList();
+    void updateAllGrabHandles();
+    void toggleFrame(const QPainterPath& path, bool dotted);
+    QPainterPath rubberShape(QPoint point) const;
+    void moveRubberShape(QPoint point);
+    void moveBandFrame(QPoint point);
+    void finishDrawing(QPoint point);
 
     TMCSheet sheet_;
     std::uint8_t landscape_ = 0;
@@ -171,5 +250,12 @@ private:
     bool screenClipping_ = true;
     bool modified_ = false;
     std::vector<std::unique_ptr<TMCGraphic>> objects_;
-    std::vector<QPainterPath> dragFrames_;
+    std::vector<TMCGraphic*> selection_;
+    std::vector<std::unique_ptr<TGrabHandles>> grabHandles_;
+    std::vector<TMCGraphic*> dragList_;
+    std::vector<DragFrame> dragFrames_;
+    bool bandShown_ = false;
+    bool rubberShown_ = false;
+    bool drawing_ = false;
+    bool banding_ = false;
 };

@@ -1,5 +1,7 @@
 #include "tests/qt_printers.h"
 #include "drawing/mc_graphic.h"
+#include "tests/drawing/fake_host.h"
+#include "tests/drawing/geometry_printers.h"
 
 #include "platform/keyboard_state.h"
 #include "platform/screen_metrics.h"
@@ -15,16 +17,6 @@
 #include <ostream>
 #include <vector>
 
-void PrintTo(const QRect& rect, std::ostream* out)
-{
-    *out << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height() << ')';
-}
-
-void PrintTo(const QPoint& point, std::ostream* out)
-{
-    *out << '(' << point.x() << ", " << point.y() << ')';
-}
-
 namespace {
 
 // A rectangle from its four edges, right and bottom exclusive (the way the
@@ -35,63 +27,6 @@ QRect edges(int left, int top, int right, int bottom)
 }
 
 constexpr double pixelMM = 25.4 / 96;  // one screen pixel at 96 ppi, zoom 100
-
-// The canvas as an object sees it. Drag frames model the inverting pen: a
-// frame drawn where one is already shown takes it off the screen.
-class FakeHost : public TMCGraphicHost {
-public:
-    int horzScroll = 0;
-    int vertScroll = 0;
-    TRulerUnit rulerUnit = ruMM;
-    int loadLayer = 1;
-    LabelShape label;
-
-    struct GrabHandleUpdate {
-        const TMCGraphic* object;
-        QRect boundsAtCall;
-    };
-    std::vector<GrabHandleUpdate> grabHandleUpdates;
-    int invalidations = 0;
-
-    // Object rectangles whose frames are on the screen now.
-    std::vector<QRect> framesOnScreen;
-    int frameToggles = 0;
-    QRectF lastFrameOutline;
-
-    int HorzScrollPos() const override { return horzScroll; }
-    int VertScrollPos() const override { return vertScroll; }
-    TRulerUnit GetRulerUnit() const override { return rulerUnit; }
-    int CurrentLoadLayer() const override { return loadLayer; }
-    LabelShape GetLabelShape() const override { return label; }
-
-    void UpdateGrabHandles(TMCGraphic& object) override
-    {
-        grabHandleUpdates.push_back({&object, object.BoundsRect()});
-    }
-
-    void InvalidateObject(TMCGraphic&) override { ++invalidations; }
-    void SetModified(bool) override {}
-    void HideGrabHandles(TMCGraphic&) override {}
-    void ShowGrabHandles(TMCGraphic&) override {}
-    void SetTextEditing(bool) override {}
-    TextBorderStyle TextBorder() const override { return {}; }
-    QWidget* EditorParent() const override { return nullptr; }
-
-    void ToggleDragFrame(const QPainterPath& frame) override
-    {
-        ++frameToggles;
-        lastFrameOutline = frame.boundingRect();
-        // A one-pixel outline of a rectangle runs through its last column and
-        // row, one short of the exclusive right and bottom edges.
-        const QRect framed(qRound(lastFrameOutline.x()), qRound(lastFrameOutline.y()),
-                           qRound(lastFrameOutline.width()) + 1, qRound(lastFrameOutline.height()) + 1);
-        const auto shown = std::find(framesOnScreen.begin(), framesOnScreen.end(), framed);
-        if (shown != framesOnScreen.end())
-            framesOnScreen.erase(shown);
-        else
-            framesOnScreen.push_back(framed);
-    }
-};
 
 using Frames = std::vector<QRect>;
 

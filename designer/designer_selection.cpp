@@ -1,0 +1,405 @@
+// Selection, grab handles, the mouse gestures of edit mode and the keyboard.
+
+#include "mc_designer.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace {
+
+QRect rectFromPoints(QPoint a, QPoint b)
+{
+    return QRect(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+}
+
+QPainterPath bandPath(QPoint a, QPoint b)
+{
+    const QRect band = rectFromPoints(a, b);
+    QPainterPath path;
+    path.addRect(QRectF(band.x(), band.y(), band.width() - 1, band.height() - 1));
+    return path;
+}
+
+}  // namespace
+
+void TmcDesigner::doSelectedChange()
+{
+    if (SelectionEventsOn && AfterSelectedChange)
+        AfterSelectedChange(*this, selection_, static_cast<int>(selection_.size()));
+}
+
+void TmcDesigner::SelectObject(TMCGraphic& object)
+{
+    if (IsSelected(object))
+        return;
+    selection_.push_back(&object);
+    grabHandles_.push_back(std::make_unique<TGrabHandles>(object));
+    Repaint();
+    doSelectedChange();
+}
+
+void TmcDesigner::DeselectObject(TMCGraphic& object)
+{
+    const auto found = std::find(selection_.begin(), selection_.end(), &object);
+    if (found == selection_.end())
+        return;
+    grabHandles_.erase(grabHandles_.begin() + (found - selection_.begin()));
+    selection_.erase(found);
+    Repaint();
+    doSelectedChange();
+}
+
+void TmcDesigner::ClearSelection()
+{
+    selection_.clear();
+    grabHandles_.clear();
+    Repaint();
+    doSelectedChange();
+}
+
+void TmcDesigner::SelectAll()
+{
+    selection_.clear();
+    grabHandles_.clear();
+    for (const auto& object : objects_) {
+        selection_.push_back(object.get());
+        grabHandles_.push_back(std::make_unique<TGrabHandles>(*object));
+    }
+    Repaint();
+    doSelectedChange();
+}
+
+std::vector<TMCGraphic*> TmcDesigner::ExpandSelection() const
+{
+    return selection_;
+}
+
+bool TmcDesigner::IsSelected(const TMCGraphic& object) const
+{
+    return std::find(selection_.begin(), selection_.end(), &object) != selection_.end();
+}
+
+TMCGraphic* TmcDesigner::HitTestObject(QPoint point) const
+{
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+        if ((*it)->Visible() && (*it)->HitTest(point.x(), point.y()))
+            return it->get();
+    }
+    return nullptr;
+}
+
+bool TmcDesigner::PointInSelection(QPoint point) const
+{
+    return std::any_of(selection_.begin(), selection_.end(),
+                       [&](const TMCGraphic* object) { return object->GetSelectBounds().contains(point); });
+}
+
+void TmcDesigner::SelectInRect(QRect rect, bool partial)
+{
+    rect = NormalizeRect(rect);
+    for (const auto& object : objects_) {
+        if (object->Visible() && object->IntersectsRect(rect, partial))
+            SelectObject(*object);
+    }
+}
+
+void TmcDesigner::rebuildDragList()
+{
+    dragList_ = ExpandSelection();
+}
+
+void TmcDesigner::UpdateGrabHandles(TMCGraphic& object)
+{
+    for (const auto& handles : grabHandles_) {
+        if (&handles->Item() == &object)
+            handles->UpdatePositions();
+    }
+    Repaint();
+}
+
+void TmcDesigner::updateAllGrabHandles()
+{
+    for (const auto& handles : grabHandles_)
+        handles->UpdatePositions();
+}
+
+void TmcDesigner::HideGrabHandles(TMCGraphic& object)
+{
+    for (const auto& handles : grabHandles_) {
+        if (&handles->Item() == &object)
+            handles->SetHandlesVisible(false);
+    }
+    Repaint();
+}
+
+void TmcDesigner::ShowGrabHandles(TMCGraphic& object)
+{
+    for (const auto& handles : grabHandles_) {
+        if (&handles->Item() == &object)
+            handles->SetHandlesVisible(true);
+    }
+    Repaint();
+}
+
+std::pair<TGrabHandles*, int> TmcDesigner::GrabHandleAt(QPoint point) const
+{
+    for (auto it = grabHandles_.rbegin(); it != grabHandles_.rend(); ++it) {
+        if (const int position = (*it)->HandleAt(point))
+            return {it->get(), position};
+    }
+    return {nullptr, 0};
+}
+
+void TmcDesigner::MoveSelectionBy(int dx, int dy)
+{
+    if (selection_.empty())
+        return;
+    const std::vector<TMCGraphic*> objects = ExpandSelection();
+    for (TMCGraphic* object : objects) {
+        object->MoveBy(dx, dy);
+        UpdateGrabHandles(*object);
+    }
+    if (!objects.empty())
+        SetModified(true);
+}
+
+void TmcDesigner::ResizeSelectionBy(int dx, int dy)
+{
+    if (selection_.empty())
+        return;
+    bool resized = false;
+    for (TMCGraphic* object : ExpandSelection()) {
+        if (object->ResizeBy(dx, dy)) {
+            UpdateGrabHandles(*object);
+            resized = true;
+        }
+    }
+    if (resized)
+        SetModified(true);
+}
+
+void TmcDesigner::DeleteSelection()
+{
+    const std::vector<TMCGraphic*> doomed = ExpandSelection();
+    if (doomed.empty())
+        return;
+    ClearSelection();
+    for (TMCGraphic* object : doomed)
+        DeleteObject(*object);
+    SetModified(true);
+}
+
+void TmcDesigner::CancelMove()
+{
+    for (TMCGraphic* object : dragList_)
+        object->CancelMove();
+    MovingSelection = false;
+    MouseMode = 2;
+}
+
+void TmcDesigner::CancelResize()
+{
+    for (TMCGraphic* object : dragList_)
+        object->CancelResize();
+    ResizingSelection = false;
+    MouseMode = 2;
+}
+
+void TmcDesigner::BeginHandleDrag(TGrabHandles&, int position, QPoint point)
+{
+    ResizingSelection = true;
+    rebuildDragList();
+    for (TMCGraphic* object : dragList_)
+        object->BeginResize(point.x(), point.y(), position);
+}
+
+void TmcDesigner::TrackHandleDrag(QPoint point)
+{
+    if (!ResizingSelection)
+        return;
+    for (TMCGraphic* object : dragList_)
+        object->TrackResize(point.x(), point.y());
+}
+
+void TmcDesigner::EndHandleDrag(QPoint point)
+{
+    if (!ResizingSelection)
+        return;
+    ResizingSelection = false;
+    for (TMCGraphic* object : dragList_)
+        object->EndResize(point.x(), point.y());
+    updateAllGrabHandles();
+    SetModified(true);
+    Repaint();
+}
+
+void TmcDesigner::HandleMouseDown(QPoint point, TObjectType, Qt::MouseButton button, Qt::KeyboardModifiers shift)
+{
+    if (SkipNextMouseDown) {
+        SkipNextMouseDown = false;
+        return;
+    }
+    DragStart = DragLast = point;
+    const bool ctrl = shift.testFlag(Qt::ControlModifier);
+
+    if (button == Qt::LeftButton) {
+        MouseMode = 0;
+        if (DrawObjectType != otNone) {
+            drawing_ = true;
+            rubberShown_ = false;
+            return;
+        }
+        TMCGraphic* hit = HitTestObject(point);
+        if (hit != nullptr || PointInSelection(point)) {
+            if (hit != nullptr) {
+                if (shift.testFlag(Qt::ShiftModifier)) {
+                    if (IsSelected(*hit))
+                        DeselectObject(*hit);
+                    else
+                        SelectObject(*hit);
+                } else if (!IsSelected(*hit)) {
+                    ClearSelection();
+                    SelectObject(*hit);
+                }
+            }
+            if (!ctrl && !selection_.empty()) {
+                MovingSelection = true;
+                rebuildDragList();
+                for (TMCGraphic* object : dragList_)
+                    object->BeginMove(point.x(), point.y());
+            }
+        } else {
+            if (!ctrl)
+                ClearSelection();
+            banding_ = true;
+            bandShown_ = false;
+        }
+    } else if (button == Qt::RightButton) {
+        MouseMode = 1;
+        TMCGraphic* hit = HitTestObject(point);
+        QMenu* menu = PopupDesigner;
+        if (hit != nullptr || PointInSelection(point)) {
+            if (!PointInSelection(point) && hit != nullptr) {
+                ClearSelection();
+                SelectObject(*hit);
+            }
+            menu = PopupObject;
+        }
+        if (menu != nullptr && ShowPopup)
+            ShowPopup(*menu, point);
+    }
+}
+
+void TmcDesigner::HandleMouseMove(QPoint point, TObjectType, Qt::KeyboardModifiers shift)
+{
+    UpdateRulerMarkers(point);
+    if (MouseMode == 0) {
+        if (drawing_) {
+            if (shift.testFlag(Qt::ShiftModifier))
+                point = ConstrainDrawPoint(point);
+            moveRubberShape(point);
+        } else if (MovingSelection) {
+            for (TMCGraphic* object : dragList_)
+                object->TrackMove(point.x(), point.y());
+        } else if (banding_) {
+            moveBandFrame(point);
+        }
+    }
+    DragLast = point;
+}
+
+void TmcDesigner::moveBandFrame(QPoint point)
+{
+    if (bandShown_)
+        toggleFrame(bandPath(DragStart, DragLast), true);
+    toggleFrame(bandPath(DragStart, point), true);
+    bandShown_ = true;
+}
+
+void TmcDesigner::HandleMouseUp(QPoint point, TObjectType, Qt::MouseButton, Qt::KeyboardModifiers shift)
+{
+    if (MouseMode == 0) {
+        if (drawing_) {
+            drawing_ = false;
+            finishDrawing(point);
+        } else if (MovingSelection) {
+            MovingSelection = false;
+            // A press without a drag only selects: the objects keep their
+            // exact millimetres and the design stays unmodified.
+            if (DragLast == DragStart) {
+                for (TMCGraphic* object : dragList_)
+                    object->CancelMove();
+            } else {
+                for (TMCGraphic* object : dragList_)
+                    object->EndMove(DragLast.x(), DragLast.y());
+                updateAllGrabHandles();
+                SetModified(true);
+            }
+        } else if (banding_) {
+            banding_ = false;
+            if (bandShown_)
+                toggleFrame(bandPath(DragStart, DragLast), true);
+            bandShown_ = false;
+            SelectInRect(rectFromPoints(DragStart, DragLast), shift.testFlag(Qt::ControlModifier));
+        }
+    }
+    MouseMode = 2;
+    MovingSelection = false;
+    ResizingSelection = false;
+    Repaint();
+}
+
+void TmcDesigner::HandleDblClick(QPoint point, TObjectType)
+{
+    SkipNextMouseDown = true;
+    if (TMCGraphic* object = ObjectAtPoint(point))
+        object->EditProperties(object->ObjectType() == otLabel ? 3 : 2);
+}
+
+void TmcDesigner::KeyDown(QKeyEvent& event)
+{
+    if (OnKeyDown && OnKeyDown(*this, event))
+        return;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        if (MovingSelection)
+            CancelMove();
+        else if (ResizingSelection)
+            CancelResize();
+        else
+            ClearSelection();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: {
+        const int step = ctrl ? 5 : 1;
+        const int sign = (event.key() == Qt::Key_Left || event.key() == Qt::Key_Up) ? -1 : 1;
+        const bool horizontal = event.key() == Qt::Key_Left || event.key() == Qt::Key_Right;
+        const int dx = horizontal ? sign * step : 0;
+        const int dy = horizontal ? 0 : sign * step;
+        // Shift resizes: Left and Up shrink the width and the height, Right
+        // and Down grow them.
+        if (shift)
+            ResizeSelectionBy(dx, dy);
+        else
+            MoveSelectionBy(dx, dy);
+        return;
+    }
+    case Qt::Key_Delete:
+        if (!TextEditing)
+            DeleteSelection();
+        return;
+    case Qt::Key_A:
+        if (ctrl)
+            SelectAll();
+        return;
+    default:
+        return;
+    }
+}

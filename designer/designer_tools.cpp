@@ -1,0 +1,165 @@
+// The object factory and drawing with a tool.
+
+#include "mc_designer.h"
+
+#include "drawing/mc_custom_label.h"
+#include "drawing/mc_label.h"
+#include "drawing/mc_memo.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+bool TmcDesigner::CanCreate(TObjectType kind)
+{
+    return kind == otLabel || kind == otMemo;
+}
+
+std::unique_ptr<TMCGraphic> TmcDesigner::CreateObject(TObjectType kind)
+{
+    std::unique_ptr<TMCGraphic> object;
+    switch (kind) {
+    case otLabel:
+        object = std::make_unique<TMCLabel>(*this);
+        break;
+    case otMemo:
+        object = std::make_unique<TMCMemo>(*this);
+        break;
+    default:
+        return nullptr;
+    }
+    if (AttachNewObjects) {
+        object->SetParented(true);
+        object->SetZoom(zoom_);
+    }
+    return object;
+}
+
+MMSize TmcDesigner::DefaultObjectSize(TObjectType kind)
+{
+    switch (kind) {
+    case otLabel: return {31, 3.5L};
+    case otMemo: return {30, 20};
+    case otLine:
+    case otArrow:
+    case otRect:
+    case otEllipse:
+    case otRoundRect: return {20, 20};
+    case otData: return {30, 3.5L};
+    case otBarcode:
+    case ot2DBarcode:
+    case otClipArt: return {30, 20};
+    case otZipBarcode: return {69.1L, 4.3L};
+    case otImage: return {50, 50};
+    case otWordArt: return {50, 40};
+    case otFxLabel: return {40, 3.5L};
+    case otGradRect: return {50, 30};
+    case otTable: return {80, 40};
+    default: return {};
+    }
+}
+
+TMCGraphic* TmcDesigner::CreateObjectAt(TObjectType kind, QRect rect, bool)
+{
+    AttachNewObjects = true;
+    std::unique_ptr<TMCGraphic> created = CreateObject(kind);
+    if (!created)
+        return nullptr;
+    TMCGraphic& object = adoptObject(std::move(created));
+    // The creation hook (a property dialog for most kinds) may decline;
+    // then the object leaves no trace.
+    if (!object.EditProperties(1)) {
+        DeleteObject(object);
+        return nullptr;
+    }
+    object.SetBoundsRect(NormalizeRect(rect));
+    if (auto* text = dynamic_cast<TMCCustomLabel*>(&object)) {
+        text->SetAutoSize(false);
+        text->SetWordWrap(true);
+        text->WrapLines();
+    }
+    object.SetVisible(true);
+    ClearSelection();
+    SelectObject(object);
+    SetModified(true);
+    return &object;
+}
+
+QPoint TmcDesigner::ConstrainDrawPoint(QPoint point) const
+{
+    const int dx = point.x() - DragStart.x();
+    const int dy = point.y() - DragStart.y();
+    if (DrawObjectType == otLine || DrawObjectType == otArrow) {
+        if (std::abs(dx) < std::abs(dy))
+            point.setX(DragStart.x());
+        else
+            point.setY(DragStart.y());
+        return point;
+    }
+    const int side = std::min(std::abs(dx), std::abs(dy));
+    return QPoint(DragStart.x() + (dx < 0 ? -side : side), DragStart.y() + (dy < 0 ? -side : side));
+}
+
+QPainterPath TmcDesigner::rubberShape(QPoint point) const
+{
+    QPainterPath path;
+    if (DrawObjectType == otLine || DrawObjectType == otArrow) {
+        path.moveTo(DragStart);
+        path.lineTo(point);
+        return path;
+    }
+    const QRect box = NormalizeRect(QRect(DragStart, QSize(point.x() - DragStart.x(), point.y() - DragStart.y())));
+    const QRectF outline(box.x(), box.y(), box.width() - 1, box.height() - 1);
+    if (DrawObjectType == otEllipse) {
+        path.addEllipse(outline);
+    } else if (DrawObjectType == otRoundRect) {
+        const int radius = PixelsFromLength(2);  // a 4 mm corner ellipse
+        path.addRoundedRect(outline, radius, radius);
+    } else {
+        path.addRect(outline);
+    }
+    return path;
+}
+
+void TmcDesigner::moveRubberShape(QPoint point)
+{
+    if (rubberShown_)
+        toggleFrame(rubberShape(DragLast), false);
+    toggleFrame(rubberShape(point), false);
+    rubberShown_ = true;
+}
+
+void TmcDesigner::finishDrawing(QPoint point)
+{
+    const TObjectType kind = DrawObjectType;
+    TMCGraphic* object = nullptr;
+    if (point == DragStart) {
+        const MMSize size = DefaultObjectSize(kind);
+        object = CreateObjectAt(kind, QRect(DragStart, QSize(mmToScreenPixels(size.Width, zoom_),
+                                                             mmToScreenPixels(size.Height, zoom_))),
+                                true);
+    } else {
+        if (rubberShown_)
+            toggleFrame(rubberShape(DragLast), false);
+        object = CreateObjectAt(kind, QRect(DragStart, QSize(DragLast.x() - DragStart.x(), DragLast.y() - DragStart.y())));
+    }
+    rubberShown_ = false;
+    if (object != nullptr && kind == otLabel)
+        object->EditProperties(3);
+    if (SingleDrawMode) {
+        DrawObjectType = otNone;
+        DoDrawObjectTypeChange();
+    }
+}
+
+Qt::CursorShape TmcDesigner::CursorAt(QPoint point, Qt::KeyboardModifiers modifiers) const
+{
+    if (DrawObjectType != otNone)
+        return Qt::CrossCursor;
+    if (!modifiers.testFlag(Qt::ControlModifier)) {
+        if (const TMCGraphic* hit = HitTestObject(point))
+            return hit->Locked ? Qt::ForbiddenCursor : Qt::SizeAllCursor;
+        if (selection_.size() == 1 && PointInSelection(point))
+            return selection_.front()->Locked ? Qt::ForbiddenCursor : Qt::SizeAllCursor;
+    }
+    return Qt::ArrowCursor;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+class TMCLabel;
+
+// The in-place editor of a text string: a multi-line edit laid over the
+// hidden label, in the label's zoomed font. Every change of the text goes
+// straight into the label's caption, and the editor follows the label's
+// (automatic) height. Losing the focus ends the editing and releases the
+// editor.
+class TmcMemoBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    TmcMemoBox(TMCLabel& label, QWidget* parent);
+
+    // The label is going away: the editor no longer touches it.
+    void Detach() { label_ = nullptr; }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void TextChanged();
+    void Close();
+
+    TMCLabel* label_;
+};

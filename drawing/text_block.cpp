@@ -1,0 +1,64 @@
+#include "text_block.h"
+
+#include <QPainter>
+#include <QRect>
+
+#include <algorithm>
+
+int TextBlockHeight(int lineCount, int lineHeight, int rowDistance, int wordWrapBase)
+{
+    const int gaps = (lineCount - 1) * rowDistance;
+    const int height = wordWrapBase == wwbFixed ? lineHeight + gaps : lineCount * lineHeight + gaps;
+    return std::max(0, height);
+}
+
+int TextLineAdvance(int lineHeight, int rowDistance, int wordWrapBase)
+{
+    return wordWrapBase == wwbFixed ? rowDistance : lineHeight + rowDistance;
+}
+
+int TextBlockShift(TTextLayout layout, int boxHeight, int blockHeight, bool allowNegative)
+{
+    int shift = 0;
+    if (layout == tlBottom)
+        shift = boxHeight - blockHeight;
+    else if (layout == tlCenter)
+        shift = (boxHeight - blockHeight) / 2;  // truncates toward zero
+    return allowNegative ? shift : std::max(0, shift);
+}
+
+void DrawTextBlock(QPainter& painter, const QStringList& lines, const QRect& box, int top,
+                   const TextBlockStyle& style)
+{
+    int flags = Qt::AlignTop | Qt::TextExpandTabs;
+    switch (style.Alignment) {
+    case taRightJustify:
+        flags |= Qt::AlignRight;
+        break;
+    case taCenter:
+        flags |= Qt::AlignHCenter;
+        break;
+    default:
+        flags |= Qt::AlignLeft;
+        break;
+    }
+    if (style.WordWrap)
+        flags |= Qt::TextWordWrap;
+    if (style.ShowAccelChar)
+        flags |= Qt::TextShowMnemonic;
+
+    const int bottom = box.y() + box.height();
+    const int advance = TextLineAdvance(style.LineHeight, style.RowDistance, style.WordWrapBase);
+    for (const QString& line : lines) {
+        // A line whose box has no height left shows nothing: the text is
+        // clipped to its box.
+        if (top < bottom) {
+            const QRect lineBox(box.x(), top, box.width(), bottom - top);
+            painter.save();
+            painter.setClipRect(lineBox, Qt::IntersectClip);
+            painter.drawText(lineBox, flags, line);
+            painter.restore();
+        }
+        top += advance;
+    }
+}

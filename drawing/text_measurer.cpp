@@ -1,0 +1,57 @@
+#include "text_measurer.h"
+
+#include "platform/rounding.h"
+
+#include <QFontMetricsF>
+
+#include <vector>
+
+namespace {
+
+const TextMeasurer* overridden = nullptr;
+
+}  // namespace
+
+const TextMeasurer& TextMeasurer::current()
+{
+    static const QtTextMeasurer qtMeasurer;
+    return overridden != nullptr ? *overridden : qtMeasurer;
+}
+
+void TextMeasurer::setCurrent(const TextMeasurer* measurer)
+{
+    overridden = measurer;
+}
+
+int QtTextMeasurer::FitLength(const QFont& font, QStringView text, int width) const
+{
+    if (text.isEmpty() || width <= 0)
+        return 0;
+    // Candidate lengths end only at character boundaries, never inside a
+    // surrogate pair.
+    std::vector<int> ends;
+    ends.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 1; i <= text.size(); ++i) {
+        if (i < text.size() && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate())
+            continue;
+        ends.push_back(static_cast<int>(i));
+    }
+    // The width of a prefix grows with its length, so the longest prefix that
+    // fits is found by bisection; each step measures the whole prefix, which
+    // keeps kerning and shaping between its characters.
+    const QFontMetricsF metrics(font);
+    std::size_t fitting = 0, tooLong = ends.size() + 1;  // counts of candidates
+    while (tooLong - fitting > 1) {
+        const std::size_t middle = (fitting + tooLong) / 2;
+        if (metrics.horizontalAdvance(text.left(ends[middle - 1]).toString()) <= width)
+            fitting = middle;
+        else
+            tooLong = middle;
+    }
+    return fitting == 0 ? 0 : ends[fitting - 1];
+}
+
+int QtTextMeasurer::TextHeight(const QFont& font) const
+{
+    return static_cast<int>(platform::roundHalfEven(QFontMetricsF(font).height()));
+}

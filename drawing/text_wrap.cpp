@@ -1,0 +1,94 @@
+#include "text_wrap.h"
+
+#include "text_measurer.h"
+
+#include <algorithm>
+
+namespace {
+
+// Length of the character that starts `text`: a surrogate pair is one
+// character and is never cut in two.
+qsizetype firstCharacterLength(QStringView text)
+{
+    return text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate() ? 2 : 1;
+}
+
+// Blanks and control characters: everything up to the space in code page 949
+// terms, which is what trimming a display line removes.
+bool isBlankOrControl(QChar c)
+{
+    return c.unicode() <= u' ';
+}
+
+}  // namespace
+
+QStringList SplitTextLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype position = 0;
+    while (position < text.size()) {
+        qsizetype end = position;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        lines.append(text.mid(position, end - position));
+        position = end;
+        if (position < text.size() && text[position] == u'\r')
+            ++position;
+        if (position < text.size() && text[position] == u'\n')
+            ++position;
+    }
+    return lines;
+}
+
+QStringList WrapTextLine(const QString& line, int width, bool byWord, const QFont& font,
+                         const TextMeasurer& measurer)
+{
+    QStringList lines;
+    QStringView rest(line);
+    while (!rest.isEmpty()) {
+        qsizetype fit = measurer.FitLength(font, rest, width);
+        fit = std::clamp<qsizetype>(fit, 0, rest.size());
+        // A measurer must not split a pair; should one do so anyway, the pair
+        // stays together on the next line.
+        if (fit > 0 && fit < rest.size() && rest[fit - 1].isHighSurrogate() && rest[fit].isLowSurrogate())
+            --fit;
+
+        qsizetype take = fit;
+        if (fit == 0) {
+            // Nothing fits: one character anyway, or the text would never
+            // get shorter.
+            take = firstCharacterLength(rest);
+        } else if (byWord && fit < rest.size()) {
+            // Code page 949 trail bytes are never a space, so looking back
+            // character by character finds the same space a byte scan does.
+            for (qsizetype i = fit - 1; i >= 0; --i) {
+                if (rest[i] == u' ') {
+                    take = i + 1;
+                    break;
+                }
+            }
+        }
+
+        QStringView taken = rest.left(take);
+        while (!taken.isEmpty() && isBlankOrControl(taken.back()))
+            taken.chop(1);
+        lines.append(taken.toString());
+
+        rest = rest.mid(take);
+        while (!rest.isEmpty() && rest.front() == u' ')
+            rest = rest.mid(1);
+    }
+    return lines;
+}
+
+QStringList WrapText(const QString& text, int width, bool byWord, const QFont& font, const TextMeasurer& measurer)
+{
+    QStringList display;
+    for (const QString& line : SplitTextLines(text)) {
+        if (line.isEmpty())
+            display.append(QString());
+        else
+            display.append(WrapTextLine(line, width, byWord, font, measurer));
+    }
+    return display;
+}

@@ -1,0 +1,179 @@
+#include "tests/qt_printers.h"
+#include "drawing/text_measurer.h"
+#include "drawing/text_wrap.h"
+#include "tests/drawing/byte_measurer.h"
+
+#include "platform/rounding.h"
+
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+struct SplitCase {
+    const char16_t* text;
+    QStringList lines;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* out)
+{
+    *out << QString::fromUtf16(c.text).toStdString();
+}
+
+class SplitTextLinesTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitTextLinesTest, BreaksLikeAStringList)
+{
+    EXPECT_EQ(SplitTextLines(QString::fromUtf16(GetParam().text)), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineBreaks, SplitTextLinesTest,
+    testing::Values(SplitCase{u"", {}}, SplitCase{u"가나", {"가나"}}, SplitCase{u"a\r\nb", {"a", "b"}},
+                    SplitCase{u"a\nb\rc", {"a", "b", "c"}},
+                    // A final break ends the last line without adding one.
+                    SplitCase{u"a\r\n", {"a"}}, SplitCase{u"\r\n", {""}},
+                    SplitCase{u"a\r\n\r\nb", {"a", "", "b"}},
+                    // LF CR is two breaks, not one.
+                    SplitCase{u"a\n\rb", {"a", "", "b"}}));
+
+// Wrapping on the byte-proportional measurer: one pixel per code page 949
+// byte, so a width is the number of bytes a line may take.
+struct WrapCase {
+    const char* name;
+    const char16_t* text;
+    int width;
+    bool byWord;
+    QStringList lines;
+};
+
+void PrintTo(const WrapCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WrapTextLineTest : public testing::TestWithParam<WrapCase> {
+protected:
+    ByteMeasurer measurer;
+};
+
+TEST_P(WrapTextLineTest, BreaksAsTheBytesFit)
+{
+    const WrapCase& c = GetParam();
+    EXPECT_EQ(WrapTextLine(QString::fromUtf16(c.text), c.width, c.byWord, QFont(), measurer), c.lines);
+}
+
+constexpr bool byWord = true, byCharacter = false;
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, WrapTextLineTest,
+    testing::Values(
+        // 13 bytes, 9 fit: up to and including the fourth syllable.
+        WrapCase{"word_breaks_after_space", u"가나다 라마바", 9, byWord, {"가나다", "라마바"}},
+        WrapCase{"character_breaks_after_last_fit", u"가나다 라마바", 9, byCharacter, {"가나다 라", "마바"}},
+        WrapCase{"whole_line_fits", u"가나다 라마바", 13, byWord, {"가나다 라마바"}},
+        // 9 bytes hold four syllables (8); a fifth would need 10.
+        WrapCase{"syllable_never_split", u"가나다라마바", 9, byCharacter, {"가나다라", "마바"}},
+        WrapCase{"no_space_breaks_at_last_fit", u"가나다라마바", 9, byWord, {"가나다라", "마바"}},
+        WrapCase{"last_space_that_fits", u"a b c d", 5, byWord, {"a b", "c d"}},
+        // The space right after the fitting part does not fit itself.
+        WrapCase{"space_beyond_fit_not_used", u"가나 다라", 4, byWord, {"가나", "다라"}},
+        WrapCase{"trailing_blanks_trimmed", u"ab   cd", 4, byCharacter, {"ab", "cd"}},
+        WrapCase{"trailing_control_trimmed", u"ab\t", 10, byWord, {"ab"}},
+        WrapCase{"leading_spaces_of_first_line_kept", u"  가나", 10, byWord, {"  가나"}},
+        WrapCase{"blank_line_becomes_empty_line", u"   ", 10, byWord, {""}},
+        // Narrower than one character: one character per line, never stuck.
+        WrapCase{"too_narrow_by_character", u"가나a", 1, byCharacter, {"가", "나", "a"}},
+        WrapCase{"too_narrow_by_word", u"가 나", 1, byWord, {"가", "나"}},
+        WrapCase{"zero_width", u"가a", 0, byCharacter, {"가", "a"}},
+        WrapCase{"negative_width", u"ab", -5, byWord, {"a", "b"}},
+        WrapCase{"hanja_and_symbols_are_double_byte", u"漢字★a", 4, byCharacter, {"漢字", "★a"}},
+        // Characters code page 949 cannot hold take one byte, as their '?'.
+        WrapCase{"unholdable_counts_one_byte", u"กกก", 2, byCharacter, {"กก", "ก"}},
+        WrapCase{"surrogate_pair_counts_one_byte", u"😀😀😀", 2, byCharacter, {"😀😀", "😀"}},
+        WrapCase{"surrogate_pair_never_split", u"😀😀", 0, byCharacter, {"😀", "😀"}},
+        WrapCase{"empty_line_gives_nothing", u"", 10, byWord, {}}),
+    [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+
+// A measurer that claims one unit always fits, even half of a pair.
+class PairSplittingMeasurer : public TextMeasurer {
+public:
+    int FitLength(const QFont&, QStringView, int) const override { return 1; }
+    int TextHeight(const QFont&) const override { return 13; }
+};
+
+TEST(WrapTextLine, KeepsSurrogatePairsTogetherWhenTheMeasurerWouldSplitThem)
+{
+    PairSplittingMeasurer measurer;
+    EXPECT_EQ(WrapTextLine(QStringLiteral("😀😀"), 100, false, QFont(), measurer),
+              (QStringList{QStringLiteral("😀"), QStringLiteral("😀")}));
+}
+
+TEST(WrapText, KeepsEmptyLinesAndWrapsEachLineOnItsOwn)
+{
+    ByteMeasurer measurer;
+    EXPECT_EQ(WrapText(QStringLiteral("가나다 라마바\r\n\r\nab"), 9, true, QFont(), measurer),
+              (QStringList{"가나다", "라마바", "", "ab"}));
+    EXPECT_EQ(WrapText(QString(), 9, true, QFont(), measurer), QStringList());
+}
+
+// The Qt measurer on a real font.
+class QtMeasurerTest : public testing::Test {
+protected:
+    QtMeasurerTest() { font.setPixelSize(13); }
+
+    QFont font{QStringLiteral("DejaVu Sans")};
+    QtTextMeasurer measurer;
+};
+
+TEST_F(QtMeasurerTest, FitsTheLongestPrefixNoWiderThanTheWidth)
+{
+    const QString text = QStringLiteral("Label designer");
+    const QFontMetricsF metrics(font);
+    EXPECT_EQ(measurer.FitLength(font, text, 0), 0);
+    EXPECT_EQ(measurer.FitLength(font, text, 10000), text.size());
+    for (int length = 1; length <= text.size(); ++length) {
+        const qreal width = metrics.horizontalAdvance(text.left(length));
+        const int fitting = measurer.FitLength(font, text, static_cast<int>(width));
+        // The prefix that fits is at most as wide as the width asked for and
+        // one more character would not fit.
+        EXPECT_LE(metrics.horizontalAdvance(text.left(fitting)), static_cast<int>(width)) << length;
+        if (fitting < text.size()) {
+            EXPECT_GT(metrics.horizontalAdvance(text.left(fitting + 1)), static_cast<int>(width)) << length;
+        }
+    }
+}
+
+TEST_F(QtMeasurerTest, NeverEndsInsideASurrogatePair)
+{
+    const QString text = QStringLiteral("😀a😀😀");
+    const QFontMetricsF metrics(font);
+    const int full = static_cast<int>(metrics.horizontalAdvance(text)) + 1;
+    for (int width = 0; width <= full; ++width) {
+        const int fitting = measurer.FitLength(font, text, width);
+        ASSERT_TRUE(fitting == 0 || fitting == 2 || fitting == 3 || fitting == 5 || fitting == 7)
+            << "width " << width << " fits " << fitting;
+    }
+}
+
+TEST_F(QtMeasurerTest, LineHeightIsTheRoundedFontHeight)
+{
+    EXPECT_EQ(measurer.TextHeight(font), platform::roundHalfEven(QFontMetricsF(font).height()));
+}
+
+TEST(TextMeasurerOverride, TestsPutTheirOwnMeasurerInPlaceAndTakeItBack)
+{
+    const TextMeasurer* qtMeasurer = &TextMeasurer::current();
+    EXPECT_NE(dynamic_cast<const QtTextMeasurer*>(qtMeasurer), nullptr);
+    {
+        ByteMeasurer bytes;
+        MeasurerInUse inUse(bytes);
+        EXPECT_EQ(&TextMeasurer::current(), &bytes);
+    }
+    EXPECT_EQ(&TextMeasurer::current(), qtMeasurer);
+}
+
+}  // namespace
