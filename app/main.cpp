@@ -1,4 +1,5 @@
 #include "drawing_toolbar.h"
+#include "file_commands.h"
 #include "sample_sheet.h"
 
 #include "designer/designer_host.h"
@@ -11,19 +12,23 @@ int main(int argc, char** argv)
 {
     platform::Application application(argc, argv, QStringLiteral("Quill Mark 6"));
     TmcDesigner designer;
+    designer.ForcedMode = 1;  // QuillMark keeps one design for every label
     QMainWindow window;
     window.setObjectName(QStringLiteral("fmMain"));
     window.setWindowTitle(platform::Application::title());
     window.setCentralWidget(new DesignerHost(designer, &window));
     window.addToolBar(Qt::LeftToolBarArea, new DrawingToolbar(designer, &window));
+    auto* files = new FileCommands(designer, window);
+    QByteArray clipboard;  // shared by the program's canvases
+    designer.ClipboardStream = &clipboard;
     window.resize(1024, 720);
 
-    designer.SheetInfo = SampleSheet();
-    designer.Sheet().SetStyle(designer.SheetInfo.LabelStyle);
-    designer.Sheet().SetBrush({designer.SheetInfo.LabelColor, bsSolid});
-    designer.Sheet().SetVisible(true);
-    designer.SetLandscape(0);
+    ApplySampleSheet(designer);
 
     window.show();
+    // A design file named on the command line opens at once.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        files->OpenDesign(arguments.at(1));
     return application.exec();
 }

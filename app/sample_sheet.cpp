@@ -1,5 +1,7 @@
 #include "sample_sheet.h"
 
+#include "designer/mc_designer.h"
+
 TmcSheetInfo SampleSheet()
 {
     TmcSheetInfo sheet;
@@ -28,4 +30,16 @@ TmcSheetInfo SampleSheet()
     sheet.HoleWidth = 8;
     sheet.HoleHeight = 8;
     return sheet;
+}
+
+void ApplySampleSheet(TmcDesigner& designer)
+{
+    designer.SheetInfo = SampleSheet();
+    designer.StartRow = 0;
+    designer.StartCol = 0;
+    designer.Sheet().SetStyle(designer.SheetInfo.LabelStyle);
+    designer.Sheet().SetVisible(true);
+    designer.Sheet().SetBrush({designer.SheetInfo.LabelColor, bsSolid});
+    designer.SetLandscape(0);
+    designer.Sheet().SetCatalogNames(QStringLiteral("Quill"), QStringLiteral("주소 라벨"), designer.SheetInfo.LabelName);
 }

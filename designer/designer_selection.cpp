@@ -30,19 +30,40 @@ void TmcDesigner::doSelectedChange()
         AfterSelectedChange(*this, selection_, static_cast<int>(selection_.size()));
 }
 
-void TmcDesigner::SelectObject(TMCGraphic& object)
+SelectionItem TmcDesigner::itemOf(TMCGraphic& object) const
 {
-    if (IsSelected(object))
+    if (TGroupInfo* group = groups_.FindGroupOf(object))
+        return {nullptr, group};
+    return {&object, nullptr};
+}
+
+void TmcDesigner::SelectItem(const SelectionItem& item)
+{
+    if (std::find(selection_.begin(), selection_.end(), item) != selection_.end())
         return;
-    selection_.push_back(&object);
-    grabHandles_.push_back(std::make_unique<TGrabHandles>(object));
+    selection_.push_back(item);
+    grabHandles_.push_back(std::make_unique<TGrabHandles>(item));
     Repaint();
     doSelectedChange();
 }
 
+// A member of a group selects its top-level group.
+void TmcDesigner::SelectObject(TMCGraphic& object)
+{
+    SelectItem(itemOf(object));
+}
+
+void TmcDesigner::SelectGroup(TGroupInfo& group)
+{
+    SelectItem({nullptr, &group});
+}
+
 void TmcDesigner::DeselectObject(TMCGraphic& object)
 {
-    const auto found = std::find(selection_.begin(), selection_.end(), &object);
+    const SelectionItem item = itemOf(object);
+    auto found = std::find(selection_.begin(), selection_.end(), item);
+    if (found == selection_.end())  // a group member selected before it was grouped
+        found = std::find(selection_.begin(), selection_.end(), SelectionItem{&object, nullptr});
     if (found == selection_.end())
         return;
     grabHandles_.erase(grabHandles_.begin() + (found - selection_.begin()));
@@ -64,8 +85,11 @@ void TmcDesigner::SelectAll()
     selection_.clear();
     grabHandles_.clear();
     for (const auto& object : objects_) {
-        selection_.push_back(object.get());
-        grabHandles_.push_back(std::make_unique<TGrabHandles>(*object));
+        const SelectionItem item = itemOf(*object);
+        if (std::find(selection_.begin(), selection_.end(), item) != selection_.end())
+            continue;
+        selection_.push_back(item);
+        grabHandles_.push_back(std::make_unique<TGrabHandles>(item));
     }
     Repaint();
     doSelectedChange();
@@ -73,12 +97,20 @@ void TmcDesigner::SelectAll()
 
 std::vector<TMCGraphic*> TmcDesigner::ExpandSelection() const
 {
-    return selection_;
+    std::vector<TMCGraphic*> objects;
+    for (const SelectionItem& item : selection_) {
+        for (TMCGraphic* object : item.Objects()) {
+            if (std::find(objects.begin(), objects.end(), object) == objects.end())
+                objects.push_back(object);
+        }
+    }
+    return objects;
 }
 
 bool TmcDesigner::IsSelected(const TMCGraphic& object) const
 {
-    return std::find(selection_.begin(), selection_.end(), &object) != selection_.end();
+    const auto objects = ExpandSelection();
+    return std::find(objects.begin(), objects.end(), &object) != objects.end();
 }
 
 TMCGraphic* TmcDesigner::HitTestObject(QPoint point) const
@@ -93,7 +125,7 @@ TMCGraphic* TmcDesigner::HitTestObject(QPoint point) const
 bool TmcDesigner::PointInSelection(QPoint point) const
 {
     return std::any_of(selection_.begin(), selection_.end(),
-                       [&](const TMCGraphic* object) { return object->GetSelectBounds().contains(point); });
+                       [&](const SelectionItem& item) { return item.Bounds().contains(point); });
 }
 
 void TmcDesigner::SelectInRect(QRect rect, bool partial)
@@ -110,13 +142,20 @@ void TmcDesigner::rebuildDragList()
     dragList_ = ExpandSelection();
 }
 
-void TmcDesigner::UpdateGrabHandles(TMCGraphic& object)
+// The handle set of the object's selection item (its own, or its group's).
+void TmcDesigner::forEachHandleSetOf(const TMCGraphic& object, const std::function<void(TGrabHandles&)>& action)
 {
     for (const auto& handles : grabHandles_) {
-        if (&handles->Item() == &object)
-            handles->UpdatePositions();
+        const auto members = handles->Item().Objects();
+        if (std::find(members.begin(), members.end(), &object) != members.end())
+            action(*handles);
     }
     Repaint();
+}
+
+void TmcDesigner::UpdateGrabHandles(TMCGraphic& object)
+{
+    forEachHandleSetOf(object, [](TGrabHandles& handles) { handles.UpdatePositions(); });
 }
 
 void TmcDesigner::updateAllGrabHandles()
@@ -127,20 +166,12 @@ void TmcDesigner::updateAllGrabHandles()
 
 void TmcDesigner::HideGrabHandles(TMCGraphic& object)
 {
-    for (const auto& handles : grabHandles_) {
-        if (&handles->Item() == &object)
-            handles->SetHandlesVisible(false);
-    }
-    Repaint();
+    forEachHandleSetOf(object, [](TGrabHandles& handles) { handles.SetHandlesVisible(false); });
 }
 
 void TmcDesigner::ShowGrabHandles(TMCGraphic& object)
 {
-    for (const auto& handles : grabHandles_) {
-        if (&handles->Item() == &object)
-            handles->SetHandlesVisible(true);
-    }
-    Repaint();
+    forEachHandleSetOf(object, [](TGrabHandles& handles) { handles.SetHandlesVisible(true); });
 }
 
 std::pair<TGrabHandles*, int> TmcDesigner::GrabHandleAt(QPoint point) const
@@ -211,8 +242,12 @@ void TmcDesigner::BeginHandleDrag(TGrabHandles&, int position, QPoint point)
 {
     ResizingSelection = true;
     rebuildDragList();
-    for (TMCGraphic* object : dragList_)
+    for (TMCGraphic* object : dragList_) {
+        // A group member resizes in proportion inside its top-level group.
+        if (const TGroupInfo* group = groups_.FindGroupOf(*object))
+            object->GroupRect = group->Bounds();
         object->BeginResize(point.x(), point.y(), position);
+    }
 }
 
 void TmcDesigner::TrackHandleDrag(QPoint point)
@@ -398,6 +433,18 @@ void TmcDesigner::KeyDown(QKeyEvent& event)
     case Qt::Key_A:
         if (ctrl)
             SelectAll();
+        return;
+    case Qt::Key_C:
+        if (ctrl)
+            CopyToClipboard();
+        return;
+    case Qt::Key_V:
+        if (ctrl)
+            PasteFromClipboard(true);
+        return;
+    case Qt::Key_X:
+        if (ctrl)
+            CutToClipboard();
         return;
     default:
         return;

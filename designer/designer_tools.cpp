@@ -158,8 +158,8 @@ Qt::CursorShape TmcDesigner::CursorAt(QPoint point, Qt::KeyboardModifiers modifi
     if (!modifiers.testFlag(Qt::ControlModifier)) {
         if (const TMCGraphic* hit = HitTestObject(point))
             return hit->Locked ? Qt::ForbiddenCursor : Qt::SizeAllCursor;
-        if (selection_.size() == 1 && PointInSelection(point))
-            return selection_.front()->Locked ? Qt::ForbiddenCursor : Qt::SizeAllCursor;
+        if (selection_.size() == 1 && selection_.front().Object != nullptr && PointInSelection(point))
+            return selection_.front().Object->Locked ? Qt::ForbiddenCursor : Qt::SizeAllCursor;
     }
     return Qt::ArrowCursor;
 }

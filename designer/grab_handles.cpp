@@ -1,14 +1,12 @@
 #include "grab_handles.h"
 
-#include "drawing/mc_graphic.h"
-
 #include <QPainter>
 
 namespace {
 constexpr int handleSize = 7;
 }
 
-TGrabHandles::TGrabHandles(TMCGraphic& item) : item_(item)
+TGrabHandles::TGrabHandles(SelectionItem item) : item_(item)
 {
     UpdatePositions();
 }
@@ -28,7 +26,7 @@ void TGrabHandles::SetHandlesVisible(bool visible)
 
 void TGrabHandles::UpdatePositions()
 {
-    bounds_ = item_.GetSelectBounds();
+    bounds_ = item_.Bounds();
 }
 
 QRect TGrabHandles::HandleRect(int position) const

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "groups.h"
+
 #include <QPoint>
 #include <QRect>
 
 #include <Qt>
 
 class QPainter;
-class TMCGraphic;
 
 enum TCHShowMode { smActive, smInActive, smGrayed, smInvisible };
 
@@ -16,16 +17,16 @@ enum TCHShowMode { smActive, smInActive, smGrayed, smInvisible };
 // label.
 class TGrabHandles {
 public:
-    explicit TGrabHandles(TMCGraphic& item);
+    explicit TGrabHandles(SelectionItem item);
 
-    TMCGraphic& Item() const { return item_; }
+    const SelectionItem& Item() const { return item_; }
 
     TCHShowMode ShowMode() const { return showMode_; }
     void SetShowMode(TCHShowMode mode);
     bool HandlesVisible() const { return visible_; }
     void SetHandlesVisible(bool visible);
 
-    // Places the handles round the item's select bounds as they are now.
+    // Places the handles round the item's bounds as they are now.
     void UpdatePositions();
     QRect PlacedBounds() const { return bounds_; }
 
@@ -38,7 +39,7 @@ public:
     void Paint(QPainter& painter) const;
 
 private:
-    TMCGraphic& item_;
+    SelectionItem item_;
     TCHShowMode showMode_ = smActive;
     bool visible_ = true;
     QRect bounds_;

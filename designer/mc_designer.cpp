@@ -234,6 +234,7 @@ void TmcDesigner::DeleteObject(TMCGraphic& object)
     if (IsSelected(object))
         DeselectObject(object);
     std::erase(dragList_, &object);
+    groups_.ForgetObject(object);
     std::erase_if(objects_, [&](const auto& owned) { return owned.get() == &object; });
     Repaint();
 }
@@ -252,6 +253,8 @@ void TmcDesigner::DeleteAllObjects()
     dragList_.clear();
     selection_.clear();
     grabHandles_.clear();
+    groups_.Clear();
+    GroupCounter = 0;
     while (!objects_.empty())
         objects_.pop_back();
     doSelectedChange();

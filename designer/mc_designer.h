@@ -1,8 +1,10 @@
 #pragma once
 
 #include "grab_handles.h"
+#include "groups.h"
 #include "mc_ruler.h"
 #include "mc_sheet.h"
+#include "object_records.h"
 #include "sheet_info.h"
 
 #include "drawing/graphic_host.h"
@@ -16,10 +18,18 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
+class QIODevice;
 class QKeyEvent;
 class QMenu;
+
+// A design file that cannot be written; the message names the file.
+class DesignFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Width and height in millimetres.
 struct MMSize {
@@ -40,6 +50,16 @@ struct DragFrame {
 // objects in drawing order, the label background, zoom, ruler unit and the
 // state the owner window reads and writes. It is plain C++ that tests drive
 // without a display; DesignerView shows it and feeds it the user's input.
+// The records of an object stream, read but not yet part of any design.
+struct ParsedObjectStream {
+    std::vector<ObjectRecord> Objects;
+    std::vector<std::vector<GroupPair>> Groups;
+};
+
+ParsedObjectStream ReadObjectStreamBody(platform::BinaryReader& reader, int streamVersion, bool objectsOnly);
+// Asked before an object stream from a newer program is read.
+const QString& NewerStreamQuestion();
+
 class TmcDesigner : public TMCGraphicHost {
 public:
     TmcDesigner();
@@ -133,7 +153,7 @@ public:
     Qt::CursorShape CursorAt(QPoint point, Qt::KeyboardModifiers modifiers) const;
 
     // --- Selection ---------------------------------------------------------
-    const std::vector<TMCGraphic*>& Selection() const { return selection_; }
+    const std::vector<SelectionItem>& Selection() const { return selection_; }
     const std::vector<std::unique_ptr<TGrabHandles>>& GrabHandleList() const { return grabHandles_; }
     const std::vector<TMCGraphic*>& DragList() const { return dragList_; }
     void SelectObject(TMCGraphic& object);
@@ -150,7 +170,51 @@ public:
     void DeleteSelection();
     void CancelMove();
     void CancelResize();
-    std::function<void(TmcDesigner&, const std::vector<TMCGraphic*>& selection, int count)> AfterSelectedChange;
+    std::function<void(TmcDesigner&, const std::vector<SelectionItem>& selection, int count)> AfterSelectedChange;
+    void SelectGroup(TGroupInfo& group);
+    void SelectItem(const SelectionItem& item);
+
+    // --- Object streams, design files and the clipboard -------------------
+    // An object stream: Int16 version, then object records and group
+    // records. Writing the whole design or the selection.
+    void WriteAllObjects(QIODevice& stream) const;
+    void WriteSelection(QIODevice& stream) const;
+    // Reads an object stream into the design, all or nothing: a stream that
+    // cannot be read leaves the design as it was and throws. Returns false
+    // when the user declined a stream from a newer version.
+    bool ReadObjects(QIODevice& stream, bool select);
+    // Saves the design (atomically: a failed save leaves the old file);
+    // throws DesignFileError when the file cannot be written.
+    bool SaveDesignFile(const QString& fileName);
+    // Opens a design file. The design on the canvas is replaced only when
+    // the whole file was read; otherwise the user is told why and the design
+    // stays as it was. False when the file was not opened.
+    bool LoadDesignFile(const QString& fileName);
+    void SaveClipFile(const QString& fileName) const;
+    bool LoadClipFile(const QString& fileName, bool select);
+
+    // The in-memory clipboard shared by the program's canvases; the owner
+    // supplies it.
+    QByteArray* ClipboardStream = nullptr;
+    void CopyToClipboard();
+    void CutToClipboard();
+    void CopyAllToClipboard();
+    void PasteFromClipboard(bool select);
+    std::function<void(TmcDesigner&)> ChangeClipboard;
+    std::function<void(TmcDesigner&)> AfterLoadFromFile;
+
+    // The design's data link, stored in the design file.
+    QString LinkedDataKind, LinkedDataFile, LinkedIndexFields;
+    int LinkedFilterMode = 0, LinkedGroupNo = 0;
+
+    // Questions and messages of the file readers; tests replace them.
+    std::function<bool(const QString& question)> AskQuestion;
+    std::function<void(const QString& caption, const QString& text, bool error)> ShowMessage;
+
+    // --- Groups ----------------------------------------------------------
+    TGroups& Groups() { return groups_; }
+    const TGroups& Groups() const { return groups_; }
+    int GroupCounter = 0;  // the last group id given out
 
     // Resizing from a grab handle (designer client pixels).
     void BeginHandleDrag(TGrabHandles& handles, int position, QPoint point);
@@ -229,6 +293,8 @@ private:
     void syncRulers();
     TMCGraphic& adoptObject(std::unique_ptr<TMCGraphic> object);
     void doSelectedChange();
+    SelectionItem itemOf(TMCGraphic& object) const;
+    void forEachHandleSetOf(const TMCGraphic& object, const std::function<void(TGrabHandles&)>& action);
     void rebuildDragList();
     void updateAllGrabHandles();
     void toggleFrame(const QPainterPath& path, bool dotted);
@@ -236,6 +302,12 @@ private:
     void moveRubberShape(QPoint point);
     void moveBandFrame(QPoint point);
     void finishDrawing(QPoint point);
+    void writeObjects(QIODevice& stream, const std::vector<TMCGraphic*>& objects,
+                      const std::vector<TGroupInfo*>& topGroups) const;
+    std::vector<TMCGraphic*> attachRecords(const std::vector<ObjectRecord>& objects,
+                                           const std::vector<std::vector<GroupPair>>& groups);
+    bool confirm(const QString& question);
+    void message(const QString& caption, const QString& text, bool error);
 
     TMCSheet sheet_;
     std::uint8_t landscape_ = 0;
@@ -250,7 +322,8 @@ private:
     bool screenClipping_ = true;
     bool modified_ = false;
     std::vector<std::unique_ptr<TMCGraphic>> objects_;
-    std::vector<TMCGraphic*> selection_;
+    std::vector<SelectionItem> selection_;
+    TGroups groups_;
     std::vector<std::unique_ptr<TGrabHandles>> grabHandles_;
     std::vector<TMCGraphic*> dragList_;
     std::vector<DragFrame> dragFrames_;

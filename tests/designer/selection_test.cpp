@@ -19,7 +19,7 @@ class SelectionTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        designer.AfterSelectedChange = [this](TmcDesigner&, const std::vector<TMCGraphic*>&, int count) {
+        designer.AfterSelectedChange = [this](TmcDesigner&, const std::vector<SelectionItem>&, int count) {
             selectionCounts.push_back(count);
         };
         a = &add(10, 10, 20, 20);
@@ -56,7 +56,13 @@ protected:
         QKeyEvent event(QEvent::KeyPress, code, modifiers);
         designer.KeyDown(event);
     }
-    std::vector<TMCGraphic*> selected() const { return designer.Selection(); }
+    std::vector<TMCGraphic*> selected() const
+    {
+        std::vector<TMCGraphic*> objects;
+        for (const SelectionItem& item : designer.Selection())
+            objects.push_back(item.Object);
+        return objects;
+    }
 
     TmcDesigner designer;
     TMCGraphic* a = nullptr;
@@ -85,7 +91,7 @@ TEST_F(SelectionTest, SelectAllKeepsDrawingOrderWithOneHandleSetEach)
     designer.SelectAll();
     EXPECT_EQ(selected(), (std::vector<TMCGraphic*>{a, b, c}));
     ASSERT_EQ(designer.GrabHandleList().size(), 3u);
-    EXPECT_EQ(&designer.GrabHandleList()[1]->Item(), b);
+    EXPECT_EQ(designer.GrabHandleList()[1]->Item().Object, b);
 }
 
 TEST_F(SelectionTest, ClickSelectsTheTopmostAndShiftToggles)
@@ -292,7 +298,7 @@ TEST(GrabHandlesTest, HandlesSitOnTheCornersAndEdgeMiddles)
     TmcDesigner designer;
     TMCGraphic& object = designer.AttachObject(std::make_unique<FilledTestGraphic>(designer));
     object.SetBoundsRect(QRect(10, 20, 21, 11));
-    TGrabHandles handles(object);
+    TGrabHandles handles({&object, nullptr});
     const QPoint centres[] = {{10, 20}, {20, 20}, {31, 20}, {10, 25}, {31, 25}, {10, 31}, {20, 31}, {31, 31}};
     const Qt::CursorShape cursors[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
                                        Qt::SizeHorCursor,   Qt::SizeHorCursor, Qt::SizeBDiagCursor,
@@ -359,7 +365,7 @@ TEST(DesignerViewMouseTest, DragOnTheViewMovesAnObject)
     QTest::mouseMove(surface, QPoint(80, 90));
     QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(80, 90));
     EXPECT_EQ(object.BoundsRect(), QRect(70, 80, 40, 30));
-    EXPECT_EQ(designer.Selection(), std::vector<TMCGraphic*>{&object});
+    EXPECT_EQ(designer.Selection(), (std::vector<SelectionItem>{{&object, nullptr}}));
 
     // The bottom-right handle now sits at (110, 110).
     QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(110, 110));

@@ -91,7 +91,7 @@ TEST_F(DrawingToolTest, AClickWithTheTextToolMakesADefaultLabelAndOpensItsEditor
     EXPECT_TRUE(label.Editing);
     EXPECT_NE(label.InPlaceEditor(), nullptr);
     EXPECT_TRUE(designer.TextEditing);
-    EXPECT_EQ(designer.Selection(), std::vector<TMCGraphic*>{&label});
+    EXPECT_EQ(designer.Selection(), (std::vector<SelectionItem>{{&label, nullptr}}));
     EXPECT_TRUE(designer.Modified());
     // Single-draw mode hands the tool back.
     EXPECT_EQ(designer.DrawObjectType, otNone);

@@ -1,0 +1,277 @@
+// Object streams: the serial form of the design, the selection, clip files
+// and the in-memory clipboard.
+
+#include "mc_designer.h"
+
+#include "object_records.h"
+#include "record_mapping.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QMessageBox>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+// A group record lists nested groups before their container: every parent
+// named must come later in the same record, and no id twice. That also
+// rules out parent cycles.
+void checkGroupRecord(const std::vector<GroupPair>& pairs, std::set<std::int32_t>& idsSeen)
+{
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const GroupPair& pair = pairs[i];
+        if (pair.Id == 0 || !idsSeen.insert(pair.Id).second)
+            throw RecordFormatError(QStringLiteral("group id %1 is repeated or zero").arg(pair.Id));
+        if (pair.ParentId == 0)
+            continue;
+        const bool parentFollows = std::any_of(pairs.begin() + static_cast<std::ptrdiff_t>(i) + 1, pairs.end(),
+                                               [&](const GroupPair& later) { return later.Id == pair.ParentId; });
+        if (!parentFollows)
+            throw RecordFormatError(QStringLiteral("group %1 has no container %2").arg(pair.Id).arg(pair.ParentId));
+    }
+}
+
+}  // namespace
+
+const QString& NewerStreamQuestion()
+{
+    static const QString question = QStringLiteral(
+        "더 최신 버젼으로 만들어진 Design 파일입니다.\r\n계속하시면 예기치 못한 치명적인 오류가 발생할 수 "
+        "있습니다.\r\n계속하시겠습니까?");
+    return question;
+}
+
+// Reads the records of an object stream after its version word. Reading
+// stops at the end, or at the first group record when `objectsOnly`.
+ParsedObjectStream ReadObjectStreamBody(platform::BinaryReader& reader, int streamVersion, bool objectsOnly)
+{
+    ParsedObjectStream parsed;
+    std::set<std::int32_t> groupIds;
+    while (!reader.atEnd()) {
+        const std::uint8_t tag = reader.readByte();
+        if (IsObjectRecordTag(tag)) {
+            parsed.Objects.push_back(ReadObjectRecord(reader, tag, streamVersion));
+        } else if (tag == otGroupInfo) {
+            if (objectsOnly)
+                break;
+            parsed.Groups.push_back(ReadGroupRecord(reader));
+            checkGroupRecord(parsed.Groups.back(), groupIds);
+        }
+        // Any other tag is passed over as that single byte.
+    }
+    return parsed;
+}
+
+bool TmcDesigner::confirm(const QString& question)
+{
+    if (AskQuestion)
+        return AskQuestion(question);
+    QWidget* parent = EditorParentWidget != nullptr ? EditorParentWidget->window() : nullptr;
+    return QMessageBox::question(parent, QStringLiteral("질의"), question, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void TmcDesigner::message(const QString& caption, const QString& text, bool error)
+{
+    if (ShowMessage) {
+        ShowMessage(caption, text, error);
+        return;
+    }
+    QWidget* parent = EditorParentWidget != nullptr ? EditorParentWidget->window() : nullptr;
+    if (error)
+        QMessageBox::critical(parent, caption, text);
+    else
+        QMessageBox::information(parent, caption, text);
+}
+
+void TmcDesigner::writeObjects(QIODevice& stream, const std::vector<TMCGraphic*>& objects,
+                               const std::vector<TGroupInfo*>& topGroups) const
+{
+    platform::BinaryWriter writer(stream);
+    writer.writeInt16(CurrentStreamVersion);
+    for (const TMCGraphic* object : objects)
+        WriteObjectRecord(writer, RecordOf(*object));
+    for (const TGroupInfo* group : topGroups) {
+        std::vector<GroupPair> pairs;
+        for (const TGroupInfo* nested : group->GetNestedGroups())
+            pairs.push_back({nested->Id, nested->ParentId});
+        pairs.push_back({group->Id, group->ParentId});
+        writer.writeByte(otGroupInfo);
+        WriteGroupRecord(writer, pairs);
+    }
+}
+
+void TmcDesigner::WriteAllObjects(QIODevice& stream) const
+{
+    std::vector<TMCGraphic*> objects;
+    for (const auto& object : objects_)
+        objects.push_back(object.get());
+    std::vector<TGroupInfo*> topGroups;
+    for (int i = 0; i < groups_.Count(); ++i) {
+        if (groups_.Item(i).ParentId == 0)
+            topGroups.push_back(&groups_.Item(i));
+    }
+    writeObjects(stream, objects, topGroups);
+}
+
+void TmcDesigner::WriteSelection(QIODevice& stream) const
+{
+    const std::vector<TMCGraphic*> selected = ExpandSelection();
+    std::vector<TMCGraphic*> objects;
+    for (const auto& object : objects_) {  // drawing order
+        if (std::find(selected.begin(), selected.end(), object.get()) != selected.end())
+            objects.push_back(object.get());
+    }
+    std::vector<TGroupInfo*> topGroups;
+    for (const SelectionItem& item : selection_) {
+        if (item.Group != nullptr)
+            topGroups.push_back(item.Group);
+    }
+    writeObjects(stream, objects, topGroups);
+}
+
+std::vector<TMCGraphic*> TmcDesigner::attachRecords(const std::vector<ObjectRecord>& records,
+                                                    const std::vector<std::vector<GroupPair>>& groupRecords)
+{
+    // Stored group ids become new ids of this design, the same stored id
+    // always the same new id, so pasted groups never merge with ours.
+    std::map<std::int32_t, int> newIds;
+    auto mapGroupId = [&](std::int32_t stored) {
+        if (stored == 0)
+            return 0;
+        auto [it, inserted] = newIds.try_emplace(stored, 0);
+        if (inserted)
+            it->second = ++GroupCounter;
+        return it->second;
+    };
+
+    AttachNewObjects = true;
+    std::vector<TMCGraphic*> collected;
+    for (const ObjectRecord& record : records) {
+        TMCGraphic& object = adoptObject(ObjectFromRecord(*this, record));
+        object.SetGroupId(mapGroupId(record.Header.GroupId));
+        collected.push_back(&object);
+    }
+
+    std::set<int> claimed;
+    for (const std::vector<GroupPair>& pairs : groupRecords) {
+        std::vector<std::unique_ptr<TGroupInfo>> made;
+        for (const GroupPair& pair : pairs)
+            made.push_back(std::make_unique<TGroupInfo>(mapGroupId(pair.Id), mapGroupId(pair.ParentId)));
+        for (const auto& group : made) {
+            for (TMCGraphic* object : collected) {
+                if (object->GroupId() == group->Id)
+                    group->AddMember(*object);
+            }
+            for (const auto& nested : made) {
+                if (nested->ParentId == group->Id)
+                    group->AddMember(*nested);
+            }
+            claimed.insert(group->Id);
+        }
+        for (auto& group : made)
+            groups_.Register(std::move(group));
+    }
+    // An object whose group no record describes belongs to no group.
+    for (TMCGraphic* object : collected) {
+        if (object->GroupId() != 0 && !claimed.contains(object->GroupId()))
+            object->SetGroupId(0);
+    }
+    return collected;
+}
+
+bool TmcDesigner::ReadObjects(QIODevice& stream, bool select)
+{
+    platform::BinaryReader reader(stream);
+    const int version = reader.readInt16();
+    if (version > CurrentStreamVersion && !confirm(NewerStreamQuestion())) {
+        SetModified(true);
+        return false;
+    }
+    const ParsedObjectStream parsed = ReadObjectStreamBody(reader, version, false);
+    const std::vector<TMCGraphic*> collected = attachRecords(parsed.Objects, parsed.Groups);
+    for (TMCGraphic* object : collected) {
+        object->LayerId = LoadLayer;
+        object->SetVisible(true);
+    }
+    if (select) {
+        ClearSelection();
+        for (TMCGraphic* object : collected)
+            SelectObject(*object);
+    }
+    SetModified(true);
+    Repaint();
+    return true;
+}
+
+void TmcDesigner::SaveClipFile(const QString& fileName) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw DesignFileError(QStringLiteral("'%1' 파일을 만들 수 없습니다.").arg(fileName).toStdString());
+    WriteSelection(file);
+    if (!file.commit())
+        throw DesignFileError(QStringLiteral("'%1' 파일을 저장할 수 없습니다.").arg(fileName).toStdString());
+}
+
+bool TmcDesigner::LoadClipFile(const QString& fileName, bool select)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        message(QStringLiteral("오류"), QStringLiteral("'%1' 파일을 열 수 없습니다.").arg(fileName), true);
+        return false;
+    }
+    try {
+        return ReadObjects(file, select);
+    } catch (const platform::StreamReadError& error) {
+        message(QStringLiteral("오류"),
+                QStringLiteral("'%1' 파일을 읽을 수 없습니다.\n%2").arg(fileName, QString::fromUtf8(error.what())),
+                true);
+        return false;
+    }
+}
+
+void TmcDesigner::CopyToClipboard()
+{
+    if (ClipboardStream == nullptr || selection_.empty() || TextEditing)
+        return;
+    ClipboardStream->clear();
+    QBuffer buffer(ClipboardStream);
+    buffer.open(QIODevice::WriteOnly);
+    WriteSelection(buffer);
+    if (ChangeClipboard)
+        ChangeClipboard(*this);
+}
+
+void TmcDesigner::CutToClipboard()
+{
+    if (ClipboardStream == nullptr || selection_.empty() || TextEditing)
+        return;
+    CopyToClipboard();
+    DeleteSelection();
+}
+
+void TmcDesigner::CopyAllToClipboard()
+{
+    if (ClipboardStream == nullptr)
+        return;
+    ClipboardStream->clear();
+    QBuffer buffer(ClipboardStream);
+    buffer.open(QIODevice::WriteOnly);
+    WriteAllObjects(buffer);
+    if (ChangeClipboard)
+        ChangeClipboard(*this);
+}
+
+void TmcDesigner::PasteFromClipboard(bool select)
+{
+    if (ClipboardStream == nullptr || ClipboardStream->isEmpty())
+        return;
+    QBuffer buffer(ClipboardStream);
+    buffer.open(QIODevice::ReadOnly);
+    ReadObjects(buffer, select);
+}

@@ -1,0 +1,945 @@
+#include "object_records.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <type_traits>
+
+using platform::BinaryReader;
+using platform::BinaryWriter;
+
+RecordFormatError::RecordFormatError(const QString& what)
+    : message_((QStringLiteral("디자인 파일의 내용이 올바르지 않습니다: ") + what).toStdString())
+{
+}
+
+namespace {
+
+// Layout gates: the stream version from which a field is in the record.
+constexpr int ReservedAndLockedFrom = 143;
+constexpr int LayerFrom = 200;
+constexpr int TextLineSpacingFrom = 220;
+constexpr int BarcodeSerialFrom = 110;
+constexpr int PictureNewLayoutFrom = 131;
+constexpr int OldPictureClipArtFrom = 120;
+constexpr int SheetLabelGubunFrom = 150;
+constexpr int SheetClipAdjustFrom = 130;
+
+// Largest value of each enumeration byte whose values the program knows.
+constexpr std::uint8_t MaxBrushStyle = 7;     // bsSolid .. bsDiagCross
+constexpr std::uint8_t MaxPenStyle = 6;       // psSolid .. psInsideFrame
+constexpr std::uint8_t MaxFontStyleSet = 0x0F;  // bold, italic, underline, strike-out
+constexpr std::uint8_t MaxAlignment = 2;
+constexpr std::uint8_t MaxLayout = 2;
+constexpr std::uint8_t MaxLineDirection = 4;  // ldLTRB .. ldNone
+constexpr std::uint8_t MaxArrowStyle = 5;     // asNone .. asEllipse
+constexpr std::uint8_t MaxDataGubun = 2;      // fixed, field, serial
+constexpr std::uint8_t MaxLinearSymbology = 31;
+constexpr std::uint8_t MaxPictureKind = 5;
+constexpr std::uint8_t MaxWordArtType = 1;    // straight, arc
+constexpr std::uint8_t MaxArcDirection = 1;   // clockwise, counter-clockwise
+constexpr std::uint8_t MaxGradDirection = 3;  // left-right, right-left, top-bottom, bottom-top
+constexpr std::uint8_t Max2DSymbology = 3;
+constexpr std::uint8_t MaxPdfMode = 2;        // binary, text, numeric (PDF417 and MicroPDF417)
+constexpr std::uint8_t MaxMicroPdfFormat = 33;  // FORMAT_1X11 .. FORMAT_4X44
+constexpr std::uint8_t MaxDataMatrixEncoding = 5;  // ASCII .. AUTO
+constexpr std::uint8_t MaxDataMatrixFormat = 30;   // AUTO, then 30 sizes
+constexpr std::uint8_t MaxSheetStyle = 2;     // rectangle, ellipse, image
+constexpr std::uint8_t MaxHoleStyle = 2;      // rectangle, ellipse, none
+
+enum : std::uint8_t {
+    PictureNone = 0,
+    PictureBitmap = 1,
+    PictureIcon = 2,
+    PictureMetafile = 3,
+    PictureJpeg = 4,
+    PictureGif = 5,
+};
+
+enum : std::uint8_t { Symbology2DPdf417 = 0, Symbology2DMicroPdf417 = 1, Symbology2DDataMatrix = 2, Symbology2DMaxiCode = 3 };
+
+constexpr qint64 BitmapFileHeaderSize = 14;
+constexpr qint64 IconHeaderSize = 6;
+constexpr qint64 IconEntrySize = 16;
+constexpr qint64 TableEntrySize = 1 + 10 + 1 + 4;
+constexpr qint64 GroupPairSize = 8;
+
+[[noreturn]] void fail(const QString& detail)
+{
+    throw RecordFormatError(detail);
+}
+
+// --- reading primitives with the checks the stored values need -------------
+
+long double readLength(BinaryReader& reader, const char* name)
+{
+    const long double value = reader.readExtended();
+    if (!std::isfinite(value))
+        fail(QStringLiteral("%1 is not a finite number").arg(QLatin1String(name)));
+    return value;
+}
+
+std::uint8_t readEnum(BinaryReader& reader, std::uint8_t max, const char* name)
+{
+    const std::uint8_t value = reader.readByte();
+    if (value > max)
+        fail(QStringLiteral("%1 %2 is out of range 0..%3").arg(QLatin1String(name)).arg(int{value}).arg(int{max}));
+    return value;
+}
+
+FontRecord readFont(BinaryReader& reader)
+{
+    FontRecord font;
+    font.Name = reader.readString();
+    font.Size = reader.readByte();
+    font.Color = reader.readInt32();
+    font.Style = readEnum(reader, MaxFontStyleSet, "font style");
+    return font;
+}
+
+void writeFont(BinaryWriter& writer, const FontRecord& font)
+{
+    writer.writeString(font.Name);
+    writer.writeByte(font.Size);
+    writer.writeInt32(font.Color);
+    writer.writeByte(font.Style);
+}
+
+ObjectHeader readHeader(BinaryReader& reader, int version)
+{
+    ObjectHeader header;
+    header.Left = readLength(reader, "left");
+    header.Top = readLength(reader, "top");
+    header.Width = readLength(reader, "width");
+    header.Height = readLength(reader, "height");
+    header.Brush.Color = reader.readInt32();
+    header.Brush.Style = readEnum(reader, MaxBrushStyle, "brush style");
+    header.Pen.Color = reader.readInt32();
+    header.Pen.Style = readEnum(reader, MaxPenStyle, "pen style");
+    header.Pen.WidthMM = readLength(reader, "pen width");
+    header.MatchBrushColor = reader.readBoolean();
+    header.GroupId = reader.readInt32();
+    if (version >= ReservedAndLockedFrom) {
+        header.Reserved = reader.readInt32();
+        header.Locked = reader.readBoolean();
+    }
+    if (version >= LayerFrom)
+        header.LayerId = reader.readInt32();
+    return header;
+}
+
+void writeHeader(BinaryWriter& writer, const ObjectHeader& header)
+{
+    writer.writeExtended(header.Left);
+    writer.writeExtended(header.Top);
+    writer.writeExtended(header.Width);
+    writer.writeExtended(header.Height);
+    writer.writeInt32(header.Brush.Color);
+    writer.writeByte(header.Brush.Style);
+    writer.writeInt32(header.Pen.Color);
+    writer.writeByte(header.Pen.Style);
+    writer.writeExtended(header.Pen.WidthMM);
+    writer.writeBoolean(header.MatchBrushColor);
+    writer.writeInt32(header.GroupId);
+    writer.writeInt32(header.Reserved);
+    writer.writeBoolean(header.Locked);
+    writer.writeInt32(header.LayerId);
+}
+
+TextBlockRecord readTextBlock(BinaryReader& reader, int version)
+{
+    TextBlockRecord text;
+    text.AutoSize = reader.readBoolean();
+    text.WordWrap = reader.readBoolean();
+    text.Alignment = readEnum(reader, MaxAlignment, "alignment");
+    text.Transparent = reader.readBoolean();
+    text.Color = reader.readInt32();
+    text.Layout = readEnum(reader, MaxLayout, "layout");
+    if (version >= TextLineSpacingFrom) {
+        text.WordWrapGubun = reader.readBoolean();
+        text.WordWrapBase = reader.readInt32();
+        text.RowDist = readLength(reader, "row distance");
+    }
+    text.Font = readFont(reader);
+    return text;
+}
+
+void writeTextBlock(BinaryWriter& writer, const TextBlockRecord& text)
+{
+    writer.writeBoolean(text.AutoSize);
+    writer.writeBoolean(text.WordWrap);
+    writer.writeByte(text.Alignment);
+    writer.writeBoolean(text.Transparent);
+    writer.writeInt32(text.Color);
+    writer.writeByte(text.Layout);
+    writer.writeBoolean(text.WordWrapGubun);
+    writer.writeInt32(text.WordWrapBase);
+    writer.writeExtended(text.RowDist);
+    writeFont(writer, text.Font);
+}
+
+// --- bodies ----------------------------------------------------------------
+
+LabelRecord readLabel(BinaryReader& reader, int version)
+{
+    LabelRecord label;
+    label.Caption = reader.readString();
+    label.Text = readTextBlock(reader, version);
+    return label;
+}
+
+LineRecord readLine(BinaryReader& reader)
+{
+    LineRecord line;
+    line.LineDirection = readEnum(reader, MaxLineDirection, "line direction");
+    line.StartArrowStyle = readEnum(reader, MaxArrowStyle, "start arrow style");
+    line.StartArrowSize = readLength(reader, "start arrow size");
+    line.EndArrowStyle = readEnum(reader, MaxArrowStyle, "end arrow style");
+    line.EndArrowSize = readLength(reader, "end arrow size");
+    return line;
+}
+
+RectRecord readRect(BinaryReader& reader)
+{
+    RectRecord rect;
+    rect.RoundWidth = readLength(reader, "corner width");
+    rect.RoundHeight = readLength(reader, "corner height");
+    return rect;
+}
+
+DataRecord readData(BinaryReader& reader, int version)
+{
+    DataRecord data;
+    data.DataField = reader.readString();
+    data.Text = readTextBlock(reader, version);
+    return data;
+}
+
+BarcodeRecord readBarcode(BinaryReader& reader, int version)
+{
+    BarcodeRecord barcode;
+    barcode.DataGubun = readEnum(reader, MaxDataGubun, "barcode data source");
+    barcode.DataField = reader.readString();
+    barcode.Symbology = readEnum(reader, MaxLinearSymbology, "barcode symbology");
+    barcode.BarcodeData = reader.readString();
+    barcode.ShowLabels = reader.readBoolean();
+    barcode.BarTransparent = reader.readBoolean();
+    barcode.BackgroundColor = reader.readInt32();
+    barcode.LinesColor = reader.readInt32();
+    barcode.Font = readFont(reader);
+    if (version >= BarcodeSerialFrom) {
+        barcode.SerialStart = readLength(reader, "serial start");
+        barcode.SerialEnd = readLength(reader, "serial end");
+        barcode.SerialStep = readLength(reader, "serial step");
+        barcode.Prefix = reader.readString();
+        barcode.Suffix = reader.readString();
+        barcode.NumberWidth = reader.readInt32();
+        barcode.ZeroPad = reader.readBoolean();
+    }
+    return barcode;
+}
+
+ZipBarcodeRecord readZipBarcode(BinaryReader& reader)
+{
+    ZipBarcodeRecord zip;
+    zip.DataGubun = readEnum(reader, MaxDataGubun, "postal barcode data source");
+    zip.DataField = reader.readString();
+    zip.ZipCode = reader.readString();
+    zip.Transparent = reader.readBoolean();
+    zip.BackColor = reader.readInt32();
+    zip.BarColor = reader.readInt32();
+    return zip;
+}
+
+std::uint32_t littleEndian32(const QByteArray& bytes, qsizetype at)
+{
+    return std::uint32_t{static_cast<std::uint8_t>(bytes[at])} |
+           (std::uint32_t{static_cast<std::uint8_t>(bytes[at + 1])} << 8) |
+           (std::uint32_t{static_cast<std::uint8_t>(bytes[at + 2])} << 16) |
+           (std::uint32_t{static_cast<std::uint8_t>(bytes[at + 3])} << 24);
+}
+
+std::uint16_t littleEndian16(const QByteArray& bytes, qsizetype at)
+{
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) |
+                                      (static_cast<std::uint8_t>(bytes[at + 1]) << 8));
+}
+
+// Bitmaps and icons are stored in their file form without a count, so their
+// own headers say how far they reach. The headers are looked at first and the
+// whole picture taken only once its length is known to fit.
+QByteArray readBitmapFile(BinaryReader& reader)
+{
+    const qint64 start = reader.position();
+    const QByteArray fileHeader = reader.readBytes(BitmapFileHeaderSize);
+    const qint64 size = littleEndian32(fileHeader, 2);
+    if (size < BitmapFileHeaderSize)
+        fail(QStringLiteral("bitmap size %1 is smaller than its header").arg(size));
+    reader.seek(start);
+    if (size > reader.remaining())
+        fail(QStringLiteral("bitmap size %1 runs past the end of the stream").arg(size));
+    return reader.readBytes(size);
+}
+
+QByteArray readIconFile(BinaryReader& reader)
+{
+    const qint64 start = reader.position();
+    const QByteArray iconHeader = reader.readBytes(IconHeaderSize);
+    const qint64 count = littleEndian16(iconHeader, 4);
+    const qint64 directoryEnd = IconHeaderSize + count * IconEntrySize;
+    if (directoryEnd - IconHeaderSize > reader.remaining())
+        fail(QStringLiteral("icon directory of %1 images runs past the end of the stream").arg(count));
+    const QByteArray directory = reader.readBytes(count * IconEntrySize);
+    qint64 size = directoryEnd;
+    for (qint64 i = 0; i < count; ++i) {
+        const qsizetype entry = static_cast<qsizetype>(i * IconEntrySize);
+        const qint64 imageBytes = littleEndian32(directory, entry + 8);
+        const qint64 imageOffset = littleEndian32(directory, entry + 12);
+        size = std::max(size, imageOffset + imageBytes);  // both below 2^32: no overflow
+    }
+    reader.seek(start);
+    if (size > reader.remaining())
+        fail(QStringLiteral("icon of %1 bytes runs past the end of the stream").arg(size));
+    return reader.readBytes(size);
+}
+
+QByteArray readCountedBytes(BinaryReader& reader, const char* name)
+{
+    const std::int32_t count = reader.readInt32();
+    if (count < 0 || count > reader.remaining())
+        fail(QStringLiteral("%1 byte count %2 does not fit the stream").arg(QLatin1String(name)).arg(count));
+    return reader.readBytes(count);
+}
+
+std::array<std::uint8_t, 5> readJpegOptions(BinaryReader& reader)
+{
+    std::array<std::uint8_t, 5> options{};
+    for (auto& option : options)
+        option = reader.readByte();
+    return options;
+}
+
+PictureRecord readPicture(BinaryReader& reader)
+{
+    PictureRecord picture;
+    picture.Kind = readEnum(reader, MaxPictureKind, "picture kind");
+    picture.SizingMode = reader.readInt32();
+    picture.ClipArt = reader.readBoolean();
+    switch (picture.Kind) {
+    case PictureBitmap:
+        picture.Data = readBitmapFile(reader);
+        break;
+    case PictureIcon:
+        picture.Data = readIconFile(reader);
+        break;
+    case PictureMetafile:
+        picture.Data = readCountedBytes(reader, "metafile");
+        break;
+    case PictureJpeg:
+        picture.Data = readCountedBytes(reader, "JPEG");
+        picture.JpegOptions = readJpegOptions(reader);
+        break;
+    case PictureGif:
+        picture.Data = readCountedBytes(reader, "GIF");
+        break;
+    default:
+        break;
+    }
+    return picture;
+}
+
+// The old picture layout puts the end of the record before the header, and
+// metafiles and JPEG files run up to it without a count of their own.
+ObjectRecord readOldPictureRecord(BinaryReader& reader, int version)
+{
+    const qint64 endPosition = reader.readInt32();
+    if (endPosition < reader.position() || endPosition > reader.position() + reader.remaining())
+        fail(QStringLiteral("picture end position %1 is outside %2..%3")
+                 .arg(endPosition)
+                 .arg(reader.position())
+                 .arg(reader.position() + reader.remaining()));
+    ObjectRecord record;
+    record.Header = readHeader(reader, version);
+    PictureRecord picture;
+    picture.Kind = readEnum(reader, MaxPictureKind, "picture kind");
+    picture.SizingMode = reader.readInt32();
+    if (version >= OldPictureClipArtFrom)
+        picture.ClipArt = reader.readBoolean();
+    const auto bytesUpToEnd = [&] {
+        const qint64 count = endPosition - reader.position();
+        if (count < 0)
+            fail(QStringLiteral("picture end position %1 lies inside the picture header").arg(endPosition));
+        return reader.readBytes(count);
+    };
+    switch (picture.Kind) {
+    case PictureBitmap:
+        picture.Data = readBitmapFile(reader);
+        break;
+    case PictureIcon:
+        picture.Data = readIconFile(reader);
+        break;
+    case PictureMetafile:
+    case PictureGif:  // no layout of its own here: the end position bounds it like a metafile
+        picture.Data = bytesUpToEnd();
+        break;
+    case PictureJpeg:
+        picture.Data = bytesUpToEnd();
+        picture.JpegOptions = readJpegOptions(reader);
+        break;
+    default:
+        break;
+    }
+    record.Body = std::move(picture);
+    return record;
+}
+
+void writePicture(BinaryWriter& writer, const PictureRecord& picture)
+{
+    writer.writeByte(picture.Kind);
+    writer.writeInt32(picture.SizingMode);
+    writer.writeBoolean(picture.ClipArt);
+    const auto writeCounted = [&] {
+        if (picture.Data.size() > std::numeric_limits<std::int32_t>::max())
+            throw platform::StreamWriteError();
+        writer.writeInt32(static_cast<std::int32_t>(picture.Data.size()));
+        writer.writeBytes(picture.Data);
+    };
+    switch (picture.Kind) {
+    case PictureBitmap:
+    case PictureIcon:
+        writer.writeBytes(picture.Data);
+        break;
+    case PictureMetafile:
+    case PictureGif:
+        writeCounted();
+        break;
+    case PictureJpeg:
+        writeCounted();
+        for (const std::uint8_t option : picture.JpegOptions)
+            writer.writeByte(option);
+        break;
+    default:
+        break;
+    }
+}
+
+WordArtRecord readWordArt(BinaryReader& reader)
+{
+    WordArtRecord art;
+    art.WordartType = readEnum(reader, MaxWordArtType, "word art type");
+    art.Text = reader.readString();
+    art.AutoSize = reader.readBoolean();
+    art.WordWrap = reader.readBoolean();
+    art.Alignment = readEnum(reader, MaxAlignment, "alignment");
+    art.Transparent = reader.readBoolean();
+    art.Color = reader.readInt32();
+    art.Layout = readEnum(reader, MaxLayout, "layout");
+    art.Font = readFont(reader);
+    art.Angle = reader.readInt32();
+    art.RotateAngle = reader.readInt32();
+    art.ArcDirection = readEnum(reader, MaxArcDirection, "arc direction");
+    art.ShowGuide = reader.readBoolean();
+    art.ShowShadow = reader.readBoolean();
+    art.ShadowColor = reader.readInt32();
+    art.ShadowAngle = reader.readInt32();
+    art.ShadowDistance = readLength(reader, "shadow distance");
+    art.Shadow3D = reader.readBoolean();
+    art.Shadow3DColor = reader.readInt32();
+    art.Total3DStep = reader.readInt32();
+    return art;
+}
+
+void writeWordArt(BinaryWriter& writer, const WordArtRecord& art)
+{
+    writer.writeByte(art.WordartType);
+    writer.writeString(art.Text);
+    writer.writeBoolean(art.AutoSize);
+    writer.writeBoolean(art.WordWrap);
+    writer.writeByte(art.Alignment);
+    writer.writeBoolean(art.Transparent);
+    writer.writeInt32(art.Color);
+    writer.writeByte(art.Layout);
+    writeFont(writer, art.Font);
+    writer.writeInt32(art.Angle);
+    writer.writeInt32(art.RotateAngle);
+    writer.writeByte(art.ArcDirection);
+    writer.writeBoolean(art.ShowGuide);
+    writer.writeBoolean(art.ShowShadow);
+    writer.writeInt32(art.ShadowColor);
+    writer.writeInt32(art.ShadowAngle);
+    writer.writeExtended(art.ShadowDistance);
+    writer.writeBoolean(art.Shadow3D);
+    writer.writeInt32(art.Shadow3DColor);
+    writer.writeInt32(art.Total3DStep);
+}
+
+FxLabelRecord readFxLabel(BinaryReader& reader, int version)
+{
+    FxLabelRecord fx;
+    fx.Text = readTextBlock(reader, version);
+    fx.Template = reader.readString();
+    fx.StartNo = reader.readInt32();
+    fx.EndNo = reader.readInt32();
+    fx.StepNo = reader.readInt32();
+    fx.ReservedInt = reader.readInt32();
+    fx.ReservedByte = reader.readByte();
+    return fx;
+}
+
+GradRectRecord readGradRect(BinaryReader& reader)
+{
+    GradRectRecord grad;
+    grad.StartColor = reader.readInt32();
+    grad.EndColor = reader.readInt32();
+    grad.Direction = readEnum(reader, MaxGradDirection, "gradient direction");
+    grad.Precision = reader.readInt32();
+    grad.ShowFrame = reader.readBoolean();
+    return grad;
+}
+
+TableRecord readTable(BinaryReader& reader)
+{
+    const std::int32_t rows = reader.readInt32();
+    const std::int32_t columns = reader.readInt32();
+    if (rows < 0 || columns < 0)
+        fail(QStringLiteral("table of %1 rows and %2 columns").arg(rows).arg(columns));
+    // Checked before anything is allocated, so a corrupt count cannot ask for
+    // gigabytes.
+    if ((qint64{rows} + columns) * TableEntrySize > reader.remaining())
+        fail(QStringLiteral("table of %1 rows and %2 columns runs past the end of the stream").arg(rows).arg(columns));
+    const auto readLines = [&](std::int32_t count) {
+        std::vector<TableLineRecord> lines(static_cast<std::size_t>(count));
+        for (auto& line : lines) {
+            line.FixedSize = reader.readBoolean();
+            line.Size = readLength(reader, "table line size");
+            line.Transparent = reader.readBoolean();
+            line.BackgroundColor = reader.readInt32();
+        }
+        return lines;
+    };
+    TableRecord table;
+    table.Rows = readLines(rows);
+    table.Columns = readLines(columns);
+    return table;
+}
+
+void writeTable(BinaryWriter& writer, const TableRecord& table)
+{
+    if (table.Rows.size() > std::numeric_limits<std::int32_t>::max() ||
+        table.Columns.size() > std::numeric_limits<std::int32_t>::max())
+        throw platform::StreamWriteError();
+    writer.writeInt32(static_cast<std::int32_t>(table.Rows.size()));
+    writer.writeInt32(static_cast<std::int32_t>(table.Columns.size()));
+    for (const auto* lines : {&table.Rows, &table.Columns}) {
+        for (const TableLineRecord& line : *lines) {
+            writer.writeBoolean(line.FixedSize);
+            writer.writeExtended(line.Size);
+            writer.writeBoolean(line.Transparent);
+            writer.writeInt32(line.BackgroundColor);
+        }
+    }
+}
+
+Barcode2DRecord read2DBarcode(BinaryReader& reader)
+{
+    Barcode2DRecord code;
+    code.D2DataGubun = readEnum(reader, MaxDataGubun, "2-D barcode data source");
+    code.DataField = reader.readString();
+    code.Symbology = readEnum(reader, Max2DSymbology, "2-D symbology");
+    code.Code = reader.readString();
+    switch (code.Symbology) {
+    case Symbology2DPdf417:
+        code.PDFMode = readEnum(reader, MaxPdfMode, "PDF417 mode");
+        code.PDFECLevel = reader.readInt32();
+        code.PDFTruncated = reader.readBoolean();
+        code.PDFRows = reader.readInt32();
+        code.PDFColumns = reader.readInt32();
+        code.BarWidthPixels = reader.readInt32();
+        code.BarHeightPixels = reader.readInt32();
+        break;
+    case Symbology2DMicroPdf417:
+        code.PDFMode = readEnum(reader, MaxPdfMode, "MicroPDF417 mode");
+        code.PreferredFormat = readEnum(reader, MaxMicroPdfFormat, "MicroPDF417 format");
+        code.BarWidthPixels = reader.readInt32();
+        code.BarHeightPixels = reader.readInt32();
+        break;
+    case Symbology2DDataMatrix:
+        code.ProcessTilde = reader.readBoolean();
+        code.Encoding = readEnum(reader, MaxDataMatrixEncoding, "Data Matrix encoding");
+        code.PreferredFormat = readEnum(reader, MaxDataMatrixFormat, "Data Matrix format");
+        code.PixelsDot = reader.readInt32();
+        code.Margin = reader.readInt32();
+        break;
+    default:  // MaxiCode
+        reader.skip(3 * 4);  // country, postal code and service class are not kept
+        code.MaxiMode = reader.readInt32();
+        code.MaxiResolution = reader.readInt32();
+        code.MaxiNumberOfCodes = reader.readInt32();
+        code.MaxiPositionOfCode = reader.readInt32();
+        code.MaxiTilde = reader.readBoolean();
+        break;
+    }
+    code.BackColor = reader.readInt32();
+    code.BarColor = reader.readInt32();
+    return code;
+}
+
+void write2DBarcode(BinaryWriter& writer, const Barcode2DRecord& code)
+{
+    writer.writeByte(code.D2DataGubun);
+    writer.writeString(code.DataField);
+    writer.writeByte(code.Symbology);
+    writer.writeString(code.Code);
+    switch (code.Symbology) {
+    case Symbology2DPdf417:
+        writer.writeByte(code.PDFMode);
+        writer.writeInt32(code.PDFECLevel);
+        writer.writeBoolean(code.PDFTruncated);
+        writer.writeInt32(code.PDFRows);
+        writer.writeInt32(code.PDFColumns);
+        writer.writeInt32(code.BarWidthPixels);
+        writer.writeInt32(code.BarHeightPixels);
+        break;
+    case Symbology2DMicroPdf417:
+        writer.writeByte(code.PDFMode);
+        writer.writeByte(code.PreferredFormat);
+        writer.writeInt32(code.BarWidthPixels);
+        writer.writeInt32(code.BarHeightPixels);
+        break;
+    case Symbology2DDataMatrix:
+        writer.writeBoolean(code.ProcessTilde);
+        writer.writeByte(code.Encoding);
+        writer.writeByte(code.PreferredFormat);
+        writer.writeInt32(code.PixelsDot);
+        writer.writeInt32(code.Margin);
+        break;
+    default:
+        for (int slot = 0; slot < 3; ++slot)
+            writer.writeInt32(0);
+        writer.writeInt32(code.MaxiMode);
+        writer.writeInt32(code.MaxiResolution);
+        writer.writeInt32(code.MaxiNumberOfCodes);
+        writer.writeInt32(code.MaxiPositionOfCode);
+        writer.writeBoolean(code.MaxiTilde);
+        break;
+    }
+    writer.writeInt32(code.BackColor);
+    writer.writeInt32(code.BarColor);
+}
+
+void writeBody(BinaryWriter& writer, const LabelRecord& label)
+{
+    writer.writeString(label.Caption);
+    writeTextBlock(writer, label.Text);
+}
+void writeBody(BinaryWriter&, const MemoRecord&) {}
+void writeBody(BinaryWriter& writer, const LineRecord& line)
+{
+    writer.writeByte(line.LineDirection);
+    writer.writeByte(line.StartArrowStyle);
+    writer.writeExtended(line.StartArrowSize);
+    writer.writeByte(line.EndArrowStyle);
+    writer.writeExtended(line.EndArrowSize);
+}
+void writeBody(BinaryWriter& writer, const RectRecord& rect)
+{
+    writer.writeExtended(rect.RoundWidth);
+    writer.writeExtended(rect.RoundHeight);
+}
+void writeBody(BinaryWriter&, const EllipseRecord&) {}
+void writeBody(BinaryWriter& writer, const DataRecord& data)
+{
+    writer.writeString(data.DataField);
+    writeTextBlock(writer, data.Text);
+}
+void writeBody(BinaryWriter& writer, const BarcodeRecord& barcode)
+{
+    writer.writeByte(barcode.DataGubun);
+    writer.writeString(barcode.DataField);
+    writer.writeByte(barcode.Symbology);
+    writer.writeString(barcode.BarcodeData);
+    writer.writeBoolean(barcode.ShowLabels);
+    writer.writeBoolean(barcode.BarTransparent);
+    writer.writeInt32(barcode.BackgroundColor);
+    writer.writeInt32(barcode.LinesColor);
+    writeFont(writer, barcode.Font);
+    writer.writeExtended(barcode.SerialStart);
+    writer.writeExtended(barcode.SerialEnd);
+    writer.writeExtended(barcode.SerialStep);
+    writer.writeString(barcode.Prefix);
+    writer.writeString(barcode.Suffix);
+    writer.writeInt32(barcode.NumberWidth);
+    writer.writeBoolean(barcode.ZeroPad);
+}
+void writeBody(BinaryWriter& writer, const ZipBarcodeRecord& zip)
+{
+    writer.writeByte(zip.DataGubun);
+    writer.writeString(zip.DataField);
+    writer.writeString(zip.ZipCode);
+    writer.writeBoolean(zip.Transparent);
+    writer.writeInt32(zip.BackColor);
+    writer.writeInt32(zip.BarColor);
+}
+void writeBody(BinaryWriter& writer, const PictureRecord& picture)
+{
+    writePicture(writer, picture);
+}
+void writeBody(BinaryWriter& writer, const WordArtRecord& art)
+{
+    writeWordArt(writer, art);
+}
+void writeBody(BinaryWriter& writer, const FxLabelRecord& fx)
+{
+    writeTextBlock(writer, fx.Text);
+    writer.writeString(fx.Template);
+    writer.writeInt32(fx.StartNo);
+    writer.writeInt32(fx.EndNo);
+    writer.writeInt32(fx.StepNo);
+    writer.writeInt32(fx.ReservedInt);
+    writer.writeByte(fx.ReservedByte);
+}
+void writeBody(BinaryWriter& writer, const GradRectRecord& grad)
+{
+    writer.writeInt32(grad.StartColor);
+    writer.writeInt32(grad.EndColor);
+    writer.writeByte(grad.Direction);
+    writer.writeInt32(grad.Precision);
+    writer.writeBoolean(grad.ShowFrame);
+}
+void writeBody(BinaryWriter& writer, const TableRecord& table)
+{
+    writeTable(writer, table);
+}
+void writeBody(BinaryWriter& writer, const Barcode2DRecord& code)
+{
+    write2DBarcode(writer, code);
+}
+
+ObjectBody readBody(BinaryReader& reader, std::uint8_t tag, int version)
+{
+    switch (tag) {
+    case otLabel:
+        return readLabel(reader, version);
+    case otMemo:
+        return MemoRecord{};
+    case otLine:
+        return readLine(reader);
+    case otRect:
+        return readRect(reader);
+    case otEllipse:
+        return EllipseRecord{};
+    case otData:
+        return readData(reader, version);
+    case otBarcode:
+        return readBarcode(reader, version);
+    case otZipBarcode:
+        return readZipBarcode(reader);
+    case otImage:
+        return readPicture(reader);
+    case otWordArt:
+        return readWordArt(reader);
+    case otFxLabel:
+        return readFxLabel(reader, version);
+    case otGradRect:
+        return readGradRect(reader);
+    case otTable:
+        return readTable(reader);
+    default:  // ot2DBarcode; the caller checked the tag
+        return read2DBarcode(reader);
+    }
+}
+
+}  // namespace
+
+TObjectType RecordTag(const ObjectBody& body)
+{
+    return std::visit(
+        [](const auto& record) -> TObjectType {
+            using T = std::decay_t<decltype(record)>;
+            if constexpr (std::is_same_v<T, LabelRecord>)
+                return otLabel;
+            else if constexpr (std::is_same_v<T, MemoRecord>)
+                return otMemo;
+            else if constexpr (std::is_same_v<T, LineRecord>)
+                return otLine;
+            else if constexpr (std::is_same_v<T, RectRecord>)
+                return otRect;
+            else if constexpr (std::is_same_v<T, EllipseRecord>)
+                return otEllipse;
+            else if constexpr (std::is_same_v<T, DataRecord>)
+                return otData;
+            else if constexpr (std::is_same_v<T, BarcodeRecord>)
+                return otBarcode;
+            else if constexpr (std::is_same_v<T, ZipBarcodeRecord>)
+                return otZipBarcode;
+            else if constexpr (std::is_same_v<T, PictureRecord>)
+                return otImage;
+            else if constexpr (std::is_same_v<T, WordArtRecord>)
+                return otWordArt;
+            else if constexpr (std::is_same_v<T, FxLabelRecord>)
+                return otFxLabel;
+            else if constexpr (std::is_same_v<T, GradRectRecord>)
+                return otGradRect;
+            else if constexpr (std::is_same_v<T, TableRecord>)
+                return otTable;
+            else {
+                static_assert(std::is_same_v<T, Barcode2DRecord>);
+                return ot2DBarcode;
+            }
+        },
+        body);
+}
+
+bool IsObjectRecordTag(std::uint8_t tag)
+{
+    switch (tag) {
+    case otLabel:
+    case otMemo:
+    case otLine:
+    case otRect:
+    case otEllipse:
+    case otData:
+    case otBarcode:
+    case otZipBarcode:
+    case otImage:
+    case otWordArt:
+    case otFxLabel:
+    case otGradRect:
+    case otTable:
+    case ot2DBarcode:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ObjectRecord ReadObjectRecord(BinaryReader& reader, std::uint8_t tag, int streamVersion)
+{
+    if (!IsObjectRecordTag(tag))
+        fail(QStringLiteral("tag %1 does not start an object record").arg(int{tag}));
+    if (tag == otImage && streamVersion < PictureNewLayoutFrom)
+        return readOldPictureRecord(reader, streamVersion);
+    ObjectRecord record;
+    record.Header = readHeader(reader, streamVersion);
+    record.Body = readBody(reader, tag, streamVersion);
+    return record;
+}
+
+void WriteObjectRecord(BinaryWriter& writer, const ObjectRecord& record)
+{
+    writer.writeByte(RecordTag(record.Body));
+    writeHeader(writer, record.Header);
+    std::visit([&writer](const auto& body) { writeBody(writer, body); }, record.Body);
+}
+
+std::vector<GroupPair> ReadGroupRecord(BinaryReader& reader)
+{
+    const std::int32_t count = reader.readInt32();
+    if (count < 0 || qint64{count} * GroupPairSize > reader.remaining())
+        fail(QStringLiteral("group record of %1 groups does not fit the stream").arg(count));
+    std::vector<GroupPair> groups(static_cast<std::size_t>(count));
+    for (GroupPair& group : groups) {
+        group.Id = reader.readInt32();
+        group.ParentId = reader.readInt32();
+    }
+    return groups;
+}
+
+void WriteGroupRecord(BinaryWriter& writer, const std::vector<GroupPair>& groups)
+{
+    if (groups.size() > std::numeric_limits<std::int32_t>::max())
+        throw platform::StreamWriteError();
+    writer.writeInt32(static_cast<std::int32_t>(groups.size()));
+    for (const GroupPair& group : groups) {
+        writer.writeInt32(group.Id);
+        writer.writeInt32(group.ParentId);
+    }
+}
+
+SheetHeaderRecord ReadSheetHeader(BinaryReader& reader, int fileVersion)
+{
+    SheetHeaderRecord header;
+    header.MakerName = reader.readString();
+    header.TypeName = reader.readString();
+    header.ProductCode = reader.readString();
+    header.LabelDescription = reader.readString();
+    header.LabelStyle = readEnum(reader, MaxSheetStyle, "label style");
+    if (fileVersion >= SheetLabelGubunFrom)
+        header.LabelGubun = reader.readString();
+    header.SheetCode = reader.readString();
+    header.SheetWidth = readLength(reader, "sheet width");
+    header.SheetHeight = readLength(reader, "sheet height");
+    header.RoundWidth = readLength(reader, "label corner width");
+    header.RoundHeight = readLength(reader, "label corner height");
+    header.SheetColor = reader.readInt32();
+    header.LabelColor = reader.readInt32();
+    header.LabelRows = reader.readInt32();
+    header.LabelCols = reader.readInt32();
+    header.LeftMargin = readLength(reader, "left margin");
+    header.TopMargin = readLength(reader, "top margin");
+    header.RightMargin = readLength(reader, "right margin");
+    header.BottomMargin = readLength(reader, "bottom margin");
+    header.DistRows = readLength(reader, "gap across");
+    header.DistCols = readLength(reader, "gap down");
+    header.ImagePath = reader.readString();
+    header.HoleStyle = readEnum(reader, MaxHoleStyle, "hole style");
+    header.HoleLeft = readLength(reader, "hole left");
+    header.HoleTop = readLength(reader, "hole top");
+    header.HoleWidth = readLength(reader, "hole width");
+    header.HoleHeight = readLength(reader, "hole height");
+    header.HoleRoundWidth = readLength(reader, "hole corner width");
+    header.HoleRoundHeight = readLength(reader, "hole corner height");
+    header.HasClipAdjust = fileVersion >= SheetClipAdjustFrom;
+    if (header.HasClipAdjust) {
+        header.ClipAdjustX = readLength(reader, "clip adjustment across");
+        header.ClipAdjustY = readLength(reader, "clip adjustment down");
+        header.ProtectCode = reader.readString();
+    }
+    header.Landscape = reader.readByte();
+    header.DataKind = reader.readString();
+    header.DataFile = reader.readString();
+    header.FilterMode = reader.readInt32();
+    header.GroupNo = reader.readInt32();
+    header.IndexFields = reader.readString();
+    return header;
+}
+
+void WriteSheetHeader(BinaryWriter& writer, const SheetHeaderRecord& header)
+{
+    writer.writeString(header.MakerName);
+    writer.writeString(header.TypeName);
+    writer.writeString(header.ProductCode);
+    writer.writeString(header.LabelDescription);
+    writer.writeByte(header.LabelStyle);
+    writer.writeString(header.LabelGubun);
+    writer.writeString(header.SheetCode);
+    for (const long double length : {header.SheetWidth, header.SheetHeight, header.RoundWidth, header.RoundHeight})
+        writer.writeExtended(length);
+    writer.writeInt32(header.SheetColor);
+    writer.writeInt32(header.LabelColor);
+    writer.writeInt32(header.LabelRows);
+    writer.writeInt32(header.LabelCols);
+    for (const long double length : {header.LeftMargin, header.TopMargin, header.RightMargin, header.BottomMargin,
+                                     header.DistRows, header.DistCols})
+        writer.writeExtended(length);
+    writer.writeString(header.ImagePath);
+    writer.writeByte(header.HoleStyle);
+    for (const long double length : {header.HoleLeft, header.HoleTop, header.HoleWidth, header.HoleHeight,
+                                     header.HoleRoundWidth, header.HoleRoundHeight})
+        writer.writeExtended(length);
+    writer.writeExtended(header.ClipAdjustX);
+    writer.writeExtended(header.ClipAdjustY);
+    writer.writeString(header.ProtectCode);
+    writer.writeByte(header.Landscape);
+    writer.writeString(header.DataKind);
+    writer.writeString(header.DataFile);
+    writer.writeInt32(header.FilterMode);
+    writer.writeInt32(header.GroupNo);
+    writer.writeString(header.IndexFields);
+}
+
+QByteArray DesignFileSignature()
+{
+    return QByteArrayLiteral("Kestrin Quill Mark 6 Design File") + QByteArray(14, ' ') + QByteArrayLiteral("\r\n");
+}

@@ -1,0 +1,294 @@
+#pragma once
+
+// The stored form of drawing objects: one record per object, a kind tag byte
+// followed by the kind's body, exactly as design files, clip files, the
+// in-memory clipboard and undo snapshots hold them. Values the program does
+// not interpret are kept as read so that a design read and written again
+// loses nothing. Writers always write the newest layout.
+
+#include "drawing/object_type.h"
+
+#include "platform/binary_reader.h"
+#include "platform/binary_writer.h"
+#include "platform/tcolor.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <variant>
+#include <vector>
+
+// The newest object stream and file version; every writer writes it.
+inline constexpr std::int16_t CurrentStreamVersion = 220;
+
+// A record whose content cannot be right: a length that is not a finite
+// number, an enumeration byte outside its values, a count or end position
+// that does not fit the stream. The message says what was wrong.
+class RecordFormatError : public platform::StreamReadError {
+public:
+    explicit RecordFormatError(const QString& what);
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+struct BrushRecord {
+    TColor Color = clWhite;
+    std::uint8_t Style = 0;  // TBrushStyle
+    bool operator==(const BrushRecord&) const = default;
+};
+
+struct PenRecord {
+    TColor Color = clBlack;
+    std::uint8_t Style = 0;  // TPenStyle
+    long double WidthMM = 0.2L;
+    bool operator==(const PenRecord&) const = default;
+};
+
+struct FontRecord {
+    QString Name;
+    std::uint8_t Size = 10;  // points, 0..255
+    TColor Color = clWindowText;
+    std::uint8_t Style = 0;  // bit 0 bold, 1 italic, 2 underline, 3 strike-out
+    bool operator==(const FontRecord&) const = default;
+};
+
+// The common header that begins every object body.
+struct ObjectHeader {
+    long double Left = 0, Top = 0, Width = 0, Height = 0;  // mm
+    BrushRecord Brush;
+    PenRecord Pen;
+    bool MatchBrushColor = false;
+    std::int32_t GroupId = 0;
+    std::int32_t Reserved = 0;  // from version 143
+    bool Locked = false;        // from version 143
+    std::int32_t LayerId = 0;   // from version 200; 0 = not stored
+    bool operator==(const ObjectHeader&) const = default;
+};
+
+// Shared by text labels, merge fields and user-defined strings.
+struct TextBlockRecord {
+    bool AutoSize = false;
+    bool WordWrap = false;
+    std::uint8_t Alignment = 0;  // 0 left, 1 right, 2 centre
+    bool Transparent = true;
+    TColor Color = clWindow;
+    std::uint8_t Layout = 0;      // 0 top, 1 centre, 2 bottom
+    bool WordWrapGubun = false;   // from version 220; false by character
+    std::int32_t WordWrapBase = 1;  // from version 220; 1 minimum, 2 fixed
+    long double RowDist = 0;        // from version 220; mm
+    FontRecord Font;
+    bool operator==(const TextBlockRecord&) const = default;
+};
+
+struct LabelRecord {  // tag 0
+    QString Caption;
+    TextBlockRecord Text;
+    bool operator==(const LabelRecord&) const = default;
+};
+
+struct MemoRecord {  // tag 1: header only
+    bool operator==(const MemoRecord&) const = default;
+};
+
+struct LineRecord {  // tag 2
+    std::uint8_t LineDirection = 4;  // ldLTRB .. ldNone
+    std::uint8_t StartArrowStyle = 0;
+    long double StartArrowSize = 1;
+    std::uint8_t EndArrowStyle = 0;
+    long double EndArrowSize = 1;
+    bool operator==(const LineRecord&) const = default;
+};
+
+struct RectRecord {  // tag 4
+    long double RoundWidth = 0, RoundHeight = 0;
+    bool operator==(const RectRecord&) const = default;
+};
+
+struct EllipseRecord {  // tag 5: header only
+    bool operator==(const EllipseRecord&) const = default;
+};
+
+struct DataRecord {  // tag 6
+    QString DataField;
+    TextBlockRecord Text;
+    bool operator==(const DataRecord&) const = default;
+};
+
+struct BarcodeRecord {  // tag 7
+    std::uint8_t DataGubun = 0;  // 0 fixed, 1 field, 2 serial
+    QString DataField;
+    std::uint8_t Symbology = 0;  // TTypBarCode
+    QString BarcodeData;
+    bool ShowLabels = true;
+    bool BarTransparent = false;
+    TColor BackgroundColor = clWhite;
+    TColor LinesColor = clBlack;
+    FontRecord Font;
+    // From version 110.
+    long double SerialStart = 0, SerialEnd = 0, SerialStep = 0;
+    QString Prefix, Suffix;
+    std::int32_t NumberWidth = 0;
+    bool ZeroPad = false;
+    bool operator==(const BarcodeRecord&) const = default;
+};
+
+struct ZipBarcodeRecord {  // tag 8
+    std::uint8_t DataGubun = 0;
+    QString DataField;
+    QString ZipCode;  // six digits
+    bool Transparent = false;
+    TColor BackColor = clWhite;
+    TColor BarColor = clBlack;
+    bool operator==(const ZipBarcodeRecord&) const = default;
+};
+
+struct PictureRecord {  // tag 9
+    std::uint8_t Kind = 0;  // 0 none, 1 bitmap, 2 icon, 3 metafile, 4 JPEG, 5 GIF
+    std::int32_t SizingMode = 0;  // 0 own size, 1 keep proportions, 2 fill
+    bool ClipArt = false;
+    QByteArray Data;  // the picture in its file form, as stored
+    std::array<std::uint8_t, 5> JpegOptions{};  // scale, smoothing, grayscale, pixel format, progressive
+    bool operator==(const PictureRecord&) const = default;
+};
+
+struct WordArtRecord {  // tag 10
+    std::uint8_t WordartType = 0;
+    QString Text;
+    bool AutoSize = false, WordWrap = false;
+    std::uint8_t Alignment = 0;
+    bool Transparent = true;
+    TColor Color = clWindow;
+    std::uint8_t Layout = 0;
+    FontRecord Font;
+    std::int32_t Angle = 0, RotateAngle = 0;
+    std::uint8_t ArcDirection = 0;
+    bool ShowGuide = false, ShowShadow = false;
+    TColor ShadowColor = clGray;
+    std::int32_t ShadowAngle = 0;
+    long double ShadowDistance = 0;
+    bool Shadow3D = false;
+    TColor Shadow3DColor = clGray;
+    std::int32_t Total3DStep = 0;
+    bool operator==(const WordArtRecord&) const = default;
+};
+
+struct FxLabelRecord {  // tag 11
+    TextBlockRecord Text;
+    QString Template;
+    std::int32_t StartNo = 0, EndNo = 0, StepNo = 0;
+    std::int32_t ReservedInt = 0;
+    std::uint8_t ReservedByte = 0;
+    bool operator==(const FxLabelRecord&) const = default;
+};
+
+struct GradRectRecord {  // tag 14
+    TColor StartColor = clBlack, EndColor = clWhite;
+    std::uint8_t Direction = 0;
+    std::int32_t Precision = 100;
+    bool ShowFrame = false;
+    bool operator==(const GradRectRecord&) const = default;
+};
+
+struct TableLineRecord {
+    bool FixedSize = false;
+    long double Size = 0;  // mm
+    bool Transparent = true;
+    TColor BackgroundColor = clWhite;
+    bool operator==(const TableLineRecord&) const = default;
+};
+
+struct TableRecord {  // tag 15: one entry per row, then one per column
+    std::vector<TableLineRecord> Rows, Columns;
+    bool operator==(const TableRecord&) const = default;
+};
+
+struct Barcode2DRecord {  // tag 16
+    std::uint8_t D2DataGubun = 0;
+    QString DataField;
+    std::uint8_t Symbology = 0;  // 0 PDF417, 1 MicroPDF417, 2 Data Matrix, 3 MaxiCode
+    QString Code;                // the data of every symbology
+    // PDF417 and MicroPDF417.
+    std::uint8_t PDFMode = 0;
+    std::int32_t PDFECLevel = 0;
+    bool PDFTruncated = false;
+    std::int32_t PDFRows = 0, PDFColumns = 0;
+    std::uint8_t PreferredFormat = 0;  // MicroPDF417 and Data Matrix
+    std::int32_t BarWidthPixels = 0, BarHeightPixels = 0;
+    // Data Matrix.
+    bool ProcessTilde = false;
+    std::uint8_t Encoding = 0;
+    std::int32_t PixelsDot = 0, Margin = 0;
+    // MaxiCode (three reserved Int32 slots are written as 0 and skipped).
+    std::int32_t MaxiMode = 0, MaxiResolution = 0, MaxiNumberOfCodes = 0, MaxiPositionOfCode = 0;
+    bool MaxiTilde = false;
+    TColor BackColor = clWhite, BarColor = clBlack;
+    bool operator==(const Barcode2DRecord&) const = default;
+};
+
+using ObjectBody = std::variant<LabelRecord, MemoRecord, LineRecord, RectRecord, EllipseRecord, DataRecord,
+                                BarcodeRecord, ZipBarcodeRecord, PictureRecord, WordArtRecord, FxLabelRecord,
+                                GradRectRecord, TableRecord, Barcode2DRecord>;
+
+struct ObjectRecord {
+    ObjectHeader Header;
+    ObjectBody Body;
+    bool operator==(const ObjectRecord&) const = default;
+};
+
+// The kind tag a record is written under.
+TObjectType RecordTag(const ObjectBody& body);
+// Whether a tag starts an object record (0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11,
+// 14, 15, 16).
+bool IsObjectRecordTag(std::uint8_t tag);
+
+// Reads the body of a record whose tag byte was just read, by the layout of
+// `streamVersion`. Throws StreamReadError (RecordFormatError for content that
+// cannot be right).
+ObjectRecord ReadObjectRecord(platform::BinaryReader& reader, std::uint8_t tag, int streamVersion);
+// Writes the tag and the body in the newest layout.
+void WriteObjectRecord(platform::BinaryWriter& writer, const ObjectRecord& record);
+
+// Group record (tag 19): the nested groups of one top-level group first, the
+// top-level group last; each a pair of group id and parent id (0 = top).
+struct GroupPair {
+    std::int32_t Id = 0;
+    std::int32_t ParentId = 0;
+    bool operator==(const GroupPair&) const = default;
+};
+// Both work on the body after the tag byte, which the stream reader and
+// writer handle.
+std::vector<GroupPair> ReadGroupRecord(platform::BinaryReader& reader);
+void WriteGroupRecord(platform::BinaryWriter& writer, const std::vector<GroupPair>& groups);
+
+// The design file's sheet header: the label sheet and the design's data link.
+struct SheetHeaderRecord {
+    QString MakerName, TypeName, ProductCode, LabelDescription;
+    std::uint8_t LabelStyle = 0;
+    QString LabelGubun = QStringLiteral("Labels");  // from file version 150
+    QString SheetCode;
+    long double SheetWidth = 0, SheetHeight = 0, RoundWidth = 0, RoundHeight = 0;
+    TColor SheetColor = clWhite, LabelColor = clWhite;
+    std::int32_t LabelRows = 1, LabelCols = 1;
+    long double LeftMargin = 0, TopMargin = 0, RightMargin = 0, BottomMargin = 0, DistRows = 0, DistCols = 0;
+    QString ImagePath;
+    std::uint8_t HoleStyle = 2;
+    long double HoleLeft = 0, HoleTop = 0, HoleWidth = 0, HoleHeight = 0, HoleRoundWidth = 0, HoleRoundHeight = 0;
+    bool HasClipAdjust = true;  // false for files below version 130
+    long double ClipAdjustX = 0, ClipAdjustY = 0;
+    QString ProtectCode;
+    std::uint8_t Landscape = 0;
+    QString DataKind, DataFile;
+    std::int32_t FilterMode = 0, GroupNo = 0;
+    QString IndexFields;
+    bool operator==(const SheetHeaderRecord&) const = default;
+};
+SheetHeaderRecord ReadSheetHeader(platform::BinaryReader& reader, int fileVersion);
+void WriteSheetHeader(platform::BinaryWriter& writer, const SheetHeaderRecord& header);
+
+// The 48 bytes a design file starts with.
+QByteArray DesignFileSignature();

@@ -1,0 +1,138 @@
+#include "record_mapping.h"
+
+#include "mc_designer.h"
+#include "stored_object.h"
+
+#include "drawing/mc_custom_label.h"
+
+namespace {
+
+ObjectHeader headerOf(const TMCGraphic& object)
+{
+    ObjectHeader header;
+    header.Left = object.LeftMM();
+    header.Top = object.TopMM();
+    header.Width = object.WidthMM();
+    header.Height = object.HeightMM();
+    header.Brush = {object.Brush().Color, object.Brush().Style};
+    header.Pen = {object.Pen().Color, object.Pen().Style, object.PenWidthMM()};
+    header.MatchBrushColor = object.MatchBrushColor;
+    header.GroupId = object.GroupId();
+    header.Reserved = object.Reserved;
+    header.Locked = object.Locked;
+    header.LayerId = object.LayerId;
+    return header;
+}
+
+// Everything of the header but the four lengths, which text objects take
+// only after their whole body so that wrapping cannot change them.
+void applyHeaderLook(TMCGraphic& object, const ObjectHeader& header)
+{
+    TBrush brush = object.Brush();
+    brush.Color = header.Brush.Color;
+    brush.Style = static_cast<TBrushStyle>(header.Brush.Style);
+    object.SetBrush(brush);
+    TPen pen = object.Pen();
+    pen.Color = header.Pen.Color;
+    pen.Style = static_cast<TPenStyle>(header.Pen.Style);
+    object.SetPen(pen);
+    object.SetPenWidth(header.Pen.WidthMM);
+    object.MatchBrushColor = header.MatchBrushColor;
+    object.SetGroupId(header.GroupId);
+    object.Reserved = header.Reserved;
+    object.Locked = header.Locked;
+    if (header.LayerId != 0)
+        object.LayerId = header.LayerId;
+}
+
+FontRecord fontRecordOf(const TFont& font)
+{
+    return {font.Name, static_cast<std::uint8_t>(font.Size), font.Color, font.StyleBits};
+}
+
+TFont fontOf(const FontRecord& record)
+{
+    TFont font;
+    font.Name = record.Name;
+    font.Size = record.Size;
+    font.Color = record.Color;
+    font.StyleBits = record.Style;
+    return font;
+}
+
+TextBlockRecord textBlockOf(const TMCCustomLabel& text)
+{
+    TextBlockRecord block;
+    block.AutoSize = text.AutoSize();
+    block.WordWrap = text.WordWrap();
+    block.Alignment = text.Alignment();
+    block.Transparent = text.Transparent();
+    block.Color = text.Color();
+    block.Layout = text.Layout();
+    block.WordWrapGubun = text.WordWrapGubun();
+    block.WordWrapBase = text.WordWrapBase();
+    block.RowDist = text.RowDist();
+    block.Font = fontRecordOf(text.Font());
+    return block;
+}
+
+void applyTextBlock(TMCCustomLabel& text, const TextBlockRecord& block, bool keepAutoSize)
+{
+    text.SetAutoSize(keepAutoSize && block.AutoSize);
+    text.SetWordWrap(block.WordWrap);
+    text.SetAlignment(static_cast<TAlignment>(block.Alignment));
+    text.SetTransparent(block.Transparent);
+    text.SetColor(block.Color);
+    text.SetLayout(static_cast<TTextLayout>(block.Layout));
+    text.SetWordWrapGubun(block.WordWrapGubun);
+    text.SetWordWrapBase(block.WordWrapBase);
+    text.SetRowDist(block.RowDist);
+    text.SetFont(fontOf(block.Font));
+}
+
+}  // namespace
+
+ObjectRecord RecordOf(const TMCGraphic& object)
+{
+    ObjectRecord record{headerOf(object), MemoRecord{}};
+    if (const auto* stored = dynamic_cast<const TMCStoredObject*>(&object)) {
+        record.Body = stored->Body();
+    } else if (object.ObjectType() == otLabel) {
+        const auto& label = dynamic_cast<const TMCCustomLabel&>(object);
+        record.Body = LabelRecord{label.Caption(), textBlockOf(label)};
+    }
+    return record;
+}
+
+std::unique_ptr<TMCGraphic> ObjectFromRecord(TmcDesigner& designer, const ObjectRecord& record)
+{
+    const ObjectHeader& header = record.Header;
+    if (const auto* labelRecord = std::get_if<LabelRecord>(&record.Body)) {
+        std::unique_ptr<TMCGraphic> object = designer.CreateObject(otLabel);
+        auto& label = dynamic_cast<TMCCustomLabel&>(*object);
+        label.BeginLoading();
+        applyHeaderLook(label, header);
+        label.SetCaption(labelRecord->Caption);
+        // A label always comes back at its stored size: auto size is off.
+        applyTextBlock(label, labelRecord->Text, false);
+        label.SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
+        label.Loaded();
+        label.WrapLines();
+        return object;
+    }
+    if (std::holds_alternative<MemoRecord>(record.Body)) {
+        // A note stores no caption or font: it comes back with its defaults.
+        std::unique_ptr<TMCGraphic> object = designer.CreateObject(otMemo);
+        applyHeaderLook(*object, header);
+        object->SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
+        return object;
+    }
+    auto object = std::make_unique<TMCStoredObject>(designer, record.Body);
+    if (designer.AttachNewObjects) {
+        object->SetParented(true);
+        object->SetZoom(designer.Zoom());
+    }
+    applyHeaderLook(*object, header);
+    object->SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
+    return object;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "object_records.h"
+
+#include <memory>
+
+class TMCGraphic;
+class TmcDesigner;
+
+// The record an object is stored as.
+ObjectRecord RecordOf(const TMCGraphic& object);
+
+// The object a record describes, made by the designer's factory (or kept as
+// a stored object when its kind cannot be drawn yet). Group ids and layers
+// are left to the caller.
+std::unique_ptr<TMCGraphic> ObjectFromRecord(TmcDesigner& designer, const ObjectRecord& record);

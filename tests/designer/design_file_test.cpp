@@ -1,0 +1,390 @@
+#include "tests/qt_printers.h"
+
+#include "designer/mc_designer.h"
+#include "designer/record_mapping.h"
+#include "designer/stored_object.h"
+#include "platform/binary_writer.h"
+#include "drawing/mc_label.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TmcSheetInfo sheet()
+{
+    TmcSheetInfo info;
+    info.LabelName = QStringLiteral("QS-2010");
+    info.LabelDescription = QStringLiteral("둥근 라벨");
+    info.LabelGubun = QStringLiteral("Labels");
+    info.SheetCode = QStringLiteral("A4");
+    info.SheetWidth = 210;
+    info.SheetHeight = 297;
+    info.RoundWidth = 4;
+    info.RoundHeight = 3;
+    info.LabelRows = 2;
+    info.LabelCols = 5;
+    info.LeftMargin = 7;
+    info.TopMargin = 13.5L;
+    info.RightMargin = 7;
+    info.BottomMargin = 13.5L;
+    info.DistRows = 4;
+    info.HoleStyle = hsEllipse;
+    info.HoleLeft = 6;
+    info.HoleTop = 23;
+    info.HoleWidth = 8;
+    info.HoleHeight = 8;
+    info.ClipAdjustX = 0.5L;
+    info.ProtectCode = QStringLiteral("ABCDEFGHIJ");
+    return info;
+}
+
+class DesignFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (TmcDesigner* d : {&designer, &other}) {
+            d->ShowMessage = [this](const QString& caption, const QString& text, bool) {
+                messages << caption + u'|' + text;
+            };
+            d->AskQuestion = [this](const QString&) { return answer; };
+        }
+        designer.SheetInfo = sheet();
+        designer.Sheet().SetCatalogNames(QStringLiteral("퀼"), QStringLiteral("주소용"), QStringLiteral("QS-2010"));
+        designer.Sheet().SetVisible(true);
+        designer.SetLandscape(1);
+        designer.LinkedDataKind = QStringLiteral("DM_ADDRESS");
+        designer.LinkedIndexFields = QStringLiteral("이름");
+        designer.LinkedFilterMode = 2;
+        designer.LinkedGroupNo = 7;
+    }
+
+    TMCLabel& addLabel(const QString& caption, long double left)
+    {
+        auto& label = dynamic_cast<TMCLabel&>(designer.AttachObject(designer.CreateObject(otLabel)));
+        label.SetCaption(caption);
+        label.SetObjectBounds(left, 5, 31, 3.5L);
+        return label;
+    }
+
+    // A kind this program cannot draw yet, placed as a file would bring it.
+    TMCGraphic& addStored(const ObjectBody& body, long double left)
+    {
+        ObjectHeader header;
+        header.Left = left;
+        header.Top = 20;
+        header.Width = 30;
+        header.Height = 20;
+        ObjectRecord record{header, body};
+        return designer.AttachObject(ObjectFromRecord(designer, record));
+    }
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    QByteArray fileBytes(const QString& name) const
+    {
+        QFile file(path(name));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    static std::vector<ObjectRecord> records(const TmcDesigner& d)
+    {
+        std::vector<ObjectRecord> result;
+        for (int i = 0; i < d.GetObjectCount(); ++i)
+            result.push_back(RecordOf(d.Object(i)));
+        return result;
+    }
+
+    QTemporaryDir folder;
+    TmcDesigner designer;
+    TmcDesigner other;
+    QStringList messages;
+    bool answer = true;
+};
+
+TEST_F(DesignFileTest, SavedDesignsOpenAsTheyWereAndSaveBackByteForByte)
+{
+    addLabel(QStringLiteral("한글 라벨"), 3).SetFontSize(200);
+    designer.AttachObject(designer.CreateObject(otMemo)).SetObjectBounds(40, 10, 30, 20);
+    addStored(BarcodeRecord{}, 5);
+    PictureRecord picture;
+    picture.Kind = 5;
+    picture.ClipArt = true;
+    picture.Data = QByteArray("GIF89a-not-decoded");
+    addStored(picture, 8);
+    designer.Object(2).Locked = true;
+    designer.Object(1).Reserved = 12345;
+
+    ASSERT_TRUE(designer.SaveDesignFile(path("a.dgn")));
+    EXPECT_FALSE(designer.Modified());
+    ASSERT_TRUE(other.LoadDesignFile(path("a.dgn"))) << messages.join('\n').toStdString();
+    EXPECT_TRUE(messages.isEmpty());
+
+    EXPECT_EQ(records(other), records(designer));
+    EXPECT_EQ(other.Object(0).ObjectType(), otLabel);
+    EXPECT_EQ(dynamic_cast<TMCLabel&>(other.Object(0)).Font().Size, 200);
+    EXPECT_EQ(other.Object(3).DisplayName(), QStringLiteral("클립아트"));
+    EXPECT_EQ(other.Landscape(), 1);
+    EXPECT_EQ(other.Sheet().LabelWidthMM(), designer.Sheet().LabelWidthMM());
+    EXPECT_EQ(other.Sheet().MakerName, QStringLiteral("퀼"));
+    EXPECT_EQ(other.SheetInfo.ProtectCode, QStringLiteral("ABCDEFGHIJ"));
+    EXPECT_EQ(other.SheetInfo.ClipAdjustX, 0.5L);
+    EXPECT_EQ(other.LinkedDataKind, QStringLiteral("DM_ADDRESS"));
+    EXPECT_EQ(other.LinkedIndexFields, QStringLiteral("이름"));
+    EXPECT_EQ(other.LinkedGroupNo, 7);
+    EXPECT_TRUE(other.LinkedDataFile.isEmpty()) << "no data set open: the data file is not stored";
+    EXPECT_FALSE(other.Modified());
+
+    ASSERT_TRUE(other.SaveDesignFile(path("b.dgn")));
+    EXPECT_EQ(fileBytes("b.dgn"), fileBytes("a.dgn"));
+}
+
+TEST_F(DesignFileTest, TheFileStartsWithItsSignatureVersionAndMode)
+{
+    ASSERT_TRUE(designer.SaveDesignFile(path("empty.dgn")));
+    const QByteArray bytes = fileBytes("empty.dgn");
+    EXPECT_EQ(bytes.left(48), QByteArray("Kestrin Quill Mark 6 Design File") + QByteArray(14, ' ') + "\r\n");
+    EXPECT_EQ(bytes.mid(48, 3).toHex(), QByteArray("dc0001"));
+    EXPECT_EQ(bytes.right(2).toHex(), QByteArray("dc00")) << "an empty object stream ends the file";
+}
+
+TEST_F(DesignFileTest, GroupsComeBackWithFreshIds)
+{
+    TMCLabel& a = addLabel(QStringLiteral("a"), 1);
+    TMCLabel& b = addLabel(QStringLiteral("b"), 40);
+    addLabel(QStringLiteral("c"), 80);
+    auto& group = designer.Groups().Register(std::make_unique<TGroupInfo>(++designer.GroupCounter));
+    group.AddMember(a);
+    group.AddMember(b);
+    ASSERT_TRUE(designer.SaveDesignFile(path("g.dgn")));
+
+    other.GroupCounter = 0;
+    ASSERT_TRUE(other.LoadDesignFile(path("g.dgn")));
+    ASSERT_EQ(other.Groups().Count(), 1);
+    const TGroupInfo& loaded = other.Groups().Item(0);
+    EXPECT_EQ(loaded.GetMembers(), (std::vector<TMCGraphic*>{&other.Object(0), &other.Object(1)}));
+    EXPECT_EQ(other.Object(0).GroupId(), loaded.Id);
+    EXPECT_EQ(other.Object(2).GroupId(), 0);
+
+    // Clicking a member selects the whole group.
+    other.SelectObject(other.Object(1));
+    ASSERT_EQ(other.Selection().size(), 1u);
+    EXPECT_EQ(other.Selection()[0].Group, &loaded);
+}
+
+TEST_F(DesignFileTest, AFileThatCannotBeReadLeavesTheDesignAlone)
+{
+    addLabel(QStringLiteral("good"), 1);
+    ASSERT_TRUE(designer.SaveDesignFile(path("good.dgn")));
+    const QByteArray good = fileBytes("good.dgn");
+
+    other.SheetInfo = sheet();
+    other.Sheet().SetVisible(true);
+    other.SetLandscape(0);
+    auto& mine = other.AttachObject(other.CreateObject(otMemo));
+    other.SetModified(true);
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    };
+    QByteArray badKind = good;
+    badKind[badKind.size() - 1] = 0;  // cut into the last record
+    const Case cases[] = {
+        {"not a design", QByteArray("hello world, this is no design file at all......"), "Kestrin 디자인 파일이 아닙니다."},
+        {"cut in the header", good.left(120), "읽을 수 없습니다"},
+        {"cut in the objects", good.left(good.size() - 7), "읽을 수 없습니다"},
+        {"empty", QByteArray(), "Kestrin 디자인 파일이 아닙니다."},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        QFile file(path("bad.dgn"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_FALSE(other.LoadDesignFile(path("bad.dgn"))) << c.name;
+        ASSERT_EQ(messages.size(), 1) << c.name;
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.message))) << messages[0].toStdString();
+        EXPECT_EQ(other.GetObjectCount(), 1) << c.name;
+        EXPECT_EQ(&other.Object(0), &mine);
+        EXPECT_TRUE(other.Modified()) << c.name;
+        EXPECT_TRUE(other.Sheet().Visible());
+    }
+}
+
+TEST_F(DesignFileTest, SignatureIsCheckedWithoutCaseAndNewerFilesAsk)
+{
+    ASSERT_TRUE(designer.SaveDesignFile(path("x.dgn")));
+    QByteArray bytes = fileBytes("x.dgn");
+    bytes.replace(0, 7, "kestrin");
+    bytes[48] = char(0xDD);  // version 221
+    QFile file(path("newer.dgn"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    auto& mine = other.AttachObject(other.CreateObject(otMemo));
+    answer = false;
+    EXPECT_FALSE(other.LoadDesignFile(path("newer.dgn")));
+    EXPECT_EQ(&other.Object(0), &mine) << "declining keeps the design on the canvas";
+    answer = true;
+    EXPECT_TRUE(other.LoadDesignFile(path("newer.dgn")));
+    EXPECT_EQ(other.GetObjectCount(), 0);
+}
+
+// A per-label file opened as one design: the common objects and those of
+// the first used label position, nothing else.
+TEST_F(DesignFileTest, PerLabelFilesOpenAsTheirCommonAndFirstUsedPosition)
+{
+    ASSERT_TRUE(designer.SaveDesignFile(path("base.dgn")));
+    QByteArray bytes = fileBytes("base.dgn");
+    bytes[50] = 2;  // document mode: one design per label position
+
+    auto block = [&](std::int32_t position, const QString& caption) {
+        TmcDesigner source;
+        auto& label = dynamic_cast<TMCLabel&>(source.AttachObject(source.CreateObject(otLabel)));
+        label.SetCaption(caption);
+        QByteArray stream;
+        QBuffer buffer(&stream);
+        buffer.open(QIODevice::WriteOnly);
+        source.WriteAllObjects(buffer);
+        QByteArray framed;
+        QBuffer out(&framed);
+        out.open(QIODevice::WriteOnly);
+        platform::BinaryWriter writer(out);
+        writer.writeInt32(position);
+        writer.writeInt32(static_cast<std::int32_t>(stream.size()));
+        writer.writeBytes(stream);
+        return framed;
+    };
+    bytes += block(999, QStringLiteral("outside")) + block(0, QStringLiteral("common")) +
+             block(3, QStringLiteral("three")) + block(5, QStringLiteral("five"));
+    QFile file(path("labels.dgm"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    other.ForcedMode = 1;
+    ASSERT_TRUE(other.LoadDesignFile(path("labels.dgm"))) << messages.join('\n').toStdString();
+    EXPECT_EQ(other.DocumentMode, 1);
+    ASSERT_EQ(other.GetObjectCount(), 2);
+    EXPECT_EQ(dynamic_cast<TMCLabel&>(other.Object(0)).Caption(), QStringLiteral("common"));
+    EXPECT_EQ(other.Object(0).LayerId, 1);
+    EXPECT_EQ(dynamic_cast<TMCLabel&>(other.Object(1)).Caption(), QStringLiteral("three"));
+    EXPECT_EQ(other.Object(1).LayerId, 10001);
+
+    ASSERT_TRUE(other.SaveDesignFile(path("one.dgn")));
+    EXPECT_EQ(fileBytes("one.dgn")[50], 1) << "saved again as one design";
+}
+
+TEST_F(DesignFileTest, SavingWhereNoFileCanBeMadeThrowsAndKeepsTheDesignModified)
+{
+    addLabel(QStringLiteral("x"), 1);
+    designer.SetModified(true);
+    EXPECT_THROW(designer.SaveDesignFile(path("no/such/folder/x.dgn")), DesignFileError);
+    EXPECT_TRUE(designer.Modified());
+}
+
+TEST_F(DesignFileTest, CopyAndPasteThroughTheInMemoryClipboard)
+{
+    QByteArray clipboard("untouched");
+    designer.ClipboardStream = &clipboard;
+    int clipboardChanges = 0;
+    designer.ChangeClipboard = [&](TmcDesigner&) { ++clipboardChanges; };
+
+    designer.CopyToClipboard();  // nothing selected
+    EXPECT_EQ(clipboard, QByteArray("untouched"));
+    EXPECT_EQ(clipboardChanges, 0);
+
+    TMCLabel& a = addLabel(QStringLiteral("가"), 1);
+    TMCLabel& b = addLabel(QStringLiteral("나"), 40);
+    auto& group = designer.Groups().Register(std::make_unique<TGroupInfo>(++designer.GroupCounter));
+    group.AddMember(a);
+    group.AddMember(b);
+    designer.SelectObject(a);
+    designer.CopyToClipboard();
+    EXPECT_EQ(clipboardChanges, 1);
+
+    designer.PasteFromClipboard(true);
+    ASSERT_EQ(designer.GetObjectCount(), 4);
+    ASSERT_EQ(designer.Groups().Count(), 2);
+    const TGroupInfo& pasted = designer.Groups().Item(1);
+    EXPECT_NE(pasted.Id, group.Id) << "pasted groups get new ids";
+    EXPECT_EQ(pasted.GetMembers(), (std::vector<TMCGraphic*>{&designer.Object(2), &designer.Object(3)}));
+    EXPECT_EQ(designer.Object(2).LeftMM(), 1) << "pasted objects keep their positions";
+    ASSERT_EQ(designer.Selection().size(), 1u);
+    EXPECT_EQ(designer.Selection()[0].Group, &pasted);
+    EXPECT_TRUE(designer.Modified());
+
+    designer.CutToClipboard();
+    EXPECT_EQ(designer.GetObjectCount(), 2);
+    EXPECT_EQ(designer.Groups().Count(), 1);
+    EXPECT_EQ(clipboardChanges, 2);
+}
+
+TEST_F(DesignFileTest, ClipFilesHoldTheSelection)
+{
+    addLabel(QStringLiteral("하나"), 1);
+    TMCLabel& two = addLabel(QStringLiteral("둘"), 40);
+    designer.SelectObject(two);
+    designer.SaveClipFile(path("x.clp"));
+
+    ASSERT_TRUE(other.LoadClipFile(path("x.clp"), true));
+    ASSERT_EQ(other.GetObjectCount(), 1);
+    EXPECT_EQ(dynamic_cast<TMCLabel&>(other.Object(0)).Caption(), QStringLiteral("둘"));
+    EXPECT_EQ(other.Object(0).LayerId, other.LoadLayer);
+
+    QFile broken(path("broken.clp"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(fileBytes("x.clp").left(20));
+    broken.close();
+    EXPECT_FALSE(other.LoadClipFile(path("broken.clp"), true));
+    EXPECT_EQ(other.GetObjectCount(), 1) << "a broken clip file adds nothing";
+}
+
+// Streams are checked as a whole before anything is added.
+TEST_F(DesignFileTest, GroupRecordsThatCannotBeRightAreRefused)
+{
+    auto streamWith = [](const QByteArray& groupHex) {
+        return QByteArray::fromHex("dc00") + QByteArray::fromHex("13") + QByteArray::fromHex(groupHex);
+    };
+    struct Case {
+        const char* name;
+        QByteArray stream;
+    };
+    const Case cases[] = {
+        {"parent never given", streamWith("01000000" "0100000009000000")},
+        {"self parent", streamWith("01000000" "0100000001000000")},
+        {"cycle", streamWith("02000000" "0100000002000000" "0200000001000000")},
+        {"repeated id", streamWith("02000000" "0100000000000000" "0100000000000000")},
+        {"huge count", streamWith("ffffff7f")},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes = c.stream;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_THROW(other.ReadObjects(buffer, false), platform::StreamReadError) << c.name;
+        EXPECT_EQ(other.Groups().Count(), 0) << c.name;
+    }
+}
+
+TEST_F(DesignFileTest, AGroupIdNoRecordClaimsIsDropped)
+{
+    TMCLabel& a = addLabel(QStringLiteral("a"), 1);
+    a.SetGroupId(42);  // as a damaged file might leave it
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    designer.WriteAllObjects(out);
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    ASSERT_TRUE(other.ReadObjects(in, false));
+    EXPECT_EQ(other.Object(0).GroupId(), 0);
+}
+
+}  // namespace
