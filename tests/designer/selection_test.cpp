@@ -376,3 +376,67 @@ TEST(DesignerViewMouseTest, DragOnTheViewMovesAnObject)
 }
 
 }  // namespace
+
+namespace {
+
+class GroupSelectionTest : public SelectionTest {
+protected:
+    void SetUp() override
+    {
+        SelectionTest::SetUp();
+        inner = &designer.Groups().Register(std::make_unique<TGroupInfo>(++designer.GroupCounter));
+        inner->AddMember(*a);
+        inner->AddMember(*b);
+        outer = &designer.Groups().Register(std::make_unique<TGroupInfo>(++designer.GroupCounter));
+        outer->AddMember(*inner);
+        outer->AddMember(*c);
+    }
+
+    TGroupInfo* inner = nullptr;
+    TGroupInfo* outer = nullptr;
+};
+
+TEST_F(GroupSelectionTest, AnyMemberSelectsTheOutermostGroup)
+{
+    EXPECT_EQ(inner->ParentId, outer->Id);
+    click({40, 40});
+    ASSERT_EQ(designer.Selection().size(), 1u);
+    EXPECT_EQ(designer.Selection()[0].Group, outer);
+    EXPECT_EQ(designer.GrabHandleList()[0]->PlacedBounds(), QRect(38, 38, 227, 227)) << "the union of the members";
+
+    click({240, 240}, Qt::ShiftModifier);  // a member of the selected group
+    EXPECT_TRUE(designer.Selection().empty()) << "Shift-click deselects the whole group";
+}
+
+TEST_F(GroupSelectionTest, DraggingAGroupMovesEveryMember)
+{
+    click({240, 240});
+    const QRect aBefore = a->BoundsRect();
+    press({240, 240});
+    move({245, 240});
+    move({250, 250});
+    release({250, 250});
+    EXPECT_EQ(a->BoundsRect(), aBefore.translated(10, 10));
+    EXPECT_EQ(designer.Selection()[0].Group, outer);
+}
+
+// Members scale with the group from its bottom-right handle: an edge moves by
+// the pointer delta times its share of the group's extent.
+TEST_F(GroupSelectionTest, GroupMembersResizeInProportion)
+{
+    designer.SelectObject(*c);
+    auto [handles, position] = designer.GrabHandleAt(QPoint(265, 265));
+    ASSERT_NE(handles, nullptr);
+    ASSERT_EQ(position, 8);
+    designer.BeginHandleDrag(*handles, position, {265, 265});
+    designer.TrackHandleDrag({300, 265});
+    designer.TrackHandleDrag({492, 265});  // the group (227 px wide) grows by 227 px
+    designer.EndHandleDrag({492, 265});
+    // The group spans 38..265 across. a (38..114) keeps its left edge and its
+    // right edge moves by 227 x (114 - 38) / 227 = 76; c (227..265) moves its
+    // left edge by 227 x (227 - 38) / 227 = 189 and its right edge by 227.
+    EXPECT_EQ(a->BoundsRect(), QRect(38, 38, 152, 76));
+    EXPECT_EQ(c->BoundsRect(), QRect(416, 227, 76, 38));
+}
+
+}  // namespace
