@@ -174,11 +174,16 @@ bool TmcDesigner::SaveDesignFile(const QString& fileName)
 
 bool TmcDesigner::LoadDesignFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile source(fileName);
+    if (!source.open(QIODevice::ReadOnly)) {
         message(QStringLiteral("오류"), QStringLiteral("'%1' 파일을 열 수 없습니다.").arg(fileName), true);
         return false;
     }
+    // Designs are small: read once, then parse from memory.
+    QByteArray bytes = source.readAll();
+    source.close();
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     const QByteArray lead = file.read(signatureReadLength);
     if (lead.left(7).toUpper() != "KESTRIN") {
         message(QStringLiteral("안내"), QStringLiteral("Kestrin 디자인 파일이 아닙니다."), false);
@@ -202,7 +207,16 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
         if (version > CurrentStreamVersion && !confirm(newerFileQuestion))
             return false;
         content.Mode = version >= 200 ? reader.readByte() : 1;
+        if (content.Mode != 1 && content.Mode != 2)
+            throw RecordFormatError(QStringLiteral("document mode %1").arg(content.Mode));
         content.Header = ReadSheetHeader(reader, version);
+        for (const long double length : {content.Header.SheetWidth, content.Header.SheetHeight,
+                                         content.Header.LeftMargin, content.Header.TopMargin,
+                                         content.Header.RightMargin, content.Header.BottomMargin,
+                                         content.Header.DistRows, content.Header.DistCols, content.Header.RoundWidth,
+                                         content.Header.RoundHeight, content.Header.HoleLeft, content.Header.HoleTop,
+                                         content.Header.HoleWidth, content.Header.HoleHeight})
+            CheckDesignLength(length, "a sheet length");
         TmcSheetInfo checked = sheetInfoOf(content.Header, SheetInfo);
         CheckLabelCells(checked);
         if (content.Mode == 2) {

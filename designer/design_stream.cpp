@@ -35,6 +35,12 @@ void checkGroupRecord(const std::vector<GroupPair>& pairs, std::set<std::int32_t
     }
 }
 
+void checkObjectGeometry(const ObjectHeader& header)
+{
+    for (const long double length : {header.Left, header.Top, header.Width, header.Height})
+        CheckDesignLength(length, "an object position or size");
+}
+
 }  // namespace
 
 const QString& NewerStreamQuestion()
@@ -55,6 +61,7 @@ ParsedObjectStream ReadObjectStreamBody(platform::BinaryReader& reader, int stre
         const std::uint8_t tag = reader.readByte();
         if (IsObjectRecordTag(tag)) {
             parsed.Objects.push_back(ReadObjectRecord(reader, tag, streamVersion));
+            checkObjectGeometry(parsed.Objects.back().Header);
         } else if (tag == otGroupInfo) {
             if (objectsOnly)
                 break;
@@ -220,11 +227,14 @@ void TmcDesigner::SaveClipFile(const QString& fileName) const
 
 bool TmcDesigner::LoadClipFile(const QString& fileName, bool select)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile source(fileName);
+    if (!source.open(QIODevice::ReadOnly)) {
         message(QStringLiteral("오류"), QStringLiteral("'%1' 파일을 열 수 없습니다.").arg(fileName), true);
         return false;
     }
+    QByteArray bytes = source.readAll();
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     try {
         return ReadObjects(file, select);
     } catch (const platform::StreamReadError& error) {

@@ -943,3 +943,9 @@ QByteArray DesignFileSignature()
 {
     return QByteArrayLiteral("Kestrin Quill Mark 6 Design File") + QByteArray(14, ' ') + QByteArrayLiteral("\r\n");
 }
+
+void CheckDesignLength(long double mm, const char* what)
+{
+    if (std::fabs(mm) > FarthestLengthMM)
+        throw RecordFormatError(QStringLiteral("%1 is beyond %2 mm").arg(QString::fromLatin1(what)).arg(100000));
+}

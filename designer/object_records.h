@@ -36,6 +36,12 @@ private:
     std::string message_;
 };
 
+// No label design reaches 100 m. Positions and sizes beyond that cannot be
+// right, and their screen pixels would overflow; readers refuse them.
+inline constexpr long double FarthestLengthMM = 100000;
+// Throws RecordFormatError when |mm| is beyond FarthestLengthMM.
+void CheckDesignLength(long double mm, const char* what);
+
 struct BrushRecord {
     TColor Color = clWhite;
     std::uint8_t Style = 0;  // TBrushStyle

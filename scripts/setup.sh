@@ -9,6 +9,7 @@ PACKAGES="
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   fonts-nanum fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick
 "

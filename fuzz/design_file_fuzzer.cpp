@@ -1,0 +1,88 @@
+// libFuzzer target for the design-file and clip-file readers. Each input is
+// opened as a design file, as a clip file and read as an in-memory object
+// stream: whatever it holds, the readers must refuse it or read it, never
+// crash, overrun a buffer, overflow or hang.
+
+#include "designer/mc_designer.h"
+#include "platform/application.h"
+#include "platform/binary_reader.h"
+#include "platform/screen_metrics.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+QTemporaryDir* folder = nullptr;
+
+// No dialog may open; every newer layout is read on, as far as it goes.
+void quiet(TmcDesigner& designer)
+{
+    designer.ShowMessage = [](const QString&, const QString&, bool) {};
+    designer.AskQuestion = [](const QString&) { return true; };
+}
+
+}  // namespace
+
+// Fontconfig, under Qt's font lookup, keeps a few blocks it never frees; they
+// are not the readers' and would end every run as a leak.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt gets arguments of its own: libFuzzer's options are not for it, and
+    // Qt may take out arguments it knows.
+    static int argc = 1;
+    static char name[] = "design_file_fuzzer";
+    static char* argv[] = {name, nullptr};
+    // Lives as long as the process: text objects measure with its fonts.
+    new platform::Application(argc, argv, QStringLiteral("Quill Fuzz"));
+    platform::ScreenMetrics::overridePixelsPerInch(96);
+    folder = new QTemporaryDir;
+    if (!folder->isValid())
+        std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString path = folder->filePath(QStringLiteral("input"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            std::abort();
+    }
+
+    {
+        TmcDesigner designer;
+        quiet(designer);
+        designer.LoadDesignFile(path);
+    }
+    {
+        TmcDesigner designer;
+        quiet(designer);
+        designer.LoadClipFile(path, true);
+    }
+    {
+        TmcDesigner designer;
+        quiet(designer);
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        try {
+            designer.ReadObjects(buffer, true);
+        } catch (const platform::StreamReadError&) {
+            // Refused: a damaged stream is the caller's to report.
+        }
+    }
+    return 0;
+}

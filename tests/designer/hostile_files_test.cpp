@@ -1,0 +1,511 @@
+// Damaged and hostile design and clip files. A reader must never crash on
+// them: it either refuses the file, leaving the design on the canvas as it
+// was, or reads something that it can write and read again. The seeds are the
+// hand-written fixtures, cut short at every byte, flipped at every byte and
+// damaged on purpose in the fields that size what follows.
+
+#include "tests/qt_printers.h"
+
+#include "designer/mc_designer.h"
+#include "designer/record_mapping.h"
+#include "platform/binary_writer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+QString fixturePath(const QString& name)
+{
+    return QStringLiteral(QUILL_FIXTURES) + u'/' + name;
+}
+
+QByteArray fixtureBytes(const QString& name)
+{
+    QFile file(fixturePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QByteArray int32Bytes(std::int32_t value)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    platform::BinaryWriter(buffer).writeInt32(value);
+    return bytes;
+}
+
+QByteArray extendedBytes(long double value)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    platform::BinaryWriter(buffer).writeExtended(value);
+    return bytes;
+}
+
+QByteArray patched(QByteArray bytes, qsizetype at, const QByteArray& with)
+{
+    bytes.replace(at, with.size(), with);
+    return bytes;
+}
+
+qsizetype writtenSize(const ObjectRecord& record)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    platform::BinaryWriter writer(buffer);
+    WriteObjectRecord(writer, record);
+    return bytes.size();
+}
+
+// Files of the current layout, which a save gives back byte for byte, and
+// the older ones, which are only read.
+const char* const currentDesigns[] = {"empty.dgn", "objects.dgn", "group.dgn", "template.dgt"};
+const char* const allDesigns[] = {"empty.dgn", "objects.dgn",  "group.dgn",    "template.dgt",
+                                  "v150.dgn",  "v129.dgn",     "noversion.dgn"};
+const QString clipFixture = QStringLiteral("selection.clp");
+
+constexpr qsizetype headerSize = 4 * 10 + 5 + 15 + 1 + 4 + 4 + 1 + 4;  // the common header at version 220
+constexpr qsizetype pictureBodyLead = 1 + 4 + 1;                   // kind, sizing, clip art
+
+// Where the object stream of a current-layout file starts and where each of
+// its records begins. The fixtures save back byte for byte (the golden-file
+// tests), so the size of each record written again is its size in the file.
+struct StreamLayout {
+    qsizetype StreamStart = 0;                // the first record, after the stream version
+    std::vector<qsizetype> RecordStarts;      // per object
+    std::set<qsizetype> Boundaries;           // every place a record may end the file
+};
+
+class HostileFilesTest : public testing::Test {
+protected:
+    void hook(TmcDesigner& d)
+    {
+        d.ShowMessage = [this](const QString&, const QString& text, bool) { messages << text; };
+        d.AskQuestion = [this](const QString&) {
+            ++questions;
+            return true;  // go on into newer layouts: they must be as safe
+        };
+        d.ForcedMode = 1;  // one design, as the label designer opens every file
+    }
+
+    // A canvas holding a note of its own, which a refused file must leave.
+    std::unique_ptr<TmcDesigner> canvas()
+    {
+        auto d = std::make_unique<TmcDesigner>();
+        hook(*d);
+        d->AttachObject(d->CreateObject(otMemo)).SetObjectBounds(1, 2, 3, 4);
+        d->SetModified(true);
+        return d;
+    }
+
+    static void expectUntouched(const TmcDesigner& d, const std::string& what)
+    {
+        ASSERT_EQ(d.GetObjectCount(), 1) << what;
+        EXPECT_EQ(d.Object(0).ObjectType(), otMemo) << what;
+        EXPECT_EQ(d.Object(0).LeftMM(), 1) << what;
+        EXPECT_EQ(d.Groups().Count(), 0) << what;
+        EXPECT_TRUE(d.Modified()) << what;
+    }
+
+    bool loadDesign(TmcDesigner& d, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(QStringLiteral("hostile.dgn"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            ADD_FAILURE() << "cannot write " << path.toStdString();
+        file.close();
+        return d.LoadDesignFile(path);
+    }
+
+    // An object stream is refused by its exception; anything else escaping
+    // fails the test.
+    static bool readStream(TmcDesigner& d, const QByteArray& bytes)
+    {
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        try {
+            return d.ReadObjects(buffer, false);
+        } catch (const platform::StreamReadError&) {
+            return false;
+        }
+    }
+
+    static QByteArray streamOf(const TmcDesigner& d)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        d.WriteAllObjects(buffer);
+        return bytes;
+    }
+
+    // What a reader accepted it must write so that it reads again to the
+    // same thing. Group ids are handed out anew by the order in which the
+    // objects name them, so a design whose groups were numbered otherwise
+    // settles only after one more round.
+    void expectWritesStably(const TmcDesigner& d, const std::string& what)
+    {
+        const QByteArray first = streamOf(d);
+        TmcDesigner again;
+        hook(again);
+        ASSERT_TRUE(readStream(again, first)) << what;
+        const QByteArray second = streamOf(again);
+        if (second == first)
+            return;
+        EXPECT_GT(d.Groups().Count(), 0) << what << ": only group ids may change";
+        EXPECT_EQ(second.size(), first.size()) << what;
+        TmcDesigner third;
+        hook(third);
+        ASSERT_TRUE(readStream(third, second)) << what;
+        EXPECT_EQ(streamOf(third), second) << what;
+    }
+
+    StreamLayout layoutOf(const QString& name, bool clip)
+    {
+        const QByteArray bytes = fixtureBytes(name);
+        TmcDesigner whole;
+        hook(whole);
+        const bool read = clip ? readStream(whole, bytes) : whole.LoadDesignFile(fixturePath(name));
+        EXPECT_TRUE(read) << name.toStdString();
+        std::vector<qsizetype> sizes;
+        qsizetype total = 0;
+        for (int i = 0; i < whole.GetObjectCount(); ++i) {
+            sizes.push_back(writtenSize(RecordOf(whole.Object(i))));
+            total += sizes.back();
+        }
+        std::vector<qsizetype> groupSizes;
+        for (int i = 0; i < whole.Groups().Count(); ++i) {
+            const TGroupInfo& group = whole.Groups().Item(i);
+            if (group.ParentId == 0) {
+                groupSizes.push_back(1 + 4 + 8 * static_cast<qsizetype>(group.GetNestedGroups().size() + 1));
+                total += groupSizes.back();
+            }
+        }
+        StreamLayout layout;
+        layout.StreamStart = bytes.size() - total;
+        qsizetype at = layout.StreamStart;
+        layout.Boundaries.insert(at);
+        for (const qsizetype size : sizes) {
+            layout.RecordStarts.push_back(at);
+            at += size;
+            layout.Boundaries.insert(at);
+        }
+        for (const qsizetype size : groupSizes) {
+            at += size;
+            layout.Boundaries.insert(at);
+        }
+        EXPECT_EQ(at, bytes.size()) << name.toStdString();
+        return layout;
+    }
+
+    QTemporaryDir folder;
+    QStringList messages;
+    int questions = 0;
+};
+
+// A file cut short is refused unless the cut falls between two records,
+// where what is left is a smaller design of its own.
+TEST_F(HostileFilesTest, ACutFileIsRefusedUnlessItEndsBetweenRecords)
+{
+    for (const char* name : currentDesigns) {
+        const QByteArray bytes = fixtureBytes(QString::fromLatin1(name));
+        ASSERT_FALSE(bytes.isEmpty()) << name;
+        const StreamLayout layout = layoutOf(QString::fromLatin1(name), false);
+        for (qsizetype length = 0; length < bytes.size(); ++length) {
+            const std::string what = std::string(name) + " cut to " + std::to_string(length) + " bytes";
+            auto d = canvas();
+            messages.clear();
+            const bool loaded = loadDesign(*d, bytes.left(length));
+            EXPECT_EQ(loaded, layout.Boundaries.contains(length)) << what;
+            if (loaded) {
+                const auto records = std::count_if(layout.RecordStarts.begin(), layout.RecordStarts.end(),
+                                                   [&](qsizetype start) { return start < length; });
+                EXPECT_EQ(d->GetObjectCount(), records) << what;
+                EXPECT_TRUE(messages.isEmpty()) << what;
+            } else {
+                expectUntouched(*d, what);
+                EXPECT_EQ(messages.size(), 1) << what << ": the user is told once";
+            }
+            if (HasFailure())
+                return;
+        }
+    }
+
+    const QByteArray clip = fixtureBytes(clipFixture);
+    const StreamLayout layout = layoutOf(clipFixture, true);
+    for (qsizetype length = 0; length < clip.size(); ++length) {
+        const std::string what = "selection.clp cut to " + std::to_string(length) + " bytes";
+        auto d = canvas();
+        const bool read = readStream(*d, clip.left(length));
+        EXPECT_EQ(read, layout.Boundaries.contains(length)) << what;
+        if (!read)
+            expectUntouched(*d, what);
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_F(HostileFilesTest, OldFilesCutShortAreRefusedOrReadWhole)
+{
+    for (const char* name : {"v150.dgn", "v129.dgn", "noversion.dgn"}) {
+        const QByteArray bytes = fixtureBytes(QString::fromLatin1(name));
+        ASSERT_FALSE(bytes.isEmpty()) << name;
+        int accepted = 0;
+        for (qsizetype length = 0; length < bytes.size(); ++length) {
+            const std::string what = std::string(name) + " cut to " + std::to_string(length) + " bytes";
+            auto d = canvas();
+            if (loadDesign(*d, bytes.left(length))) {
+                ++accepted;
+                expectWritesStably(*d, what);
+            } else {
+                expectUntouched(*d, what);
+            }
+            if (HasFailure())
+                return;
+        }
+        // Only the cuts between records load: one after the stream version
+        // and one after each record but the last.
+        EXPECT_EQ(accepted, name == std::string("v129.dgn") ? 3 : 2) << name;
+    }
+}
+
+// Every byte of every fixture turned over in turn: whatever is accepted
+// writes and reads back to itself, whatever is refused leaves the design.
+TEST_F(HostileFilesTest, AFlippedByteNeverHarmsTheReader)
+{
+    for (const char* name : allDesigns) {
+        const QByteArray bytes = fixtureBytes(QString::fromLatin1(name));
+        ASSERT_FALSE(bytes.isEmpty()) << name;
+        for (qsizetype at = 0; at < bytes.size(); ++at) {
+            const std::string what = std::string(name) + " flipped at " + std::to_string(at);
+            QByteArray flipped = bytes;
+            flipped[at] = static_cast<char>(flipped[at] ^ 0xFF);
+            auto d = canvas();
+            messages.clear();
+            if (loadDesign(*d, flipped)) {
+                expectWritesStably(*d, what);
+            } else {
+                expectUntouched(*d, what);
+                EXPECT_EQ(messages.size(), 1) << what;
+            }
+            if (HasFailure())
+                return;
+        }
+    }
+
+    const QByteArray clip = fixtureBytes(clipFixture);
+    for (qsizetype at = 0; at < clip.size(); ++at) {
+        const std::string what = "selection.clp flipped at " + std::to_string(at);
+        QByteArray flipped = clip;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0xFF);
+        auto d = canvas();
+        if (readStream(*d, flipped))
+            expectWritesStably(*d, what);
+        else
+            expectUntouched(*d, what);
+        if (HasFailure())
+            return;
+    }
+}
+
+// Damage aimed at the fields that say how much follows or what a value
+// means. `Accepted` cases are files the reader must take.
+TEST_F(HostileFilesTest, DamagedFieldsAreRefused)
+{
+    const QByteArray objects = fixtureBytes(QStringLiteral("objects.dgn"));
+    const QByteArray group = fixtureBytes(QStringLiteral("group.dgn"));
+    const QByteArray templ = fixtureBytes(QStringLiteral("template.dgt"));
+    const QByteArray empty = fixtureBytes(QStringLiteral("empty.dgn"));
+    const QByteArray v129 = fixtureBytes(QStringLiteral("v129.dgn"));
+    const StreamLayout objectsLayout = layoutOf(QStringLiteral("objects.dgn"), false);
+    const StreamLayout groupLayout = layoutOf(QStringLiteral("group.dgn"), false);
+    const StreamLayout templateLayout = layoutOf(QStringLiteral("template.dgt"), false);
+    ASSERT_EQ(objectsLayout.RecordStarts.size(), 14u);
+    ASSERT_EQ(templateLayout.RecordStarts.size(), 6u);
+
+    const auto body = [](const StreamLayout& layout, int record) {
+        return layout.RecordStarts[static_cast<std::size_t>(record)] + 1 + headerSize;
+    };
+    const QByteArray nan = QByteArray::fromHex("ffffffffffffffffff7f");
+    const QByteArray infinity = QByteArray::fromHex("0000000000000080ff7f");
+    const qsizetype label = objectsLayout.RecordStarts[0];
+    const qsizetype captionCount = body(objectsLayout, 0);
+    const qsizetype captionLength = 4 + 20;  // "똠방각하 홍길동 귀하" in code page 949
+    const qsizetype bitmap = body(objectsLayout, 8) + pictureBodyLead;
+    const qsizetype table = body(objectsLayout, 12);
+    const qsizetype jpegCount = body(templateLayout, 5) + pictureBodyLead;
+    const qsizetype groupRecord = group.size() - 13;  // tag, count 1, one pair
+    const qsizetype emptyRows = empty.indexOf(QByteArray::fromHex("02000000") + "A4") + 6 + 4 * 10 + 8;
+    // The old picture record: end position, header (65 bytes at version
+    // 129), kind, sizing, clip art, then the JPEG bytes up to the end.
+    const qsizetype oldPicture = v129.indexOf(QByteArray::fromHex("ffd8fffe")) - 6 - 65 - 4;
+    const qint64 oldPictureEnd = v129.indexOf(QByteArray::fromHex("ffd9")) + 2;
+    ASSERT_EQ(v129.mid(oldPicture, 4), int32Bytes(static_cast<std::int32_t>(oldPictureEnd)));
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool accepted;
+        int objects;  // on an accepted file
+    };
+    const Case cases[] = {
+        {"label left not a number", patched(objects, label + 1, nan), false, 0},
+        {"label width infinite", patched(objects, label + 1 + 20, infinity), false, 0},
+        // Pixels of a length this far would overflow on screen.
+        {"label far beyond any sheet", patched(objects, label + 1, extendedBytes(568000000)), false, 0},
+        {"label wider than any sheet", patched(objects, label + 1 + 20, extendedBytes(100000.001L)), false, 0},
+        {"label as far as a design reaches",
+         patched(patched(objects, label + 1, extendedBytes(-100000)), label + 1 + 30, extendedBytes(100000)), true, 14},
+        {"caption count past the end", patched(objects, captionCount, int32Bytes(0x7FFFFFFF)), false, 0},
+        {"caption count negative", patched(objects, captionCount, int32Bytes(-1)), false, 0},
+        {"alignment outside its values", patched(objects, captionCount + captionLength + 2, "\x03"), false, 0},
+        {"brush style outside its values", patched(objects, label + 1 + 40 + 4, "\x08"), false, 0},
+        {"line direction outside its values", patched(objects, body(objectsLayout, 2), "\x05"), false, 0},
+        {"bitmap longer than the file", patched(objects, bitmap + 2, int32Bytes(0x00FFFFFF)), false, 0},
+        {"bitmap shorter than its header", patched(objects, bitmap + 2, int32Bytes(10)), false, 0},
+        {"table of a billion rows", patched(objects, table, int32Bytes(1 << 30)), false, 0},
+        {"table of negative columns", patched(objects, table + 4, int32Bytes(-3)), false, 0},
+        {"picture kind outside its values", patched(objects, body(objectsLayout, 8), "\x06"), false, 0},
+        {"JPEG count past the end", patched(templ, jpegCount, int32Bytes(0x7FFFFFF0)), false, 0},
+        {"2-D symbology outside its values",
+         patched(templ, body(templateLayout, 1) + 1 + 4, "\x04"), false, 0},
+        {"group parent that never follows", patched(group, groupRecord + 5 + 4, int32Bytes(5)), false, 0},
+        {"group record of more pairs than bytes", patched(group, groupRecord + 1, int32Bytes(2)), false, 0},
+        {"group record of a negative count", patched(group, groupRecord + 1, int32Bytes(-1)), false, 0},
+        {"group id zero", patched(group, groupRecord + 5, int32Bytes(0)), false, 0},
+        {"sheet without labels across", patched(empty, emptyRows, int32Bytes(0)), false, 0},
+        {"sheet with negative labels down", patched(empty, emptyRows + 4, int32Bytes(-5)), false, 0},
+        {"label style outside its values",
+         patched(empty, empty.indexOf(QByteArray::fromHex("06000000") + "Labels") - 1, "\x03"), false, 0},
+        {"old picture ending before itself", patched(v129, oldPicture, int32Bytes(10)), false, 0},
+        {"old picture ending inside its header",
+         patched(v129, oldPicture, int32Bytes(static_cast<std::int32_t>(oldPicture + 20))), false, 0},
+        {"old picture ending past the file",
+         patched(v129, oldPicture, int32Bytes(static_cast<std::int32_t>(v129.size() + 100))), false, 0},
+        {"an older program's format", patched(objects, 0, "KestrinQuillMark 5.0 Design File"), false, 0},
+        {"not a design", QByteArray("GIF89a") + objects.mid(6), false, 0},
+        // Tags no reader knows are passed over one byte at a time.
+        {"unknown tags between records",
+         QByteArray(objects).insert(label, QByteArray::fromHex("030c0d111214ff")), true, 14},
+        // An object naming a group no record describes belongs to no group.
+        {"object in a group nobody describes",
+         patched(group, groupLayout.RecordStarts[2] + 1 + 40 + 5 + 15 + 1, int32Bytes(9)), true, 3},
+    };
+    for (const Case& c : cases) {
+        auto d = canvas();
+        messages.clear();
+        const bool loaded = loadDesign(*d, c.bytes);
+        EXPECT_EQ(loaded, c.accepted) << c.name;
+        if (loaded) {
+            EXPECT_EQ(d->GetObjectCount(), c.objects) << c.name;
+            expectWritesStably(*d, c.name);
+        } else {
+            expectUntouched(*d, c.name);
+            EXPECT_EQ(messages.size(), 1) << c.name;
+        }
+    }
+}
+
+// Clip files and the clipboard are read all or nothing: a refused stream
+// adds no object and no group.
+TEST_F(HostileFilesTest, DamagedClipStreamsAddNothing)
+{
+    const QByteArray clip = fixtureBytes(clipFixture);
+    const StreamLayout layout = layoutOf(clipFixture, true);
+    ASSERT_EQ(layout.RecordStarts.size(), 4u);
+    const qsizetype icon = layout.RecordStarts[3] + 1 + headerSize + pictureBodyLead;
+    const qsizetype groupRecord = clip.size() - 21;  // tag, count 2, two pairs
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"line far beyond any sheet", patched(clip, layout.RecordStarts[0] + 1, extendedBytes(-1e9L)), false},
+        {"icon of more images than bytes", patched(clip, icon + 4, QByteArray::fromHex("ffff")), false},
+        {"icon image past the end", patched(clip, icon + 6 + 8, int32Bytes(0x7FFFFFFF)), false},
+        {"nested group after its container",
+         patched(clip, groupRecord + 5, int32Bytes(2) + int32Bytes(0) + int32Bytes(1) + int32Bytes(2)), false},
+        {"group listed twice",
+         patched(clip, groupRecord + 5, int32Bytes(1) + int32Bytes(0) + int32Bytes(1) + int32Bytes(0)), false},
+        {"cut in the version", clip.left(1), false},
+        {"unknown tag first", QByteArray(clip).insert(2, '\x15'), true},
+    };
+    for (const Case& c : cases) {
+        auto d = canvas();
+        const bool read = readStream(*d, c.bytes);
+        EXPECT_EQ(read, c.accepted) << c.name;
+        if (read)
+            EXPECT_EQ(d->GetObjectCount(), 5) << c.name;
+        else
+            expectUntouched(*d, c.name);
+    }
+}
+
+TEST_F(HostileFilesTest, AnObjectInAGroupNobodyDescribesBelongsToNoGroup)
+{
+    const QByteArray group = fixtureBytes(QStringLiteral("group.dgn"));
+    const StreamLayout layout = layoutOf(QStringLiteral("group.dgn"), false);
+    const qsizetype groupIdOfLast = layout.RecordStarts[2] + 1 + 40 + 5 + 15 + 1;
+    ASSERT_EQ(group.mid(groupIdOfLast, 4), int32Bytes(1));
+    auto d = canvas();
+    ASSERT_TRUE(loadDesign(*d, patched(group, groupIdOfLast, int32Bytes(9))));
+    EXPECT_EQ(d->Object(2).GroupId(), 0);
+    ASSERT_EQ(d->Groups().Count(), 1);
+    EXPECT_EQ(d->Groups().Item(0).GetMembers(), (std::vector<TMCGraphic*>{&d->Object(0)}));
+}
+
+// A per-label file's blocks: the sizes that frame them and the streams in
+// them are checked like everything else.
+TEST_F(HostileFilesTest, DamagedLabelBlocksAreRefused)
+{
+    QByteArray perLabel = fixtureBytes(QStringLiteral("empty.dgn"));
+    perLabel[50] = 2;  // document mode: one design per label position
+    const QByteArray clip = fixtureBytes(clipFixture);
+    const auto block = [](std::int32_t position, std::int32_t count, const QByteArray& content) {
+        return int32Bytes(position) + int32Bytes(count) + content;
+    };
+    const auto size = [](const QByteArray& bytes) { return static_cast<std::int32_t>(bytes.size()); };
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool accepted;
+        int objects;
+    };
+    const Case cases[] = {
+        {"no blocks", perLabel, true, 0},
+        {"a block of the clip stream", perLabel + block(1, size(clip), clip), true, 4},
+        {"a block past the end", perLabel + block(1, size(clip) + 1, clip), false, 0},
+        {"a block of negative size", perLabel + block(1, -1, clip), false, 0},
+        {"a block of a cut stream", perLabel + block(1, 40, clip.left(40)), false, 0},
+        {"a block cut in its frame", perLabel + int32Bytes(1) + QByteArray(2, '\0'), false, 0},
+        {"a position outside the sheet is passed over", perLabel + block(9999, 7, clip.left(7)), true, 0},
+    };
+    for (const Case& c : cases) {
+        auto d = canvas();
+        messages.clear();
+        const bool loaded = loadDesign(*d, c.bytes);
+        EXPECT_EQ(loaded, c.accepted) << c.name;
+        if (loaded)
+            EXPECT_EQ(d->GetObjectCount(), c.objects) << c.name;
+        else
+            expectUntouched(*d, c.name);
+    }
+}
+
+}  // namespace
