@@ -27,11 +27,10 @@ int TextBlockShift(TTextLayout layout, int boxHeight, int blockHeight, bool allo
     return allowNegative ? shift : std::max(0, shift);
 }
 
-void DrawTextBlock(QPainter& painter, const QStringList& lines, const QRect& box, int top,
-                   const TextBlockStyle& style)
+int TextLineFlags(TAlignment alignment, bool wordWrap)
 {
     int flags = Qt::AlignTop | Qt::TextExpandTabs;
-    switch (style.Alignment) {
+    switch (alignment) {
     case taRightJustify:
         flags |= Qt::AlignRight;
         break;
@@ -42,8 +41,15 @@ void DrawTextBlock(QPainter& painter, const QStringList& lines, const QRect& box
         flags |= Qt::AlignLeft;
         break;
     }
-    if (style.WordWrap)
+    if (wordWrap)
         flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+void DrawTextBlock(QPainter& painter, const QStringList& lines, const QRect& box, int top,
+                   const TextBlockStyle& style)
+{
+    int flags = TextLineFlags(style.Alignment, style.WordWrap);
     if (style.ShowAccelChar)
         flags |= Qt::TextShowMnemonic;
 

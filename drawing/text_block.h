@@ -31,6 +31,10 @@ int TextLineAdvance(int lineHeight, int rowDistance, int wordWrapBase);
 // thumbnails shift it up as well (`allowNegative`).
 int TextBlockShift(TTextLayout layout, int boxHeight, int blockHeight, bool allowNegative);
 
+// Qt text flags for one line drawn from the top of its box: alignment,
+// tab expansion and, with `wordWrap`, breaking at word boundaries.
+int TextLineFlags(TAlignment alignment, bool wordWrap);
+
 struct TextBlockStyle {
     TAlignment Alignment = taLeftJustify;
     bool WordWrap = false;       // break words inside a line's box

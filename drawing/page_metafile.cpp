@@ -1,0 +1,30 @@
+#include "page_metafile.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRect>
+
+bool TmcMetafile::IsEmpty() const
+{
+    return Picture.isNull() || Width <= 0 || Height <= 0;
+}
+
+void TmcMetafile::StretchDraw(QPainter& painter, const QRect& target) const
+{
+    if (IsEmpty() || target.isEmpty())
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(static_cast<qreal>(target.width()) / Width, static_cast<qreal>(target.height()) / Height);
+    // The frame bounds the picture as a window does: what was recorded
+    // outside it does not spill beyond the target.
+    painter.setClipRect(QRect(0, 0, Width, Height), Qt::IntersectClip);
+    // Qt plays a picture back scaled from the resolution it was recorded at
+    // to that of the device; the frame already says how large it is to be.
+    if (const QPaintDevice* device = painter.device()) {
+        painter.scale(static_cast<qreal>(Picture.logicalDpiX()) / device->logicalDpiX(),
+                      static_cast<qreal>(Picture.logicalDpiY()) / device->logicalDpiY());
+    }
+    painter.drawPicture(0, 0, Picture);
+    painter.restore();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPicture>
+
+class QPainter;
+class QRect;
+
+// A recorded picture and the frame it was recorded in: the page picture the
+// preview shows, and vector pictures placed on a label. Drawing it stretches
+// the frame onto the target, however much of the frame the drawing covers.
+struct TmcMetafile {
+    QPicture Picture;
+    int Width = 0, Height = 0;  // frame, pixels of the recording device
+
+    bool IsEmpty() const;
+    // Draws the frame stretched over `target` (right and bottom edges
+    // excluded); an empty picture or a frame of no size draws nothing.
+    void StretchDraw(QPainter& painter, const QRect& target) const;
+};

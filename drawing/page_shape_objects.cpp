@@ -1,0 +1,226 @@
+#include "page_objects.h"
+
+#include "gradient_fill.h"
+#include "page_device.h"
+
+#include "platform/rounding.h"
+
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr long double pi = std::numbers::pi_v<long double>;
+
+// A solid pen keeps its width in millimetres at every resolution, at least
+// one pixel; a patterned pen stays one pixel wide, as only thin lines can
+// show their pattern.
+void selectRecordedPen(PageDevice& device, const TmcPenRec& pen, long double widthMM)
+{
+    const int width = pen.Style == psSolid ? std::max(1, device.LengthMM(widthMM)) : 1;
+    device.SelectPen(pen.Color, pen.Style, width);
+}
+
+int roundInt(long double value)
+{
+    return static_cast<int>(platform::roundHalfEven(value));
+}
+
+// Postal barcode geometry, millimetres: six bar places per digit.
+constexpr long double barPitch = 1.67L;
+constexpr long double barWidth = 0.55L;
+constexpr long double barHeight = 4.0L;
+constexpr int placesPerDigit = 6;
+constexpr int digitsPerCode = 7;  // six digits and the check digit
+// Bar places of each digit, the first place in the high bit.
+constexpr int digitPatterns[10] = {0b111001, 0b001111, 0b010111, 0b100111, 0b011011,
+                                   0b101011, 0b110011, 0b011101, 0b101101, 0b110101};
+
+}  // namespace
+
+void TmcLineObject::Draw(PageDevice& device, const TmcPreviewHost*) const
+{
+    selectRecordedPen(device, Pen, PenWidth);
+    device.SelectBrush(clWhite, bsClear);
+    device.Line(QPoint(device.X(Left), device.Y(Top)), QPoint(device.X(Right), device.Y(Bottom)));
+}
+
+void TmcArrowObject::Draw(PageDevice& device, const TmcPreviewHost* preview) const
+{
+    TmcLineObject::Draw(device, preview);
+    device.SelectBrush(Pen.Color, bsSolid);
+
+    const QPoint start(device.X(Left), device.Y(Top));
+    const QPoint end(device.X(Right), device.Y(Bottom));
+    const int dx = end.x() - start.x(), dy = end.y() - start.y();
+    // Each head opens back along the line: the start head towards the end,
+    // the end head towards the start. The angle is taken from the points
+    // themselves, so a head points the right way whichever way the line was
+    // drawn, vertical lines included.
+    long double startTheta = 0, endTheta = 0;
+    if (dx == 0 && dy == 0) {
+        // A line of no length has no direction of its own; its recorded
+        // direction decides which way each head opens.
+        startTheta = endTheta = pi / 2;
+        if (Direction == ldRBLT || Direction == ldRTLB)
+            startTheta -= pi;
+        if (Direction == ldLTRB || Direction == ldLBRT)
+            endTheta -= pi;
+    } else {
+        startTheta = std::atan2(static_cast<long double>(dy), static_cast<long double>(dx));
+        endTheta = startTheta + pi;
+    }
+    DrawHead(device, start, startTheta, StartStyle, StartSize);
+    DrawHead(device, end, endTheta, EndStyle, EndSize);
+}
+
+void TmcArrowObject::DrawHead(PageDevice& device, QPoint tip, long double theta, std::uint8_t style,
+                              const TmcValue& size) const
+{
+    const int s = roundInt(device.Resolution() * size.Inch());
+    switch (style) {
+    case asArrow:
+    case asSolidArrow:
+    case asSolidArrow2: {
+        // A head twice as long as it is wide.
+        const long double length = 2.0L * s;
+        const long double opening = std::atan(0.25L);
+        const long double leg = std::sqrt(static_cast<long double>(s) * s / 4 + length * length);
+        const auto corner = [&](long double angle) {
+            return tip + QPoint(roundInt(leg * std::cos(angle)), roundInt(leg * std::sin(angle)));
+        };
+        ArrowPoints = {tip, corner(theta + opening), corner(theta - opening)};
+        if (style == asArrow) {
+            device.Line(ArrowPoints[1], tip);
+            device.Line(ArrowPoints[2], tip);
+        } else if (style == asSolidArrow) {
+            device.Polygon(QPolygon({ArrowPoints[0], ArrowPoints[1], ArrowPoints[2]}));
+        }
+        break;
+    }
+    case asEllipse:
+        device.Ellipse(tip.x() - s / 2, tip.y() - s / 2, tip.x() + s / 2, tip.y() + s / 2);
+        break;
+    default:
+        break;
+    }
+}
+
+void TmcSimpleShape::SelectPenAndBrush(PageDevice& device) const
+{
+    device.SelectBrush(Brush.Color, Brush.Style);
+    selectRecordedPen(device, Pen, PenWidth);
+}
+
+void TmcEllipseShape::Draw(PageDevice& device, const TmcPreviewHost*) const
+{
+    SelectPenAndBrush(device);
+    const QRect box = device.Box(Left, Top, Right, Bottom);
+    device.Ellipse(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+}
+
+void TmcRectangleShape::Draw(PageDevice& device, const TmcPreviewHost*) const
+{
+    SelectPenAndBrush(device);
+    device.Rectangle(device.Box(Left, Top, Right, Bottom));
+}
+
+void TmcRoundRectShape::Draw(PageDevice& device, const TmcPreviewHost*) const
+{
+    SelectPenAndBrush(device);
+    const QRect box = device.Box(Left, Top, Right, Bottom);
+    device.RoundRect(box.left(), box.top(), box.left() + box.width(), box.top() + box.height(),
+                     device.Length(CornerWidth), device.Length(CornerHeight));
+}
+
+void TmcGradRectShape::Draw(PageDevice& device, const TmcPreviewHost*) const
+{
+    SelectPenAndBrush(device);
+    const QRect box = device.Box(Left, Top, Right, Bottom);
+    FillGradient(device.Painter(), box, StartColor, EndColor, Direction, Precision);
+    if (ShowFrame) {
+        device.SelectBrush(Brush.Color, bsClear);
+        device.Rectangle(box);
+    }
+}
+
+void TmcTableShape::Draw(PageDevice& device, const TmcPreviewHost*) const
+{
+    SelectPenAndBrush(device);
+    const TableLineLayout columns = LayoutTableLines(Lines.Cols(), (Right - Left) / 100.0L);
+    const TableLineLayout rows = LayoutTableLines(Lines.Rows(), (Bottom - Top) / 100.0L);
+    const int x = device.X(Left), y = device.Y(Top);
+    const int width = device.LengthMM(columns.Total), height = device.LengthMM(rows.Total);
+    device.FillRect(QRect(x, y, width, height));
+
+    // Sizes add up in millimetres and each edge is converted by itself, so
+    // rounding never accumulates along a row.
+    long double sum = 0;
+    for (const TmcTableLine& column : Lines.Cols()) {
+        const int from = device.LengthMM(sum);
+        sum += columns.SizeOf(column);
+        if (column.Transparent)
+            continue;
+        device.SelectBrush(column.Color, bsSolid);
+        device.FillRect(QRect(x + from, y, device.LengthMM(sum) - from, height));
+    }
+    // Rows after columns: where both have a colour, the row's shows.
+    sum = 0;
+    for (const TmcTableLine& row : Lines.Rows()) {
+        const int from = device.LengthMM(sum);
+        sum += rows.SizeOf(row);
+        if (row.Transparent)
+            continue;
+        device.SelectBrush(row.Color, bsSolid);
+        device.FillRect(QRect(x, y + from, width, device.LengthMM(sum) - from));
+    }
+
+    device.SelectBrush(Brush.Color, bsClear);
+    device.Rectangle(x, y, x + width, y + height);
+    sum = 0;
+    for (int i = 0; i + 1 < Lines.RowCount(); ++i) {
+        sum += rows.SizeOf(Lines.Row(i));
+        const int at = y + device.LengthMM(sum);
+        device.Line(QPoint(x, at), QPoint(x + width, at));
+    }
+    sum = 0;
+    for (int i = 0; i + 1 < Lines.ColCount(); ++i) {
+        sum += columns.SizeOf(Lines.Col(i));
+        const int at = x + device.LengthMM(sum);
+        device.Line(QPoint(at, y), QPoint(at, y + height));
+    }
+}
+
+void TmcZipBarcode::Draw(PageDevice& device, const TmcPreviewHost*) const
+{
+    const int top = device.Y(Top);
+    const int height = device.LengthMM(barHeight);
+    const long double left = Left / 100.0L;
+    if (!Transparent) {
+        // From the first bar's left edge to the last bar's right edge.
+        const long double width = barPitch * placesPerDigit * digitsPerCode - (barPitch - barWidth);
+        const int x = device.X(Left);
+        device.SelectBrush(BackColor, bsSolid);
+        device.SelectPen(BackColor, psSolid, 0);
+        device.Rectangle(x, top, x + device.LengthMM(width), top + height);
+    }
+    device.SelectBrush(BarColor, bsSolid);
+    device.SelectPen(BarColor, psSolid, 0);
+    // Every bar the same number of pixels wide, wherever it starts.
+    const int width = device.LengthMM(barWidth);
+    for (qsizetype i = 0; i < Bars.size(); ++i) {
+        const char16_t character = Bars[i].unicode();
+        if (character < u'0' || character > u'9')
+            continue;
+        const int digit = character - u'0';
+        for (int j = 0; j < placesPerDigit; ++j) {
+            if ((digitPatterns[digit] & (0b100000 >> j)) == 0)
+                continue;
+            const int x = device.XMM(left + barPitch * placesPerDigit * i + barPitch * j);
+            device.Rectangle(x, top, x + width, top + height);
+        }
+    }
+}

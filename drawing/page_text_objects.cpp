@@ -1,0 +1,109 @@
+#include "page_objects.h"
+
+#include "page_device.h"
+#include "page_preview.h"
+#include "page_text_wrap.h"
+#include "text_block.h"
+#include "text_measurer.h"
+#include "text_wrap.h"
+#include "word_art_painter.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// Lines start this close to the box bottom or below it are not printed: a
+// sliver of a line at the bottom of a label looks like a smudge.
+constexpr int bottomMargin = 5;
+
+}  // namespace
+
+QString TmcTextObject::Expanded(const QString& text, const TmcPreviewHost* preview) const
+{
+    return preview != nullptr ? preview->ExpandPageMacros(text, PageNumber) : text;
+}
+
+void TmcTextObject::Draw(PageDevice& device, const TmcPreviewHost* preview) const
+{
+    device.SelectBrush(Brush.Color, Brush.Style);
+    device.SelectFont(Font);
+    device.TextOut(device.X(Left), device.Y(Top), Expanded(Text, preview));
+}
+
+void TmcTextBoxObject::Draw(PageDevice& device, const TmcPreviewHost* preview) const
+{
+    device.SelectFont(Font);
+    device.SelectBrush(Brush.Color, Brush.Style);
+    device.SelectPen(Pen.Color, Pen.Style, Pen.Width);
+    const QRect box = device.Box(Left, Top, Right, Bottom);
+    const int left = box.left(), right = box.left() + box.width();
+    const int bottom = box.top() + box.height();
+    int top = box.top();
+
+    if (Brush.Style != bsClear) {
+        device.SelectPen(Brush.Color, psSolid, Pen.Width);
+        device.Rectangle(box);
+        device.SelectBrush(Brush.Color, bsClear);
+    }
+
+    const TextMeasurer& measurer = TextMeasurer::current();
+    const int lineHeight = measurer.TextHeight(device.Font());
+    QStringList lines;
+    for (const QString& line : SplitTextLines(Expanded(Text, preview))) {
+        if (line.isEmpty())
+            lines.append(QString());
+        else
+            lines.append(WrapPageTextLine(line, right - left, WordWrapGubun != 0, device.Font(), measurer));
+    }
+    if (lines.isEmpty())
+        return;
+
+    // Printed lines keep their own pitch: with "최소" (base 1) the row
+    // distance is added to the line height; with any other base the lines
+    // are one line height apart and the row distance only counts in the
+    // block height. The screen differs there: its "고정" pitch is the row
+    // distance itself.
+    const int rowDistance = device.LengthMM(RowDist);
+    const int count = static_cast<int>(lines.size());
+    const bool minimumPitch = WordWrapBase == 1;
+    if (Layout != tlTop) {
+        const int blockHeight =
+            std::max(0, rowDistance * (count - 1) + (minimumPitch ? count * lineHeight : lineHeight));
+        top += TextBlockShift(static_cast<TTextLayout>(Layout), bottom - top, blockHeight, false);
+    }
+    const int advance = minimumPitch ? lineHeight + rowDistance : lineHeight;
+    const int flags = TextLineFlags(static_cast<TAlignment>(Alignment), WordWrap);
+    for (int i = 0; i < count; ++i) {
+        const int lineBottom = i + 1 < count ? top + lineHeight : bottom;
+        if (top < bottom - bottomMargin)
+            device.DrawText(QRect(left, top, right - left, lineBottom - top), flags, Expanded(lines[i], preview));
+        top += advance;
+    }
+}
+
+void TmcWordArtObject::Draw(PageDevice& device, const TmcPreviewHost*) const
+{
+    if (Text.trimmed().isEmpty())
+        return;
+    device.SelectFont(Font);
+    device.SelectBrush(Brush.Color, Brush.Style);
+    device.SelectPen(Pen.Color, Pen.Style, Pen.Width);
+    const QRect box = device.Box(Left, Top, Right, Bottom);
+    device.SelectBrush(Brush.Color, bsClear);
+
+    WordArtStyle style;
+    style.Type = WordartType;
+    style.Angle = Angle;
+    style.RotateAngle = RotateAngle;
+    style.ArcDirection = ArcDirection;
+    style.ShowShadow = ShowShadow;
+    style.ShadowColor = ShadowColor;
+    style.ShadowAngle = ShadowAngle;
+    style.ShadowDistance = ShadowDistance;
+    style.Shadow3D = Shadow3D;
+    style.Shadow3DColor = Shadow3DColor;
+    style.Total3DStep = Total3DStep;
+    DrawWordArt(device, box, Text, Font.Color, style);
+}

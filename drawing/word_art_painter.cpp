@@ -1,0 +1,164 @@
+#include "word_art_painter.h"
+
+#include "gradient_fill.h"
+#include "page_device.h"
+
+#include "platform/rounding.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr long double pi = std::numbers::pi_v<long double>;
+
+long double radians(long double degrees)
+{
+    return degrees * pi / 180.0L;
+}
+
+int roundInt(long double value)
+{
+    return static_cast<int>(platform::roundHalfEven(value));
+}
+
+// Escapements repeat every full turn; keeping them within one turn keeps
+// them in range however long the text runs round its circle.
+int turn(long long tenths)
+{
+    return static_cast<int>(tenths % 3600);
+}
+
+// One character at a time: a surrogate pair stays whole.
+QStringList characters(const QString& text)
+{
+    QStringList result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length =
+            i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        result.append(text.mid(i, length));
+        i += length - 1;
+    }
+    return result;
+}
+
+class WordArtDrawer {
+public:
+    WordArtDrawer(PageDevice& device, const QRect& box, TColor color, const WordArtStyle& style)
+        : device_(device), box_(box), color_(color), style_(style)
+    {
+    }
+
+    // Shadows of `text` at `point`, the text turned by `escapement`; the
+    // shadow falls towards `shadowTenths` (tenths of a degree).
+    void shadows(QPoint point, int escapement, long double shadowTenths, const QString& text, bool clipFlat)
+    {
+        if (!style_.ShowShadow)
+            return;
+        const long double phi = radians(shadowTenths / 10.0L);
+        if (style_.Shadow3D) {
+            const int steps = style_.Total3DStep - 1;
+            QPoint last(0, 0);
+            for (int k = steps; k >= 1; --k) {
+                const int d = device_.LengthMM(style_.ShadowDistance / steps * k);
+                const QPoint at = shifted(point, d, phi);
+                if (at == last)
+                    continue;
+                device_.SetTextColor(BlendColor(style_.Shadow3DColor, style_.ShadowColor, steps, k));
+                device_.TextOutTurned(at.x(), at.y(), escapement, text, &box_);
+                last = at;
+            }
+        } else {
+            const QPoint at = shifted(point, device_.LengthMM(style_.ShadowDistance), phi);
+            device_.SetTextColor(style_.ShadowColor);
+            device_.TextOutTurned(at.x(), at.y(), escapement, text, clipFlat ? &box_ : nullptr);
+        }
+    }
+
+    void text(QPoint point, int escapement, const QString& text)
+    {
+        device_.SetTextColor(color_);
+        device_.TextOutTurned(point.x(), point.y(), escapement, text, &box_);
+    }
+
+    void straight(const QString& caption)
+    {
+        const int tw = device_.TextWidth(caption);
+        const int th = device_.TextHeight(caption);
+        const long double theta = radians(style_.Angle);
+        // The turned text centred in the box.
+        const long double across = (box_.width() - tw * std::cos(theta) - th * std::sin(theta)) / 2;
+        const long double down = (tw * std::sin(theta) + box_.height() - th * std::cos(theta)) / 2;
+        const QPoint origin(box_.left() + static_cast<int>(std::trunc(across)),
+                            box_.top() + static_cast<int>(std::trunc(down)));
+        const int escapement = turn(static_cast<long long>(style_.Angle) * 10);
+        // The flat shadow of straight text may fall outside the box.
+        shadows(origin, escapement, (style_.Angle + static_cast<long double>(style_.ShadowAngle)) * 10, caption, false);
+        text(origin, escapement, caption);
+    }
+
+    void arc(const QString& caption)
+    {
+        const int tw = device_.TextWidth(caption);
+        const int th = device_.TextHeight(caption);
+        const int r = std::min(box_.width(), box_.height()) / 2;
+        const int rIn = r - th;
+        const QPoint centre(box_.left() + r, box_.top() + r);
+        // Length of the band's middle circle; a circle too small for one
+        // line of text has no band to write on.
+        const long double c = (r - th / 2.0L) * 2 * pi;
+        if (!(c > 0))
+            return;
+        // Tenths of a degree; the text starts half its arc before the top.
+        long long a = static_cast<long long>(style_.RotateAngle) * 10 + platform::roundHalfEven(tw * 3600.0L / c * 0.5L);
+        a += 900;
+        const QStringList pieces = characters(caption);
+        const auto place = [&](const QString& piece, int radius, long long escapement) {
+            const long double angle = radians(a / 10.0L);
+            const QPoint point(centre.x() + roundInt(radius * std::cos(angle)),
+                               centre.y() - roundInt(radius * std::sin(angle)));
+            shadows(point, turn(escapement), escapement + style_.ShadowAngle * 10.0L, piece, true);
+            text(point, turn(escapement), piece);
+        };
+        if (style_.ArcDirection == adCW) {
+            for (const QString& piece : pieces) {
+                const int cw = device_.TextWidth(piece);
+                place(piece, r, a - platform::roundHalfEven(cw * 1800.0L / c) - 900);
+                a -= platform::roundHalfEven(cw * 3600.0L / c);
+            }
+        } else {
+            for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
+                const int cw = device_.TextWidth(pieces[i]);
+                a -= platform::roundHalfEven(cw * 3600.0L / c);
+                place(pieces[i], rIn, a + platform::roundHalfEven(cw * 1800.0L / c) - 2700);
+            }
+        }
+    }
+
+private:
+    static QPoint shifted(QPoint point, int distance, long double phi)
+    {
+        return QPoint(point.x() + roundInt(distance * std::cos(phi)), point.y() - roundInt(distance * std::sin(phi)));
+    }
+
+    PageDevice& device_;
+    QRect box_;
+    TColor color_;
+    const WordArtStyle& style_;
+};
+
+}  // namespace
+
+void DrawWordArt(PageDevice& device, const QRect& box, const QString& text, TColor color, const WordArtStyle& style)
+{
+    WordArtDrawer drawer(device, box, color, style);
+    if (style.Type == wtLine)
+        drawer.straight(text);
+    else if (style.Type == wtArc)
+        drawer.arc(text);
+}
