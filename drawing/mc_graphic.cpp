@@ -1,5 +1,7 @@
 #include "mc_graphic.h"
 
+#include "mc_canvas.h"
+
 #include "platform/keyboard_state.h"
 #include "platform/rounding.h"
 
@@ -430,6 +432,15 @@ void TMCGraphic::MoveBy(int dx, int dy)
     topMM_ = PixelsToMM(Top() + dy + designer_.VertScrollPos());
     bounds_.translate(dx, dy);
     Invalidate();
+}
+
+void TMCGraphic::Print(TmcCanvas& canvas, long double, long double, long double, long double) const
+{
+    canvas.Brush = brush_;
+    canvas.Pen = pen_;
+    // The pen's pixels at the screen resolution, whatever the zoom.
+    canvas.Pen.Width = roundPixels(screenPixelsPerMM(100) * penWidthMM_);
+    canvas.PenWidth = penWidthMM_;
 }
 
 void TMCGraphic::ResetSequence() {}

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QPainter;
+class TmcCanvas;
 
 // Base of every drawing object on a label. The geometry is kept in
 // millimetres; the on-screen bounds (canvas client pixels) are always derived
@@ -134,6 +135,12 @@ public:
     virtual bool IntersectsRect(QRect band, bool partial) const;
     virtual bool ResizeBy(int dx, int dy);
     virtual void MoveBy(int dx, int dy);
+    // Records the object for one label cell whose top-left corner is
+    // (offsetX, offsetY) mm on the page, clipped to the label widened and the
+    // hole shrunk by the clip adjustments. The base loads the canvas with the
+    // object's brush and pen; each kind records its own shape.
+    virtual void Print(TmcCanvas& canvas, long double offsetX, long double offsetY, long double clipAdjustX,
+                       long double clipAdjustY) const;
     virtual void ResetSequence();
     virtual void FitToSheet();
     virtual void CenterOnSheet();

@@ -1,5 +1,7 @@
 #include "mc_label.h"
 
+#include "mc_canvas.h"
+
 #include "mc_memo_box.h"
 
 namespace {
@@ -69,4 +71,21 @@ void TMCLabel::OpenInPlaceEditor()
     Editing = true;
     editor_->show();
     editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void TMCLabel::Print(TmcCanvas& canvas, long double offsetX, long double offsetY, long double clipAdjustX,
+                     long double clipAdjustY) const
+{
+    TMCGraphic::Print(canvas, offsetX, offsetY, clipAdjustX, clipAdjustY);
+    TmcClipRec labelClip, holeClip;
+    BuildClipRecords(Designer().GetLabelShape(), labelClip, holeClip, offsetX, offsetY, clipAdjustX, clipAdjustY);
+    if (Transparent())
+        canvas.Brush.Style = bsClear;
+    else
+        canvas.Brush = {Color(), bsSolid};
+    canvas.Font = Font();
+    const long double x1 = offsetX + LeftMM();
+    const long double y1 = offsetY + TopMM();
+    canvas.ClippedTextBox(Caption(), Alignment(), x1, y1, x1 + WidthMM(), y1 + HeightMM(), Layout(), WordWrap(), true,
+                          WordWrapGubun() ? 1 : 0, WordWrapBase(), RowDist(), 1, labelClip, holeClip);
 }

@@ -6,4 +6,7 @@
 class TMCMemo : public TMCCustomLabel {
 public:
     explicit TMCMemo(TMCGraphicHost& designer);
+
+    // Records nothing: notes stay off the printed label.
+    void Print(TmcCanvas&, long double, long double, long double, long double) const override {}
 };

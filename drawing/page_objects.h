@@ -114,8 +114,9 @@ public:
     TmcTextBoxObject() : TmcTextObject(pkTextBox) {}
 
     std::uint8_t WordWrapGubun = 0;  // 0 break anywhere, else at spaces
-    // 2: the row distance is the line pitch; otherwise it is added to the
-    // line height.
+    // 1: the row distance is added to the line height; any other value:
+    // lines one line height apart, the row distance counting only in the
+    // block height.
     std::int32_t WordWrapBase = 0;
     long double RowDist = 0;         // millimetres
     std::uint8_t Alignment = 0;      // 0 left, 1 right, 2 centre
