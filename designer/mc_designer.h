@@ -22,11 +22,20 @@
 #include <vector>
 
 class QIODevice;
+class TmcPreview;
+class TmcRecordCursor;
 class QKeyEvent;
 class QMenu;
 
 // A design file that cannot be written; the message names the file.
 class DesignFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Page generation that cannot start (no data file open, nothing to print);
+// the message is for the user.
+class GenerationError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -210,6 +219,20 @@ public:
     // Questions and messages of the file readers; tests replace them.
     std::function<bool(const QString& question)> AskQuestion;
     std::function<void(const QString& caption, const QString& text, bool error)> ShowMessage;
+
+    // --- Page generation -------------------------------------------------
+    // Lays the design over the label positions of the sheet onto the
+    // preview's pages by the print settings below. The caller has set the
+    // preview's paper and orientation. Throws GenerationError.
+    void GeneratePages(TmcPreview& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets);
+    void GenerateSingleDesignPages(TmcPreview& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets);
+    // Records the cut lines of every label of the sheet on the current page.
+    void DrawLabelOutlines(TmcPreview& preview, long double offsetDown, long double offsetAcross);
+    bool GenerationAborted = false;
+    long double OutlineWidth = 0;  // mm
+    TColor OutlineColor = clBlack;
+    // The data set of data-record runs (the main window's member table).
+    TmcRecordCursor* DataSet = nullptr;
 
     // --- Groups ----------------------------------------------------------
     TGroups& Groups() { return groups_; }

@@ -142,6 +142,11 @@ public:
     virtual void Print(TmcCanvas& canvas, long double offsetX, long double offsetY, long double clipAdjustX,
                        long double clipAdjustY) const;
     virtual void ResetSequence();
+    // Serial numbers (user-defined strings, 1-D barcodes): whether a printed
+    // label moves the counter on by itself, and moving it on by hand. Other
+    // kinds have no counter.
+    virtual void SetAutoAdvance(bool) {}
+    virtual void AdvanceSerial() {}
     virtual void FitToSheet();
     virtual void CenterOnSheet();
 

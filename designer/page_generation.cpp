@@ -1,0 +1,219 @@
+// Page generation of one-design sheets: the label laid over the positions of
+// its sheet onto preview pages, by labels, sheets or data records.
+
+#include "mc_designer.h"
+
+#include "print_progress.h"
+#include "record_cursor.h"
+#include "sheet_walk.h"
+
+#include "drawing/mc_canvas.h"
+#include "drawing/mc_preview.h"
+
+#include "platform/rounding.h"
+#include "platform/screen_metrics.h"
+
+#include <memory>
+
+namespace {
+
+// Puts the data set back on the record it was on, on every way out.
+class RecordRestorer {
+public:
+    explicit RecordRestorer(TmcRecordCursor* cursor)
+        : cursor_(cursor), record_(cursor != nullptr ? cursor->RecordNumber() : 0)
+    {
+    }
+    ~RecordRestorer()
+    {
+        if (cursor_ != nullptr && record_ > 0)
+            cursor_->MoveTo(record_);
+    }
+    RecordRestorer(const RecordRestorer&) = delete;
+    RecordRestorer& operator=(const RecordRestorer&) = delete;
+
+private:
+    TmcRecordCursor* cursor_;
+    int record_;
+};
+
+}  // namespace
+
+void TmcDesigner::GeneratePages(TmcPreview& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets)
+{
+    if (DocumentMode == 1)
+        GenerateSingleDesignPages(preview, drawOutlines, firstPageOnly, useOffsets);
+}
+
+void TmcDesigner::GenerateSingleDesignPages(TmcPreview& preview, bool drawOutlines, bool firstPageOnly,
+                                            bool useOffsets)
+{
+    CheckLabelCells(SheetInfo);
+    const bool landscape = landscape_ == 1;
+    const int labelsPerSheet = SheetInfo.LabelRows * SheetInfo.LabelCols;
+
+    // Number of impressions.
+    int total = 0;
+    int runStart = 1;  // data records: the record the run starts at
+    std::unique_ptr<RecordRestorer> restorer;
+    switch (PrintUnit) {
+    case 1:
+        total = LabelCount;
+        break;
+    case 2:
+        total = SheetCount * labelsPerSheet - (StartRow * SheetInfo.LabelRows + StartCol);
+        break;
+    case 3: {
+        if (DataSet == nullptr || !DataSet->IsOpen())
+            throw GenerationError(QStringLiteral("데이타파일이 열려 있지 않습니다.").toStdString());
+        // An empty table is told by its record count.
+        const int records = DataSet->RecordCount();
+        if (records <= 0)
+            throw GenerationError(QStringLiteral("출력할 자료가 없습니다.").toStdString());
+        restorer = std::make_unique<RecordRestorer>(DataSet);
+        if (PrintAllRecords) {
+            total = records;
+        } else if (records < FirstRecord) {
+            FirstRecord = 1;
+            RecordCount = std::min(RecordCount, records);
+            total = RecordCount;
+        } else {
+            runStart = FirstRecord;
+            RecordCount = std::min(RecordCount, records - FirstRecord + 1);
+            total = RecordCount;
+        }
+        DataSet->MoveTo(runStart);
+        if (RepeatRecords)
+            total *= RepeatCount;
+        break;
+    }
+    default:
+        return;
+    }
+
+    GenerationAborted = false;
+    preview.Clear();
+    TfmPrintProg progress(EditorParentWidget != nullptr ? EditorParentWidget->window() : nullptr);
+    progress.show();
+
+    const long double offsetAcross = useOffsets ? PrintOffsetLeft : 0;
+    const long double offsetDown = useOffsets ? PrintOffsetTop : 0;
+    const long double pageHeight = preview.PageHeight().MM();
+    const long double adjustX = landscape ? SheetInfo.ClipAdjustY : SheetInfo.ClipAdjustX;
+    const long double adjustY = landscape ? SheetInfo.ClipAdjustX : SheetInfo.ClipAdjustY;
+
+    // Serial numbers restart every run. Repeated copies of a record keep one
+    // number unless a whole set is printed at a time; outside data-record
+    // runs nothing is repeated, whatever was last chosen.
+    const bool repeats = PrintUnit == 3 && RepeatRecords && RepeatCount > 0;
+    for (const auto& object : objects_) {
+        object->ResetSequence();
+        object->SetAutoAdvance(!repeats || Collate);
+    }
+
+    const bool pictureSheet = SheetInfo.LabelStyle == stImage;
+    if (drawOutlines && pictureSheet)
+        DrawLabelOutlines(preview, offsetDown, offsetAcross);
+
+    SheetWalk walk(SheetInfo, landscape, StartRow, StartCol);
+    bool advanceSerials = false;
+    const int setSize = repeats && Collate ? std::max(1, total / RepeatCount) : 0;
+    for (int k = 1; k <= total; ++k) {
+        const MMPoint origin = walk.CellOrigin(pageHeight, offsetAcross, offsetDown);
+        for (const auto& object : objects_) {
+            if (advanceSerials)
+                object->AdvanceSerial();
+            object->Print(preview.Canvas(), origin.X, origin.Y, adjustX, adjustY);
+        }
+        advanceSerials = false;
+        walk.Advance();
+
+        if (walk.AtSheetStart() && k < total) {
+            if (firstPageOnly)
+                break;
+            progress.ShowStep(preview.CurrentPageNumber(), k, total);
+            progress.Pump();
+            if (progress.Aborted) {
+                GenerationAborted = true;
+                break;
+            }
+            if (drawOutlines && !pictureSheet)
+                DrawLabelOutlines(preview, offsetDown, offsetAcross);
+            preview.NewPage();
+            if (drawOutlines && pictureSheet)
+                DrawLabelOutlines(preview, offsetDown, offsetAcross);
+        }
+
+        if (PrintUnit == 3) {
+            if (repeats && Collate) {
+                if (k % setSize != 0) {
+                    DataSet->Next();
+                } else {
+                    DataSet->MoveTo(runStart);
+                    for (const auto& object : objects_)
+                        object->ResetSequence();
+                }
+            } else if (repeats) {
+                if (k % RepeatCount == 0) {
+                    DataSet->Next();
+                    advanceSerials = true;
+                }
+            } else {
+                DataSet->Next();
+            }
+        }
+    }
+    if (drawOutlines && !pictureSheet)
+        DrawLabelOutlines(preview, offsetDown, offsetAcross);
+    progress.hide();
+    restorer.reset();
+    preview.RefreshPage();
+    preview.FirstPage();
+}
+
+void TmcDesigner::DrawLabelOutlines(TmcPreview& preview, long double offsetDown, long double offsetAcross)
+{
+    TmcCanvas& canvas = preview.Canvas();
+    canvas.Brush = {clBlack, bsClear};
+    canvas.Pen = TPen{OutlineColor, psSolid, pmCopy,
+                      static_cast<int>(platform::roundHalfEven(screenPixelsPerMM(100) * OutlineWidth))};
+    canvas.PenWidth = OutlineWidth;
+
+    const bool landscape = landscape_ == 1;
+    const long double pageHeight = preview.PageHeight().MM();
+    const long double width = LabelCellWidth(SheetInfo);
+    const long double height = LabelCellHeight(SheetInfo);
+    const TmcSheetInfo& info = SheetInfo;
+    for (int row = 0; row < info.LabelCols; ++row) {
+        for (int column = 0; column < info.LabelRows; ++column) {
+            const MMPoint cell =
+                SheetCellOrigin(info, landscape, pageHeight, row, column, offsetAcross, offsetDown);
+            const long double cellWidth = landscape ? height : width;
+            const long double cellHeight = landscape ? width : height;
+            const long double cornerX = 2 * (landscape ? info.RoundHeight : info.RoundWidth);
+            const long double cornerY = 2 * (landscape ? info.RoundWidth : info.RoundHeight);
+            switch (info.LabelStyle) {
+            case stRectangle:
+                canvas.RoundRect(1, true, cell.X, cell.Y, cell.X + cellWidth, cell.Y + cellHeight, cornerX, cornerY);
+                break;
+            case stEllipse:
+                canvas.Ellipse(1, true, cell.X, cell.Y, cell.X + cellWidth, cell.Y + cellHeight);
+                break;
+            case stImage:
+                canvas.StretchDraw(sheet_.Picture(), 1, cell.X, cell.Y, cell.X + cellWidth, cell.Y + cellHeight, true);
+                continue;  // a picture label has no hole outline
+            }
+            const TmcHoleRect hole = landscape ? TmcHoleRect{info.HoleTop, width - info.HoleLeft - info.HoleWidth,
+                                                             info.HoleHeight, info.HoleWidth, info.HoleRoundHeight,
+                                                             info.HoleRoundWidth}
+                                               : TmcHoleRect{info.HoleLeft, info.HoleTop, info.HoleWidth,
+                                                             info.HoleHeight, info.HoleRoundWidth, info.HoleRoundHeight};
+            const long double x1 = cell.X + hole.Left, y1 = cell.Y + hole.Top;
+            if (info.HoleStyle == hsRectangle)
+                canvas.RoundRect(1, true, x1, y1, x1 + hole.Width, y1 + hole.Height, 2 * hole.RoundWidth,
+                                 2 * hole.RoundHeight);
+            else if (info.HoleStyle == hsEllipse)
+                canvas.Ellipse(1, true, x1, y1, x1 + hole.Width, y1 + hole.Height);
+        }
+    }
+}

@@ -1,0 +1,865 @@
+#include "mc_preview.h"
+
+#include "mc_canvas.h"
+#include "mc_page_image.h"
+#include "page_device.h"
+#include "page_objects.h"
+#include "preview_error.h"
+
+#include "platform/abort.h"
+#include "platform/printer_device.h"
+#include "platform/rounding.h"
+#include "platform/screen_metrics.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const QString outOfRange = QStringLiteral("Page is out of range.");
+
+// Frame a page image leaves around the paper: its border on both sides.
+constexpr int imageFrame = 40;
+
+int screenResolution()
+{
+    return platform::ScreenMetrics::pixelsPerInch();
+}
+
+int rounded(long double value)
+{
+    return static_cast<int>(platform::roundHalfEven(value));
+}
+
+// Sets a value back when the scope ends, however it ends.
+template <typename T>
+class Restore {
+public:
+    Restore(T& variable, T value) : variable_(variable), value_(value) {}
+    ~Restore() { variable_ = value_; }
+    Restore(const Restore&) = delete;
+    Restore& operator=(const Restore&) = delete;
+
+private:
+    T& variable_;
+    T value_;
+};
+
+struct PaperEntry {
+    std::uint8_t units;
+    long double width, height;
+};
+
+PaperEntry paperEntry(TmcPaperSize paper)
+{
+    switch (paper) {
+    case TmcPaperSize::A3:
+        return {muMM, 297, 420};
+    case TmcPaperSize::A4:
+        return {muMM, 210, 297};
+    case TmcPaperSize::A5:
+        return {muMM, 148, 210};
+    case TmcPaperSize::A6:
+        return {muMM, 105, 148};
+    case TmcPaperSize::B4:
+        return {muMM, 257, 364};
+    case TmcPaperSize::B5:
+        return {muMM, 176, 250};
+    case TmcPaperSize::C5:
+        return {muMM, 229, 163};
+    case TmcPaperSize::Legal:
+        return {muInch, 8.5L, 14};
+    case TmcPaperSize::Letter:
+        return {muInch, 8.5L, 11};
+    case TmcPaperSize::Custom:
+        break;
+    }
+    return {muMM, 0, 0};
+}
+
+// Carries out a deletion that was held back, once events are processed
+// again, as the deleteLater that asked for it would have. Asking deleteLater
+// again would not do: Qt takes only the first request of an object's life.
+// The call goes to no context object of its own: an object must not be
+// deleted from inside an event sent to it.
+void deleteSoon(QObject& object)
+{
+    QTimer::singleShot(0, [target = QPointer<QObject>(&object)] { delete target.data(); });
+}
+
+}  // namespace
+
+// ---- TmcPage ---------------------------------------------------------------
+
+void TmcPage::Clear()
+{
+    objects_.clear();
+}
+
+// ---- header and footer -------------------------------------------------------
+
+TmcHeaderFooter::TmcHeaderFooter(TmcPreview& preview) : preview_(preview) {}
+
+void TmcHeaderFooter::SetAlignment(TmcHeaderAlignment alignment)
+{
+    alignment_ = alignment;
+    changed();
+}
+
+void TmcHeaderFooter::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    changed();
+}
+
+void TmcHeaderFooter::SetFont(const TFont& font)
+{
+    font_ = font;
+    changed();
+}
+
+void TmcHeaderFooter::SetPen(const TPen& pen)
+{
+    pen_ = pen;
+    changed();
+}
+
+void TmcHeaderFooter::SetShowLine(bool showLine)
+{
+    showLine_ = showLine;
+    changed();
+}
+
+void TmcHeaderFooter::SetVisible(bool visible)
+{
+    visible_ = visible;
+    changed();
+}
+
+void TmcHeaderFooter::changed()
+{
+    preview_.headerFooterChanged();
+}
+
+TmcHeaderFooter::Layout TmcHeaderFooter::Prepare(PageDevice& device, const TmcPage& page) const
+{
+    Layout layout;
+    layout.text = preview_.ExpandPageMacros(caption_, page.Number());
+    device.SelectFont(FontToRecord(font_));
+    layout.lineHeight = device.TextHeight(QStringLiteral(" "));
+    const int textWidth = device.TextWidth(layout.text);
+    const TmcMargins& margins = preview_.Margins();
+    layout.left = device.X(margins.Left.Value);
+    layout.right = device.X(preview_.PageWidth().Value - margins.Right.Value);
+    switch (alignment_) {
+    case TmcHeaderAlignment::Left:
+        layout.x = layout.left;
+        break;
+    case TmcHeaderAlignment::Right:
+        layout.x = layout.right - textWidth;
+        break;
+    case TmcHeaderAlignment::Center:
+        layout.x = layout.left + (layout.right - textWidth - layout.left) / 2;
+        break;
+    }
+    device.SelectBrush(clWhite, bsClear);
+    // The pen is given in screen pixels; on a printer it keeps its width on
+    // paper.
+    const int width = rounded(static_cast<long double>(pen_.Width) * device.Resolution() / screenResolution());
+    device.SelectPen(pen_.Color, pen_.Style, std::max(1, width));
+    return layout;
+}
+
+void TmcHeader::Draw(PageDevice& device, const TmcPage& page) const
+{
+    const Layout layout = Prepare(device, page);
+    const int top = device.Y(Preview().Margins().Top.Value);
+    device.TextOut(layout.x, top, layout.text);
+    if (ShowLine())
+        device.Line(QPoint(layout.left, top + layout.lineHeight), QPoint(layout.right, top + layout.lineHeight));
+}
+
+void TmcFooter::Draw(PageDevice& device, const TmcPage& page) const
+{
+    const Layout layout = Prepare(device, page);
+    const int top = device.Y(Preview().PageHeight().Value - Preview().Margins().Bottom.Value) - layout.lineHeight;
+    device.TextOut(layout.x, top, layout.text);
+    if (ShowLine())
+        device.Line(QPoint(layout.left, top), QPoint(layout.right, top));
+}
+
+// ---- the preview -------------------------------------------------------------
+
+// The running print job. It lives on the stack of PrintRange, so that the
+// job can still be wound up when the preview is freed under it.
+struct TmcPreview::PrintJob {
+    explicit PrintJob(QPrinter& target) : printer(target) {}
+
+    QPrinter& printer;
+    QPainter painter;
+    int resolution = 0;
+    QPoint offset;
+    bool abortRequested = false;
+    bool aborted = false;
+    // The preview was freed by a handler; nothing of it may be touched.
+    bool previewGone = false;
+    // The window holding the preview, kept open until the job ends.
+    QPointer<QWidget> window;
+    bool windowDeleteDeferred = false;
+};
+
+TmcPreview::TmcPreview(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    state_ = mcCreating;
+    canvas_ = std::make_unique<TmcCanvas>(static_cast<TmcPageSink&>(*this));
+    footer_ = std::make_unique<TmcFooter>(*this);
+    header_ = std::make_unique<TmcHeader>(*this);
+    pageWidth_.SetMM(210);
+    pageHeight_.SetMM(297);
+    pageImage_ = new TmcPageImage(*this, &margins_, viewport());
+    pageImage_->SetBorder(20);
+    pageImage_->SetBorderColor(clBlack);
+    resize(210, 297);
+    SetBorderStyle(TmcBorderStyle::Single);
+    horizontalScrollBar()->setTracking(true);
+    verticalScrollBar()->setTracking(true);
+
+    NewPage();
+    state_ = mcIdle;
+    RefreshPage();
+
+    // Lengths set through their setters from now on re-size the pages.
+    pageWidth_.OnChange = [this](TmcValue& value) { pageSizeChanged(value); };
+    pageHeight_.OnChange = [this](TmcValue& value) { pageSizeChanged(value); };
+    setScrollPosition(0, 0);
+}
+
+TmcPreview::~TmcPreview()
+{
+    if (job_ != nullptr) {
+        // Freed by a handler of the running job: the job stops here, and
+        // PrintRange learns not to touch the preview again.
+        PrintJob& job = *job_;
+        job.previewGone = true;
+        if (job.painter.isActive()) {
+            job.printer.abort();
+            job.painter.end();
+        }
+        if (job.window != nullptr)
+            job.window->removeEventFilter(this);
+        job_ = nullptr;
+    }
+    // The page image refers to the margins, which die with the members.
+    delete pageImage_;
+    pageImage_ = nullptr;
+    canvas_.reset();
+    currentPage_ = nullptr;
+    pages_.clear();
+}
+
+TmcShadow& TmcPreview::Shadow()
+{
+    return pageImage_->Shadow();
+}
+
+TmcPage& TmcPreview::GetPage(int number)
+{
+    if (number < 1 || number > PageCount()) {
+        ShowPreviewError(*this, outOfRange);
+        return *currentPage_;
+    }
+    return *pages_[static_cast<std::size_t>(number - 1)];
+}
+
+void TmcPreview::Clear()
+{
+    if (job_ != nullptr)
+        throw platform::Abort();
+    {
+        Restore<bool> restore(updating_, updating_);
+        updating_ = true;
+        std::vector<std::unique_ptr<TmcPage>> freed = std::move(pages_);
+        pages_.clear();
+        currentPage_ = nullptr;
+        currentPageNumber_ = 0;
+        try {
+            for (std::unique_ptr<TmcPage>& page : freed) {
+                page->Clear();
+                if (OnCanvasChange)
+                    OnCanvasChange(*this, nullptr);
+                page.reset();
+            }
+        } catch (...) {
+            // A handler gave up half way; the document still needs a page.
+            if (pages_.empty())
+                NewPage();
+            throw;
+        }
+        NewPage();
+    }
+    RefreshPage();
+    if (OnClear)
+        OnClear(*this);
+}
+
+void TmcPreview::NewPage()
+{
+    {
+        Restore<bool> restore(updating_, updating_);
+        updating_ = true;
+        // The page keeps its picture as it was when it stopped being current.
+        if (currentPage_ != nullptr)
+            RenderToMetafile(*currentPage_, currentPage_->Metafile(), screenResolution());
+        pages_.push_back(std::make_unique<TmcPage>(*this, PageCount() + 1));
+        currentPage_ = pages_.back().get();
+        currentPageNumber_ = PageCount();
+        GotoPage(PageCount());
+    }
+    if (OnNewPage)
+        OnNewPage(*this);
+}
+
+// ---- page size ---------------------------------------------------------------
+
+void TmcPreview::SetPageSize(std::uint8_t units, long double width, long double height)
+{
+    {
+        Restore<bool> restore(updating_, updating_);
+        updating_ = true;
+        const std::int32_t across = ToHundredths(units, width), down = ToHundredths(units, height);
+        pageWidth_.Value = orientation_ == mcPortrait ? across : down;
+        pageHeight_.Value = orientation_ == mcPortrait ? down : across;
+        paperSize_ = TmcPaperSize::Custom;
+        resizeMetafiles();
+    }
+    RefreshPage();
+    if (OnPageSizeChange)
+        OnPageSizeChange(*this);
+}
+
+void TmcPreview::SetPaperSize(TmcPaperSize paperSize)
+{
+    // No paper size comes with measurements of its own for Custom: the page
+    // keeps the size it has and only the name changes.
+    if (paperSize != TmcPaperSize::Custom) {
+        const PaperEntry entry = paperEntry(paperSize);
+        SetPageSize(entry.units, entry.width, entry.height);
+    }
+    paperSize_ = paperSize;
+}
+
+void TmcPreview::SetOrientation(TmcOrientation orientation)
+{
+    if (orientation == orientation_)
+        return;
+    orientation_ = orientation;
+    const std::int32_t larger = std::max(pageWidth_.Value, pageHeight_.Value);
+    const std::int32_t smaller = std::min(pageWidth_.Value, pageHeight_.Value);
+    pageWidth_.Value = orientation == mcLandscape ? larger : smaller;
+    pageHeight_.Value = orientation == mcLandscape ? smaller : larger;
+    resizeMetafiles();
+    RefreshPage();
+}
+
+void TmcPreview::pageSizeChanged(TmcValue&)
+{
+    if (updating_)
+        return;
+    resizeMetafiles();
+    RefreshPage();
+}
+
+QSize TmcPreview::PageSizeAt(int resolution) const
+{
+    return QSize(rounded(pageWidth_.Inch() * resolution), rounded(pageHeight_.Inch() * resolution));
+}
+
+QSize TmcPreview::ImageSizeAt(int zoom) const
+{
+    const long double scale = static_cast<long double>(screenResolution()) * zoom / 100;
+    const int shadow = pageImage_->Shadow().Width();
+    return QSize(rounded(pageWidth_.Inch() * scale) + imageFrame + shadow,
+                 rounded(pageHeight_.Inch() * scale) + imageFrame + shadow);
+}
+
+void TmcPreview::resizeMetafiles()
+{
+    // Only the frame changes; a page is recorded again when it is shown.
+    const QSize frame = PageSizeAt(screenResolution());
+    for (const std::unique_ptr<TmcPage>& page : pages_) {
+        page->Metafile().Width = frame.width();
+        page->Metafile().Height = frame.height();
+    }
+}
+
+// ---- view --------------------------------------------------------------------
+
+void TmcPreview::SetZoom(int zoom)
+{
+    if (state_ != mcIdle)
+        return;
+    state_ = mcZooming;
+    Restore<TPreviewState> restore(state_, mcIdle);
+
+    const int z = zoom < minZoom_ ? minZoom_ : std::min(zoom, maxZoom_);
+    if (z == zoom_)
+        return;
+
+    QScrollBar* bars[2] = {horizontalScrollBar(), verticalScrollBar()};
+    int oldPosition[2], oldMaximum[2];
+    for (int axis = 0; axis < 2; ++axis) {
+        oldPosition[axis] = bars[axis]->value();
+        oldMaximum[axis] = bars[axis]->maximum();
+    }
+    pageImage_->resize(ImageSizeAt(z));
+    placeImage();
+    setScrollPosition(0, 0);
+    if (parentWidget() != nullptr) {
+        // Where the page is larger than the view, the view stays at the same
+        // share of the page; smaller pages are centred by moveImage.
+        int position[2] = {0, 0};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (bars[axis]->maximum() > 0) {
+                const long double share = oldPosition[axis] / (oldMaximum[axis] - 0.1L);
+                position[axis] = rounded(bars[axis]->maximum() * share);
+            }
+        }
+        setScrollPosition(position[0], position[1]);
+    }
+    if (OnZoom)
+        OnZoom(*this, zoom_, z);
+    zoom_ = z;
+    // The picture is at screen resolution whatever the zoom, and the image
+    // was sized above: there is nothing to render again.
+}
+
+void TmcPreview::ZoomIn()
+{
+    SetZoom(zoom_ + zoomIncrement_);
+}
+
+void TmcPreview::ZoomOut()
+{
+    SetZoom(zoom_ - zoomIncrement_);
+}
+
+void TmcPreview::ZoomToWidth()
+{
+    // A page of no width fits at no zoom.
+    if (pageWidth_.Value <= 0)
+        return;
+    const long double page = pageWidth_.Inch() * screenResolution();
+    SetZoom(static_cast<int>((width() - imageFrame) / page * 100) - 5);
+}
+
+void TmcPreview::ZoomToFit()
+{
+    if (pageHeight_.Value <= 0)
+        return;
+    const long double page = pageHeight_.Inch() * screenResolution();
+    SetZoom(static_cast<int>((height() - imageFrame) / page * 100));
+}
+
+void TmcPreview::GotoPage(int number)
+{
+    if (number < 1 || number > PageCount()) {
+        ShowPreviewError(*this, outOfRange);
+        return;
+    }
+    currentPageNumber_ = number;
+    currentPage_ = pages_[static_cast<std::size_t>(number - 1)].get();
+    RenderToMetafile(*currentPage_, currentPage_->Metafile(), screenResolution());
+    pageImage_->SetMetafile(currentPage_->Metafile());
+    if (OnPageChange)
+        OnPageChange(*this, number);
+}
+
+void TmcPreview::FirstPage()
+{
+    if (currentPageNumber_ < 2)
+        return;
+    GotoPage(1);
+    if (OnPageChange)
+        OnPageChange(*this, currentPageNumber_);
+}
+
+void TmcPreview::PriorPage()
+{
+    if (currentPageNumber_ < 2)
+        return;
+    GotoPage(currentPageNumber_ - 1);
+    if (OnPageChange)
+        OnPageChange(*this, currentPageNumber_);
+}
+
+void TmcPreview::NextPage()
+{
+    if (currentPageNumber_ >= PageCount())
+        return;
+    GotoPage(currentPageNumber_ + 1);
+    if (OnPageChange)
+        OnPageChange(*this, currentPageNumber_);
+}
+
+void TmcPreview::LastPage()
+{
+    if (currentPageNumber_ >= PageCount())
+        return;
+    GotoPage(PageCount());
+    if (OnPageChange)
+        OnPageChange(*this, currentPageNumber_);
+}
+
+void TmcPreview::RefreshPage()
+{
+    if (state_ != mcIdle)
+        return;
+    state_ = mcUpdating;
+    Restore<TPreviewState> restore(state_, mcIdle);
+    struct HandOver {
+        TmcPreview& preview;
+        ~HandOver()
+        {
+            if (preview.currentPage_ != nullptr)
+                preview.pageImage_->SetMetafile(preview.currentPage_->Metafile());
+        }
+    } handOver{*this};
+
+    if (currentPage_ != nullptr)
+        RenderToMetafile(*currentPage_, currentPage_->Metafile(), screenResolution());
+    pageImage_->resize(ImageSizeAt(zoom_));
+    placeImage();
+}
+
+void TmcPreview::SetBorderStyle(TmcBorderStyle style)
+{
+    borderStyle_ = style;
+    setFrameStyle(style == TmcBorderStyle::Single ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+}
+
+void TmcPreview::headerFooterChanged()
+{
+    // Also reached while the header and footer are made, before the page
+    // image exists.
+    if (pageImage_ != nullptr)
+        RefreshPage();
+}
+
+void TmcPreview::placeImage()
+{
+    const QSize image = pageImage_->size();
+    // Showing or hiding a scroll bar resizes the viewport, which lands here
+    // again; the ranges are set for the viewport as it is now each time.
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setPageStep(view.height());
+    horizontalScrollBar()->setRange(0, std::max(0, image.width() - view.width()));
+    verticalScrollBar()->setRange(0, std::max(0, image.height() - view.height()));
+    moveImage();
+}
+
+void TmcPreview::moveImage()
+{
+    const QSize image = pageImage_->size();
+    const QSize view = viewport()->size();
+    const int x = image.width() < view.width() ? (view.width() - image.width()) / 2 : -horizontalScrollBar()->value();
+    const int y = image.height() < view.height() ? (view.height() - image.height()) / 2 : -verticalScrollBar()->value();
+    pageImage_->move(x, y);
+}
+
+void TmcPreview::setScrollPosition(int horizontal, int vertical)
+{
+    horizontalScrollBar()->setValue(horizontal);
+    verticalScrollBar()->setValue(vertical);
+    moveImage();
+}
+
+void TmcPreview::scrollContentsBy(int, int)
+{
+    moveImage();
+}
+
+bool TmcPreview::viewportEvent(QEvent* event)
+{
+    const bool handled = QAbstractScrollArea::viewportEvent(event);
+    if (event->type() == QEvent::Resize && pageImage_ != nullptr)
+        placeImage();
+    return handled;
+}
+
+// ---- macros and drawing --------------------------------------------------------
+
+QString TmcPreview::ExpandPageMacros(const QString& text, int pageNumber) const
+{
+    QString result = text;
+    const bool date = result.contains(QLatin1String("{DATE}")), time = result.contains(QLatin1String("{TIME}"));
+    if (date || time) {
+        const QDateTime now = Now ? Now() : QDateTime::currentDateTime();
+        if (date)
+            result.replace(QLatin1String("{DATE}"), QLocale().toString(now.date(), QLocale::LongFormat));
+        if (time)
+            result.replace(QLatin1String("{TIME}"), now.time().toString(QStringLiteral("HH:mm")));
+    }
+    result.replace(QLatin1String("{PAGE}"), QString::number(pageNumber));
+    result.replace(QLatin1String("{NUMPAGES}"), QString::number(PageCount()));
+    return result;
+}
+
+void TmcPreview::DrawPage(PageDevice& device, const TmcPage& page, bool guides) const
+{
+    QPainter& painter = device.Painter();
+    for (const std::unique_ptr<TmcBaseObject>& object : page.Objects()) {
+        if (object->GuideOnly && !guides)
+            continue;
+        if (ClipEnabled)
+            SelectObjectClip(device, *object, ClipInner, ClipOuter);
+        object->Draw(device, this);
+    }
+    // Header and footer belong to the page, not to the last label cell.
+    painter.setClipping(false);
+    if (header_->Visible())
+        header_->Draw(device, page);
+    if (footer_->Visible())
+        footer_->Draw(device, page);
+}
+
+void TmcPreview::RenderToMetafile(const TmcPage& page, TmcMetafile& metafile, int resolution) const
+{
+    const QSize frame = PageSizeAt(resolution);
+    metafile.Picture = QPicture();
+    metafile.Width = frame.width();
+    metafile.Height = frame.height();
+    QPainter painter(&metafile.Picture);
+    // Fonts are chosen by pixel size at `resolution`, so the picture plays
+    // back the same on any device it is stretched onto.
+    PageDevice device(painter, resolution);
+    DrawPage(device, page, true);
+    painter.end();
+    metafile.Picture.setBoundingRect(QRect(QPoint(0, 0), frame));
+}
+
+// ---- what the recording canvas asks ----------------------------------------------
+
+void TmcPreview::AddToCurrentPage(std::unique_ptr<TmcBaseObject> object)
+{
+    // Only a handler of Clear can record while there is no page; the object
+    // has nowhere to go.
+    if (currentPage_ != nullptr)
+        currentPage_->Objects().push_back(std::move(object));
+}
+
+void TmcPreview::CanvasChanged(TmcCanvas& canvas)
+{
+    if (OnCanvasChange)
+        OnCanvasChange(*this, &canvas);
+}
+
+// ---- printing ----------------------------------------------------------------------
+
+QPrinter& TmcPreview::Printer()
+{
+    if (printer_ != nullptr)
+        return *printer_;
+    if (ownPrinter_ == nullptr)
+        ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *ownPrinter_;
+}
+
+void TmcPreview::SetPrinter(QPrinter* printer)
+{
+    printer_ = printer;
+}
+
+QStringList TmcPreview::GetPrinterNames()
+{
+    QList<TmcPrinterInfo> printers;
+    platform::EnumeratePrinters(printers);
+    printerNames_.clear();
+    for (const TmcPrinterInfo& printer : printers)
+        printerNames_.append(printer.PrinterName);
+    return printerNames_;
+}
+
+bool TmcPreview::Print()
+{
+    return PrintRange(1, PageCount());
+}
+
+void TmcPreview::AbortPrint()
+{
+    if (job_ != nullptr)
+        job_->abortRequested = true;
+}
+
+void TmcPreview::preparePrinter(QPrinter& printer) const
+{
+    const bool landscape = orientation_ == mcLandscape;
+    // The paper as it stands in portrait; the printer turns it.
+    const TmcValue& across = landscape ? pageHeight_ : pageWidth_;
+    const TmcValue& down = landscape ? pageWidth_ : pageHeight_;
+    if (across.Value > 0 && down.Value > 0) {
+        // A size that matches a standard paper goes by its name, so that the
+        // print system feeds the right paper.
+        printer.setPageSize(QPageSize(QSizeF(static_cast<qreal>(across.MM()), static_cast<qreal>(down.MM())),
+                                      QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
+    }
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setDocName(Title);
+    // Copies are printed here, one sheet after another; the print system
+    // would multiply them again.
+    printer.setCopyCount(1);
+    // A file has no unprintable edge: pages are laid out from the paper's
+    // corner.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setFullPage(true);
+}
+
+bool TmcPreview::PrintRange(int from, int to)
+{
+    // One job at a time; a second start from a handler of the first is
+    // refused.
+    if (job_ != nullptr)
+        return false;
+    if (from < 1 || to > PageCount() || from > to) {
+        ShowPreviewError(*this, outOfRange);
+        return false;
+    }
+    PrintJob job(Printer());
+    job_ = &job;
+    // Closing the window around the preview would free the preview under
+    // the job; it waits until the job ends.
+    if (QWidget* top = window(); top != this) {
+        job.window = top;
+        top->installEventFilter(this);
+    }
+    try {
+        runJob(job, from, to);
+    } catch (...) {
+        if (!job.previewGone)
+            endJob(job);
+        throw;
+    }
+    if (job.previewGone)
+        return false;
+    const bool printed = !job.aborted;
+    endJob(job);
+    return printed;
+}
+
+void TmcPreview::runJob(PrintJob& job, int from, int to)
+{
+    // Handlers are called through copies: one may free the preview, and
+    // with it the handler it is running.
+    if (const auto before = BeforePrint) {
+        before(*this);
+        if (job.previewGone)
+            return;
+    }
+    preparePrinter(job.printer);
+    printingState_ = 2;
+    if (!job.painter.begin(&job.printer))
+        throw TmcPrintError("The printer could not start the print job.");
+    job.resolution = DeviceResolution(job.printer);
+    job.offset = platform::PrinterOffset(job.printer);
+
+    const int copies = std::max(1, PrintCopies);
+    const int sheets = (to - from + 1) * copies;
+    int sheet = 0;
+    for (int copy = 1; copy <= copies; ++copy) {
+        for (int number = from; number <= to; ++number) {
+            if (sheet > 0 && !job.printer.newPage())
+                throw TmcPrintError("The printer could not start a new page.");
+            printToPrinter(job, *pages_[static_cast<std::size_t>(number - 1)]);
+            ++sheet;
+            if (const auto progress = OnPrintProgress) {
+                progress(*this, sheet, sheets);
+                if (job.previewGone)
+                    return;
+            }
+            if (job.abortRequested) {
+                job.printer.abort();
+                job.painter.end();
+                job.aborted = true;
+                return;
+            }
+        }
+    }
+    if (!job.painter.end())
+        throw TmcPrintError("The printer could not finish the print job.");
+}
+
+void TmcPreview::printToPrinter(PrintJob& job, const TmcPage& page)
+{
+    job.painter.setClipping(false);
+    PageDevice device(job.painter, job.resolution, job.offset);
+    DrawPage(device, page, PrintGuides);
+}
+
+void TmcPreview::endJob(PrintJob& job)
+{
+    if (job.painter.isActive()) {
+        job.printer.abort();
+        job.painter.end();
+    }
+    printingState_ = 0;
+    job_ = nullptr;
+    if (job.window != nullptr) {
+        job.window->removeEventFilter(this);
+        if (job.windowDeleteDeferred)
+            deleteSoon(*job.window);
+    }
+    if (deleteWhenPrinted_) {
+        deleteWhenPrinted_ = false;
+        deleteSoon(*this);
+    }
+    if (AfterPrint)
+        AfterPrint(*this);
+}
+
+bool TmcPreview::event(QEvent* event)
+{
+    if (event->type() == QEvent::DeferredDelete && job_ != nullptr) {
+        deleteWhenPrinted_ = true;
+        return true;
+    }
+    const bool handled = QAbstractScrollArea::event(event);
+    // Ctrl and Shift switch the page image's gesture under a resting mouse.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && pageImage_ != nullptr)
+        pageImage_->KeysChanged();
+    return handled;
+}
+
+bool TmcPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (job_ != nullptr && watched == job_->window) {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::DeferredDelete) {
+            job_->windowDeleteDeferred = true;
+            return true;
+        }
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void TmcPreview::closeEvent(QCloseEvent* event)
+{
+    if (job_ != nullptr) {
+        event->ignore();
+        return;
+    }
+    QAbstractScrollArea::closeEvent(event);
+}

@@ -1,0 +1,288 @@
+#include "tests/qt_printers.h"
+
+#include "designer/mc_designer.h"
+#include "designer/print_progress.h"
+#include "designer/record_cursor.h"
+#include "designer/sheet_walk.h"
+#include "drawing/mc_canvas.h"
+#include "drawing/mc_preview.h"
+#include "drawing/page_objects.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A data set of `count` records.
+class TestCursor : public TmcRecordCursor {
+public:
+    explicit TestCursor(int count) : count_(count) {}
+    bool IsOpen() const override { return open; }
+    int RecordCount() const override { return count_; }
+    int RecordNumber() const override { return current_; }
+    void First() override { current_ = count_ > 0 ? 1 : 0; }
+    void Next() override { current_ = std::min(current_ + 1, count_ + 1); }
+    void MoveTo(int number) override { current_ = number; }
+
+    bool open = true;
+
+private:
+    int count_;
+    int current_ = 1;
+};
+
+// Records where it is printed and, with a data set, which record it showed.
+class PrintProbe : public TMCGraphic {
+public:
+    PrintProbe(TMCGraphicHost& host, const TmcRecordCursor* cursor) : TMCGraphic(host), cursor_(cursor) {}
+    void Print(TmcCanvas& canvas, long double x, long double y, long double, long double) const override
+    {
+        canvas.TextOut(QString::number(cursor_ != nullptr ? cursor_->RecordNumber() : 0), 1, x, y);
+        if (onPrint)
+            onPrint();
+    }
+    std::function<void()> onPrint;
+
+private:
+    const TmcRecordCursor* cursor_;
+};
+
+TmcSheetInfo a4TwoByEight()
+{
+    TmcSheetInfo sheet;
+    sheet.SheetWidth = 210;
+    sheet.SheetHeight = 297;
+    sheet.LabelRows = 2;
+    sheet.LabelCols = 8;
+    sheet.LeftMargin = 5;
+    sheet.TopMargin = 14;
+    sheet.RightMargin = 5;
+    sheet.BottomMargin = 10;
+    return sheet;
+}
+
+class PageGenerationTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        designer.SheetInfo = a4TwoByEight();
+        designer.Sheet().SetVisible(true);
+        designer.SetLandscape(0);
+        probe = &dynamic_cast<PrintProbe&>(
+            designer.AttachObject(std::make_unique<PrintProbe>(designer, &cursor)));
+    }
+
+    // Per page, the recorded label origins in hundredths.
+    std::vector<std::vector<QPoint>> origins()
+    {
+        std::vector<std::vector<QPoint>> pages;
+        for (int n = 1; n <= preview.PageCount(); ++n) {
+            pages.emplace_back();
+            for (const auto& object : preview.GetPage(n).Objects())
+                if (object->Kind() == pkText)
+                    pages.back().emplace_back(object->Left, object->Top);
+        }
+        return pages;
+    }
+
+    std::vector<int> records()
+    {
+        std::vector<int> printed;
+        for (int n = 1; n <= preview.PageCount(); ++n)
+            for (const auto& object : preview.GetPage(n).Objects())
+                if (const auto* text = dynamic_cast<const TmcTextObject*>(object.get()))
+                    printed.push_back(text->Text.toInt());
+        return printed;
+    }
+
+    TmcDesigner designer;
+    TmcPreview preview;
+    TestCursor cursor{10};
+    PrintProbe* probe = nullptr;
+};
+
+TEST(SheetWalkTest, WalksAcrossThenDownAndMirrorsColumnsInLandscape)
+{
+    const TmcSheetInfo sheet = a4TwoByEight();
+    struct Case {
+        bool landscape;
+        int startRow, startCol;
+        std::vector<std::pair<int, int>> steps;  // row, column as walked
+    };
+    const Case cases[] = {
+        {false, 0, 0, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+        {false, 7, 1, {{7, 1}, {0, 0}, {0, 1}}},
+        {true, 0, 0, {{0, 1}, {0, 0}, {1, 1}, {1, 0}}},
+    };
+    for (const auto& c : cases) {
+        SheetWalk walk(sheet, c.landscape, c.startRow, c.startCol);
+        for (const auto& [row, column] : c.steps) {
+            EXPECT_EQ(walk.Row(), row);
+            EXPECT_EQ(walk.Column(), column);
+            walk.Advance();
+        }
+    }
+    EXPECT_TRUE(SheetWalk(sheet, false, 0, 0).AtSheetStart());
+    EXPECT_TRUE(SheetWalk(sheet, true, 0, 0).AtSheetStart());
+    EXPECT_FALSE(SheetWalk(sheet, true, 0, 1).AtSheetStart());
+
+    // Cell (row 3, column 1): portrait at (105, 116.375); landscape rows run
+    // across the turned page and columns up from its bottom.
+    const MMPoint portrait = SheetCellOrigin(sheet, false, 297, 3, 1, 0, 0);
+    EXPECT_EQ(portrait.X, 105);
+    EXPECT_EQ(portrait.Y, 116.375L);
+    const MMPoint landscape = SheetCellOrigin(sheet, true, 210, 3, 1, 2, 1);
+    EXPECT_EQ(landscape.X, 14 + 1 + 3 * 34.125L);
+    EXPECT_EQ(landscape.Y, (210 - 210) + 5 - 2 + 100);
+}
+
+TEST_F(PageGenerationTest, TwentyLabelsFromPositionFive)
+{
+    designer.PrintUnit = 1;
+    designer.LabelCount = 20;
+    designer.StartRow = 2;  // position 5: column 0 of the third row
+    designer.StartCol = 0;
+    designer.GeneratePages(preview, false, false, false);
+    const auto pages = origins();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].size(), 12u);
+    EXPECT_EQ(pages[1].size(), 8u);
+    // Rows 34.125 mm apart, in hundredths: row 2 at 82.25 mm, row 3 at
+    // 116.375 mm (rounded to the even 11638).
+    EXPECT_EQ(pages[0].front(), QPoint(500, 8225));
+    EXPECT_EQ(pages[0][1], QPoint(10500, 8225));
+    EXPECT_EQ(pages[1].front(), QPoint(500, 1400));
+    EXPECT_EQ(pages[1].back(), QPoint(10500, 11638));
+}
+
+TEST_F(PageGenerationTest, LabelAndSheetCounts)
+{
+    struct Case {
+        int unit, labels, sheets, startRow, startCol;
+        bool firstPageOnly;
+        std::vector<std::size_t> perPage;
+    };
+    const Case cases[] = {
+        {2, 0, 1, 1, 1, false, {13}},
+        {1, 17, 0, 0, 0, false, {16, 1}},
+        {1, 17, 0, 0, 0, true, {16}},
+        {2, 0, 3, 0, 0, false, {16, 16, 16}},
+    };
+    for (const auto& c : cases) {
+        designer.PrintUnit = c.unit;
+        designer.LabelCount = c.labels;
+        designer.SheetCount = c.sheets;
+        designer.StartRow = c.startRow;
+        designer.StartCol = c.startCol;
+        designer.GeneratePages(preview, false, c.firstPageOnly, false);
+        std::vector<std::size_t> perPage;
+        for (const auto& page : origins())
+            perPage.push_back(page.size());
+        EXPECT_EQ(perPage, c.perPage) << c.unit << " " << c.labels << " " << c.sheets;
+    }
+}
+
+TEST_F(PageGenerationTest, DataRecordRunsRepeatAndCollate)
+{
+    designer.DataSet = &cursor;
+    designer.PrintUnit = 3;
+    designer.PrintAllRecords = false;
+    designer.FirstRecord = 3;
+    designer.RecordCount = 3;
+    designer.RepeatRecords = true;
+    designer.RepeatCount = 2;
+    cursor.MoveTo(7);
+
+    designer.Collate = false;
+    designer.GeneratePages(preview, false, false, false);
+    EXPECT_EQ(records(), (std::vector<int>{3, 3, 4, 4, 5, 5}));
+    EXPECT_EQ(cursor.RecordNumber(), 7) << "the data set goes back to its record";
+
+    designer.Collate = true;
+    designer.GeneratePages(preview, false, false, false);
+    EXPECT_EQ(records(), (std::vector<int>{3, 4, 5, 3, 4, 5}));
+
+    designer.RepeatRecords = false;
+    designer.FirstRecord = 12;  // beyond the ten records
+    designer.RecordCount = 2;
+    designer.GeneratePages(preview, false, false, false);
+    EXPECT_EQ(records(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(designer.FirstRecord, 1);
+}
+
+TEST_F(PageGenerationTest, DataRunsNeedAnOpenNonEmptyDataSet)
+{
+    designer.PrintUnit = 1;
+    designer.LabelCount = 3;
+    designer.GeneratePages(preview, false, false, false);
+    ASSERT_EQ(preview.PageCount(), 1);
+
+    designer.PrintUnit = 3;
+    try {
+        designer.GeneratePages(preview, false, false, false);
+        ADD_FAILURE() << "no data set";
+    } catch (const GenerationError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("데이타파일이 열려 있지 않습니다."));
+    }
+    TestCursor empty(0);
+    designer.DataSet = &empty;
+    try {
+        designer.GeneratePages(preview, false, false, false);
+        ADD_FAILURE() << "empty data set";
+    } catch (const GenerationError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("출력할 자료가 없습니다."));
+    }
+    EXPECT_EQ(records().size(), 3u) << "no page changed";
+}
+
+TEST_F(PageGenerationTest, AbortStopsAtTheNextPageBreak)
+{
+    designer.PrintUnit = 1;
+    designer.LabelCount = 100;
+    int printed = 0;
+    probe->onPrint = [&] {
+        if (++printed == 40) {  // on the third page
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* progress = qobject_cast<TfmPrintProg*>(widget))
+                    progress->Aborted = true;
+        }
+    };
+    designer.GeneratePages(preview, false, false, false);
+    EXPECT_TRUE(designer.GenerationAborted);
+    const auto pages = origins();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[2].size(), 16u) << "no half page";
+}
+
+TEST_F(PageGenerationTest, OffsetsShiftEveryLabel)
+{
+    designer.PrintUnit = 1;
+    designer.LabelCount = 2;
+    designer.PrintOffsetLeft = 1.5L;
+    designer.PrintOffsetTop = -2;
+    designer.GeneratePages(preview, false, false, true);
+    EXPECT_EQ(origins()[0], (std::vector<QPoint>{{650, 1200}, {10650, 1200}}));
+}
+
+TEST_F(PageGenerationTest, OutlinesAreGuidesOverEveryCell)
+{
+    designer.SheetInfo.RoundWidth = 2;
+    designer.SheetInfo.HoleStyle = hsEllipse;
+    designer.SheetInfo.HoleWidth = 4;
+    designer.SheetInfo.HoleHeight = 4;
+    designer.PrintUnit = 1;
+    designer.LabelCount = 1;
+    designer.GeneratePages(preview, true, false, false);
+    int outlines = 0, holes = 0;
+    for (const auto& object : preview.GetPage(1).Objects()) {
+        outlines += object->Kind() == pkRoundRect ? 1 : 0;
+        holes += object->Kind() == pkEllipse ? 1 : 0;
+        if (object->Kind() != pkText)
+            EXPECT_TRUE(object->GuideOnly);
+    }
+    EXPECT_EQ(outlines, 16);
+    EXPECT_EQ(holes, 16);
+}
+
+}  // namespace
