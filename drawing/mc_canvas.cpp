@@ -338,8 +338,9 @@ std::int32_t TmcCanvas::MeasuredTextBottom(const QString& text, std::int32_t lef
     return PixelsToHundredths(bottom, ppi);
 }
 
-long double TmcCanvas::TextBox(const QString& text, std::uint8_t alignment, long double x1, long double y1,
-                               long double x2, long double y2, bool add, std::uint8_t units)
+std::unique_ptr<TmcTextBoxObject> TmcCanvas::NewTextBox(const QString& text, std::uint8_t alignment, long double x1,
+                                                        long double y1, long double x2, long double y2,
+                                                        std::uint8_t units) const
 {
     auto box = std::make_unique<TmcTextBoxObject>();
     box->Left = ToHundredths(units, x1);
@@ -354,15 +355,22 @@ long double TmcCanvas::TextBox(const QString& text, std::uint8_t alignment, long
     }
     // A bottom at or above the page's top edge is no bottom: the text's
     // own bottom is taken, as for none given.
-    const bool bottomGiven = y2 > 0;
-    if (bottomGiven)
+    if (y2 > 0)
         box->Bottom = ToHundredths(units, y2);
     box->Alignment = alignment;
     box->Brush = BrushRecord(Brush);
     box->Font = FontToRecord(Font);
     box->Pen = PenRecord(Pen);
-    box->WordWrap = true;
     box->PageNumber = sink_.CurrentPageNumber();
+    return box;
+}
+
+long double TmcCanvas::TextBox(const QString& text, std::uint8_t alignment, long double x1, long double y1,
+                               long double x2, long double y2, bool add, std::uint8_t units)
+{
+    const bool bottomGiven = y2 > 0;
+    std::unique_ptr<TmcTextBoxObject> box = NewTextBox(text, alignment, x1, y1, x2, y2, units);
+    box->WordWrap = true;
 
     // The measured bottom is compared and recorded in hundredths of a
     // millimetre, like the box's own bottom; a pixel count taken for a
@@ -384,28 +392,13 @@ long double TmcCanvas::ClippedTextBox(const QString& text, std::uint8_t alignmen
                                       std::uint8_t wordWrapGubun, std::int32_t wordWrapBase, long double rowDist,
                                       std::uint8_t units, const TmcClipRec& labelClip, const TmcClipRec& holeClip)
 {
-    auto box = std::make_unique<TmcTextBoxObject>();
-    box->Left = ToHundredths(units, x1);
-    box->Top = ToHundredths(units, y1);
-    box->Right = ToHundredths(units, x2);
-    box->Text = text;
-    if (text.isEmpty()) {
-        box->Bottom = box->Top;
-        box->Text = QStringLiteral(" ");
-    }
     const bool bottomGiven = y2 > 0;
-    if (bottomGiven)
-        box->Bottom = ToHundredths(units, y2);
-    box->Alignment = alignment;
+    std::unique_ptr<TmcTextBoxObject> box = NewTextBox(text, alignment, x1, y1, x2, y2, units);
     box->Layout = layout;
     box->WordWrap = wordWrap;
     box->WordWrapGubun = wordWrapGubun;
     box->WordWrapBase = wordWrapBase;
     box->RowDist = rowDist;
-    box->PageNumber = sink_.CurrentPageNumber();
-    box->Brush = BrushRecord(Brush);
-    box->Font = FontToRecord(Font);
-    box->Pen = PenRecord(Pen);
 
     // A label's box is the label's business: a given bottom stays, and text
     // beyond it is cut when the page is drawn.

@@ -18,6 +18,7 @@
 #include <variant>
 
 class TmcBaseObject;
+class TmcTextBoxObject;
 class TmcPageSink;
 
 // A picture handed to StretchDraw: a bitmap, a recorded vector picture, or
@@ -117,6 +118,10 @@ public:
 private:
     // Bottom of `text` wrapped at word breaks into the box from (left, top)
     // to right, as the screen lays it out; hundredths in and out.
+    // A text box with the canvas's style and the common fields set.
+    std::unique_ptr<TmcTextBoxObject> NewTextBox(const QString& text, std::uint8_t alignment, long double x1,
+                                                 long double y1, long double x2, long double y2,
+                                                 std::uint8_t units) const;
     std::int32_t MeasuredTextBottom(const QString& text, std::int32_t left, std::int32_t top,
                                     std::int32_t right) const;
     // Appends `object` to the current page and tells the sink the page
