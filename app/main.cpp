@@ -1,5 +1,6 @@
 #include "drawing_toolbar.h"
 #include "file_commands.h"
+#include "print_commands.h"
 #include "sample_sheet.h"
 
 #include "designer/designer_host.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     window.setCentralWidget(new DesignerHost(designer, &window));
     window.addToolBar(Qt::LeftToolBarArea, new DrawingToolbar(designer, &window));
     auto* files = new FileCommands(designer, window);
+    new PrintCommands(designer, window, *files);
     QByteArray clipboard;  // shared by the program's canvases
     designer.ClipboardStream = &clipboard;
     window.resize(1024, 720);

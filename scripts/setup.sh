@@ -12,6 +12,7 @@ PACKAGES="
   clang-14 libclang-rt-14-dev
   fonts-nanum fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick
+  poppler-utils
 "
 
 missing=""

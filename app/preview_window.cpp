@@ -1,0 +1,349 @@
+#include "preview_window.h"
+
+#include "designer/mc_designer.h"
+#include "drawing/mc_preview.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A picture laid over a page button while that direction has no page: the
+// button stays where it is and the user sees at once that it leads nowhere.
+QLabel* makeIndicator(QToolButton* button, const QString& name, const QString& arrow)
+{
+    auto* indicator = new QLabel(arrow, button);
+    indicator->setObjectName(name);
+    indicator->setAlignment(Qt::AlignCenter);
+    indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
+    indicator->setStyleSheet(QStringLiteral("QLabel { background: rgba(192, 192, 192, 160); color: gray; }"));
+    indicator->setGeometry(button->rect());
+    return indicator;
+}
+
+}  // namespace
+
+TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* mainWindow, QPrinter* printer)
+    : QDialog(mainWindow), designer_(designer), settings_(settings), mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("fmPreview"));
+    setWindowTitle(QStringLiteral("인쇄 미리보기"));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+    setMinimumSize(610, 550);
+    resize(610, 550);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    setWindowState(Qt::WindowMaximized);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    toolPanel_ = new QWidget(this);
+    toolPanel_->setObjectName(QStringLiteral("Panel1"));
+    auto* tools = new QHBoxLayout(toolPanel_);
+    tools->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(toolPanel_);
+
+    preview_ = new TmcPreview(this);
+    preview_->setObjectName(QStringLiteral("mcPreview"));
+    layout->addWidget(preview_, 1);
+
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar_->setSizeGripEnabled(false);
+    statusText_ = new QLabel(statusBar_);
+    statusText_->setObjectName(QStringLiteral("StatusText"));
+    statusBar_->addWidget(statusText_, 1);
+    layout->addWidget(statusBar_);
+
+    // The preview as this window keeps it: no header or footer lines, no
+    // margin guide, zoom from 20% to 400% in steps of 20.
+    TmcPreview& p = *preview_;
+    p.Header().SetCaption(QStringLiteral("Page {PAGE} of {NUMPAGES}"));
+    p.Footer().SetCaption(QStringLiteral("Page {PAGE} of {NUMPAGES} - {DATE}  {TIME}"));
+    for (TmcHeaderFooter* line : {static_cast<TmcHeaderFooter*>(&p.Header()), static_cast<TmcHeaderFooter*>(&p.Footer())}) {
+        line->SetFont(TFont{QStringLiteral("Arial"), 12});  // 16 pixels at 96 dpi
+        line->SetShowLine(true);
+        line->SetVisible(false);
+    }
+    p.Margins().SetPen(TPen{clSilver, psDot});
+    p.Margins().SetVisible(false);
+    p.SetMaxZoom(400);
+    p.SetMinZoom(20);
+    p.SetZoomIncrement(20);
+    p.Shadow().SetWidth(2);
+    p.OnNewPage = [this](TmcPreview&) {
+        updateStatus();
+        updateNavigation();
+    };
+    p.OnPageChange = [this](TmcPreview&, int) {
+        updateStatus();
+        updateNavigation();
+    };
+    if (printer != nullptr)
+        p.SetPrinter(printer);
+    p.installEventFilter(this);
+
+    btnZToFit_ = addButton(QStringLiteral("btnZToFit"), QStringLiteral("전 체"));
+    btnZToFit_->setCheckable(true);
+    btnZToFit_->setChecked(true);
+    connect(btnZToFit_, &QToolButton::clicked, this, &TfmPreview::ZoomToFitCmd);
+    connect(addButton(QStringLiteral("btnZMinus"), QStringLiteral("축 소")), &QToolButton::clicked, this,
+            &TfmPreview::ZoomOutCmd);
+    connect(addButton(QStringLiteral("btnZPlus"), QStringLiteral("확 대")), &QToolButton::clicked, this,
+            &TfmPreview::ZoomInCmd);
+    tools->addWidget(btnZToFit_);
+    tools->addWidget(findChild<QToolButton*>(QStringLiteral("btnZMinus")));
+    tools->addWidget(findChild<QToolButton*>(QStringLiteral("btnZPlus")));
+    tools->addSpacing(12);
+
+    btnPrevPage_ = addButton(QStringLiteral("btnPrevPage"), QStringLiteral("이 전"));
+    btnNextPage_ = addButton(QStringLiteral("btnNextPage"), QStringLiteral("다 음"));
+    connect(btnPrevPage_, &QToolButton::clicked, this, &TfmPreview::PagePrevCmd);
+    connect(btnNextPage_, &QToolButton::clicked, this, &TfmPreview::PageNextCmd);
+    imgPre_ = makeIndicator(btnPrevPage_, QStringLiteral("imgPre"), QStringLiteral("◀"));
+    imgNext_ = makeIndicator(btnNextPage_, QStringLiteral("imgNext"), QStringLiteral("▶"));
+    btnPrevPage_->installEventFilter(this);
+    btnNextPage_->installEventFilter(this);
+    tools->addWidget(btnPrevPage_);
+    tools->addWidget(btnNextPage_);
+    tools->addSpacing(12);
+
+    auto* setup = addButton(QStringLiteral("SpeedButton6"), QStringLiteral("프린터설정"));
+    connect(setup, &QToolButton::clicked, this, &TfmPreview::PrintSetupCmd);
+    tools->addWidget(setup);
+    pnDspPrt_ = new QLabel(toolPanel_);
+    pnDspPrt_->setObjectName(QStringLiteral("pnDspPrt"));
+    pnDspPrt_->setFrameShape(QFrame::Panel);
+    pnDspPrt_->setFrameShadow(QFrame::Sunken);
+    pnDspPrt_->setMinimumWidth(160);
+    tools->addWidget(pnDspPrt_);
+    tools->addSpacing(12);
+
+    btnPrnLine_ = addButton(QStringLiteral("btnPrnLine"), QStringLiteral("칼선 인쇄  "));
+    btnPrnLine_->setCheckable(true);
+    connect(btnPrnLine_, &QToolButton::toggled, this, [this](bool on) {
+        preview_->PrintGuides = on;
+        settings_.PrintCutLines = on;
+    });
+    tools->addWidget(btnPrnLine_);
+
+    btnPrint_ = addButton(QStringLiteral("btnPrint"), QStringLiteral(" 인 쇄(  )"));
+    connect(btnPrint_, &QToolButton::clicked, this, &TfmPreview::PrintCmd);
+    // The accelerator letter sits between the parentheses, underlined,
+    // like the menu item's.
+    printKey_ = new QLabel(QStringLiteral("<u>P</u>"), btnPrint_);
+    printKey_->setObjectName(QStringLiteral("lbPrintKey"));
+    printKey_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    btnPrint_->installEventFilter(this);
+    tools->addWidget(btnPrint_);
+
+    auto* closeButton = addButton(QStringLiteral("btClose"), QStringLiteral("  닫 기"));
+    connect(closeButton, &QToolButton::clicked, this, &QDialog::close);
+    tools->addWidget(closeButton);
+    tools->addStretch(1);
+
+    // Actions that have no button of their own, and those the keyboard
+    // reaches.
+    auto action = [this](const QString& name, const QString& text, auto slot) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a);
+        return a;
+    };
+    action(QStringLiteral("acZoomTo100"), QStringLiteral("100%"), &TfmPreview::ZoomTo100Cmd);
+    action(QStringLiteral("acZoomToWidth"), QStringLiteral("폭 맞춤"), &TfmPreview::ZoomToWidthCmd);
+    action(QStringLiteral("acZoomToFit"), QStringLiteral("전체 페이지"), &TfmPreview::ZoomToFitCmd);
+    acPageFirst_ = action(QStringLiteral("acPageFirst"), QStringLiteral("첫페이지"), &TfmPreview::PageFirstCmd);
+    acPagePrev_ = action(QStringLiteral("acPagePrev"), QStringLiteral("이전페이지"), &TfmPreview::PagePrevCmd);
+    acPageNext_ = action(QStringLiteral("acPageNext"), QStringLiteral("다음페이지"), &TfmPreview::PageNextCmd);
+    acPageLast_ = action(QStringLiteral("acPageLast"), QStringLiteral("마지막페이지"), &TfmPreview::PageLastCmd);
+    action(QStringLiteral("acPrintSetup"), QStringLiteral("프린터설정"), &TfmPreview::PrintSetupCmd);
+    QAction* print = action(QStringLiteral("acPrint"), QStringLiteral("인쇄"), &TfmPreview::PrintCmd);
+    // Ctrl+P prints wherever the focus is in the window.
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->setShortcutContext(Qt::WindowShortcut);
+
+    // What the main window chose last time.
+    btnPrnLine_->setChecked(settings_.PrintCutLines);
+    preview_->PrintGuides = settings_.PrintCutLines;
+    preview_->SetImagePrintMode(settings_.ImagePrintMode);
+    pnDspPrt_->setText(PrinterNameText());
+    preview_->ZoomToFit();
+}
+
+TfmPreview::~TfmPreview() = default;
+
+QToolButton* TfmPreview::addButton(const QString& name, const QString& caption)
+{
+    auto* button = new QToolButton(toolPanel_);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(true);
+    button->setMinimumSize(56, 28);
+    return button;
+}
+
+QString TfmPreview::StatusText() const
+{
+    QString text = QStringLiteral("페이지: ") + QString::number(preview_->CurrentPageNumber()) + QStringLiteral(" of ") +
+                   QString::number(preview_->PageCount());
+    if (!SheetCaption.isEmpty())
+        text += QStringLiteral(" [") + SheetCaption + QStringLiteral("]");
+    return text;
+}
+
+QString TfmPreview::PrinterNameText() const
+{
+    return preview_->Printer().printerName();
+}
+
+void TfmPreview::updateStatus()
+{
+    statusText_->setText(StatusText());
+}
+
+void TfmPreview::updateNavigation()
+{
+    const int n = preview_->CurrentPageNumber();
+    const int c = preview_->PageCount();
+    const bool back = n > 1;
+    const bool forward = n < c;
+    for (QAction* a : {acPageFirst_, acPagePrev_})
+        a->setEnabled(back);
+    for (QAction* a : {acPageNext_, acPageLast_})
+        a->setEnabled(forward);
+    btnPrevPage_->setEnabled(back);
+    btnNextPage_->setEnabled(forward);
+    imgPre_->setHidden(back);
+    imgNext_->setHidden(forward);
+}
+
+void TfmPreview::placePrintKey()
+{
+    // The caption is centred on the button; the letter goes just after the
+    // opening parenthesis.
+    const QFontMetrics metrics = btnPrint_->fontMetrics();
+    const QString caption = btnPrint_->text();
+    const int left = (btnPrint_->width() - metrics.horizontalAdvance(caption)) / 2 +
+                     metrics.horizontalAdvance(caption.left(caption.indexOf(QLatin1Char('(')) + 1));
+    const QSize size = printKey_->sizeHint();
+    printKey_->setGeometry(left, (btnPrint_->height() - size.height()) / 2, size.width(), size.height());
+}
+
+void TfmPreview::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    preview_->ZoomToFit();
+    preview_->setFocus();
+    updateStatus();
+    updateNavigation();
+}
+
+bool TfmPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == preview_ && btnZToFit_->isChecked())
+            preview_->ZoomToFit();
+        else if (watched == btnPrevPage_)
+            imgPre_->setGeometry(btnPrevPage_->rect());
+        else if (watched == btnNextPage_)
+            imgNext_->setGeometry(btnNextPage_->rect());
+        else if (watched == btnPrint_)
+            placePrintKey();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfmPreview::ZoomToFitCmd()
+{
+    preview_->ZoomToFit();
+    btnZToFit_->setChecked(true);
+}
+
+void TfmPreview::ZoomInCmd()
+{
+    preview_->ZoomIn();
+    btnZToFit_->setChecked(false);
+}
+
+void TfmPreview::ZoomOutCmd()
+{
+    preview_->ZoomOut();
+    btnZToFit_->setChecked(false);
+}
+
+void TfmPreview::ZoomTo100Cmd()
+{
+    preview_->SetZoom(100);
+}
+
+void TfmPreview::ZoomToWidthCmd()
+{
+    preview_->ZoomToWidth();
+}
+
+void TfmPreview::PageFirstCmd()
+{
+    preview_->FirstPage();
+    updateNavigation();
+}
+
+void TfmPreview::PagePrevCmd()
+{
+    preview_->PriorPage();
+    updateNavigation();
+}
+
+void TfmPreview::PageNextCmd()
+{
+    preview_->NextPage();
+    updateNavigation();
+}
+
+void TfmPreview::PageLastCmd()
+{
+    preview_->LastPage();
+    updateNavigation();
+}
+
+void TfmPreview::PrintSetupCmd()
+{
+    QPrintDialog dialog(&preview_->Printer(), this);
+    dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    if (dialog.exec() == QDialog::Accepted)
+        pnDspPrt_->setText(PrinterNameText());
+}
+
+void TfmPreview::PrintCmd()
+{
+    // The window goes away whatever happens to the job; an error still
+    // reaches the caller.
+    struct Closer {
+        TfmPreview* window;
+        ~Closer() { window->close(); }
+    } closer{this};
+    hide();
+    // The screen preview may have been unclipped by the opener; the printout
+    // follows the setting itself.
+    preview_->ClipEnabled = settings_.ClippingEnabled;
+    // Every page, not only the previewed ones, shifted by the printer offsets.
+    designer_.GeneratePages(*preview_, true, false, true);
+    if (mainWindow_ != nullptr) {
+        mainWindow_->raise();
+        mainWindow_->activateWindow();
+    }
+    preview_->Print();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QPrinter;
+class QStatusBar;
+class QToolButton;
+class TmcDesigner;
+class TmcPreview;
+
+// The main window's print choices that the preview window reads, and the
+// cut-line choice it writes back.
+struct PrintSettings {
+    bool PrintCutLines = false;
+    bool PreviewFirstPageOnly = true;
+    bool ClippingEnabled = true;
+    bool ClippingInner = true;
+    bool ClippingOuter = true;
+    int ImagePrintMode = 0;
+};
+
+// The print preview: browses and zooms the generated pages, switches cut-line
+// printing, chooses the printer and prints. It owns its preview and with it
+// every generated page; the opener sets the preview up and generates the
+// pages before showing it.
+class TfmPreview : public QDialog {
+    Q_OBJECT
+public:
+    // `mainWindow` is brought to the front while printing; `printer`, when
+    // given, is where jobs go (the main window's printer choice).
+    TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* mainWindow = nullptr,
+               QPrinter* printer = nullptr);
+    ~TfmPreview() override;
+
+    TmcPreview& Preview() { return *preview_; }
+
+    // Shown in the status bar after the page numbers.
+    QString SheetCaption;
+
+    // "페이지: n of c [caption]".
+    QString StatusText() const;
+    // The printer panel's text.
+    QString PrinterNameText() const;
+
+    // The commands of the tool panel.
+    void ZoomToFitCmd();
+    void ZoomInCmd();
+    void ZoomOutCmd();
+    void ZoomTo100Cmd();
+    void ZoomToWidthCmd();
+    void PageFirstCmd();
+    void PagePrevCmd();
+    void PageNextCmd();
+    void PageLastCmd();
+    void PrintSetupCmd();
+    // Generates the pages again with the printer offsets, prints them all
+    // and closes the window.
+    void PrintCmd();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QToolButton* addButton(const QString& name, const QString& caption);
+    void updateStatus();
+    void updateNavigation();
+    void placePrintKey();
+
+    TmcDesigner& designer_;
+    PrintSettings& settings_;
+    QWidget* mainWindow_;
+    TmcPreview* preview_;
+    QStatusBar* statusBar_;
+    QLabel* statusText_;
+    QWidget* toolPanel_;
+    QToolButton* btnZToFit_;
+    QToolButton* btnPrevPage_;
+    QToolButton* btnNextPage_;
+    QToolButton* btnPrnLine_;
+    QToolButton* btnPrint_;
+    QLabel* printKey_;
+    QLabel* pnDspPrt_;
+    QLabel* imgPre_;
+    QLabel* imgNext_;
+    QAction* acPageFirst_;
+    QAction* acPagePrev_;
+    QAction* acPageNext_;
+    QAction* acPageLast_;
+};

@@ -1,0 +1,120 @@
+#include "print_commands.h"
+
+#include "file_commands.h"
+
+#include "designer/mc_designer.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+// The file menu the file commands made, or a new one when there is none.
+QMenu* fileMenu(QMainWindow& window)
+{
+    const QString title = QStringLiteral("파일(&F)");
+    for (QAction* action : window.menuBar()->actions())
+        if (action->menu() != nullptr && action->text() == title)
+            return action->menu();
+    return window.menuBar()->addMenu(title);
+}
+
+}  // namespace
+
+PrintCommands::PrintCommands(TmcDesigner& designer, QMainWindow& window, const FileCommands& files)
+    : QObject(&window), designer_(designer), window_(window), files_(files),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    ShowError = [this](const QString& caption, const QString& text) {
+        QMessageBox::critical(&window_, caption, text);
+    };
+    QMenu* menu = fileMenu(window);
+    menu->addSeparator();
+    QAction* preview = menu->addAction(QStringLiteral("인쇄 미리 보기(&V)"), this, &PrintCommands::FilePreview);
+    preview->setObjectName(QStringLiteral("FilePreviewCmd"));
+    preview->setStatusTip(QStringLiteral("미리보기"));
+    QAction* print = menu->addAction(QStringLiteral("인쇄(&P)..."), this, &PrintCommands::FilePrint);
+    print->setObjectName(QStringLiteral("FilePrintCmd"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* setup = menu->addAction(QStringLiteral("프린터 설정..."), this, &PrintCommands::PrintSetup);
+    setup->setObjectName(QStringLiteral("mnPrintSetup"));
+}
+
+PrintCommands::~PrintCommands() = default;
+
+TmcPaperSize PrintCommands::PaperSizeForCode(const QString& code)
+{
+    // The catalogue writes the ISO sizes exactly; the North American ones
+    // come in any case.
+    if (code == QLatin1String("A4"))
+        return TmcPaperSize::A4;
+    if (code == QLatin1String("A5"))
+        return TmcPaperSize::A5;
+    if (code == QLatin1String("A6"))
+        return TmcPaperSize::A6;
+    if (code == QLatin1String("B4"))
+        return TmcPaperSize::B4;
+    if (code == QLatin1String("B5"))
+        return TmcPaperSize::B5;
+    const QString upper = code.toUpper();
+    if (upper == QLatin1String("LEGAL"))
+        return TmcPaperSize::Legal;
+    if (upper == QLatin1String("LETTER"))
+        return TmcPaperSize::Letter;
+    return TmcPaperSize::A4;
+}
+
+QString PrintCommands::SheetCaption(const TmcDesigner& designer)
+{
+    return designer.Sheet().ProductCode + QStringLiteral(" -") + designer.SheetInfo.SheetCode + QStringLiteral(" ") +
+           (designer.Landscape() == 1 ? QStringLiteral("가로용지") : QStringLiteral("세로용지"));
+}
+
+std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
+{
+    auto window = std::make_unique<TfmPreview>(designer_, Settings, &window_, printer_.get());
+    TmcPreview& preview = window->Preview();
+    preview.SetPaperSize(PaperSizeForCode(designer_.SheetInfo.SheetCode));
+    window->SheetCaption = SheetCaption(designer_);
+    preview.SetOrientation(designer_.Landscape() == 1 ? mcLandscape : mcPortrait);
+    preview.ClipEnabled = Settings.ClippingEnabled;
+    preview.ClipInner = Settings.ClippingInner;
+    preview.ClipOuter = Settings.ClippingOuter;
+    // Neither the hole nor the shape to cut away: clipping has nothing to do.
+    if (!Settings.ClippingInner && !Settings.ClippingOuter)
+        preview.ClipEnabled = false;
+    preview.PrintGuides = Settings.PrintCutLines;
+    preview.Title = QStringLiteral("Kestrin Design File [") + QFileInfo(files_.DesignFileName).fileName() +
+                    QStringLiteral("]");
+    try {
+        designer_.GeneratePages(preview, true, Settings.PreviewFirstPageOnly, false);
+    } catch (const GenerationError& error) {
+        ShowError(QStringLiteral("오류"), QString::fromStdString(error.what()));
+        return nullptr;
+    }
+    return window;
+}
+
+void PrintCommands::FilePreview()
+{
+    if (std::unique_ptr<TfmPreview> window = CreatePreview())
+        window->exec();
+}
+
+void PrintCommands::FilePrint()
+{
+    FilePreview();
+}
+
+void PrintCommands::PrintSetup()
+{
+    QPrintDialog dialog(printer_.get(), &window_);
+    dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    dialog.exec();
+}

@@ -1,0 +1,491 @@
+#include "tests/qt_printers.h"
+
+#include "app/file_commands.h"
+#include "app/preview_window.h"
+#include "app/print_commands.h"
+#include "app/sample_sheet.h"
+#include "designer/mc_designer.h"
+#include "drawing/mc_label.h"
+#include "drawing/mc_preview.h"
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename T>
+T& child(QObject& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr)
+        throw std::runtime_error(std::string("no child ") + name);
+    return *found;
+}
+
+TEST(PrintCommandsTest, PaperCodesPickThePreviewPaper)
+{
+    const struct {
+        const char* code;
+        TmcPaperSize paper;
+    } cases[] = {
+        {"A4", TmcPaperSize::A4},         {"A5", TmcPaperSize::A5},         {"A6", TmcPaperSize::A6},
+        {"B4", TmcPaperSize::B4},         {"B5", TmcPaperSize::B5},         {"LEGAL", TmcPaperSize::Legal},
+        {"Legal", TmcPaperSize::Legal},   {"letter", TmcPaperSize::Letter}, {"LETTER", TmcPaperSize::Letter},
+        // ISO codes go by their exact spelling; anything else is A4 paper.
+        {"a5", TmcPaperSize::A4},         {"b4", TmcPaperSize::A4},         {"A3", TmcPaperSize::A4},
+        {"C5", TmcPaperSize::A4},         {"", TmcPaperSize::A4},           {"Letter ", TmcPaperSize::A4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintCommands::PaperSizeForCode(QString::fromLatin1(c.code)), c.paper) << c.code;
+}
+
+// A window around a preview of `pages` empty pages, shown at a fixed size.
+class PreviewWindowTest : public testing::Test {
+protected:
+    void makePages(int pages)
+    {
+        for (int n = 2; n <= pages; ++n)
+            window.Preview().NewPage();
+    }
+
+    QString statusText() { return child<QLabel>(window, "StatusText").text(); }
+
+    TmcDesigner designer;
+    PrintSettings settings;
+    TfmPreview window{designer, settings};
+};
+
+TEST_F(PreviewWindowTest, IsSetUpAsStoredAndFitsThePage)
+{
+    EXPECT_EQ(window.objectName(), QStringLiteral("fmPreview"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("인쇄 미리보기"));
+    TmcPreview& preview = window.Preview();
+    EXPECT_EQ(preview.objectName(), QStringLiteral("mcPreview"));
+    EXPECT_EQ(preview.MaxZoom(), 400);
+    EXPECT_EQ(preview.MinZoom(), 20);
+    EXPECT_EQ(preview.ZoomIncrement(), 20);
+    EXPECT_EQ(preview.Shadow().Width(), 2);
+    EXPECT_FALSE(preview.Margins().Visible());
+    EXPECT_FALSE(preview.Header().Visible());
+    EXPECT_FALSE(preview.Footer().Visible());
+    EXPECT_EQ(preview.Header().Caption(), QStringLiteral("Page {PAGE} of {NUMPAGES}"));
+    EXPECT_EQ(preview.Footer().Caption(), QStringLiteral("Page {PAGE} of {NUMPAGES} - {DATE}  {TIME}"));
+    EXPECT_TRUE(window.SheetCaption.isEmpty());
+
+    const struct {
+        const char* name;
+        const char* caption;
+        bool checkable;
+        bool checked;
+    } buttons[] = {
+        {"btnZToFit", "전 체", true, true},       {"btnZMinus", "축 소", false, false},
+        {"btnZPlus", "확 대", false, false},       {"btnPrevPage", "이 전", false, false},
+        {"btnNextPage", "다 음", false, false},    {"SpeedButton6", "프린터설정", false, false},
+        {"btnPrnLine", "칼선 인쇄  ", true, false}, {"btnPrint", " 인 쇄(  )", false, false},
+        {"btClose", "  닫 기", false, false},
+    };
+    for (const auto& b : buttons) {
+        auto& button = child<QToolButton>(window, b.name);
+        EXPECT_EQ(button.text(), QString::fromUtf8(b.caption)) << b.name;
+        EXPECT_EQ(button.isCheckable(), b.checkable) << b.name;
+        EXPECT_EQ(button.isChecked(), b.checked) << b.name;
+    }
+    EXPECT_EQ(child<QLabel>(window, "pnDspPrt").text(), preview.Printer().printerName());
+    EXPECT_EQ(child<QAction>(window, "acPrint").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    // Shown, the page is fitted to the preview's height.
+    window.showNormal();
+    window.resize(700, 600);
+    QApplication::processEvents();
+    const int fitted = preview.Zoom();
+    preview.ZoomToFit();
+    EXPECT_EQ(preview.Zoom(), fitted);
+    EXPECT_GT(preview.ImageSizeAt(fitted).height(), preview.height() - 40);
+    EXPECT_LE(preview.ImageSizeAt(fitted).height(), preview.height());
+}
+
+TEST_F(PreviewWindowTest, CreationTakesTheMainWindowsChoices)
+{
+    PrintSettings chosen;
+    chosen.PrintCutLines = true;
+    chosen.ImagePrintMode = 2;
+    TfmPreview other(designer, chosen);
+    EXPECT_TRUE(child<QToolButton>(other, "btnPrnLine").isChecked());
+    EXPECT_TRUE(other.Preview().PrintGuides);
+    EXPECT_EQ(other.Preview().ImagePrintMode(), 2);
+}
+
+TEST_F(PreviewWindowTest, NavigationFollowsThePagePosition)
+{
+    const struct {
+        int count, current;
+        bool back, forward;
+    } cases[] = {
+        {1, 1, false, false},  // c = 1
+        {3, 1, false, true},   // n = 1 < c
+        {3, 2, true, true},    // 1 < n < c
+        {3, 3, true, false},   // 1 < n = c
+    };
+    for (const auto& c : cases) {
+        TfmPreview w(designer, settings);
+        for (int n = 2; n <= c.count; ++n)
+            w.Preview().NewPage();
+        w.show();
+        w.Preview().GotoPage(c.current);
+        const std::string where = "n=" + std::to_string(c.current) + " c=" + std::to_string(c.count);
+        for (const char* name : {"acPageFirst", "acPagePrev"})
+            EXPECT_EQ(child<QAction>(w, name).isEnabled(), c.back) << name << ' ' << where;
+        for (const char* name : {"acPageNext", "acPageLast"})
+            EXPECT_EQ(child<QAction>(w, name).isEnabled(), c.forward) << name << ' ' << where;
+        EXPECT_EQ(child<QToolButton>(w, "btnPrevPage").isEnabled(), c.back) << where;
+        EXPECT_EQ(child<QToolButton>(w, "btnNextPage").isEnabled(), c.forward) << where;
+        // The pictures say where there is nothing to go to.
+        EXPECT_EQ(child<QLabel>(w, "imgPre").isHidden(), c.back) << where;
+        EXPECT_EQ(child<QLabel>(w, "imgNext").isHidden(), c.forward) << where;
+    }
+}
+
+TEST_F(PreviewWindowTest, PageButtonsMoveAndTheStatusBarFollows)
+{
+    makePages(3);
+    window.Preview().GotoPage(1);
+    window.show();
+    EXPECT_EQ(statusText(), QStringLiteral("페이지: 1 of 3"));
+    QTest::mouseClick(&child<QToolButton>(window, "btnNextPage"), Qt::LeftButton);
+    EXPECT_EQ(window.Preview().CurrentPageNumber(), 2);
+    EXPECT_EQ(statusText(), QStringLiteral("페이지: 2 of 3"));
+    child<QAction>(window, "acPageLast").trigger();
+    EXPECT_EQ(statusText(), QStringLiteral("페이지: 3 of 3"));
+    EXPECT_FALSE(child<QToolButton>(window, "btnNextPage").isEnabled());
+    QTest::mouseClick(&child<QToolButton>(window, "btnPrevPage"), Qt::LeftButton);
+    child<QAction>(window, "acPageFirst").trigger();
+    EXPECT_EQ(window.Preview().CurrentPageNumber(), 1);
+    EXPECT_FALSE(child<QToolButton>(window, "btnPrevPage").isEnabled());
+
+    // The sheet caption follows in brackets once there is one; a new page
+    // updates the text too.
+    window.SheetCaption = QStringLiteral("QS-2010 -A4 세로용지");
+    window.Preview().NewPage();
+    EXPECT_EQ(statusText(), QStringLiteral("페이지: 4 of 4 [QS-2010 -A4 세로용지]"));
+    EXPECT_EQ(window.StatusText(), statusText());
+    EXPECT_FALSE(child<QToolButton>(window, "btnNextPage").isEnabled());
+    EXPECT_TRUE(child<QToolButton>(window, "btnPrevPage").isEnabled());
+}
+
+TEST_F(PreviewWindowTest, ZoomingByHandStopsRefittingOnResize)
+{
+    window.showNormal();
+    window.resize(700, 600);
+    QApplication::processEvents();
+    TmcPreview& preview = window.Preview();
+    const int small = preview.Zoom();
+    window.resize(700, 900);
+    QApplication::processEvents();
+    const int large = preview.Zoom();
+    EXPECT_GT(large, small);
+
+    auto& fit = child<QToolButton>(window, "btnZToFit");
+    QTest::mouseClick(&child<QToolButton>(window, "btnZPlus"), Qt::LeftButton);
+    EXPECT_FALSE(fit.isChecked());
+    const int zoomed = preview.Zoom();
+    EXPECT_EQ(zoomed, large + 20);
+    window.resize(700, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(preview.Zoom(), zoomed);
+
+    // Fitting again brings refitting back, and the button stays down when
+    // pressed while down.
+    QTest::mouseClick(&fit, Qt::LeftButton);
+    EXPECT_TRUE(fit.isChecked());
+    EXPECT_EQ(preview.Zoom(), small);
+    QTest::mouseClick(&fit, Qt::LeftButton);
+    EXPECT_TRUE(fit.isChecked());
+    window.resize(700, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(preview.Zoom(), large);
+
+    QTest::mouseClick(&child<QToolButton>(window, "btnZMinus"), Qt::LeftButton);
+    EXPECT_FALSE(fit.isChecked());
+    EXPECT_EQ(preview.Zoom(), large - 20);
+}
+
+TEST_F(PreviewWindowTest, CutLineSwitchIsWrittenBack)
+{
+    auto& button = child<QToolButton>(window, "btnPrnLine");
+    window.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_TRUE(window.Preview().PrintGuides);
+    EXPECT_TRUE(settings.PrintCutLines);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_FALSE(window.Preview().PrintGuides);
+    EXPECT_FALSE(settings.PrintCutLines);
+}
+
+// QuillMark's main window with the sample sheet and one text label.
+class PrintCommandsFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ApplySampleSheet(designer);
+        auto* label = dynamic_cast<TMCLabel*>(designer.CreateObjectAt(otLabel, QRect(30, 40, 117, 13), true));
+        ASSERT_NE(label, nullptr);
+        label->SetCaption(QStringLiteral("MARK MARK"));
+        files.DesignFileName = folder.filePath(QStringLiteral("주소 라벨.dgn"));
+        commands.ShowError = [this](const QString& caption, const QString& text) {
+            errors.append(caption + QStringLiteral(": ") + text);
+        };
+    }
+
+    // Prints from a preview window into a PDF file and returns its name.
+    QString printToPdf(const QString& name)
+    {
+        const QString fileName = folder.filePath(name);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(fileName);
+        std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+        if (window == nullptr)
+            return {};
+        window->Preview().SetPrinter(&pdf);
+        window->show();
+        window->PrintCmd();
+        EXPECT_FALSE(window->isVisible());
+        return fileName;
+    }
+
+    static int pageCount(const QString& pdfFile)
+    {
+        QFile file(pdfFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray bytes = file.readAll();
+        // "/Type /Pages" is the page tree, not a page.
+        return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page/") +
+                                bytes.count("/Type /Page>"));
+    }
+
+    // The first page at 96 dpi.
+    QImage rasterise(const QString& pdfFile)
+    {
+        const QString prefix = folder.filePath(QFileInfo(pdfFile).baseName());
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                                       QStringLiteral("-singlefile"), pdfFile, prefix});
+        return QImage(prefix + QStringLiteral(".png"));
+    }
+
+    // The box around every dark pixel.
+    static QRect inked(const QImage& image)
+    {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+
+    QTemporaryDir folder;
+    TmcDesigner designer;
+    QMainWindow main;
+    FileCommands files{designer, main};
+    PrintCommands commands{designer, main, files};
+    QStringList errors;
+    QPrinter pdf{QPrinter::HighResolution};
+};
+
+TEST_F(PrintCommandsFixture, FileMenuHoldsThePrintCommands)
+{
+    QMenu* menu = nullptr;
+    for (QAction* action : main.menuBar()->actions())
+        if (action->menu() != nullptr)
+            menu = action->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(main.menuBar()->actions().size(), 1);  // the same file menu
+    const struct {
+        const char* name;
+        const char* text;
+        QKeySequence key;
+    } items[] = {
+        {"FilePreviewCmd", "인쇄 미리 보기(&V)", {}},
+        {"FilePrintCmd", "인쇄(&P)...", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"mnPrintSetup", "프린터 설정...", {}},
+    };
+    for (const auto& item : items) {
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String(item.name))
+                action = a;
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.text));
+        EXPECT_EQ(action->shortcut(), item.key) << item.name;
+    }
+}
+
+TEST_F(PrintCommandsFixture, PreviewIsSetUpFromTheDesign)
+{
+    designer.LabelCount = 15;  // two sheets of ten
+    std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+    ASSERT_NE(window, nullptr);
+    TmcPreview& preview = window->Preview();
+    EXPECT_EQ(preview.PaperSize(), TmcPaperSize::A4);
+    EXPECT_EQ(preview.Orientation(), mcPortrait);
+    EXPECT_EQ(window->SheetCaption, QStringLiteral("QS-2010 -A4 세로용지"));
+    EXPECT_EQ(preview.Title, QStringLiteral("Kestrin Design File [주소 라벨.dgn]"));
+    EXPECT_EQ(preview.PageCount(), 1);  // the first page only
+    EXPECT_EQ(&preview.Printer(), &commands.Printer());
+
+    commands.Settings.PreviewFirstPageOnly = false;
+    designer.SheetInfo.SheetCode = QStringLiteral("letter");
+    designer.SetLandscape(1);
+    window = commands.CreatePreview();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Preview().PageCount(), 2);
+    EXPECT_EQ(window->Preview().PaperSize(), TmcPaperSize::Letter);
+    EXPECT_EQ(window->Preview().Orientation(), mcLandscape);
+    EXPECT_EQ(window->SheetCaption, QStringLiteral("QS-2010 -letter 가로용지"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(PrintCommandsFixture, ClippingAndCutLinesComeFromTheSettings)
+{
+    const struct {
+        bool enabled, inner, outer, cutLines;
+        bool clip;
+    } cases[] = {
+        {true, true, true, false, true},
+        {true, true, false, true, true},
+        {true, false, true, false, true},
+        {true, false, false, false, false},  // nothing to clip away
+        {false, true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        commands.Settings.ClippingEnabled = c.enabled;
+        commands.Settings.ClippingInner = c.inner;
+        commands.Settings.ClippingOuter = c.outer;
+        commands.Settings.PrintCutLines = c.cutLines;
+        std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+        ASSERT_NE(window, nullptr);
+        const TmcPreview& preview = window->Preview();
+        EXPECT_EQ(preview.ClipEnabled, c.clip) << c.enabled << c.inner << c.outer;
+        EXPECT_EQ(preview.ClipInner, c.inner);
+        EXPECT_EQ(preview.ClipOuter, c.outer);
+        EXPECT_EQ(preview.PrintGuides, c.cutLines);
+    }
+}
+
+TEST_F(PrintCommandsFixture, GenerationErrorsGoToAnErrorBox)
+{
+    designer.PrintUnit = 3;  // data records, but no data file is open
+    EXPECT_EQ(commands.CreatePreview(), nullptr);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("오류: 데이타파일이 열려 있지 않습니다.")});
+    commands.FilePreview();  // no window to show
+    EXPECT_EQ(errors.size(), 2);
+}
+
+TEST_F(PrintCommandsFixture, PrintingShiftsEveryObjectByThePrinterOffset)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const QImage plain = rasterise(printToPdf(QStringLiteral("plain.pdf")));
+    designer.PrintOffsetLeft = 10;
+    const QImage shifted = rasterise(printToPdf(QStringLiteral("shifted.pdf")));
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_FALSE(shifted.isNull());
+    EXPECT_EQ(plain.size(), QSize(794, 1123));  // A4 at 96 dpi
+
+    const QRect before = inked(plain);
+    const QRect after = inked(shifted);
+    ASSERT_FALSE(before.isEmpty());
+    // 10 mm is 37.8 pixels at 96 dpi; nothing moves down.
+    EXPECT_NEAR(after.left() - before.left(), 38, 2);
+    EXPECT_NEAR(after.right() - before.right(), 38, 2);
+    EXPECT_NEAR(after.top(), before.top(), 1);
+    EXPECT_NEAR(after.bottom(), before.bottom(), 1);
+    // The preview shows the label without the offset: only printing moves it.
+    EXPECT_LT(before.left(), 96);
+}
+
+TEST_F(PrintCommandsFixture, CutLinesPrintOnlyWhileSwitchedOn)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    commands.Settings.PrintCutLines = true;
+    const QImage withLines = rasterise(printToPdf(QStringLiteral("lines.pdf")));
+
+    // Switched off in the window, even though the opener had them on.
+    const QString fileName = folder.filePath(QStringLiteral("nolines.pdf"));
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(fileName);
+    std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+    ASSERT_NE(window, nullptr);
+    window->Preview().SetPrinter(&pdf);
+    window->show();
+    QTest::mouseClick(&child<QToolButton>(*window, "btnPrnLine"), Qt::LeftButton);
+    window->PrintCmd();
+    EXPECT_FALSE(commands.Settings.PrintCutLines);  // remembered for next time
+    const QImage withoutLines = rasterise(fileName);
+
+    ASSERT_FALSE(withLines.isNull());
+    ASSERT_FALSE(withoutLines.isNull());
+    // The outlines of ten labels span the sheet; the label text alone does not.
+    const QRect lines = inked(withLines);
+    const QRect text = inked(withoutLines);
+    EXPECT_GT(lines.width(), withLines.width() / 2);
+    EXPECT_GT(lines.height(), withLines.height() / 2);
+    EXPECT_LT(text.width(), withoutLines.width() / 4);
+    EXPECT_LT(text.height(), withoutLines.height() / 4);
+}
+
+TEST_F(PrintCommandsFixture, PrintingClipsByTheSettingAlone)
+{
+    // Neither the hole nor the shape cut away: the screen preview is
+    // unclipped, the printout is clipped by the setting itself.
+    commands.Settings.ClippingInner = false;
+    commands.Settings.ClippingOuter = false;
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(folder.filePath(QStringLiteral("clip.pdf")));
+    std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->Preview().ClipEnabled);
+    window->Preview().SetPrinter(&pdf);
+    window->PrintCmd();
+    EXPECT_TRUE(window->Preview().ClipEnabled);
+    EXPECT_FALSE(window->Preview().ClipInner);
+    EXPECT_FALSE(window->Preview().ClipOuter);
+    EXPECT_EQ(pageCount(pdf.outputFileName()), 1);
+}
+
+TEST_F(PrintCommandsFixture, FirstPagePreviewStillPrintsEveryPageOnCtrlP)
+{
+    designer.LabelCount = 25;  // three sheets of ten
+    commands.Settings.PreviewFirstPageOnly = true;
+    const QString fileName = folder.filePath(QStringLiteral("all.pdf"));
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(fileName);
+    std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Preview().PageCount(), 1);
+    window->Preview().SetPrinter(&pdf);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window->Preview().viewport(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->Preview().PageCount(), 3);
+    EXPECT_EQ(pageCount(fileName), 3);
+}
+
+}  // namespace
