@@ -278,8 +278,9 @@ TEST_F(PageGenerationTest, OutlinesAreGuidesOverEveryCell)
     for (const auto& object : preview.GetPage(1).Objects()) {
         outlines += object->Kind() == pkRoundRect ? 1 : 0;
         holes += object->Kind() == pkEllipse ? 1 : 0;
-        if (object->Kind() != pkText)
+        if (object->Kind() != pkText) {
             EXPECT_TRUE(object->GuideOnly);
+        }
     }
     EXPECT_EQ(outlines, 16);
     EXPECT_EQ(holes, 16);
