@@ -265,6 +265,21 @@ TEST_F(PageGenerationTest, OffsetsShiftEveryLabel)
     EXPECT_EQ(origins()[0], (std::vector<QPoint>{{650, 1200}, {10650, 1200}}));
 }
 
+// Turned on the page, column 0 of the sheet lies at the bottom: the first
+// label printed from the start position is the lowest one.
+TEST_F(PageGenerationTest, LandscapeSheetsStartAtTheBottomOfTheTurnedPage)
+{
+    designer.SetLandscape(1);
+    preview.SetOrientation(mcLandscape);
+    ASSERT_EQ(preview.PageHeight().MM(), 210);
+    designer.PrintUnit = 1;
+    designer.LabelCount = 3;
+    designer.GeneratePages(preview, false, false, false);
+    // Across the turned page go the sheet's rows (14 mm margin, 34.125 mm
+    // apart); up from its bottom the columns (5 mm margin, 100 mm apart).
+    EXPECT_EQ(origins()[0], (std::vector<QPoint>{{1400, 10500}, {1400, 500}, {4812, 10500}})) << "48.125 mm rounds to the even 4812";
+}
+
 TEST_F(PageGenerationTest, OutlinesAreGuidesOverEveryCell)
 {
     designer.SheetInfo.RoundWidth = 2;
