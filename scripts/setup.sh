@@ -10,6 +10,7 @@ PACKAGES="
   libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
+  libzxing-dev libzint-dev
   fonts-nanum fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick
   poppler-utils
