@@ -1,0 +1,216 @@
+#pragma once
+
+#include "barcode/module_pattern.h"
+#include "barcode/symbology.h"
+#include "platform/font.h"
+#include "platform/pen_brush.h"
+#include "platform/tcolor.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// The state of the 1-D barcode control: the data, the symbology and the
+// options the drawing reads, the normalisation and validation that run before
+// any drawing, and the error the last check left. Painting, captions drawing,
+// rotation and picture output live with the renderer, which takes its values
+// from here.
+
+// One byte in design files; the ordinals are stored.
+enum TLastPaintError : std::uint8_t {
+    erOK,
+    erMustBe,                // a character is not one the symbology allows in its place (Codabar start/stop)
+    erErrorInBarCode,        // validated data that the encoder still refused
+    erCharOutOfSet,
+    erSmallPaintBox,         // set by the drawing
+    erOutOfSecurityBox,      // set by the drawing
+    erBarcodeLengthInvalid,
+    erFirstCharMustBeZero,   // UPC-E: the number system digit is not the symbology's
+    erCharMustBeSpace,
+    erCountCharMustBeEven,
+    erEmptyCode
+};
+
+enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
+
+// A free text above or below the symbol.
+struct TBarcodeCaption {
+    bool Visible = true;
+    QString Text;
+    TFont Font{QStringLiteral("Arial"), 10, clWindowText, 0};
+    bool AutoSize = true;
+    TAlignment Alignment = taLeftJustify;
+    bool AutoCaption = false;
+
+    bool operator==(const TBarcodeCaption&) const = default;
+
+    // With AutoCaption on, ISBN, ISSN and ISMN show their kind and the first
+    // 13 characters of the data; other symbologies keep the text. The caption
+    // shows exactly when it has text.
+    void UpdateAutoCaption(TTypBarCode typ, const QByteArray& barCode);
+};
+
+// Horizontal lines across the symbol: a pen and how many.
+struct TBarCodeHorzLines {
+    TPen Pen;
+    int LinesCount = 0;
+
+    bool operator==(const TBarCodeHorzLines&) const = default;
+};
+
+class TCustomEAN {
+public:
+    TCustomEAN();
+
+    // ---- data and symbology
+    // The data in code page 949 bytes, the form the encoders read.
+    const QByteArray& BarCode() const { return FBarCode; }
+    // A change stores, normalises, updates the upper caption's automatic text
+    // and fires OnChangeBarCode; the same text again does nothing.
+    void SetBarCode(const QByteArray& value);
+    // The data as text for the dialogs; characters outside code page 949
+    // become '?', which most character sets then refuse.
+    QString BarCodeText() const;
+    void SetBarCodeText(const QString& value);
+
+    TTypBarCode TypBarCode() const { return FTypBarCode; }
+    // A change loads the catalogue's sample as the data and its automatic
+    // caption flag, widens the control to the minimum width and fires
+    // OnChangeTypCode.
+    void SetTypBarCode(TTypBarCode value);
+
+    // CharSet of the current symbology.
+    QByteArray SetOfChars() const;
+
+    // ---- options read by the drawing
+    bool ShowLabels() const { return FShowLabels; }
+    void SetShowLabels(bool value) { Store(FShowLabels, value); }
+    bool StartStopLines() const { return FStartStopLines; }
+    void SetStartStopLines(bool value) { Store(FStartStopLines, value); }
+    bool Ean13AddUp() const { return FEan13AddUp; }
+    void SetEan13AddUp(bool value) { Store(FEan13AddUp, value); }
+    bool FontAutoSize() const { return FFontAutoSize; }
+    void SetFontAutoSize(bool value) { Store(FFontAutoSize, value); }
+    bool Security() const { return FSecurity; }
+    void SetSecurity(bool value) { Store(FSecurity, value); }
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool value) { Store(FTransparent, value); }
+    // Codabar takes its check character only with this on; Code 93 and
+    // Code 128 always carry theirs.
+    bool AutoCheckDigit() const { return FAutoCheckDigit; }
+    void SetAutoCheckDigit(bool value) { Store(FAutoCheckDigit, value); }
+    TColor LinesColor() const { return FLinesColor; }
+    void SetLinesColor(TColor value) { Store(FLinesColor, value); }
+    TColor BackgroundColor() const { return FBackgroundColor; }
+    void SetBackgroundColor(TColor value) { Store(FBackgroundColor, value); }
+    const QString& LabelMask() const { return FLabelMask; }
+    void SetLabelMask(const QString& value) { Store(FLabelMask, value); }
+    TFont Font{QStringLiteral("Arial"), 16, clWindowText, 0};
+
+    // Whole quarter turns: (value div 90) * 90 mod 360, truncating toward
+    // zero, so -90 stays -90.
+    int Angle() const { return FAngle; }
+    void SetAngle(int value);
+
+    bool AutoSize() const { return FAutoSize; }
+    // Switching on widens the control to the minimum width when narrower.
+    void SetAutoSize(bool value);
+
+    TBarcodeCaption Caption;
+    TBarcodeCaption CaptionBottom;
+    TBarCodeHorzLines HorzLines;
+
+    // Kept with the control and copied by Assign; nothing else reads them.
+    bool AutoInc = false;
+    int AutoIncFrom = 0;
+    int AutoIncTo = 0;
+    QByteArray FirstBarCode;
+
+    // ---- placement in pixels
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetBounds(int width, int height);
+    // The encoded pattern's length for the current data plus 1 (1 when the
+    // data does not encode).
+    int MinWidth() const;
+
+    // ---- checks and encoding
+    TLastPaintError LastPaintError() const { return FLastPaintError; }
+    // The drawing reports its own failures (small box, security box) here.
+    void SetLastPaintError(TLastPaintError value) { FLastPaintError = value; }
+    // For erCharOutOfSet, erCharMustBeSpace and erMustBe: the 1-based
+    // position of the offending character in the tested text (ISBN, ISSN
+    // and ISMN test the text without prefix and hyphens) and the character;
+    // 0 otherwise.
+    int ErrorPosition() const { return FErrorPosition; }
+    char ErrorChar() const { return FErrorChar; }
+
+    // Checks `data` against the current symbology's rules and records the
+    // outcome in LastPaintError and the error position.
+    bool Validate(const QByteArray& data);
+    // The data with check digits and placeholders completed for the current
+    // symbology (whatever AutoCheckDigit says); unchanged for symbologies
+    // without such rules.
+    QByteArray NormalizeBarCode(const QByteArray& data) const;
+    // The pattern of `data` in the current symbology once it validates, else
+    // an empty pattern. Data that validates but that the encoder refuses
+    // sets erErrorInBarCode.
+    ModulePattern Encode(const QByteArray& data);
+    ModulePattern Encode() { return Encode(FBarCode); }
+
+    // Copies the stored state and the two change events, but not the font,
+    // AutoCheckDigit, the placement, the error state or the host's repaint
+    // and resize hooks, which belong to this control. The data is taken as
+    // it is, without loading a sample or normalising.
+    void Assign(const TCustomEAN& source);
+
+    // ---- events
+    std::function<void()> OnChangeBarCode;
+    std::function<void()> OnChangeTypCode;
+    std::function<void()> OnResize;
+    // Called whenever a value the drawing shows has changed.
+    std::function<void()> OnRepaint;
+
+private:
+    struct Check {
+        TLastPaintError error = erOK;
+        bool passed = true;
+        int position = 0;
+        char character = 0;
+    };
+    Check Examine(const QByteArray& data) const;
+    ModulePattern Dispatch(const QByteArray& data) const;
+    void StoreBarCode(const QByteArray& value, bool normaliseUnchanged);
+    void Repaint() const;
+    void WidenToMinWidth();
+    template <typename T>
+    void Store(T& field, const T& value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        Repaint();
+    }
+
+    QByteArray FBarCode;
+    TTypBarCode FTypBarCode = bcEan13;
+    bool FShowLabels = true;
+    bool FStartStopLines = true;
+    bool FEan13AddUp = true;
+    bool FFontAutoSize = true;
+    bool FSecurity = false;
+    bool FAutoCheckDigit = true;
+    bool FAutoSize = true;
+    bool FTransparent = false;
+    TColor FLinesColor = clBlack;
+    TColor FBackgroundColor = clWhite;
+    QString FLabelMask;
+    int FAngle = 0;
+    int FWidth = 0;
+    int FHeight = 80;
+    TLastPaintError FLastPaintError = erOK;
+    int FErrorPosition = 0;
+    char FErrorChar = 0;
+};
