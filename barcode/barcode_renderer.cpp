@@ -1,0 +1,440 @@
+#include "barcode/barcode_renderer.h"
+
+#include "platform/rounding.h"
+
+#include <QFontMetrics>
+#include <QImageWriter>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPolygon>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+int roundToInt(double value)
+{
+    return static_cast<int>(platform::roundHalfEven(value));
+}
+
+// Every point is turned about the symbol's centre before use, so that one
+// drawing routine serves all four quarter turns and the result lands on the
+// same pixels as an upright symbol turned afterwards.
+struct Rotation {
+    int Cx = 0;
+    int Cy = 0;
+    double Cos = 1.0;
+    double Sin = 0.0;
+
+    QPoint map(int x, int y) const
+    {
+        return {Cx + roundToInt(Cos * (x - Cx) + Sin * (y - Cy)), Cy + roundToInt(Sin * (Cx - x) + Cos * (y - Cy))};
+    }
+};
+
+// The symbol's box in canvas pixels; right and bottom are exclusive.
+struct Box {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+struct Context {
+    QPainter& Painter;
+    Rotation Rot;
+    int Angle = 0;
+    int Dpi = 96;
+};
+
+void fillBox(Context& c, int left, int top, int right, int bottom, const QBrush& brush)
+{
+    if (right <= left || bottom <= top)
+        return;
+    // A polygon of the four turned corners: for quarter turns it covers the
+    // same pixels as the upright rectangle would.
+    const QPolygon corners{c.Rot.map(left, top), c.Rot.map(right, top), c.Rot.map(right, bottom),
+                           c.Rot.map(left, bottom)};
+    c.Painter.setPen(Qt::NoPen);
+    c.Painter.setBrush(brush);
+    c.Painter.drawPolygon(corners);
+}
+
+QFont fontAt(const Context& c, const TFont& font, int points)
+{
+    return platform::toQFont(font, points, c.Dpi);
+}
+
+QFontMetrics metrics(const Context& c, const QFont& font)
+{
+    return QFontMetrics(font, c.Painter.device());
+}
+
+// Text with its top left corner at (x, y) of the upright symbol, turned with
+// the symbol; always on a transparent background.
+void drawText(Context& c, int x, int y, const QString& text, const QFont& font, TColor color)
+{
+    if (text.isEmpty())
+        return;
+    const QPoint start = c.Rot.map(x, y);
+    c.Painter.save();
+    c.Painter.setBackgroundMode(Qt::TransparentMode);
+    c.Painter.setFont(font);
+    c.Painter.setPen(platform::toQColor(color));
+    c.Painter.translate(start);
+    // Qt turns clockwise for positive angles on a y-down canvas; the symbol
+    // turns counter-clockwise.
+    c.Painter.rotate(-c.Angle);
+    c.Painter.drawText(QPoint(0, metrics(c, font).ascent()), text);
+    c.Painter.restore();
+}
+
+// Characters `from` (1-based) .. from + count - 1; empty beyond the text.
+QString chars(const QString& text, int from, int count)
+{
+    return text.mid(from - 1, count);
+}
+
+void drawCaption(Context& c, Box& box, int span, const BarcodeCaptionDrawing& caption, bool upper)
+{
+    if (!caption.Visible || caption.Text.isEmpty())
+        return;
+    int size = caption.Font.Size;
+    QFont font = fontAt(c, caption.Font, size);
+    if (caption.AutoSize) {
+        const int width = metrics(c, font).horizontalAdvance(caption.Text);
+        if (width > 0) {
+            size = static_cast<int>(size * 0.9 * span / width);
+            font = fontAt(c, caption.Font, size);
+        }
+    }
+    const int width = metrics(c, font).horizontalAdvance(caption.Text);
+    int x = box.Left;
+    if (caption.Alignment == BarcodeCaptionDrawing::Right)
+        x = box.Left + span - width;
+    else if (caption.Alignment == BarcodeCaptionDrawing::Center)
+        x = box.Left + roundToInt((span - width) / 2.0);
+    const int band = roundToInt(std::abs(platform::fontPixelSize(size, c.Dpi)) * 1.2);
+    if (upper) {
+        drawText(c, x, box.Top, caption.Text, font, caption.Font.Color);
+        box.Top += band + 1;
+    } else {
+        const int y = box.Bottom - band;
+        drawText(c, x, y, caption.Text, font, caption.Font.Color);
+        box.Bottom = y;
+    }
+}
+
+bool isEan13Like(TTypBarCode s)
+{
+    return s == bcEan13 || s == bcISBN || s == bcISSN || s == bcISMN || s == bcJAN13;
+}
+
+bool isUpc(TTypBarCode s)
+{
+    return s == bcUPCA || s == bcUPCE0 || s == bcUPCE1;
+}
+
+// The text the automatic font size is fitted to the left digit group with.
+QString autoSizeReference(TTypBarCode s, const QString& text)
+{
+    if (s == bcEan8 || s == bcJAN8)
+        return chars(text, 1, 4);
+    if (isEan13Like(s) || s == bcUPCE0 || s == bcUPCE1)
+        return chars(text, 2, 6);
+    if (s == bcUPCA)
+        return chars(text, 2, 5);
+    if (s == bcUPCShipping)
+        return text + QStringLiteral("     ");
+    if (s == bcOPC)
+        return text + QStringLiteral("--");
+    return text;
+}
+
+QString applyMask(QString text, const QString& mask)
+{
+    for (int i = 0; i < mask.size() && i < text.size(); ++i)
+        if (mask.at(i) != QLatin1Char('_'))
+            text[i] = mask.at(i);
+    return text;
+}
+
+struct Scaled {
+    QByteArray Pixels;  // one module character per pixel
+    std::array<int, 6> Positions{};
+    int p(int n) const { return Positions.at(static_cast<std::size_t>(n - 1)); }
+};
+
+int ceilDiv(long long a, long long b)
+{
+    return static_cast<int>((a + b - 1) / b);
+}
+
+// Stretches the pattern to exactly `width` pixels, spreading the remainder
+// evenly, so a symbol fills its box at any size.
+Scaled stretch(const ModulePattern& pattern, int width)
+{
+    Scaled result;
+    const int n = pattern.Length();
+    result.Pixels.reserve(width);
+    for (int i = 1; i <= n; ++i) {
+        const int count = ceilDiv(static_cast<long long>(i) * width, n) - ceilDiv(static_cast<long long>(i - 1) * width, n);
+        result.Pixels.append(count, pattern.Modules.at(i - 1));
+    }
+    for (int k = 1; k <= 6; ++k) {
+        const int module = pattern.P(k);
+        result.Positions.at(static_cast<std::size_t>(k - 1)) =
+            module > 0 ? ceilDiv(static_cast<long long>(module - 1) * width, n) : 0;
+    }
+    return result;
+}
+
+// Whole pixels per module keep every bar and space exactly in proportion,
+// which scanners of small symbols need; the rest of the box stays empty.
+Scaled multiply(const ModulePattern& pattern, int k)
+{
+    Scaled result;
+    for (const char module : pattern.Modules)
+        result.Pixels.append(k, module);
+    for (int i = 0; i < 6; ++i)
+        result.Positions.at(static_cast<std::size_t>(i)) = pattern.Positions.at(static_cast<std::size_t>(i)) * k;
+    return result;
+}
+
+void drawLabels(Context& c, const Box& box, const Scaled& scaled, const BarcodeDrawing& d, const QFont& font,
+                int points, int h)
+{
+    const QString text = applyMask(d.Text, d.LabelMask);
+    const TTypBarCode s = d.Symbology;
+    const int y = box.Bottom - h;
+    const int supplementY = d.Ean13AddUp ? box.Top : y;
+    const QFontMetrics fm = metrics(c, font);
+    const TColor color = d.Font.Color;
+    const auto at = [&](const QString& part, int x, int top) { drawText(c, x, top, part, font, color); };
+    const auto centred = [&](const QString& part, int pa, int pb) {
+        at(part, box.Left + pa + roundToInt((pb - pa - fm.horizontalAdvance(part)) / 2.0), y);
+    };
+    const auto supplement = [&](int from, int count) {
+        if (scaled.p(5) > 0)
+            at(chars(text, from, count), box.Left + scaled.p(5), supplementY);
+    };
+    const int p1 = scaled.p(1), p2 = scaled.p(2), p3 = scaled.p(3), p4 = scaled.p(4);
+
+    if (s == bcEan8 || s == bcJAN8) {
+        centred(chars(text, 1, 4), p1, p2);
+        centred(chars(text, 5, 4), p3, p4);
+        supplement(10, 5);
+    } else if (isEan13Like(s)) {
+        at(chars(text, 1, 1), box.Left, y);
+        centred(chars(text, 2, 6), p1, p2);
+        centred(chars(text, 8, 6), p3, p4);
+        supplement(15, 5);
+    } else if (s == bcUPCA) {
+        at(chars(text, 1, 1), box.Left, y);
+        centred(chars(text, 2, 5), p1, p2);
+        centred(chars(text, 7, 5), p3, p4);
+        at(chars(text, 12, 1), box.Left + scaled.p(6), y);
+        supplement(14, 5);
+    } else if (s == bcUPCE0 || s == bcUPCE1) {
+        centred(chars(text, 2, 6), p1, p2);
+        supplement(10, 5);
+        // The number system and check digits stand smaller outside the guards.
+        const QFont small = fontAt(c, d.Font, roundToInt(points * 0.75));
+        const int smallY = box.Bottom - metrics(c, small).height();
+        drawText(c, box.Left, smallY, chars(text, 1, 1), small, color);
+        drawText(c, box.Left + scaled.p(6), smallY, chars(text, 8, 1), small, color);
+    } else if (s == bcUPCShipping) {
+        const QString gap = QStringLiteral("  ");
+        centred(chars(text, 1, 1) + gap + chars(text, 2, 2) + gap + chars(text, 4, 5) + gap + chars(text, 9, 5) +
+                    gap + chars(text, 14, 1),
+                p1, p2);
+        supplement(16, 6);
+    } else if (s == bcOPC) {
+        centred(chars(text, 1, 5) + QLatin1Char('-') + chars(text, 6, 4) + QLatin1Char('-') + chars(text, 10, 1), p1,
+                p2);
+    } else if (s != bcPostNet) {
+        centred(text, p1, p2);
+    }
+}
+
+BarcodePaintResult drawSymbol(Context& c, Box box, const BarcodeDrawing& d, bool onPrinter)
+{
+    const ModulePattern& pattern = d.Pattern;
+    const int n = pattern.Length();
+    const int w = box.Right - box.Left;
+    BarcodePaintResult result = BarcodePaintResult::Ok;
+    Scaled scaled;
+    if (n == 0) {
+        result = BarcodePaintResult::InvalidData;
+    } else if (w < n) {
+        result = BarcodePaintResult::SmallPaintBox;
+    } else if (d.Security) {
+        scaled = multiply(pattern, w / n);
+    } else {
+        scaled = stretch(pattern, w);
+    }
+
+    const QBrush background(platform::toQColor(d.BackgroundColor));
+    if (scaled.Pixels.isEmpty()) {
+        // A symbol that cannot be drawn shows a hatch on screen rather than
+        // a wrong or squeezed symbol; on paper the box stays blank.
+        if (!onPrinter) {
+            fillBox(c, box.Left, box.Top, box.Right, box.Bottom, background);
+            fillBox(c, box.Left, box.Top, box.Right, box.Bottom, QBrush(Qt::red, Qt::DiagCrossPattern));
+        }
+        return result;
+    }
+    if (!d.Transparent)
+        fillBox(c, box.Left, box.Top, box.Right, box.Bottom, background);
+    c.Painter.setBackgroundMode(d.Transparent ? Qt::TransparentMode : Qt::OpaqueMode);
+    c.Painter.setBackground(background);
+
+    const int span = static_cast<int>(scaled.Pixels.size());
+    drawCaption(c, box, span, d.UpperCaption, true);
+    drawCaption(c, box, span, d.LowerCaption, false);
+
+    int points = d.Font.Size;
+    QFont font = fontAt(c, d.Font, points);
+    if (d.FontAutoSize) {
+        const int width = metrics(c, font).horizontalAdvance(autoSizeReference(d.Symbology, d.Text));
+        if (width > 0) {
+            points = static_cast<int>(points * 0.9 * (scaled.p(2) - scaled.p(1)) / width);
+            font = fontAt(c, d.Font, points);
+        }
+    }
+    const int h = metrics(c, font).height();
+
+    // Bars: runs of bar pixels become one rectangle each; the kind of the
+    // run's last module decides its length.
+    const QBrush bars(platform::toQColor(d.LinesColor));
+    const QByteArray pixels = scaled.Pixels + '0';
+    bool inSupplement = false;
+    int run = 0;
+    char last = '0';
+    int firstRun = 0;
+    int lastBottom = box.Bottom;
+    for (int j = 0; j < pixels.size(); ++j) {
+        const char m = pixels.at(j);
+        if (m == '1' || m == '2' || m == 'M') {
+            ++run;
+            last = m;
+            continue;
+        }
+        if (run > 0) {
+            int top = box.Top + (inSupplement && d.Ean13AddUp ? h : 0);
+            int bottom = box.Bottom;
+            if (d.Symbology == bcPostNet) {
+                if (last == 'M')
+                    top = box.Top + roundToInt((box.Bottom - box.Top) / 2.0);
+            } else if (last == '2' && d.StartStopLines) {
+                if (isUpc(d.Symbology))
+                    bottom = box.Bottom - roundToInt(h / 2.0);
+            } else if (d.ShowLabels) {
+                bottom = box.Bottom - h;
+            }
+            fillBox(c, box.Left + j - run, top, box.Left + j, bottom, bars);
+            if (firstRun == 0)
+                firstRun = run;
+            lastBottom = bottom;
+            run = 0;
+        }
+        if (m == 'X')
+            inSupplement = true;
+    }
+
+    if (d.Symbology == bcITF && firstRun > 0) {
+        // Bearer bars keep a slanted scan from reading a partial symbol.
+        const int thickness = 2 * firstRun;
+        fillBox(c, box.Left, box.Top, box.Left + span, box.Top + thickness, bars);
+        fillBox(c, box.Left, lastBottom - thickness, box.Left + span, lastBottom, bars);
+    }
+
+    if (d.ShowLabels)
+        drawLabels(c, box, scaled, d, font, points, h);
+
+    if (d.HorzLinesCount > 0) {
+        c.Painter.save();
+        c.Painter.setPen(platform::toQPen(d.HorzLinesPen));
+        const int step = (box.Bottom - box.Top) / (d.HorzLinesCount + 1);
+        for (int i = 1; i <= d.HorzLinesCount; ++i) {
+            const int y = box.Top + i * step;
+            c.Painter.drawLine(box.Left, y, box.Right - 1, y);
+        }
+        c.Painter.restore();
+    }
+    return BarcodePaintResult::Ok;
+}
+
+}  // namespace
+
+BarcodePaintResult DrawBarcode(QPainter& painter, const QRect& rect, const BarcodeDrawing& drawing, bool onPrinter)
+{
+    if (drawing.Pattern.Length() == 0 && drawing.Text.isEmpty())
+        return BarcodePaintResult::Empty;
+
+    const int left = rect.left();
+    const int top = rect.top();
+    const int right = left + rect.width();
+    const int bottom = top + rect.height();
+    const double W = right - left;
+    const double H = bottom - top;
+    const int cx = (left + right) / 2;
+    const int cy = (top + bottom) / 2;
+    const double radians = drawing.Angle * Pi / 180.0;
+
+    // The upright box whose turned image fills the rectangle: for quarter
+    // turns of 90 and 270 degrees width and height swap.
+    const double t = std::tan(radians);
+    const double hh = (W - H * t) / (1.0 - t * t);
+    const double f = t * hh;
+    const int L = roundToInt(std::sqrt(f * f + hh * hh));
+    const int M = roundToInt(std::sqrt((H - f) * (H - f) + (W - hh) * (W - hh)));
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Context c{painter, Rotation{cx, cy, std::cos(radians), std::sin(radians)}, drawing.Angle,
+              painter.device() ? painter.device()->logicalDpiY() : 96};
+    const BarcodePaintResult result =
+        drawSymbol(c, Box{cx - L / 2, cy - M / 2, cx + L / 2, cy + M / 2}, drawing, onPrinter);
+    painter.restore();
+    return result;
+}
+
+QSize BarcodePictureSize(TTypBarCode symbology, const QByteArray& data)
+{
+    const bool long128 = (symbology == bcCode128 || symbology == bcEan128) && data.trimmed().size() > 20;
+    return {long128 ? 654 : 268, 129};
+}
+
+QPicture BarcodePicture(const BarcodeDrawing& drawing, QSize size)
+{
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        DrawBarcode(painter, QRect(QPoint(0, 0), size), drawing);
+    }
+    picture.setBoundingRect(QRect(QPoint(0, 0), size));
+    return picture;
+}
+
+QImage BarcodeImage(const BarcodeDrawing& drawing, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawBarcode(painter, image.rect(), drawing);
+    painter.end();
+    return image;
+}
+
+bool SaveBarcodeImage(const BarcodeDrawing& drawing, QSize size, const QString& fileName)
+{
+    QImageWriter writer(fileName);
+    if (!writer.canWrite())
+        return false;
+    return writer.write(BarcodeImage(drawing, size));
+}
