@@ -440,6 +440,7 @@ void TCustomEAN::Assign(const TCustomEAN& source)
     FSecurity = source.FSecurity;
     OnChangeBarCode = source.OnChangeBarCode;
     OnChangeTypCode = source.OnChangeTypCode;
+    OnPaint = source.OnPaint;
     FLabelMask = source.FLabelMask;
     FAngle = source.FAngle;
     Caption = source.Caption;

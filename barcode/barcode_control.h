@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcode/barcode_renderer.h"
 #include "barcode/module_pattern.h"
 #include "barcode/symbology.h"
 #include "platform/font.h"
@@ -7,16 +8,20 @@
 #include "platform/tcolor.h"
 
 #include <QByteArray>
+#include <QPicture>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 
+class QPainter;
+
 // The state of the 1-D barcode control: the data, the symbology and the
 // options the drawing reads, the normalisation and validation that run before
-// any drawing, and the error the last check left. Painting, captions drawing,
-// rotation and picture output live with the renderer, which takes its values
-// from here.
+// any drawing, and the error the last check left. Paint and Picture hand the
+// state to the renderer (barcode_renderer.h), which does the geometry.
 
 // One byte in design files; the ordinals are stored.
 enum TLastPaintError : std::uint8_t {
@@ -160,7 +165,28 @@ public:
     ModulePattern Encode(const QByteArray& data);
     ModulePattern Encode() { return Encode(FBarCode); }
 
-    // Copies the stored state and the two change events, but not the font,
+    // ---- drawing (barcode_paint.cpp)
+    // The data the drawing encodes: BarCode, for ISBN without a leading
+    // "978-" or "978" (the EAN 13 form puts the prefix back).
+    QByteArray DrawingData() const;
+    // The renderer's input for the current state: the pattern of
+    // DrawingData (so LastPaintError holds its validation), the printed text
+    // (EAN 13 digits for ISBN, ISSN and ISMN, "PZN - " and the data for PZN)
+    // and every drawing option.
+    BarcodeDrawing Drawing();
+    // Draws the symbol into `rect`, turned by Angle, and leaves the outcome
+    // in LastPaintError: erOK after a drawn symbol, the validation error
+    // for refused data, erSmallPaintBox or erOutOfSecurityBox when the box
+    // is too narrow. Fires OnPaint unless there was no data to draw.
+    BarcodePaintResult Paint(QPainter& painter, const QRect& rect, bool onPrinter = false);
+    // The size a design object's picture of this symbol has: 268 x 129, or
+    // 654 x 129 for Code 128 and UCC/EAN 128 data over 20 characters.
+    QSize PictureSize() const;
+    // The symbol recorded at PictureSize through Paint; the system clipboard
+    // is never involved, so the user's clipboard survives.
+    QPicture Picture();
+
+    // Copies the stored state, the two change events and OnPaint, but not the font,
     // AutoCheckDigit, the placement, the error state or the host's repaint
     // and resize hooks, which belong to this control. The data is taken as
     // it is, without loading a sample or normalising.
@@ -170,6 +196,9 @@ public:
     std::function<void()> OnChangeBarCode;
     std::function<void()> OnChangeTypCode;
     std::function<void()> OnResize;
+    // After a symbol was drawn: the rectangle handed to Paint and the data
+    // drawn (DrawingData).
+    std::function<void(const QRect&, const QByteArray&)> OnPaint;
     // Called whenever a value the drawing shows has changed.
     std::function<void()> OnRepaint;
 
