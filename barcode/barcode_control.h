@@ -186,6 +186,35 @@ public:
     // is never involved, so the user's clipboard survives.
     QPicture Picture();
 
+    // ---- picture export (barcode_export.cpp), all at the control's size
+    // Each returns true when a file was written. An empty name asks
+    // AskSaveFileName first; a cancelled question writes nothing.
+    bool SaveBitmap(const QString& fileName);
+    // Shows "Sorry, not supported." through ShowMessage, then writes a GIF
+    // that holds only the header, the four colours, the image descriptor
+    // and the trailer: no pixel data.
+    bool SaveGif(const QString& fileName);
+    // Windows metafiles cannot be produced portably, so the vector form is
+    // an SVG document. An empty name puts it on the clipboard instead.
+    bool SaveMetafile(const QString& fileName);
+    bool SaveWmf(const QString& fileName);
+    bool SaveEmf(const QString& fileName);
+    // By the upper-case extension: .BMP bitmap, .SVG/.WMF/.EMF SVG
+    // document, .GIF header-only GIF; any other extension writes nothing.
+    bool SaveToFile(const QString& fileName);
+    // The user's explicit copies; Picture never touches the clipboard.
+    void CopyBitmapToClipboard();
+    void CopyMetafileToClipboard();
+    // The SVG document SaveMetafile writes.
+    QByteArray SvgDocument();
+
+    // Asks for a file name to save to: the Qt filter ("SVG file (*.svg)")
+    // and the default suffix ("svg"); an empty answer means cancelled.
+    // Unset: a QFileDialog with an overwrite prompt.
+    std::function<QString(const QString& filter, const QString& defaultSuffix)> AskSaveFileName;
+    // Tells the user something. Unset: a message box.
+    std::function<void(const QString&)> ShowMessage;
+
     // Copies the stored state, the two change events and OnPaint, but not the font,
     // AutoCheckDigit, the placement, the error state or the host's repaint
     // and resize hooks, which belong to this control. The data is taken as

@@ -1,0 +1,349 @@
+// Picture export of the 1-D barcode control: every file and clipboard form is
+// read back the way another program would read it (image decoder, SVG
+// renderer, raw bytes) and the bars are decoded, so a blank or garbled
+// picture fails.
+
+#include "barcode/barcode_control.h"
+
+#include "pattern_decoding.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using F = ZXing::BarcodeFormat;
+
+// The control fills its box edge to edge; the decoder wants quiet zones.
+constexpr int Margin = 60;
+
+QImage WithMargins(const QImage& image)
+{
+    QImage framed(image.size() + QSize(2 * Margin, 2 * Margin), QImage::Format_RGB32);
+    framed.fill(Qt::white);
+    QPainter painter(&framed);
+    painter.drawImage(QPoint(Margin, Margin), image);
+    painter.end();
+    return framed;
+}
+
+// An SVG rendered at `scale` times its view box, with margins. (Its
+// default size is in millimetres, which Qt reads at 90 dpi.)
+QImage RenderSvg(const QByteArray& svg, int scale)
+{
+    QSvgRenderer renderer(svg);
+    const QSize size = renderer.viewBox().size() * scale;
+    QImage image(size + QSize(2 * Margin, 2 * Margin), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(Margin, Margin), QSizeF(size)));
+    painter.end();
+    return image;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+struct Symbol {
+    const char* name;
+    TTypBarCode symbology;
+    const char* data;  // nullptr: the catalogue's sample
+    QSize size;
+    F format;
+    std::string expected;
+};
+
+const std::vector<Symbol>& Symbols()
+{
+    static const std::vector<Symbol> cases = {
+        {"Code 128 sample", bcCode128, nullptr, QSize(536, 258), F::Code128, "Kestrin"},
+        {"Code 128 digits, picture size", bcCode128, "0123456789", QSize(268, 129), F::Code128, "0123456789"},
+        {"EAN 13 sample", bcEan13, nullptr, QSize(600, 240), F::EAN13, "9771210107001"},
+    };
+    return cases;
+}
+
+void Prepare(TCustomEAN& control, const Symbol& c)
+{
+    // From another symbology, so that the sample really loads.
+    control.SetTypBarCode(c.symbology == bcPostNet ? bcEan13 : bcPostNet);
+    control.SetTypBarCode(c.symbology);
+    if (c.data != nullptr)
+        control.SetBarCode(QByteArray(c.data));
+    control.SetBounds(c.size.width(), c.size.height());
+}
+
+// A Code 128 control that never opens a dialog or a message box.
+void PrepareQuiet(TCustomEAN& control, std::vector<QString>* messages = nullptr)
+{
+    Prepare(control, Symbols().front());
+    control.AskSaveFileName = [](const QString&, const QString&) { return QString(); };
+    control.ShowMessage = [messages](const QString& text) {
+        if (messages)
+            messages->push_back(text);
+    };
+}
+
+TEST(BarcodeExport, BitmapHasTheControlSizeAndDecodes)
+{
+    for (const Symbol& c : Symbols()) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        TCustomEAN control;
+        Prepare(control, c);
+        const QString path = dir.filePath(QStringLiteral("symbol.bmp"));
+        EXPECT_TRUE(control.SaveBitmap(path)) << c.name;
+        EXPECT_TRUE(ReadAll(path).startsWith("BM")) << c.name;
+        const QImage image(path);
+        ASSERT_FALSE(image.isNull()) << c.name;
+        EXPECT_EQ(image.size(), c.size) << c.name;
+        EXPECT_EQ(DecodeImage(WithMargins(image), c.format), c.expected) << c.name;
+    }
+}
+
+TEST(BarcodeExport, GifIsTheHeaderOnlyByteForByte)
+{
+    struct Case {
+        const char* name;
+        QSize size;
+        TColor background;
+        TColor lines;
+        TColor font;
+        QByteArray expected;
+    };
+    // Bytes worked out by hand: sizes little-endian, colours red, green,
+    // blue, 0 (TColor keeps red in its low byte).
+    const std::vector<Case> cases = {
+        {"picture size, black on white, red text", QSize(268, 129), clWhite, clBlack, 0x0000FF,
+         QByteArray::fromHex("474946383761"
+                             "0c01" "8100" "f3" "00" "00"
+                             "ffffff00" "00000000" "ff000000" "ff000000"
+                             "2c" "0000" "0000" "0c01" "8100" "00"
+                             "3b")},
+        {"wide picture, mixed colours", QSize(654, 300), 0x563412, 0x0000AB, 0xCDEF01,
+         QByteArray::fromHex("474946383761"
+                             "8e02" "2c01" "f3" "00" "00"
+                             "12345600" "ab000000" "01efcd00" "01efcd00"
+                             "2c" "0000" "0000" "8e02" "2c01" "00"
+                             "3b")},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        TCustomEAN control;
+        std::vector<QString> messages;
+        PrepareQuiet(control, &messages);
+        control.SetBounds(c.size.width(), c.size.height());
+        control.SetBackgroundColor(c.background);
+        control.SetLinesColor(c.lines);
+        control.Font.Color = c.font;
+        const QString path = dir.filePath(QStringLiteral("symbol.gif"));
+        EXPECT_TRUE(control.SaveGif(path)) << c.name;
+        EXPECT_EQ(ReadAll(path).toHex(), c.expected.toHex()) << c.name;
+        EXPECT_EQ(ReadAll(path).size(), 40) << c.name;
+        EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Sorry, not supported.")}) << c.name;
+    }
+}
+
+TEST(BarcodeExport, VectorFilesAreSvgThatRendersAndDecodes)
+{
+    using Save = std::function<bool(TCustomEAN&, const QString&)>;
+    struct Case {
+        const char* name;
+        Save save;
+        const char* fileName;
+    };
+    const std::vector<Case> cases = {
+        {"SaveMetafile .svg", [](TCustomEAN& c, const QString& f) { return c.SaveMetafile(f); }, "a.svg"},
+        {"SaveMetafile .emf", [](TCustomEAN& c, const QString& f) { return c.SaveMetafile(f); }, "a.EMF"},
+        {"SaveWmf", [](TCustomEAN& c, const QString& f) { return c.SaveWmf(f); }, "a.wmf"},
+        {"SaveEmf", [](TCustomEAN& c, const QString& f) { return c.SaveEmf(f); }, "a.emf"},
+    };
+    for (const Symbol& symbol : Symbols()) {
+        for (const Case& c : cases) {
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            TCustomEAN control;
+            Prepare(control, symbol);
+            const QString path = dir.filePath(QString::fromLatin1(c.fileName));
+            EXPECT_TRUE(c.save(control, path)) << c.name << ' ' << symbol.name;
+            const QByteArray svg = ReadAll(path);
+            QSvgRenderer renderer(svg);
+            ASSERT_TRUE(renderer.isValid()) << c.name << ' ' << symbol.name;
+            EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), symbol.size)) << c.name << ' ' << symbol.name;
+            EXPECT_EQ(DecodeImage(RenderSvg(svg, 3), symbol.format), symbol.expected)
+                << c.name << ' ' << symbol.name;
+        }
+    }
+}
+
+enum class Kind { Bitmap, Svg, Gif, Nothing };
+
+TEST(BarcodeExport, SaveToFileDispatchesByTheUpperCaseExtension)
+{
+    struct Case {
+        const char* fileName;
+        Kind kind;
+    };
+    const std::vector<Case> cases = {
+        {"a.bmp", Kind::Bitmap}, {"a.BmP", Kind::Bitmap}, {"a.svg", Kind::Svg},     {"a.SVG", Kind::Svg},
+        {"a.wmf", Kind::Svg},    {"a.Emf", Kind::Svg},    {"a.gif", Kind::Gif},     {"a.GIF", Kind::Gif},
+        {"a.png", Kind::Nothing}, {"a.bmp.txt", Kind::Nothing}, {"bmp", Kind::Nothing}, {"a.gif.", Kind::Nothing},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        TCustomEAN control;
+        std::vector<QString> messages;
+        PrepareQuiet(control, &messages);
+        const QString path = dir.filePath(QString::fromLatin1(c.fileName));
+        EXPECT_EQ(control.SaveToFile(path), c.kind != Kind::Nothing) << c.fileName;
+        const QByteArray bytes = ReadAll(path);
+        switch (c.kind) {
+        case Kind::Bitmap:
+            EXPECT_TRUE(bytes.startsWith("BM")) << c.fileName;
+            break;
+        case Kind::Svg:
+            EXPECT_TRUE(QSvgRenderer(bytes).isValid()) << c.fileName;
+            break;
+        case Kind::Gif:
+            EXPECT_TRUE(bytes.startsWith("GIF87a")) << c.fileName;
+            EXPECT_EQ(bytes.size(), 40) << c.fileName;
+            break;
+        case Kind::Nothing:
+            EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.fileName;
+            break;
+        }
+        EXPECT_EQ(messages.size(), c.kind == Kind::Gif ? 1U : 0U) << c.fileName;
+    }
+}
+
+using Operation = std::function<bool(TCustomEAN&)>;
+
+struct Asking {
+    const char* name;
+    Operation operation;
+    QString filter;
+    QString suffix;
+    const char* answer;  // the name the dialog returns
+    Kind kind;
+};
+
+const std::vector<Asking>& AskingCases()
+{
+    static const std::vector<Asking> cases = {
+        {"SaveBitmap", [](TCustomEAN& c) { return c.SaveBitmap(QString()); }, "Bitmap file (*.bmp)", "bmp",
+         "x.bmp", Kind::Bitmap},
+        {"SaveWmf", [](TCustomEAN& c) { return c.SaveWmf(QString()); }, "SVG file (*.svg)", "svg", "x.svg",
+         Kind::Svg},
+        {"SaveEmf", [](TCustomEAN& c) { return c.SaveEmf(QString()); }, "SVG file (*.svg)", "svg", "x.svg",
+         Kind::Svg},
+        {"SaveGif", [](TCustomEAN& c) { return c.SaveGif(QString()); }, "GIF file (*.gif)", "gif", "x.gif",
+         Kind::Gif},
+        {"SaveToFile", [](TCustomEAN& c) { return c.SaveToFile(QString()); },
+         "Bitmap file (*.bmp);;SVG file (*.svg);;GIF file (*.gif)", "bmp", "x.gif", Kind::Gif},
+        {"SaveToFile, SVG chosen", [](TCustomEAN& c) { return c.SaveToFile(QString()); },
+         "Bitmap file (*.bmp);;SVG file (*.svg);;GIF file (*.gif)", "bmp", "x.svg", Kind::Svg},
+    };
+    return cases;
+}
+
+TEST(BarcodeExport, EmptyNameAsksWithTheOperationsFilterAndSuffix)
+{
+    for (const Asking& c : AskingCases()) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        TCustomEAN control;
+        PrepareQuiet(control);
+        std::vector<std::pair<QString, QString>> questions;
+        const QString answer = dir.filePath(QString::fromLatin1(c.answer));
+        control.AskSaveFileName = [&](const QString& filter, const QString& suffix) {
+            questions.emplace_back(filter, suffix);
+            return answer;
+        };
+        EXPECT_TRUE(c.operation(control)) << c.name;
+        ASSERT_EQ(questions.size(), 1U) << c.name;
+        EXPECT_EQ(questions.front().first, c.filter) << c.name;
+        EXPECT_EQ(questions.front().second, c.suffix) << c.name;
+        const QByteArray bytes = ReadAll(answer);
+        if (c.kind == Kind::Bitmap)
+            EXPECT_TRUE(bytes.startsWith("BM")) << c.name;
+        else if (c.kind == Kind::Gif)
+            EXPECT_TRUE(bytes.startsWith("GIF87a")) << c.name;
+        else
+            EXPECT_TRUE(QSvgRenderer(bytes).isValid()) << c.name;
+    }
+}
+
+TEST(BarcodeExport, CancelledQuestionWritesNothing)
+{
+    for (const Asking& c : AskingCases()) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        TCustomEAN control;
+        std::vector<QString> messages;
+        PrepareQuiet(control, &messages);
+        int asked = 0;
+        control.AskSaveFileName = [&](const QString&, const QString&) {
+            ++asked;
+            return QString();
+        };
+        EXPECT_FALSE(c.operation(control)) << c.name;
+        EXPECT_EQ(asked, 1) << c.name;
+        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.name;
+    }
+}
+
+TEST(BarcodeExport, ClipboardCopiesHoldTheSymbol)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    ASSERT_NE(clipboard, nullptr);
+    for (const Symbol& c : Symbols()) {
+        TCustomEAN control;
+        Prepare(control, c);
+
+        clipboard->setText(QStringLiteral("before"));
+        control.CopyBitmapToClipboard();
+        const QImage image = clipboard->image();
+        ASSERT_FALSE(image.isNull()) << c.name;
+        EXPECT_EQ(image.size(), c.size) << c.name;
+        EXPECT_EQ(DecodeImage(WithMargins(image), c.format), c.expected) << c.name;
+
+        using Copy = std::function<void(TCustomEAN&)>;
+        const std::vector<std::pair<const char*, Copy>> copies = {
+            {"CopyMetafileToClipboard", [](TCustomEAN& e) { e.CopyMetafileToClipboard(); }},
+            {"SaveMetafile without a name", [](TCustomEAN& e) { e.SaveMetafile(QString()); }},
+        };
+        for (const auto& [name, copy] : copies) {
+            clipboard->setText(QStringLiteral("before"));
+            copy(control);
+            const QMimeData* data = clipboard->mimeData();
+            ASSERT_NE(data, nullptr) << name << ' ' << c.name;
+            ASSERT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml"))) << name << ' ' << c.name;
+            const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
+            EXPECT_TRUE(QSvgRenderer(svg).isValid()) << name << ' ' << c.name;
+            EXPECT_EQ(DecodeImage(RenderSvg(svg, 3), c.format), c.expected) << name << ' ' << c.name;
+        }
+    }
+}
+
+}  // namespace
