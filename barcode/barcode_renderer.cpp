@@ -17,7 +17,7 @@ constexpr double Pi = 3.14159265358979323846;
 
 int roundToInt(double value)
 {
-    return static_cast<int>(platform::roundHalfEven(value));
+    return platform::roundHalfEvenToInt(value);
 }
 
 // Every point is turned about the symbol's centre before use, so that one

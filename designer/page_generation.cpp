@@ -176,7 +176,7 @@ void TmcDesigner::DrawLabelOutlines(TmcPreview& preview, long double offsetDown,
     TmcCanvas& canvas = preview.Canvas();
     canvas.Brush = {clBlack, bsClear};
     canvas.Pen = TPen{OutlineColor, psSolid, pmCopy,
-                      static_cast<int>(platform::roundHalfEven(screenPixelsPerMM(100) * OutlineWidth))};
+                      platform::roundHalfEvenToInt(screenPixelsPerMM(100) * OutlineWidth)};
     canvas.PenWidth = OutlineWidth;
 
     const bool landscape = landscape_ == 1;

@@ -117,7 +117,7 @@ void TmcCustomPage::paintEvent(QPaintEvent*)
         // border, and scales with the zoom.
         const long double zoom = (preview_ != nullptr ? preview_->Zoom() : 100) / 100.0L;
         const auto scaled = [zoom](const TmcValue& value) {
-            return static_cast<int>(platform::roundHalfEven(zoom * value.Pixels()));
+            return platform::roundHalfEvenToInt(zoom * value.Pixels());
         };
         constexpr int inset = 20;
         const TPen& pen = margins_->Pen();

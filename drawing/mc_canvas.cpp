@@ -46,7 +46,7 @@ void Clip(TmcBaseObject& object, const TmcClipRec& labelClip, const TmcClipRec& 
 // division happens to push them.
 int ScreenPixels(std::int32_t hundredths, int pixelsPerInch)
 {
-    return static_cast<int>(platform::roundHalfEven(static_cast<long double>(hundredths) * pixelsPerInch / 2540.0L));
+    return platform::roundHalfEvenToInt(static_cast<long double>(hundredths) * pixelsPerInch / 2540.0L);
 }
 
 std::int32_t PixelsToHundredths(int pixels, int pixelsPerInch)

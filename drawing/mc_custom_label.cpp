@@ -11,11 +11,6 @@
 
 namespace {
 
-int roundPixels(long double value)
-{
-    return static_cast<int>(platform::roundHalfEven(value));
-}
-
 // Text-border setting that draws the whole frame instead of corner marks.
 constexpr int wholeFrameLength = 999;
 
@@ -78,7 +73,7 @@ void TMCCustomLabel::SetCaption(const QString& caption)
 
 int TMCCustomLabel::ZoomedPoints() const
 {
-    return static_cast<int>(platform::roundHalfEven(font_.Size * static_cast<long double>(Zoom()) / 100));
+    return platform::roundHalfEvenToInt(font_.Size * static_cast<long double>(Zoom()) / 100);
 }
 
 QFont TMCCustomLabel::ScreenFont() const
@@ -355,13 +350,13 @@ void TMCCustomLabel::DrawTo(QPainter& painter, long double scale) const
 {
     if (scale <= 0)
         return;
-    const int left = roundPixels(scale * LeftMM()), top = roundPixels(scale * TopMM());
-    const int right = roundPixels(scale * (LeftMM() + WidthMM()));
-    const int bottom = roundPixels(scale * (TopMM() + HeightMM()));
+    const int left = platform::roundHalfEvenToInt(scale * LeftMM()), top = platform::roundHalfEvenToInt(scale * TopMM());
+    const int right = platform::roundHalfEvenToInt(scale * (LeftMM() + WidthMM()));
+    const int bottom = platform::roundHalfEvenToInt(scale * (TopMM() + HeightMM()));
     const QRect box(left, top, right - left, bottom - top);
     painter.save();
     TPen pen = Pen();
-    pen.Width = roundPixels(PenWidthMM() * scale);
+    pen.Width = platform::roundHalfEvenToInt(PenWidthMM() * scale);
     painter.setPen(platform::toQPen(pen));
     painter.setBrush(platform::toQBrush(Brush()));
     if (!transparent_)
@@ -371,13 +366,13 @@ void TMCCustomLabel::DrawTo(QPainter& painter, long double scale) const
     // for, so the text keeps its proportion to the label.
     const int pixelsPerInch = platform::ScreenMetrics::pixelsPerInch();
     const long double screenPerThumbnail = pixelsPerInch / 25.4L / scale;
-    const int points = static_cast<int>(platform::roundHalfEven(font_.Size / screenPerThumbnail));
+    const int points = platform::roundHalfEvenToInt(font_.Size / screenPerThumbnail);
     const QFont font = platform::toQFont(font_, points, pixelsPerInch);
     painter.setFont(font);
     painter.setPen(platform::toQColor(font_.Color));
 
     const int lineHeight = TextMeasurer::current().TextHeight(font);
-    const int rowDistance = roundPixels(rowDist_ * scale);
+    const int rowDistance = platform::roundHalfEvenToInt(rowDist_ * scale);
     const int block =
         ::TextBlockHeight(static_cast<int>(displayLines_.size()), lineHeight, rowDistance, wordWrapBase_);
     const int blockTop = top + TextBlockShift(layout_, box.height(), block, true);

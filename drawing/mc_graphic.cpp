@@ -13,11 +13,6 @@
 
 namespace {
 
-int roundPixels(long double value)
-{
-    return static_cast<int>(platform::roundHalfEven(value));
-}
-
 // A rectangle from its four edges, right and bottom exclusive.
 QRect fromEdges(int left, int top, int right, int bottom)
 {
@@ -231,12 +226,12 @@ bool TMCGraphic::ApplyStyle(const TMCGraphic& source, int mask)
 void TMCGraphic::DrawTo(QPainter& painter, long double scale) const
 {
     TPen pen = pen_;
-    pen.Width = roundPixels(scale * penWidthMM_);
+    pen.Width = platform::roundHalfEvenToInt(scale * penWidthMM_);
     painter.save();
     painter.setPen(platform::toQPen(pen));
     painter.setBrush(platform::toQBrush(brush_));
-    const QRect rect = fromEdges(roundPixels(scale * leftMM_), roundPixels(scale * topMM_),
-                                 roundPixels(scale * (leftMM_ + widthMM_)), roundPixels(scale * (topMM_ + heightMM_)));
+    const QRect rect = fromEdges(platform::roundHalfEvenToInt(scale * leftMM_), platform::roundHalfEvenToInt(scale * topMM_),
+                                 platform::roundHalfEvenToInt(scale * (leftMM_ + widthMM_)), platform::roundHalfEvenToInt(scale * (topMM_ + heightMM_)));
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
     painter.restore();
 }
@@ -365,9 +360,9 @@ QRect TMCGraphic::resizedBounds(QPoint point) const
         dx = 0;
     if (ResizeHandle == 4 || ResizeHandle == 5)
         dy = 0;
-    return fromEdges(Left() + roundPixels(dx * ResizeFactors.Left), Top() + roundPixels(dy * ResizeFactors.Top),
-                     Left() + Width() + roundPixels(dx * ResizeFactors.Right),
-                     Top() + Height() + roundPixels(dy * ResizeFactors.Bottom));
+    return fromEdges(Left() + platform::roundHalfEvenToInt(dx * ResizeFactors.Left), Top() + platform::roundHalfEvenToInt(dy * ResizeFactors.Top),
+                     Left() + Width() + platform::roundHalfEvenToInt(dx * ResizeFactors.Right),
+                     Top() + Height() + platform::roundHalfEvenToInt(dy * ResizeFactors.Bottom));
 }
 
 void TMCGraphic::TrackResize(int x, int y)
@@ -439,7 +434,7 @@ void TMCGraphic::Print(TmcCanvas& canvas, long double, long double, long double,
     canvas.Brush = brush_;
     canvas.Pen = pen_;
     // The pen's pixels at the screen resolution, whatever the zoom.
-    canvas.Pen.Width = roundPixels(screenPixelsPerMM(100) * penWidthMM_);
+    canvas.Pen.Width = platform::roundHalfEvenToInt(screenPixelsPerMM(100) * penWidthMM_);
     canvas.PenWidth = penWidthMM_;
 }
 

@@ -207,7 +207,7 @@ void TmcPageImage::mouseReleaseEvent(QMouseEvent* event)
             const long double factor =
                 std::min(static_cast<long double>(preview_.width()) / area.width(),
                          static_cast<long double>(preview_.height()) / area.height());
-            preview_.SetZoom(static_cast<int>(platform::roundHalfEven(preview_.Zoom() * factor)));
+            preview_.SetZoom(platform::roundHalfEvenToInt(preview_.Zoom() * factor));
             // The dragged corner goes to the view's corner, measured on the
             // paper without the image's frame.
             const QSize after = size();

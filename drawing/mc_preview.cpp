@@ -39,7 +39,7 @@ int screenResolution()
 
 int rounded(long double value)
 {
-    return static_cast<int>(platform::roundHalfEven(value));
+    return platform::roundHalfEvenToInt(value);
 }
 
 // Sets a value back when the scope ends, however it ends.

@@ -56,7 +56,7 @@ PageDevice::PageDevice(QPainter& painter, int resolution, QPoint offset)
 
 int PageDevice::Length(std::int32_t hundredths) const
 {
-    return static_cast<int>(platform::roundHalfEven(static_cast<long double>(resolution_) * hundredths / 2540.0L));
+    return platform::roundHalfEvenToInt(static_cast<long double>(resolution_) * hundredths / 2540.0L);
 }
 
 int PageDevice::X(std::int32_t hundredths) const
@@ -71,7 +71,7 @@ int PageDevice::Y(std::int32_t hundredths) const
 
 int PageDevice::LengthMM(long double mm) const
 {
-    return static_cast<int>(platform::roundHalfEven(resolution_ * mm / 25.4L));
+    return platform::roundHalfEvenToInt(resolution_ * mm / 25.4L);
 }
 
 int PageDevice::XMM(long double mm) const

@@ -24,10 +24,6 @@ void selectRecordedPen(PageDevice& device, const TmcPenRec& pen, long double wid
     device.SelectPen(pen.Color, pen.Style, width);
 }
 
-int roundInt(long double value)
-{
-    return static_cast<int>(platform::roundHalfEven(value));
-}
 
 // Postal barcode geometry, millimetres: six bar places per digit.
 constexpr long double barPitch = 1.67L;
@@ -80,7 +76,7 @@ void TmcArrowObject::Draw(PageDevice& device, const TmcPreviewHost* preview) con
 void TmcArrowObject::DrawHead(PageDevice& device, QPoint tip, long double theta, std::uint8_t style,
                               const TmcValue& size) const
 {
-    const int s = roundInt(device.Resolution() * size.Inch());
+    const int s = platform::roundHalfEvenToInt(device.Resolution() * size.Inch());
     switch (style) {
     case asArrow:
     case asSolidArrow:
@@ -90,7 +86,7 @@ void TmcArrowObject::DrawHead(PageDevice& device, QPoint tip, long double theta,
         const long double opening = std::atan(0.25L);
         const long double leg = std::sqrt(static_cast<long double>(s) * s / 4 + length * length);
         const auto corner = [&](long double angle) {
-            return tip + QPoint(roundInt(leg * std::cos(angle)), roundInt(leg * std::sin(angle)));
+            return tip + QPoint(platform::roundHalfEvenToInt(leg * std::cos(angle)), platform::roundHalfEvenToInt(leg * std::sin(angle)));
         };
         ArrowPoints = {tip, corner(theta + opening), corner(theta - opening)};
         if (style == asArrow) {

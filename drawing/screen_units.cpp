@@ -14,7 +14,7 @@ long double screenPixelsPerMM(int zoom)
 
 int mmToScreenPixels(long double mm, int zoom)
 {
-    return static_cast<int>(platform::roundHalfEven(mm * screenPixelsPerMM(zoom)));
+    return platform::roundHalfEvenToInt(mm * screenPixelsPerMM(zoom));
 }
 
 long double screenPixelsToMM(int pixels, int zoom)

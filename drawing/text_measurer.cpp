@@ -53,5 +53,5 @@ int QtTextMeasurer::FitLength(const QFont& font, QStringView text, int width) co
 
 int QtTextMeasurer::TextHeight(const QFont& font) const
 {
-    return static_cast<int>(platform::roundHalfEven(QFontMetricsF(font).height()));
+    return platform::roundHalfEvenToInt(QFontMetricsF(font).height());
 }

@@ -22,10 +22,6 @@ long double radians(long double degrees)
     return degrees * pi / 180.0L;
 }
 
-int roundInt(long double value)
-{
-    return static_cast<int>(platform::roundHalfEven(value));
-}
 
 // Escapements repeat every full turn; keeping them within one turn keeps
 // them in range however long the text runs round its circle.
@@ -120,8 +116,8 @@ public:
         const QStringList pieces = characters(caption);
         const auto place = [&](const QString& piece, int radius, long long escapement) {
             const long double angle = radians(a / 10.0L);
-            const QPoint point(centre.x() + roundInt(radius * std::cos(angle)),
-                               centre.y() - roundInt(radius * std::sin(angle)));
+            const QPoint point(centre.x() + platform::roundHalfEvenToInt(radius * std::cos(angle)),
+                               centre.y() - platform::roundHalfEvenToInt(radius * std::sin(angle)));
             shadows(point, turn(escapement), escapement + style_.ShadowAngle * 10.0L, piece, true);
             text(point, turn(escapement), piece);
         };
@@ -143,7 +139,7 @@ public:
 private:
     static QPoint shifted(QPoint point, int distance, long double phi)
     {
-        return QPoint(point.x() + roundInt(distance * std::cos(phi)), point.y() - roundInt(distance * std::sin(phi)));
+        return QPoint(point.x() + platform::roundHalfEvenToInt(distance * std::cos(phi)), point.y() - platform::roundHalfEvenToInt(distance * std::sin(phi)));
     }
 
     PageDevice& device_;

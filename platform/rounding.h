@@ -10,6 +10,12 @@ namespace platform {
 // the 64-bit range are clamped.
 std::int64_t roundHalfEven(long double value);
 
+// The same, as the int that pixel and hundredth counts are kept in.
+inline int roundHalfEvenToInt(long double value)
+{
+    return static_cast<int>(roundHalfEven(value));
+}
+
 // Number * numerator / denominator through a 64-bit product, rounded to the
 // nearest integer with halves away from zero, as the Windows multiply-divide
 // does. A zero denominator or a result outside 32 bits gives -1, as there.

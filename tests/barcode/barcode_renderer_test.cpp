@@ -242,7 +242,7 @@ TEST(BarcodeRendererTest, BarLengthsBySymbology)
     upcaBarsOnly.Text.clear();
     QImage probe(1, 1, QImage::Format_RGB32);
     const int h = TextHeight(upca, probe);
-    const int halfH = static_cast<int>(platform::roundHalfEven(h / 2.0));
+    const int halfH = platform::roundHalfEvenToInt(h / 2.0);
     BarcodeDrawing postnet = Drawing(bcPostNet, EncodePostNet("12345"), QStringLiteral("12345"));
     BarcodeDrawing itf = Drawing(bcITF, EncodeInterleaved("12345678"), QStringLiteral("12345678"));
     itf.ShowLabels = false;

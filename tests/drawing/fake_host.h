@@ -81,7 +81,7 @@ public:
         lastFrameOutline = frame.boundingRect();
         // A one-pixel outline of a rectangle runs through its last column and
         // row, one short of the exclusive right and bottom edges.
-        const auto whole = [](qreal value) { return static_cast<int>(platform::roundHalfEven(value)); };
+        const auto whole = [](qreal value) { return platform::roundHalfEvenToInt(value); };
         const QRect framed(whole(lastFrameOutline.x()), whole(lastFrameOutline.y()),
                            whole(lastFrameOutline.width()) + 1, whole(lastFrameOutline.height()) + 1);
         const auto shown = std::find(framesOnScreen.begin(), framesOnScreen.end(), framed);

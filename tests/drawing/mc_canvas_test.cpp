@@ -779,7 +779,7 @@ protected:
     int y(std::int32_t hundredths) const { return px(hundredths) - GetParam().offset.y(); }
     int px(std::int32_t hundredths) const
     {
-        return static_cast<int>(platform::roundHalfEven(static_cast<long double>(hundredths) * dpi() / 2540));
+        return platform::roundHalfEvenToInt(static_cast<long double>(hundredths) * dpi() / 2540);
     }
 
     FakeSink sink;

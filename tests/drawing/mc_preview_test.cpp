@@ -221,7 +221,7 @@ TEST_P(HeaderFooterTest, ShowTheMacrosOfThePageBetweenTheMargins)
 
     const QFontMetrics metrics(platform::toQFont(TFont{QStringLiteral("Arial"), 12}, 12, dpi), &spy);
     const auto px = [dpi](std::int32_t hundredths) {
-        return static_cast<int>(platform::roundHalfEven(static_cast<long double>(dpi) * hundredths / 2540));
+        return platform::roundHalfEvenToInt(static_cast<long double>(dpi) * hundredths / 2540);
     };
     const int left = px(1500) - offset.x(), right = px(21000 - 1500) - offset.x();
     const auto xFor = [&](const QString& text) {
@@ -286,7 +286,7 @@ protected:
     QPoint offset() const { return GetParam().offset; }
     int px(std::int32_t hundredths) const
     {
-        return static_cast<int>(platform::roundHalfEven(static_cast<long double>(dpi()) * hundredths / 2540));
+        return platform::roundHalfEvenToInt(static_cast<long double>(dpi()) * hundredths / 2540);
     }
 
     QImage draw(bool guides) const
@@ -313,7 +313,7 @@ TEST_P(PageOnDeviceTest, LandsWhereThePageSaysLessTheOffset)
     // under the top margin and over the bottom margin, as wide as the screen
     // pen is on paper (1 pixel at 96 dpi, 6 at 600).
     const int lineHeight = QFontMetrics(platform::toQFont(TFont{QStringLiteral("Arial"), 12}, 12, dpi()), &image).height();
-    const int thickness = std::max(1, static_cast<int>(platform::roundHalfEven(dpi() / 96.0L)));
+    const int thickness = std::max(1, platform::roundHalfEvenToInt(dpi() / 96.0L));
     const int rows[2] = {px(2000) + lineHeight - shift.y(), px(3 * inch - 2500) - lineHeight - shift.y()};
     for (const int row : rows) {
         const QRect band(0, row - 10, image.width(), 20);
@@ -574,7 +574,7 @@ TEST_P(PaperTest, GivesThePageItsSizeInEitherOrientation)
     EXPECT_EQ(preview.PageHeight().Value, c.height);
     EXPECT_EQ(sizeChanges, 1);
     const auto pixels = [](std::int32_t hundredths) {
-        return static_cast<int>(platform::roundHalfEven(hundredths * 96 / 2540.0L));
+        return platform::roundHalfEvenToInt(hundredths * 96 / 2540.0L);
     };
     EXPECT_EQ(preview.CurrentPage()->Metafile().Width, pixels(c.width));
     EXPECT_EQ(preview.CurrentPage()->Metafile().Height, pixels(c.height));

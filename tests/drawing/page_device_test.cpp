@@ -225,8 +225,8 @@ protected:
     QPoint at(long double x, long double y) const
     {
         const int r = GetParam().resolution;
-        return QPoint(static_cast<int>(platform::roundHalfEven(r * x / 25.4L)) - GetParam().offset.x(),
-                      static_cast<int>(platform::roundHalfEven(r * y / 25.4L)) - GetParam().offset.y());
+        return QPoint(platform::roundHalfEvenToInt(r * x / 25.4L) - GetParam().offset.x(),
+                      platform::roundHalfEvenToInt(r * y / 25.4L) - GetParam().offset.y());
     }
 
     QImage fill(bool clipInner, bool clipOuter, const TmcClipRec& labelClip) const

@@ -29,7 +29,7 @@ protected:
     int y(int quarters) const { return dpi() * quarters / 4 - GetParam().offset.y(); }
     QPoint at(int qx, int qy) const { return QPoint(x(qx), y(qy)); }
     // Pixels of a length in millimetres.
-    int mm(long double length) const { return static_cast<int>(platform::roundHalfEven(dpi() * length / 25.4L)); }
+    int mm(long double length) const { return platform::roundHalfEvenToInt(dpi() * length / 25.4L); }
 
     // The page from its corner to 3 x 1.75 inches.
     QImage draw(const TmcBaseObject& object, bool clipInner = false, bool clipOuter = false) const

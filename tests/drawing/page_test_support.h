@@ -37,7 +37,7 @@ inline void PrintTo(const Device& d, std::ostream* out)
 inline QImage PageImage(int dpi, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    const auto dotsPerMeter = static_cast<int>(platform::roundHalfEven(dpi / 0.0254L));
+    const auto dotsPerMeter = platform::roundHalfEvenToInt(dpi / 0.0254L);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);

@@ -72,7 +72,7 @@ protected:
     int dpi() const { return GetParam().dpi; }
     int x(int quarters) const { return dpi() * quarters / 4 - GetParam().offset.x(); }
     int y(int quarters) const { return dpi() * quarters / 4 - GetParam().offset.y(); }
-    int mm(long double length) const { return static_cast<int>(platform::roundHalfEven(dpi() * length / 25.4L)); }
+    int mm(long double length) const { return platform::roundHalfEvenToInt(dpi() * length / 25.4L); }
     // Pixel size of a 12-point font here.
     int fontPixels() const { return platform::mulDiv(12, dpi(), 72); }
 
@@ -396,7 +396,7 @@ TEST_P(PageWordArtTest, AFlatShadowFallsByItsAngleAndDistance)
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].color, QColor(Qt::blue));
     EXPECT_EQ(runs[1].color, QColor(Qt::black));
-    const int step = static_cast<int>(platform::roundHalfEven(mm(2) * 0.70710678L));
+    const int step = platform::roundHalfEvenToInt(mm(2) * 0.70710678L);
     EXPECT_EQ(runs[0].baseline - runs[1].baseline, QPointF(step, step));
 
     const QImage image = draw(art);
