@@ -1,8 +1,8 @@
 #include "find_code_dialog.h"
 
 #include "catalogue_grid.h"
-#include "message_helpers.h"
-#include "modal_dialog.h"
+#include "platform/message_helpers.h"
+#include "platform/modal_dialog.h"
 
 #include "platform/dataset_model.h"
 

@@ -1,4 +1,4 @@
-#include "edition_profile.h"
+#include "shell/edition_profile.h"
 #include "main_window.h"
 #include "select_sheet_dialog.h"
 #include "sheet_selection_proxy.h"
@@ -52,7 +52,7 @@ int main(int argc, char** argv)
                  return;
              main = std::make_unique<TfmMain>(MainWindowEnvironment::ForProgram(profile, *base), sheets, fmDM->Link);
              main->SetCommandLine(QCoreApplication::arguments());
-             ConnectDesignDataLink(main->Document(), *fmDM);
+             main->Document().ReconnectData = DesignDataReconnect(*fmDM);
          }},
         {QStringLiteral("fmSelectWork"), {}},
         {QStringLiteral("fmSelectSheet"),

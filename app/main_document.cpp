@@ -1,7 +1,7 @@
 #include "main_document.h"
 
-#include "message_helpers.h"
-#include "path_helpers.h"
+#include "platform/message_helpers.h"
+#include "shell/path_helpers.h"
 
 #include "designer/mc_designer.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data_link.h"
-#include "edition_profile.h"
-#include "file_dialogs.h"
-#include "recent_files.h"
+#include "shell/data_link.h"
+#include "shell/edition_profile.h"
+#include "platform/file_dialogs.h"
+#include "shell/recent_files.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edition_profile.h"
+#include "shell/edition_profile.h"
 #include "platform/tcolor.h"
 
 #include <QString>

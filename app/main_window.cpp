@@ -2,8 +2,8 @@
 
 #include "drawing_toolbar.h"
 #include "file_association.h"
-#include "message_helpers.h"
-#include "path_helpers.h"
+#include "platform/message_helpers.h"
+#include "shell/path_helpers.h"
 #include "print_commands.h"
 #include "system_info.h"
 

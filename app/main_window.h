@@ -1,10 +1,10 @@
 #pragma once
 
-#include "edition_profile.h"
+#include "shell/edition_profile.h"
 #include "main_document.h"
 #include "main_settings.h"
-#include "recent_files.h"
-#include "working_folders.h"
+#include "shell/recent_files.h"
+#include "shell/working_folders.h"
 
 #include "designer/mc_designer.h"
 

@@ -1,6 +1,6 @@
 #include "print_commands.h"
 
-#include "message_helpers.h"
+#include "platform/message_helpers.h"
 
 #include "designer/mc_designer.h"
 

@@ -3,8 +3,8 @@
 #include "canvas_sheet.h"
 #include "catalogue_grid.h"
 #include "find_code_dialog.h"
-#include "modal_dialog.h"
-#include "number_format.h"
+#include "platform/modal_dialog.h"
+#include "shell/number_format.h"
 
 #include "designer/mc_designer.h"
 #include "designer/pv_sheet.h"

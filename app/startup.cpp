@@ -1,7 +1,7 @@
 #include "startup.h"
 
-#include "base_directory.h"
-#include "message_helpers.h"
+#include "shell/base_directory.h"
+#include "platform/message_helpers.h"
 
 #include "platform/settings_key.h"
 

@@ -6,7 +6,7 @@
 #include "field_info.h"
 #include "message_sink.h"
 
-#include "app/data_link.h"
+#include "shell/data_link.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "data_source.h"
 
-#include "app/path_helpers.h"
+#include "shell/path_helpers.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,12 +2,11 @@
 
 #include "data_module.h"
 
-#include "app/main_document.h"
-#include "app/message_helpers.h"
+#include "platform/message_helpers.h"
 
-void ConnectDesignDataLink(MainDocument& document, TfmDM& dataModule)
+DesignDataReconnector DesignDataReconnect(TfmDM& dataModule)
 {
-    document.ReconnectData = [&dataModule](const QString& kind, const QString& fileName, bool imported) {
+    return [&dataModule](const QString& kind, const QString& fileName, bool imported) {
         if (imported) {
             if (kind == QLatin1String("DM_ADDRESS"))
                 dataModule.OpenAddressBook(fileName);

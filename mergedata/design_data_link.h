@@ -1,10 +1,17 @@
 #pragma once
 
-class MainDocument;
+#include <QString>
+
+#include <functional>
+
 class TfmDM;
 
-// Lets a loaded design reconnect the data file it names through the data
-// module: a design of this system opens the file on the data connection and
-// reopens the member table; a design imported from the old format goes
-// through the data tasks, which offer to convert old files.
-void ConnectDesignDataLink(MainDocument& document, TfmDM& dataModule);
+// Reconnects the data file a loaded design names: its kind, its file and
+// whether the design was imported from the old format.
+using DesignDataReconnector = std::function<void(const QString& kind, const QString& fileName, bool imported)>;
+
+// Lets a loaded design reconnect its data file through the data module: a
+// design of this system opens the file on the data connection and reopens
+// the member table; a design imported from the old format goes through the
+// data tasks, which offer to convert old files.
+DesignDataReconnector DesignDataReconnect(TfmDM& dataModule);

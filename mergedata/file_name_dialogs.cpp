@@ -1,6 +1,6 @@
 #include "file_name_dialogs.h"
 
-#include "app/file_dialogs.h"
+#include "platform/file_dialogs.h"
 
 #include "data_source.h"
 

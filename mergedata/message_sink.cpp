@@ -1,6 +1,6 @@
 #include "message_sink.h"
 
-#include "app/message_helpers.h"
+#include "platform/message_helpers.h"
 
 #include <QApplication>
 

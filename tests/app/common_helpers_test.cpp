@@ -1,8 +1,8 @@
-#include "app/message_helpers.h"
-#include "app/path_helpers.h"
+#include "platform/message_helpers.h"
+#include "shell/path_helpers.h"
 #include "app/system_info.h"
 
-#include "scripted_messages.h"
+#include "tests/support/scripted_messages.h"
 
 #include <gtest/gtest.h>
 

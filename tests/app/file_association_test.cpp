@@ -1,4 +1,4 @@
-#include "app/edition_profile.h"
+#include "shell/edition_profile.h"
 #include "app/file_association.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "app/find_code_dialog.h"
 
 #include "catalogue_fixture.h"
-#include "scripted_messages.h"
-#include "scripted_modals.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/scripted_modals.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,8 +3,8 @@
 
 #include "designer/mc_designer.h"
 #include "drawing/mc_label.h"
-#include "scripted_dialogs.h"
-#include "scripted_messages.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "catalogue_fixture.h"
 #include "platform/settings_key.h"
-#include "scripted_messages.h"
-#include "scripted_modals.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/scripted_modals.h"
 
 #include <gtest/gtest.h>
 

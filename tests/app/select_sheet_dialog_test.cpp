@@ -5,8 +5,8 @@
 #include "catalogue_fixture.h"
 #include "designer/mc_designer.h"
 #include "designer/pv_sheet.h"
-#include "scripted_messages.h"
-#include "scripted_modals.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/scripted_modals.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/edition_profile.h"
+#include "shell/edition_profile.h"
 #include "app/main_settings.h"
 
 #include "designer/mc_designer.h"

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "platform/settings_key.h"
-#include "scripted_messages.h"
+#include "tests/support/scripted_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "tests/qt_printers.h"
-#include "tests/app/scripted_messages.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/mergedata/data_module_fixture.h"
 
 #include "app/main_document.h"
@@ -32,7 +32,7 @@ TEST_F(DesignDataLink, ALoadedDesignReconnectsItsDataFileAndMemberTable)
     ASSERT_TRUE(module->CreateEmptyDataFile(file));
     QList<int> reopened;
     module->Link.OpenActiveMembers = [&](int rangeMode, int groupNo, const QString&) { reopened << rangeMode << groupNo; };
-    ConnectDesignDataLink(document(), *module);
+    document().ReconnectData = DesignDataReconnect(*module);
 
     designer.LinkedDataKind = QStringLiteral("DM_DATA");
     designer.LinkedDataFile = file;
@@ -51,7 +51,7 @@ TEST_F(DesignDataLink, AFileThatCannotBeConnectedIsReportedAndTheDesignStays)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20));
     file.close();
-    ConnectDesignDataLink(document(), *module);
+    document().ReconnectData = DesignDataReconnect(*module);
 
     designer.LinkedDataKind = QStringLiteral("DM_ADDRESS");
     designer.LinkedDataFile = jet;

@@ -3,7 +3,7 @@
 // Test-only: a file dialog provider that answers from a script and records
 // which dialogs were shown.
 
-#include "app/file_dialogs.h"
+#include "platform/file_dialogs.h"
 
 #include <QString>
 #include <QStringList>

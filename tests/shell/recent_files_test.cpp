@@ -1,5 +1,5 @@
-#include "app/edition_profile.h"
-#include "app/recent_files.h"
+#include "shell/edition_profile.h"
+#include "shell/recent_files.h"
 
 #include "platform/settings_key.h"
 

@@ -3,7 +3,7 @@
 // Test-only: a modal runner that plays a script on each dialog instead of
 // waiting for a user, and records which dialogs were shown.
 
-#include "app/modal_dialog.h"
+#include "platform/modal_dialog.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "tests/qt_printers.h"
 
-#include "app/base_directory.h"
+#include "shell/base_directory.h"
 
 #include <QDir>
 #include <QFile>

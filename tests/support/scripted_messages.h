@@ -3,7 +3,7 @@
 // Test-only: a message presenter that records every box and answers from a
 // script, so no test waits on a modal box.
 
-#include "app/message_helpers.h"
+#include "platform/message_helpers.h"
 
 #include <QString>
 

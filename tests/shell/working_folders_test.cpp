@@ -1,4 +1,4 @@
-#include "app/working_folders.h"
+#include "shell/working_folders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/number_format.h"
+#include "shell/number_format.h"
 
 #include <QLocale>
 
