@@ -1,14 +1,16 @@
-#include "shell/edition_profile.h"
 #include "main_window.h"
 #include "select_sheet_dialog.h"
 #include "sheet_selection_proxy.h"
 #include "splash_window.h"
 #include "startup.h"
 
+#include "designer/print_progress.h"
 #include "mergedata/data_module.h"
 #include "mergedata/design_data_link.h"
 #include "platform/application.h"
+#include "platform/progress_window.h"
 #include "platform/settings_key.h"
+#include "shell/edition_profile.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -24,6 +26,8 @@ int main(int argc, char** argv)
     if (qtTexts.load(QLocale(QLocale::Korean), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
+    // Long jobs of the canvas show their progress in this window.
+    SetProgressWindowFactory(&TfmPrintProg::Open);
 
     platform::SettingsKey key(platform::SettingsKey::UserFilePath(profile.SettingsKey));
     const std::optional<QString> base = FindInstallation(key, QCoreApplication::applicationDirPath());

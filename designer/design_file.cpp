@@ -6,6 +6,8 @@
 #include "object_records.h"
 #include "record_mapping.h"
 
+#include "platform/message_helpers.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
@@ -176,7 +178,7 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
 {
     QFile source(fileName);
     if (!source.open(QIODevice::ReadOnly)) {
-        message(QStringLiteral("오류"), QStringLiteral("'%1' 파일을 열 수 없습니다.").arg(fileName), true);
+        ShowErrorBox(ownerWindow(), QStringLiteral("'%1' 파일을 열 수 없습니다.").arg(fileName));
         return false;
     }
     // Designs are small: read once, then parse from memory.
@@ -186,11 +188,11 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
     file.open(QIODevice::ReadOnly);
     const QByteArray lead = file.read(signatureReadLength);
     if (lead.left(7).toUpper() != "KESTRIN") {
-        message(QStringLiteral("안내"), QStringLiteral("Kestrin 디자인 파일이 아닙니다."), false);
+        ShowInfoBox(ownerWindow(), QStringLiteral("Kestrin 디자인 파일이 아닙니다."));
         return false;
     }
     if (lead.left(32) == "KestrinQuillMark 5.0 Design File") {
-        message(QStringLiteral("안내"), QStringLiteral("QuillMark 5.0 디자인 파일은 불러올 수 없습니다."), false);
+        ShowInfoBox(ownerWindow(), QStringLiteral("QuillMark 5.0 디자인 파일은 불러올 수 없습니다."));
         return false;
     }
 
@@ -204,7 +206,7 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
             reader.seek(48);
             version = 0;
         }
-        if (version > CurrentStreamVersion && !confirm(newerFileQuestion))
+        if (version > CurrentStreamVersion && !AskYesNo(ownerWindow(), newerFileQuestion))
             return false;
         content.Mode = version >= 200 ? reader.readByte() : 1;
         if (content.Mode != 1 && content.Mode != 2)
@@ -220,10 +222,10 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
         TmcSheetInfo checked = sheetInfoOf(content.Header, SheetInfo);
         CheckLabelCells(checked);
         if (content.Mode == 2) {
-            readLabelBlocks(reader, content, [this] { return confirm(NewerStreamQuestion()); });
+            readLabelBlocks(reader, content, [this] { return AskYesNo(ownerWindow(), NewerStreamQuestion()); });
         } else {
             const int streamVersion = reader.readInt16();
-            if (streamVersion > CurrentStreamVersion && !confirm(NewerStreamQuestion()))
+            if (streamVersion > CurrentStreamVersion && !AskYesNo(ownerWindow(), NewerStreamQuestion()))
                 return false;
             const ParsedObjectStream parsed = ReadObjectStreamBody(reader, streamVersion, false);
             content.Objects = parsed.Objects;
@@ -231,9 +233,8 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
             content.ObjectLayers.assign(content.Objects.size(), 10001);
         }
     } catch (const std::exception& error) {
-        message(QStringLiteral("오류"),
-                QStringLiteral("'%1' 파일을 읽을 수 없습니다.\n%2").arg(fileName, QString::fromUtf8(error.what())),
-                true);
+        ShowErrorBox(ownerWindow(),
+                     QStringLiteral("'%1' 파일을 읽을 수 없습니다.\n%2").arg(fileName, QString::fromUtf8(error.what())));
         return false;
     }
 

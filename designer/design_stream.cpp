@@ -6,9 +6,10 @@
 #include "object_records.h"
 #include "record_mapping.h"
 
+#include "platform/message_helpers.h"
+
 #include <QBuffer>
 #include <QFile>
-#include <QMessageBox>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -73,26 +74,9 @@ ParsedObjectStream ReadObjectStreamBody(platform::BinaryReader& reader, int stre
     return parsed;
 }
 
-bool TmcDesigner::confirm(const QString& question)
+QWidget* TmcDesigner::ownerWindow() const
 {
-    if (AskQuestion)
-        return AskQuestion(question);
-    QWidget* parent = EditorParentWidget != nullptr ? EditorParentWidget->window() : nullptr;
-    return QMessageBox::question(parent, QStringLiteral("질의"), question, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
-}
-
-void TmcDesigner::message(const QString& caption, const QString& text, bool error)
-{
-    if (ShowMessage) {
-        ShowMessage(caption, text, error);
-        return;
-    }
-    QWidget* parent = EditorParentWidget != nullptr ? EditorParentWidget->window() : nullptr;
-    if (error)
-        QMessageBox::critical(parent, caption, text);
-    else
-        QMessageBox::information(parent, caption, text);
+    return EditorParentWidget != nullptr ? EditorParentWidget->window() : nullptr;
 }
 
 void TmcDesigner::writeObjects(QIODevice& stream, const std::vector<TMCGraphic*>& objects,
@@ -195,7 +179,7 @@ bool TmcDesigner::ReadObjects(QIODevice& stream, bool select)
 {
     platform::BinaryReader reader(stream);
     const int version = reader.readInt16();
-    if (version > CurrentStreamVersion && !confirm(NewerStreamQuestion())) {
+    if (version > CurrentStreamVersion && !AskYesNo(ownerWindow(), NewerStreamQuestion())) {
         SetModified(true);
         return false;
     }
@@ -229,7 +213,7 @@ bool TmcDesigner::LoadClipFile(const QString& fileName, bool select)
 {
     QFile source(fileName);
     if (!source.open(QIODevice::ReadOnly)) {
-        message(QStringLiteral("오류"), QStringLiteral("'%1' 파일을 열 수 없습니다.").arg(fileName), true);
+        ShowErrorBox(ownerWindow(), QStringLiteral("'%1' 파일을 열 수 없습니다.").arg(fileName));
         return false;
     }
     QByteArray bytes = source.readAll();
@@ -238,9 +222,8 @@ bool TmcDesigner::LoadClipFile(const QString& fileName, bool select)
     try {
         return ReadObjects(file, select);
     } catch (const platform::StreamReadError& error) {
-        message(QStringLiteral("오류"),
-                QStringLiteral("'%1' 파일을 읽을 수 없습니다.\n%2").arg(fileName, QString::fromUtf8(error.what())),
-                true);
+        ShowErrorBox(ownerWindow(),
+                     QStringLiteral("'%1' 파일을 읽을 수 없습니다.\n%2").arg(fileName, QString::fromUtf8(error.what())));
         return false;
     }
 }

@@ -22,7 +22,7 @@
 #include <vector>
 
 class QIODevice;
-class TmcPreview;
+class TmcPageTarget;
 class TmcRecordCursor;
 class QKeyEvent;
 class QMenu;
@@ -216,18 +216,14 @@ public:
     QString LinkedDataKind, LinkedDataFile, LinkedIndexFields;
     int LinkedFilterMode = 0, LinkedGroupNo = 0;
 
-    // Questions and messages of the file readers; tests replace them.
-    std::function<bool(const QString& question)> AskQuestion;
-    std::function<void(const QString& caption, const QString& text, bool error)> ShowMessage;
-
     // --- Page generation -------------------------------------------------
     // Lays the design over the label positions of the sheet onto the
-    // preview's pages by the print settings below. The caller has set the
-    // preview's paper and orientation. Throws GenerationError.
-    void GeneratePages(TmcPreview& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets);
-    void GenerateSingleDesignPages(TmcPreview& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets);
+    // pages of a preview (or any page target) by the print settings below.
+    // The caller has set the paper and orientation. Throws GenerationError.
+    void GeneratePages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets);
+    void GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets);
     // Records the cut lines of every label of the sheet on the current page.
-    void DrawLabelOutlines(TmcPreview& preview, long double offsetDown, long double offsetAcross);
+    void DrawLabelOutlines(TmcPageTarget& preview, long double offsetDown, long double offsetAcross);
     bool GenerationAborted = false;
     long double OutlineWidth = 0;  // mm
     TColor OutlineColor = clBlack;
@@ -329,8 +325,8 @@ private:
                       const std::vector<TGroupInfo*>& topGroups) const;
     std::vector<TMCGraphic*> attachRecords(const std::vector<ObjectRecord>& objects,
                                            const std::vector<std::vector<GroupPair>>& groups);
-    bool confirm(const QString& question);
-    void message(const QString& caption, const QString& text, bool error);
+    // The window the canvas's questions and messages belong to.
+    QWidget* ownerWindow() const;
 
     TMCSheet sheet_;
     std::uint8_t landscape_ = 0;

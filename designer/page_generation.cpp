@@ -3,13 +3,13 @@
 
 #include "mc_designer.h"
 
-#include "print_progress.h"
 #include "record_cursor.h"
 #include "sheet_walk.h"
 
 #include "drawing/mc_canvas.h"
-#include "drawing/mc_preview.h"
+#include "drawing/page_sink.h"
 
+#include "platform/progress_window.h"
 #include "platform/rounding.h"
 #include "platform/screen_metrics.h"
 
@@ -39,13 +39,13 @@ private:
 
 }  // namespace
 
-void TmcDesigner::GeneratePages(TmcPreview& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets)
+void TmcDesigner::GeneratePages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets)
 {
     if (DocumentMode == 1)
         GenerateSingleDesignPages(preview, drawOutlines, firstPageOnly, useOffsets);
 }
 
-void TmcDesigner::GenerateSingleDesignPages(TmcPreview& preview, bool drawOutlines, bool firstPageOnly,
+void TmcDesigner::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly,
                                             bool useOffsets)
 {
     CheckLabelCells(SheetInfo);
@@ -93,12 +93,11 @@ void TmcDesigner::GenerateSingleDesignPages(TmcPreview& preview, bool drawOutlin
 
     GenerationAborted = false;
     preview.Clear();
-    TfmPrintProg progress(EditorParentWidget != nullptr ? EditorParentWidget->window() : nullptr);
-    progress.show();
+    std::unique_ptr<ProgressWindow> progress = OpenProgressWindow(ownerWindow());
 
     const long double offsetAcross = useOffsets ? PrintOffsetLeft : 0;
     const long double offsetDown = useOffsets ? PrintOffsetTop : 0;
-    const long double pageHeight = preview.PageHeight().MM();
+    const long double pageHeight = preview.PageHeightMM();
     const long double adjustX = landscape ? SheetInfo.ClipAdjustY : SheetInfo.ClipAdjustX;
     const long double adjustY = landscape ? SheetInfo.ClipAdjustX : SheetInfo.ClipAdjustY;
 
@@ -131,9 +130,8 @@ void TmcDesigner::GenerateSingleDesignPages(TmcPreview& preview, bool drawOutlin
         if (walk.AtSheetStart() && k < total) {
             if (firstPageOnly)
                 break;
-            progress.ShowStep(preview.CurrentPageNumber(), k, total);
-            progress.Pump();
-            if (progress.Aborted) {
+            progress->ShowStep(preview.CurrentPageNumber(), k, total);
+            if (progress->Pump()) {
                 GenerationAborted = true;
                 break;
             }
@@ -165,13 +163,12 @@ void TmcDesigner::GenerateSingleDesignPages(TmcPreview& preview, bool drawOutlin
     }
     if (drawOutlines && !pictureSheet)
         DrawLabelOutlines(preview, offsetDown, offsetAcross);
-    progress.hide();
+    progress.reset();
     restorer.reset();
-    preview.RefreshPage();
-    preview.FirstPage();
+    preview.FinishRun();
 }
 
-void TmcDesigner::DrawLabelOutlines(TmcPreview& preview, long double offsetDown, long double offsetAcross)
+void TmcDesigner::DrawLabelOutlines(TmcPageTarget& preview, long double offsetDown, long double offsetAcross)
 {
     TmcCanvas& canvas = preview.Canvas();
     canvas.Brush = {clBlack, bsClear};
@@ -180,7 +177,7 @@ void TmcDesigner::DrawLabelOutlines(TmcPreview& preview, long double offsetDown,
     canvas.PenWidth = OutlineWidth;
 
     const bool landscape = landscape_ == 1;
-    const long double pageHeight = preview.PageHeight().MM();
+    const long double pageHeight = preview.PageHeightMM();
     const long double width = LabelCellWidth(SheetInfo);
     const long double height = LabelCellHeight(SheetInfo);
     const TmcSheetInfo& info = SheetInfo;

@@ -40,6 +40,13 @@ TfmPrintProg::TfmPrintProg(QWidget* parent)
     });
 }
 
+std::unique_ptr<ProgressWindow> TfmPrintProg::Open(QWidget* owner)
+{
+    auto window = std::make_unique<TfmPrintProg>(owner);
+    window->show();
+    return window;
+}
+
 void TfmPrintProg::ShowStep(int page, int label, int total)
 {
     status_->setCurrentWidget(lbProgress_);
@@ -54,9 +61,10 @@ void TfmPrintProg::SetProgress(int position, int maximum)
     pbProgress_->setValue(position);
 }
 
-void TfmPrintProg::Pump()
+bool TfmPrintProg::Pump()
 {
     QApplication::processEvents();
+    return Aborted;
 }
 
 void TfmPrintProg::closeEvent(QCloseEvent* event)

@@ -521,6 +521,12 @@ void TmcPreview::LastPage()
         OnPageChange(*this, currentPageNumber_);
 }
 
+void TmcPreview::FinishRun()
+{
+    RefreshPage();
+    FirstPage();
+}
+
 void TmcPreview::RefreshPage()
 {
     if (state_ != mcIdle)

@@ -152,7 +152,7 @@ public:
 // The document of pages that page generation, reports and test pages record
 // on, shown one page at a time at a zoom factor in a scrolling control, and
 // printed page by page on the current printer at its own resolution.
-class TmcPreview : public QAbstractScrollArea, public TmcPreviewHost, public TmcPageSink {
+class TmcPreview : public QAbstractScrollArea, public TmcPreviewHost, public TmcPageSink, public TmcPageTarget {
     Q_OBJECT
 
 public:
@@ -160,7 +160,7 @@ public:
     ~TmcPreview() override;
 
     // ---- the document -------------------------------------------------
-    TmcCanvas& Canvas() { return *canvas_; }
+    TmcCanvas& Canvas() override { return *canvas_; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
     // The page that receives recordings and is shown; null only while Clear
     // runs.
@@ -172,9 +172,12 @@ public:
 
     // Frees every page and starts over with one empty page 1. Refused (a
     // silent abort) while a print job runs: the job is printing those pages.
-    void Clear();
+    void Clear() override;
     // Keeps the current page's picture, appends a page and makes it current.
-    void NewPage();
+    void NewPage() override;
+    long double PageHeightMM() const override { return pageHeight_.MM(); }
+    // Renders the first page.
+    void FinishRun() override;
 
     // ---- page size ----------------------------------------------------
     // Hundredths of a millimetre.

@@ -18,3 +18,23 @@ public:
     // Fired after every recorded object (the preview's OnCanvasChange).
     virtual void CanvasChanged(TmcCanvas& canvas) = 0;
 };
+
+// What page generation lays labels onto: a run of pages of one size,
+// recorded through one canvas. The preview implements it; a plain recorder
+// that needs no window can too.
+class TmcPageTarget {
+public:
+    virtual ~TmcPageTarget() = default;
+
+    virtual TmcCanvas& Canvas() = 0;
+    // Height of a page in millimetres.
+    virtual long double PageHeightMM() const = 0;
+    // Number of the current page, from 1.
+    virtual int CurrentPageNumber() const = 0;
+    // Starts over with one empty page.
+    virtual void Clear() = 0;
+    // Appends a page and makes it current.
+    virtual void NewPage() = 0;
+    // The run is complete: show it from its first page.
+    virtual void FinishRun() = 0;
+};

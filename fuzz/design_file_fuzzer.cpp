@@ -4,12 +4,13 @@
 // crash, overrun a buffer, overflow or hang.
 
 #include "designer/mc_designer.h"
-#include "platform/application.h"
 #include "platform/binary_reader.h"
+#include "platform/message_helpers.h"
 #include "platform/screen_metrics.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -19,12 +20,14 @@ namespace {
 
 QTemporaryDir* folder = nullptr;
 
-// No dialog may open; every newer layout is read on, as far as it goes.
-void quiet(TmcDesigner& designer)
-{
-    designer.ShowMessage = [](const QString&, const QString&, bool) {};
-    designer.AskQuestion = [](const QString&) { return true; };
-}
+// Nothing is shown; every newer layout is read on, as far as it goes.
+class ReadOn : public MessagePresenter {
+public:
+    MessageAnswer Show(QWidget*, const QString&, const QString&, MessageIcon, MessageButtons buttons) override
+    {
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
+    }
+};
 
 }  // namespace
 
@@ -43,8 +46,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static int argc = 1;
     static char name[] = "design_file_fuzzer";
     static char* argv[] = {name, nullptr};
-    // Lives as long as the process: text objects measure with its fonts.
-    new platform::Application(argc, argv, QStringLiteral("Quill Fuzz"));
+    // Lives as long as the process: text objects measure with its fonts. The
+    // readers need no widgets, so there is no widgets application.
+    new QGuiApplication(argc, argv);
+    static ReadOn presenter;
+    SetMessagePresenter(&presenter);
     platform::ScreenMetrics::overridePixelsPerInch(96);
     folder = new QTemporaryDir;
     if (!folder->isValid())
@@ -64,17 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     {
         TmcDesigner designer;
-        quiet(designer);
         designer.LoadDesignFile(path);
     }
     {
         TmcDesigner designer;
-        quiet(designer);
         designer.LoadClipFile(path, true);
     }
     {
         TmcDesigner designer;
-        quiet(designer);
         QByteArray copy = bytes;
         QBuffer buffer(&copy);
         buffer.open(QIODevice::ReadOnly);

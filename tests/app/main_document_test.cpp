@@ -31,7 +31,6 @@ class MainDocumentTest : public testing::Test {
 protected:
     MainDocumentTest()
     {
-        designer.ShowMessage = [this](const QString&, const QString& text, bool) { canvasMessages << text; };
         document.DesignFolder = folder.path() + "/";
     }
 
@@ -80,7 +79,6 @@ protected:
     MainDocument document{designer, QuillMarkProfile(), recent, sheets, link};
     ScriptedMessages messages;
     ScriptedDialogs dialogs;
-    QStringList canvasMessages;
 };
 
 const QString kSaveQuestion = "작업한 디자인을 저장 할까요?";
@@ -141,7 +139,6 @@ TEST_F(MainDocumentTest, SaveQuestionAnswers)
         }
         if (!c.blockSave) {
             TmcDesigner reread;
-            reread.ShowMessage = [](auto&&...) {};
             ASSERT_TRUE(reread.LoadDesignFile(path));
             EXPECT_EQ(reread.GetObjectCount(), c.fileWritten ? 2 : 1);
         }

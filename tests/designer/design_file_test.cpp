@@ -1,4 +1,5 @@
 #include "tests/qt_printers.h"
+#include "tests/support/scripted_messages.h"
 
 #include "designer/mc_designer.h"
 #include "designer/record_mapping.h"
@@ -46,12 +47,8 @@ class DesignFileTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (TmcDesigner* d : {&designer, &other}) {
-            d->ShowMessage = [this](const QString& caption, const QString& text, bool) {
-                messages << caption + u'|' + text;
-            };
-            d->AskQuestion = [this](const QString&) { return answer; };
-        }
+        presenter.Told = [this](const QString& caption, const QString& text) { messages << caption + u'|' + text; };
+        presenter.Asked = [this](const QString&) { return answer; };
         designer.SheetInfo = sheet();
         designer.Sheet().SetCatalogNames(QStringLiteral("퀼"), QStringLiteral("주소용"), QStringLiteral("QS-2010"));
         designer.Sheet().SetVisible(true);
@@ -102,6 +99,7 @@ protected:
     QTemporaryDir folder;
     TmcDesigner designer;
     TmcDesigner other;
+    MessageHooks presenter;
     QStringList messages;
     bool answer = true;
 };

@@ -4,6 +4,7 @@
 // out of a save byte for byte as they went in.
 
 #include "tests/qt_printers.h"
+#include "tests/support/scripted_messages.h"
 
 #include "designer/mc_designer.h"
 #include "designer/record_mapping.h"
@@ -219,14 +220,10 @@ void expectObjects(const TmcDesigner& designer, const std::vector<ObjectRecord>&
 
 class GoldenFilesTest : public testing::Test {
 protected:
-    void SetUp() override { hook(designer); }
-
-    void hook(TmcDesigner& d)
+    void SetUp() override
     {
-        d.ShowMessage = [this](const QString& caption, const QString& text, bool) {
-            messages << caption + u'|' + text;
-        };
-        d.AskQuestion = [this](const QString& question) {
+        presenter.Told = [this](const QString& caption, const QString& text) { messages << caption + u'|' + text; };
+        presenter.Asked = [this](const QString& question) {
             messages << u'?' + question;
             return true;
         };
@@ -251,6 +248,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    MessageHooks presenter;
     TmcDesigner designer;
     QStringList messages;
 };
@@ -262,7 +260,6 @@ TEST_F(GoldenFilesTest, FilesOfTheCurrentLayoutSaveBackByteForByte)
         const QByteArray original = fixtureBytes(QString::fromLatin1(name));
         ASSERT_FALSE(original.isEmpty());
         TmcDesigner fresh;
-        hook(fresh);
         int loadEvents = 0;
         fresh.AfterLoadFromFile = [&](TmcDesigner&) { ++loadEvents; };
         open(fresh, QString::fromLatin1(name));
@@ -683,13 +680,11 @@ TEST_F(GoldenFilesTest, OldFilesSaveInTheCurrentLayoutAndReopenUnchanged)
     for (const char* name : {"v150.dgn", "v129.dgn", "noversion.dgn"}) {
         SCOPED_TRACE(name);
         TmcDesigner old;
-        hook(old);
         open(old, QString::fromLatin1(name));
         const QByteArray saved = savedBytes(old, QStringLiteral("saved.dgn"));
         EXPECT_EQ(saved.mid(48, 3).toHex(), QByteArray("dc0001")) << "version 220, one design";
 
         TmcDesigner reopened;
-        hook(reopened);
         openFile(reopened, folder.filePath(QStringLiteral("saved.dgn")));
         const std::vector<ObjectRecord> before = recordsOf(old), after = recordsOf(reopened);
         ASSERT_EQ(after.size(), before.size());

@@ -5,6 +5,7 @@
 // damaged on purpose in the fields that size what follows.
 
 #include "tests/qt_printers.h"
+#include "tests/support/scripted_messages.h"
 
 #include "designer/mc_designer.h"
 #include "designer/record_mapping.h"
@@ -90,13 +91,17 @@ struct StreamLayout {
 
 class HostileFilesTest : public testing::Test {
 protected:
-    void hook(TmcDesigner& d)
+    void SetUp() override
     {
-        d.ShowMessage = [this](const QString&, const QString& text, bool) { messages << text; };
-        d.AskQuestion = [this](const QString&) {
+        presenter.Told = [this](const QString&, const QString& text) { messages << text; };
+        presenter.Asked = [this](const QString&) {
             ++questions;
             return true;  // go on into newer layouts: they must be as safe
         };
+    }
+
+    static void hook(TmcDesigner& d)
+    {
         d.ForcedMode = 1;  // one design, as the label designer opens every file
     }
 
@@ -212,6 +217,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    MessageHooks presenter;
     QStringList messages;
     int questions = 0;
 };

@@ -9,6 +9,7 @@
 #include "drawing/page_objects.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -241,14 +242,18 @@ TEST_F(PageGenerationTest, AbortStopsAtTheNextPageBreak)
     designer.PrintUnit = 1;
     designer.LabelCount = 100;
     int printed = 0;
+    TfmPrintProg* shown = nullptr;
+    SetProgressWindowFactory([&](QWidget* owner) {
+        auto window = TfmPrintProg::Open(owner);
+        shown = dynamic_cast<TfmPrintProg*>(window.get());
+        return window;
+    });
     probe->onPrint = [&] {
-        if (++printed == 40) {  // on the third page
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* progress = qobject_cast<TfmPrintProg*>(widget))
-                    progress->Aborted = true;
-        }
+        if (++printed == 40)  // on the third page
+            shown->Aborted = true;
     };
     designer.GeneratePages(preview, false, false, false);
+    SetProgressWindowFactory({});
     EXPECT_TRUE(designer.GenerationAborted);
     const auto pages = origins();
     ASSERT_EQ(pages.size(), 3u);
@@ -299,6 +304,32 @@ TEST_F(PageGenerationTest, OutlinesAreGuidesOverEveryCell)
     }
     EXPECT_EQ(outlines, 16);
     EXPECT_EQ(holes, 16);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintProgressWindow, AbortButtonStopsTheJobAtItsNextPump)
+{
+    const std::unique_ptr<ProgressWindow> window = TfmPrintProg::Open(nullptr);
+    auto& shown = dynamic_cast<TfmPrintProg&>(*window);
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_FALSE(window->Pump());
+    auto* abort = shown.findChild<QPushButton*>(QStringLiteral("btAbort"));
+    ASSERT_NE(abort, nullptr);
+    abort->click();
+    EXPECT_TRUE(window->Pump());
+    EXPECT_FALSE(abort->isEnabled());
+}
+
+TEST(PrintProgressWindow, WithoutAFactoryAJobOpensNoWindow)
+{
+    SetProgressWindowFactory({});
+    const std::unique_ptr<ProgressWindow> window = OpenProgressWindow(nullptr);
+    EXPECT_FALSE(window->Pump());
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TfmPrintProg*>(widget), nullptr);
 }
 
 }  // namespace

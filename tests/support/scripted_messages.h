@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 struct ShownMessage {
@@ -38,5 +39,29 @@ public:
         const MessageAnswer answer = Answers.front();
         Answers.pop_front();
         return answer;
+    }
+};
+
+// Test-only: a presenter that hands every box to the test's own functions,
+// for tests that answer by what was asked.
+class MessageHooks : public MessagePresenter {
+public:
+    MessageHooks() { SetMessagePresenter(this); }
+    ~MessageHooks() override { SetMessagePresenter(nullptr); }
+
+    // OK boxes: their caption and text.
+    std::function<void(const QString& caption, const QString& text)> Told;
+    // Question boxes: true answers Yes, false No.
+    std::function<bool(const QString& question)> Asked;
+
+    MessageAnswer Show(QWidget*, const QString& caption, const QString& text, MessageIcon,
+                       MessageButtons buttons) override
+    {
+        if (buttons == MessageButtons::Ok) {
+            if (Told)
+                Told(caption, text);
+            return MessageAnswer::Ok;
+        }
+        return Asked && Asked(text) ? MessageAnswer::Yes : MessageAnswer::No;
     }
 };

@@ -1,0 +1,137 @@
+// The design reader, the object records and page generation are model code:
+// they run in a program with no widgets application at all (a command-line
+// converter, the fuzz targets). This test program has only a
+// QGuiApplication, so any window they tried to open would end it.
+
+#include "tests/qt_printers.h"
+#include "tests/support/scripted_messages.h"
+
+#include "designer/mc_designer.h"
+#include "drawing/mc_canvas.h"
+#include "drawing/mc_label.h"
+#include "drawing/page_objects.h"
+#include "drawing/page_sink.h"
+#include "platform/screen_metrics.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+QString fixturePath(const QString& name)
+{
+    return QStringLiteral(QUILL_FIXTURES) + u'/' + name;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Pages kept in memory, with no window to show them.
+class PageRecorder : public TmcPageSink, public TmcPageTarget {
+public:
+    std::vector<std::vector<std::unique_ptr<TmcBaseObject>>> Pages;
+    bool Finished = false;
+
+    void AddToCurrentPage(std::unique_ptr<TmcBaseObject> object) override
+    {
+        Pages.back().push_back(std::move(object));
+    }
+    int CurrentPageNumber() const override { return static_cast<int>(Pages.size()); }
+    void CanvasChanged(TmcCanvas&) override {}
+    TmcCanvas& Canvas() override { return canvas_; }
+    long double PageHeightMM() const override { return 297; }
+    void Clear() override
+    {
+        Pages.clear();
+        Pages.emplace_back();
+    }
+    void NewPage() override { Pages.emplace_back(); }
+    void FinishRun() override { Finished = true; }
+
+private:
+    TmcCanvas canvas_{*this};
+};
+
+TEST(Headless, NoWidgetsApplicationRuns)
+{
+    ASSERT_NE(qobject_cast<QGuiApplication*>(QCoreApplication::instance()), nullptr);
+    EXPECT_EQ(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr);
+}
+
+TEST(Headless, DesignFilesOpenAndSaveBackByteForByte)
+{
+    ScriptedMessages messages;
+    QTemporaryDir folder;
+    for (const char* name : {"empty.dgn", "objects.dgn", "group.dgn", "template.dgt"}) {
+        SCOPED_TRACE(name);
+        TmcDesigner designer;
+        ASSERT_TRUE(designer.LoadDesignFile(fixturePath(QString::fromLatin1(name))));
+        const QString saved = folder.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(designer.SaveDesignFile(saved));
+        EXPECT_EQ(fileBytes(saved), fileBytes(fixturePath(QString::fromLatin1(name))));
+    }
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+TEST(Headless, RefusedFilesAreReportedThroughThePresenter)
+{
+    ScriptedMessages messages;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cut.dgn"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(fileBytes(fixturePath(QStringLiteral("objects.dgn"))).left(120));
+    file.close();
+
+    TmcDesigner designer;
+    EXPECT_FALSE(designer.LoadDesignFile(path));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Caption, QStringLiteral("오류"));
+}
+
+TEST(Headless, PageGenerationFillsPagesWithoutAProgressWindow)
+{
+    TmcDesigner designer;
+    designer.SheetInfo.SheetWidth = 210;
+    designer.SheetInfo.SheetHeight = 297;
+    designer.SheetInfo.LabelRows = 2;
+    designer.SheetInfo.LabelCols = 8;
+    designer.SheetInfo.LeftMargin = designer.SheetInfo.RightMargin = 5;
+    designer.SheetInfo.TopMargin = designer.SheetInfo.BottomMargin = 10;
+    designer.SetLandscape(0);
+    auto& label = dynamic_cast<TMCLabel&>(designer.AttachObject(designer.CreateObject(otLabel)));
+    label.SetCaption(QStringLiteral("주소"));
+    label.SetObjectBounds(2, 2, 30, 6);
+    designer.PrintUnit = 1;
+    designer.LabelCount = 20;
+
+    PageRecorder pages;
+    designer.GeneratePages(pages, false, false, false);
+    EXPECT_TRUE(pages.Finished);
+    ASSERT_EQ(pages.Pages.size(), 2u);
+    EXPECT_FALSE(pages.Pages[0].empty());
+    EXPECT_FALSE(pages.Pages[1].empty());
+    EXPECT_GT(pages.Pages[0].size(), pages.Pages[1].size()) << "16 labels, then 4";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QGuiApplication application(argc, argv);
+    platform::ScreenMetrics::overridePixelsPerInch(96);
+    return RUN_ALL_TESTS();
+}
