@@ -187,10 +187,11 @@ public:
     QPicture Picture();
 
     // ---- picture export (barcode_export.cpp), all at the control's size
-    // Each returns true when a file was written. An empty name asks
-    // AskSaveFileName first; a cancelled question writes nothing.
+    // Each returns true when a file was written. An empty name asks for one
+    // through the program's save dialog, and asks before replacing a file
+    // that exists; a cancelled question writes nothing.
     bool SaveBitmap(const QString& fileName);
-    // Shows "Sorry, not supported." through ShowMessage, then writes a GIF
+    // Shows "Sorry, not supported." in an information box, then writes a GIF
     // that holds only the header, the four colours, the image descriptor
     // and the trailer: no pixel data.
     bool SaveGif(const QString& fileName);
@@ -207,13 +208,6 @@ public:
     void CopyMetafileToClipboard();
     // The SVG document SaveMetafile writes.
     QByteArray SvgDocument();
-
-    // Asks for a file name to save to: the Qt filter ("SVG file (*.svg)")
-    // and the default suffix ("svg"); an empty answer means cancelled.
-    // Unset: a QFileDialog with an overwrite prompt.
-    std::function<QString(const QString& filter, const QString& defaultSuffix)> AskSaveFileName;
-    // Tells the user something. Unset: a message box.
-    std::function<void(const QString&)> ShowMessage;
 
     // Copies the stored state, the two change events and OnPaint, but not the font,
     // AutoCheckDigit, the placement, the error state or the host's repaint

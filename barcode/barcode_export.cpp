@@ -4,25 +4,27 @@
 
 #include "barcode/barcode_control.h"
 
+#include "platform/file_dialogs.h"
+#include "platform/message_helpers.h"
 #include "platform/tcolor.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QSvgGenerator>
 
 namespace {
 
-const QString BitmapFilter = QStringLiteral("Bitmap file (*.bmp)");
-const QString SvgFilter = QStringLiteral("SVG file (*.svg)");
-const QString GifFilter = QStringLiteral("GIF file (*.gif)");
+// The names leave the patterns out: the dialog shows each name with its
+// patterns, "Bitmap file (*.bmp)".
+const QString BitmapFilter = QStringLiteral("Bitmap file|*.bmp");
+const QString SvgFilter = QStringLiteral("SVG file|*.svg");
+const QString GifFilter = QStringLiteral("GIF file|*.gif");
 
 // The default SVG generator assumes 72 dpi; the drawing sizes its fonts for
 // the device's resolution, so the document is made at the screen's 96 dpi to
@@ -54,27 +56,26 @@ bool WriteFile(const QString& fileName, const QByteArray& bytes)
     return file.write(bytes) == bytes.size();
 }
 
-QString AskWithDialog(const QString& filter, const QString& defaultSuffix)
+// The save dialog leaves overwriting to the program, and losing that
+// question would silently replace files: a file that exists is replaced
+// only when the user says so, otherwise the dialog comes back.
+QString AskFileName(const QString& filter, const QString& defaultSuffix)
 {
-    QFileDialog dialog(nullptr, QString(), QString(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(defaultSuffix);
-    // Save mode prompts before overwriting unless told not to; say so
-    // explicitly, since losing that prompt would silently replace files.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    const FileDialogSpec spec{QStringLiteral("sdBarcode"), QString(), filter, defaultSuffix};
+    for (;;) {
+        const QString name = FileDialogs().SaveFileName(nullptr, spec, QString());
+        if (name.isEmpty() || !QFileInfo::exists(name))
+            return name;
+        const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?");
+        if (AskYesNo(nullptr, question.arg(QFileInfo(name).fileName())))
+            return name;
+    }
 }
 
-QString ResolveName(const TCustomEAN& control, const QString& fileName, const QString& filter,
-                           const QString& defaultSuffix)
+// A name given by the caller is taken as it is.
+QString ResolveName(const QString& fileName, const QString& filter, const QString& defaultSuffix)
 {
-    if (!fileName.isEmpty())
-        return fileName;
-    if (control.AskSaveFileName)
-        return control.AskSaveFileName(filter, defaultSuffix);
-    return AskWithDialog(filter, defaultSuffix);
+    return fileName.isEmpty() ? AskFileName(filter, defaultSuffix) : fileName;
 }
 
 QImage RenderBitmap(TCustomEAN& control)
@@ -95,7 +96,7 @@ QImage RenderBitmap(TCustomEAN& control)
 
 bool TCustomEAN::SaveBitmap(const QString& fileName)
 {
-    const QString name = ResolveName(*this, fileName, BitmapFilter, QStringLiteral("bmp"));
+    const QString name = ResolveName(fileName, BitmapFilter, QStringLiteral("bmp"));
     if (name.isEmpty())
         return false;
     const QImage image = RenderBitmap(*this);
@@ -104,12 +105,8 @@ bool TCustomEAN::SaveBitmap(const QString& fileName)
 
 bool TCustomEAN::SaveGif(const QString& fileName)
 {
-    const QString message = QStringLiteral("Sorry, not supported.");
-    if (ShowMessage)
-        ShowMessage(message);
-    else
-        QMessageBox::information(nullptr, QString(), message);
-    const QString name = ResolveName(*this, fileName, GifFilter, QStringLiteral("gif"));
+    ShowInfo(QStringLiteral("Sorry, not supported."));
+    const QString name = ResolveName(fileName, GifFilter, QStringLiteral("gif"));
     if (name.isEmpty())
         return false;
 
@@ -162,21 +159,20 @@ bool TCustomEAN::SaveMetafile(const QString& fileName)
 
 bool TCustomEAN::SaveWmf(const QString& fileName)
 {
-    const QString name = ResolveName(*this, fileName, SvgFilter, QStringLiteral("svg"));
+    const QString name = ResolveName(fileName, SvgFilter, QStringLiteral("svg"));
     return !name.isEmpty() && SaveMetafile(name);
 }
 
 bool TCustomEAN::SaveEmf(const QString& fileName)
 {
-    const QString name = ResolveName(*this, fileName, SvgFilter, QStringLiteral("svg"));
+    const QString name = ResolveName(fileName, SvgFilter, QStringLiteral("svg"));
     return !name.isEmpty() && SaveMetafile(name);
 }
 
 bool TCustomEAN::SaveToFile(const QString& fileName)
 {
-    const QString name = ResolveName(*this, fileName,
-                                     BitmapFilter + QStringLiteral(";;") + SvgFilter + QStringLiteral(";;") + GifFilter,
-                                     QStringLiteral("bmp"));
+    const QString name =
+        ResolveName(fileName, BitmapFilter + u'|' + SvgFilter + u'|' + GifFilter, QStringLiteral("bmp"));
     if (name.isEmpty())
         return false;
     const QString extension = QFileInfo(name).suffix().toUpper();

@@ -1,6 +1,5 @@
 #include "barcode/data_matrix_control.h"
 
-#include "barcode/auto_size_paint.h"
 #include "platform/cp949.h"
 
 #include <QPainter>
@@ -21,15 +20,15 @@ void TDatamatrix::BuildSymbol()
     FSymbol = BuildDataMatrix(Code, Encoding, PreferredFormat, ProcessTilde);
 }
 
-QPoint TDatamatrix::PaintAt(QPainter& painter)
+void TDatamatrix::DrawSymbol(QPainter& painter)
 {
     if (rebuild)
         BuildSymbol();
-    const DataMatrixLook look{PixelsDot, Margin, offsetX, offsetY, platform::toQColor(BarColor), platform::toQColor(BackColor)};
-    const QPoint end = PaintDataMatrix(painter, FSymbol, look, QSize(Width, Height));
+    const DataMatrixLook look{PixelsDot, Margin, Display.offsetX, Display.offsetY,
+                              platform::toQColor(Display.BarColor), platform::toQColor(Display.BackColor)};
+    const QPoint end = PaintDataMatrix(painter, FSymbol, look, QSize(Display.Width, Display.Height));
     FCurrentX = end.x();
     FCurrentY = end.y();
-    return end;
 }
 
 void TDatamatrix::paintBarcode(QPainter* canvas)
@@ -37,17 +36,10 @@ void TDatamatrix::paintBarcode(QPainter* canvas)
     if (rebuild)
         BuildSymbol();
     if (canvas)
-        PaintAt(*canvas);
+        DrawSymbol(*canvas);
 }
 
-void TDatamatrix::paintBarcodeAutoSize(QPainter& canvas)
+QSize TDatamatrix::Margins() const
 {
-    PaintBarcodeAutoSize(canvas, QSize(Width, Height), platform::toQColor(BackColor), QSize(Margin, Margin),
-                         [this](QPainter& painter) { return PaintAt(painter); });
-}
-
-void TDatamatrix::Paint(QPainter& canvas)
-{
-    PaintBarcodeOnScreen(canvas, QSize(Width, Height), AutoFit, platform::toQColor(BackColor), QSize(Margin, Margin),
-                         [this](QPainter& painter) { return PaintAt(painter); });
+    return {Margin, Margin};
 }

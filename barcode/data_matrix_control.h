@@ -1,10 +1,9 @@
 #pragma once
 
 #include "barcode/data_matrix.h"
-#include "platform/tcolor.h"
+#include "barcode/symbol_display.h"
 
 #include <QByteArray>
-#include <QPoint>
 #include <QString>
 
 class QPainter;
@@ -23,8 +22,9 @@ using TFormat = DataMatrixFormat;
 // The Data Matrix control: the data and settings of one symbol, built on
 // demand and drawn as square dots. The symbol is kept between drawings:
 // changing Code does not rebuild by itself, a caller that changes the data
-// sets `rebuild` before drawing.
-class TDatamatrix {
+// sets `rebuild` before drawing. The published properties every 2-D control
+// has are in Display.
+class TDatamatrix : public SymbolControl {
 public:
     // ---- published properties
     QByteArray Code = QByteArrayLiteral("This is a test of the barcode DataMatrix"); // code page 949 bytes
@@ -33,14 +33,7 @@ public:
     bool ProcessTilde = false;
     int PixelsDot = 4;
     int Margin = 30;
-    int offsetX = 0;
-    int offsetY = 0;
-    TColor BackColor = clWhite;
-    TColor BarColor = clBlack;
-    bool AutoFit = true;
     bool rebuild = true;
-    int Width = 200;
-    int Height = 200;
 
     // The data as text; characters outside code page 949 become '?'.
     QString CodeText() const;
@@ -53,8 +46,6 @@ public:
     // the background.
     bool SymbolBuilt() const { return !FSymbol.isEmpty(); }
     const DataMatrixSymbol& Symbol() const { return FSymbol; }
-    int CurrentX() const { return FCurrentX; }
-    int CurrentY() const { return FCurrentY; }
 
     // ---- operations
     // Builds from Code and clears `rebuild`.
@@ -62,18 +53,11 @@ public:
     // Rebuilds when `rebuild` is set; with a canvas, fills the control's
     // rectangle at the offsets with BackColor and draws every module.
     void paintBarcode(QPainter* canvas);
-    // Learns the symbol's extent on a small bitmap, draws it again on one of
-    // (CurrentX + Margin) x (CurrentY + Margin) and stretches that over the
-    // control's rectangle of `canvas`.
-    void paintBarcodeAutoSize(QPainter& canvas);
-    // The on-screen painting: stretched with AutoFit, else drawn once at
-    // its own size.
-    void Paint(QPainter& canvas);
 
 private:
-    QPoint PaintAt(QPainter& painter);
+    void DrawSymbol(QPainter& painter) override;
+    // Margin on both sides.
+    QSize Margins() const override;
 
     DataMatrixSymbol FSymbol;
-    int FCurrentX = 0;
-    int FCurrentY = 0;
 };

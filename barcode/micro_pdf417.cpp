@@ -1,6 +1,5 @@
 #include "barcode/micro_pdf417.h"
 
-#include "barcode/auto_size_paint.h"
 #include "barcode/pdf417_error_correction.h"
 #include "barcode/pdf417_patterns.h"
 #include "platform/cp949.h"
@@ -345,12 +344,6 @@ int TMicroPDF417::SegmentStart(int segment) const
     return FSegmentStarts[static_cast<size_t>(segment)];
 }
 
-void TMicroPDF417::SetBounds(int width, int height)
-{
-    FWidth = width;
-    FHeight = height;
-}
-
 PDF417MacroFields TMicroPDF417::Block() const
 {
     PDF417MacroFields block;
@@ -378,9 +371,10 @@ int TMicroPDF417::ChooseFormat(int needed)
 bool TMicroPDF417::BuildSymbol(QPainter* canvas)
 {
     if (canvas != nullptr)
-        canvas->fillRect(offsetX, offsetY, FWidth + 1, FHeight + 1, platform::toQColor(BackColor));
-    FCurrentY = TopMargin + offsetY;
-    FCurrentX = LeftMargin + offsetX;
+        canvas->fillRect(Display.offsetX, Display.offsetY, Display.Width + 1, Display.Height + 1,
+                         platform::toQColor(Display.BackColor));
+    FCurrentY = TopMargin + Display.offsetY;
+    FCurrentX = LeftMargin + Display.offsetX;
     if (BarHeightPixels == 0)
         BarHeightPixels = 6;
 
@@ -409,7 +403,7 @@ bool TMicroPDF417::BuildSymbol(QPainter* canvas)
     const std::vector<MicroPDF417Row> rows = MicroPDF417Rows(FLastCodewords, FLastFormat);
     if (canvas != nullptr && !rows.empty()) {
         const QPoint pen = PaintMicroPDF417Rows(*canvas, rows, FCurrentX, FCurrentY, BarWidthPixels, BarHeightPixels,
-                                                platform::toQColor(BarColor));
+                                                platform::toQColor(Display.BarColor));
         FCurrentX = pen.x();
         FCurrentY = pen.y();
     }
@@ -418,26 +412,18 @@ bool TMicroPDF417::BuildSymbol(QPainter* canvas)
 
 void TMicroPDF417::paintBarcode(QPainter& canvas)
 {
-    FCurrentX = LeftMargin + offsetX;
+    FCurrentX = LeftMargin + Display.offsetX;
     BuildSymbol(&canvas);
 }
 
-QPoint TMicroPDF417::PaintAndReport(QPainter& painter)
+void TMicroPDF417::DrawSymbol(QPainter& painter)
 {
     paintBarcode(painter);
-    return {FCurrentX, FCurrentY};
 }
 
-void TMicroPDF417::paintBarcodeAutoSize(QPainter& canvas)
+QSize TMicroPDF417::Margins() const
 {
-    PaintBarcodeAutoSize(canvas, QSize(FWidth, FHeight), platform::toQColor(BackColor), QSize(LeftMargin, TopMargin),
-                         [this](QPainter& painter) { return PaintAndReport(painter); });
-}
-
-void TMicroPDF417::Paint(QPainter& canvas)
-{
-    PaintBarcodeOnScreen(canvas, QSize(FWidth, FHeight), AutoFit, platform::toQColor(BackColor),
-                         QSize(LeftMargin, TopMargin), [this](QPainter& painter) { return PaintAndReport(painter); });
+    return {LeftMargin, TopMargin};
 }
 
 void TMicroPDF417::resetStructuredAppendPDF()

@@ -2,7 +2,7 @@
 
 #include "barcode/micro_pdf417_tables.h"
 #include "barcode/pdf417_compaction.h"
-#include "platform/tcolor.h"
+#include "barcode/symbol_display.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -108,7 +108,9 @@ QPoint PaintMicroPDF417Rows(QPainter& painter, const std::vector<MicroPDF417Row>
 // Structured-append segment start positions kept by the control.
 inline constexpr int MicroPDF417MaxSegments = 5000;
 
-class TMicroPDF417 {
+// The control. Its published properties are plain members; those every 2-D
+// control has are in Display.
+class TMicroPDF417 : public SymbolControl {
 public:
     TMicroPDF417();
 
@@ -121,11 +123,6 @@ public:
     int BarHeightPixels = 7; // 0 is replaced by 6 when the symbol is built
     int LeftMargin = 10;
     int TopMargin = 10;
-    int offsetX = 0;
-    int offsetY = 0;
-    TColor BackColor = clWhite;
-    TColor BarColor = clBlack;
-    bool AutoFit = true;
     int Eci = 0; // stored only
 
     int PDFStructuredAppendSegment = -1; // -1: no structured append
@@ -144,10 +141,6 @@ public:
     // The format of the last build (rows 0 and columns 10 before the first).
     int PDFRows() const { return FPDFRows; }
     int PDFColumns() const { return FPDFColumns; }
-    // Pen position after the last drawing: right end and bottom of the last
-    // row, or the margins when nothing was drawn.
-    int CurrentX() const { return FCurrentX; }
-    int CurrentY() const { return FCurrentY; }
     // Set by prepareStructuredAppendPDF; -1 before.
     int PDFStructuredAppendSegmentCount() const { return FSegmentCount; }
 
@@ -160,20 +153,10 @@ public:
     // Where the data of `segment` begins (0 for segment 0 and below).
     int SegmentStart(int segment) const;
 
-    // ---- placement in pixels
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
-    void SetBounds(int width, int height);
-
     // ---- operations
-    // Sets CurrentX to LeftMargin + offsetX, then builds and draws.
+    // Sets CurrentX to LeftMargin + offsetX, then builds and draws; the pen
+    // ends at the right end and the bottom of the last row.
     void paintBarcode(QPainter& canvas);
-    // Draws on a measuring bitmap, again on a bitmap of the symbol's extent
-    // plus the margins, and stretches that over (0, 0, Width, Height).
-    void paintBarcodeAutoSize(QPainter& canvas);
-    // On screen: the stretched drawing with AutoFit, else paintBarcode on a
-    // bitmap of the control's size.
-    void Paint(QPainter& canvas);
     // Forgets every recorded segment start.
     void resetStructuredAppendPDF();
     // Builds segment after segment without drawing until the data is used
@@ -193,15 +176,12 @@ public:
 
 private:
     PDF417MacroFields Block() const;
-    QPoint PaintAndReport(QPainter& painter);
+    void DrawSymbol(QPainter& painter) override;
+    QSize Margins() const override;
 
     int FPDFRows = 0;
     int FPDFColumns = 10;
-    int FCurrentX = 0;
-    int FCurrentY = 0;
     int FSegmentCount = -1;
-    int FWidth = 200;
-    int FHeight = 200;
     MicroPDF417Error FError = MicroPDF417Error::None;
     int FLastFormat = -1;
     std::vector<int> FLastCodewords;

@@ -1,6 +1,5 @@
 #include "barcode/pdf417.h"
 
-#include "barcode/auto_size_paint.h"
 #include "barcode/pdf417_error_correction.h"
 #include "barcode/pdf417_patterns.h"
 #include "platform/cp949.h"
@@ -279,12 +278,6 @@ void TPDF417::SetCodeText(const QString& text)
     Code = platform::toCp949(text);
 }
 
-void TPDF417::SetBounds(int width, int height)
-{
-    FWidth = width;
-    FHeight = height;
-}
-
 void TPDF417::resetMacroPDF()
 {
     std::fill(FSegmentStarts.begin(), FSegmentStarts.end(), 0);
@@ -319,11 +312,11 @@ PDF417Options TPDF417::Options() const
 
 void TPDF417::BuildSymbol(QPainter* canvas)
 {
-    const QColor back = platform::toQColor(BackColor);
+    const QColor back = platform::toQColor(Display.BackColor);
     if (canvas)
-        canvas->fillRect(QRect(offsetX, offsetY, FWidth, FHeight), back);
-    FCurrentY = TopMargin + offsetY;
-    FCurrentX = LeftMargin + offsetX;
+        canvas->fillRect(QRect(Display.offsetX, Display.offsetY, Display.Width, Display.Height), back);
+    FCurrentY = TopMargin + Display.offsetY;
+    FCurrentX = LeftMargin + Display.offsetX;
     if (BarHeightPixels == 0)
         BarHeightPixels = 6;
 
@@ -331,7 +324,7 @@ void TPDF417::BuildSymbol(QPainter* canvas)
         FLastBuild = Failure(kSegmentError + QString::number(PDFMacroSegment));
     else
         FLastBuild = EncodePDF417(Code, Options());
-    const QColor bar = platform::toQColor(BarColor);
+    const QColor bar = platform::toQColor(Display.BarColor);
     if (!FLastBuild.isValid()) {
         if (canvas)
             DrawError(*canvas, FLastBuild.error, bar);
@@ -340,7 +333,7 @@ void TPDF417::BuildSymbol(QPainter* canvas)
     if (PDFMacroSegment >= 0 && PDFMacroSegment + 1 < MaxSegments)
         FSegmentStarts[static_cast<size_t>(PDFMacroSegment + 1)] = FLastBuild.nextStart;
 
-    const int left = LeftMargin + offsetX;
+    const int left = LeftMargin + Display.offsetX;
     for (int row = 0; row < FLastBuild.rows; ++row) {
         FCurrentX = left;
         for (const PDF417Piece& piece : PDF417RowPieces(FLastBuild, row, PDFTruncated)) {
@@ -359,26 +352,18 @@ void TPDF417::BuildSymbol(QPainter* canvas)
 
 void TPDF417::paintBarcode(QPainter& canvas)
 {
-    FCurrentX = LeftMargin + offsetX;
+    FCurrentX = LeftMargin + Display.offsetX;
     BuildSymbol(&canvas);
 }
 
-QPoint TPDF417::PaintAndReport(QPainter& canvas)
+void TPDF417::DrawSymbol(QPainter& painter)
 {
-    paintBarcode(canvas);
-    return {FCurrentX, FCurrentY};
+    paintBarcode(painter);
 }
 
-void TPDF417::paintBarcodeAutoSize(QPainter& canvas)
+QSize TPDF417::Margins() const
 {
-    PaintBarcodeAutoSize(canvas, QSize(FWidth, FHeight), platform::toQColor(BackColor), QSize(LeftMargin, TopMargin),
-                         [this](QPainter& painter) { return PaintAndReport(painter); });
-}
-
-void TPDF417::Paint(QPainter& canvas)
-{
-    PaintBarcodeOnScreen(canvas, QSize(FWidth, FHeight), AutoFit, platform::toQColor(BackColor),
-                         QSize(LeftMargin, TopMargin), [this](QPainter& painter) { return PaintAndReport(painter); });
+    return {LeftMargin, TopMargin};
 }
 
 void TPDF417::prepareMacroPDF()

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "barcode/pdf417_compaction.h"
-#include "platform/tcolor.h"
+#include "barcode/symbol_display.h"
 
 #include <QByteArray>
-#include <QPoint>
-#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -79,8 +77,9 @@ std::vector<PDF417Piece> PDF417RowPieces(const PDF417Symbol& symbol, int row, bo
 std::vector<std::string> PDF417ModuleRows(const PDF417Symbol& symbol, bool truncated);
 
 // The control. Its published properties are plain members with their
-// published names; the read-only ones are accessors.
-class TPDF417 {
+// published names (those every 2-D control has are in Display); the
+// read-only ones are accessors.
+class TPDF417 : public SymbolControl {
 public:
     TPDF417();
 
@@ -101,18 +100,6 @@ public:
     int BarHeightPixels = 7; // 0 is replaced by 6 when the symbol is built
     int LeftMargin = 10;
     int TopMargin = 10;
-    // Added to both margins; printing sets them to the control's place on
-    // the page and back to 0.
-    int offsetX = 0;
-    int offsetY = 0;
-    TColor BackColor = clWhite;
-    TColor BarColor = clBlack;
-    bool AutoFit = true;
-
-    // Pen position after the last drawing: the right end and the bottom of
-    // the last row (the margins alone when nothing was drawn).
-    int CurrentX() const { return FCurrentX; }
-    int CurrentY() const { return FCurrentY; }
 
     // ---- Macro PDF417
     int PDFMacroSegment = -1; // -1: no macro control block
@@ -139,35 +126,23 @@ public:
     // the count at -1 and the reason in LastBuild().error.
     void prepareMacroPDF();
 
-    // ---- geometry of the control on screen (200 x 200 when created)
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
-    void SetBounds(int width, int height);
-
     // ---- building and drawing
     // Fills the control's area at the offsets with BackColor, then draws the
     // symbol's rows from the margins, or an error text at (20, 20). Without
     // a canvas it only builds (and records the segment's end).
     void BuildSymbol(QPainter* canvas);
-    // Moves the pen to the left margin and builds and draws on `canvas`.
+    // Moves the pen to the left margin and builds and draws on `canvas`;
+    // the pen ends at the right end and the bottom of the last row.
     void paintBarcode(QPainter& canvas);
-    // Draws once to learn the symbol's extent, again on a bitmap of that
-    // extent plus the margins, and stretches that into the control's area.
-    void paintBarcodeAutoSize(QPainter& canvas);
-    // The control on screen: stretched with AutoFit, else drawn at its size.
-    void Paint(QPainter& canvas);
 
     // The last build's codewords, rows and error text (empty when none).
     const PDF417Symbol& LastBuild() const { return FLastBuild; }
 
 private:
     PDF417Options Options() const;
-    QPoint PaintAndReport(QPainter& canvas);
+    void DrawSymbol(QPainter& painter) override;
+    QSize Margins() const override;
 
-    int FCurrentX = 0;
-    int FCurrentY = 0;
-    int FWidth = 200;
-    int FHeight = 200;
     int FPDFMacroSegmentCount = -1;
     std::vector<int> FSegmentStarts;
     PDF417Symbol FLastBuild;

@@ -6,6 +6,9 @@
 #include "barcode/barcode_control.h"
 
 #include "pattern_decoding.h"
+#include "platform/file_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -92,16 +95,20 @@ void Prepare(TCustomEAN& control, const Symbol& c)
     control.SetBounds(c.size.width(), c.size.height());
 }
 
-// A Code 128 control that never opens a dialog or a message box.
-void PrepareQuiet(TCustomEAN& control, std::vector<QString>* messages = nullptr)
-{
-    Prepare(control, Symbols().front());
-    control.AskSaveFileName = [](const QString&, const QString&) { return QString(); };
-    control.ShowMessage = [messages](const QString& text) {
-        if (messages)
-            messages->push_back(text);
-    };
-}
+// Scripted file dialogs and message boxes for one case, so no case waits on
+// a modal window: the dialogs answer cancelled unless told otherwise.
+struct Quiet {
+    ScriptedDialogs dialogs;
+    ScriptedMessages messages;
+
+    std::vector<QString> Texts() const
+    {
+        std::vector<QString> texts;
+        for (const ShownMessage& shown : messages.Shown)
+            texts.push_back(shown.Text);
+        return texts;
+    }
+};
 
 TEST(BarcodeExport, BitmapHasTheControlSizeAndDecodes)
 {
@@ -150,8 +157,8 @@ TEST(BarcodeExport, GifIsTheHeaderOnlyByteForByte)
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         TCustomEAN control;
-        std::vector<QString> messages;
-        PrepareQuiet(control, &messages);
+        Quiet quiet;
+        Prepare(control, Symbols().front());
         control.SetBounds(c.size.width(), c.size.height());
         control.SetBackgroundColor(c.background);
         control.SetLinesColor(c.lines);
@@ -160,7 +167,7 @@ TEST(BarcodeExport, GifIsTheHeaderOnlyByteForByte)
         EXPECT_TRUE(control.SaveGif(path)) << c.name;
         EXPECT_EQ(ReadAll(path).toHex(), c.expected.toHex()) << c.name;
         EXPECT_EQ(ReadAll(path).size(), 40) << c.name;
-        EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Sorry, not supported.")}) << c.name;
+        EXPECT_EQ(quiet.Texts(), std::vector<QString>{QStringLiteral("Sorry, not supported.")}) << c.name;
     }
 }
 
@@ -213,8 +220,8 @@ TEST(BarcodeExport, SaveToFileDispatchesByTheUpperCaseExtension)
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         TCustomEAN control;
-        std::vector<QString> messages;
-        PrepareQuiet(control, &messages);
+        Quiet quiet;
+        Prepare(control, Symbols().front());
         const QString path = dir.filePath(QString::fromLatin1(c.fileName));
         EXPECT_EQ(control.SaveToFile(path), c.kind != Kind::Nothing) << c.fileName;
         const QByteArray bytes = ReadAll(path);
@@ -233,7 +240,7 @@ TEST(BarcodeExport, SaveToFileDispatchesByTheUpperCaseExtension)
             EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.fileName;
             break;
         }
-        EXPECT_EQ(messages.size(), c.kind == Kind::Gif ? 1U : 0U) << c.fileName;
+        EXPECT_EQ(quiet.messages.Shown.size(), c.kind == Kind::Gif ? 1U : 0U) << c.fileName;
     }
 }
 
@@ -273,17 +280,15 @@ TEST(BarcodeExport, EmptyNameAsksWithTheOperationsFilterAndSuffix)
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         TCustomEAN control;
-        PrepareQuiet(control);
-        std::vector<std::pair<QString, QString>> questions;
+        Quiet quiet;
+        Prepare(control, Symbols().front());
         const QString answer = dir.filePath(QString::fromLatin1(c.answer));
-        control.AskSaveFileName = [&](const QString& filter, const QString& suffix) {
-            questions.emplace_back(filter, suffix);
-            return answer;
-        };
+        quiet.dialogs.Answers = {answer};
         EXPECT_TRUE(c.operation(control)) << c.name;
-        ASSERT_EQ(questions.size(), 1U) << c.name;
-        EXPECT_EQ(questions.front().first, c.filter) << c.name;
-        EXPECT_EQ(questions.front().second, c.suffix) << c.name;
+        ASSERT_EQ(quiet.dialogs.Specs.size(), 1U) << c.name;
+        // The filter as the dialog shows it.
+        EXPECT_EQ(QtFilter(quiet.dialogs.Specs.front().Filter), c.filter) << c.name;
+        EXPECT_EQ(quiet.dialogs.Specs.front().DefaultSuffix, c.suffix) << c.name;
         const QByteArray bytes = ReadAll(answer);
         if (c.kind == Kind::Bitmap)
             EXPECT_TRUE(bytes.startsWith("BM")) << c.name;
@@ -300,16 +305,71 @@ TEST(BarcodeExport, CancelledQuestionWritesNothing)
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         TCustomEAN control;
-        std::vector<QString> messages;
-        PrepareQuiet(control, &messages);
-        int asked = 0;
-        control.AskSaveFileName = [&](const QString&, const QString&) {
-            ++asked;
-            return QString();
-        };
+        Quiet quiet;
+        Prepare(control, Symbols().front());
         EXPECT_FALSE(c.operation(control)) << c.name;
-        EXPECT_EQ(asked, 1) << c.name;
+        EXPECT_EQ(quiet.dialogs.Shown.size(), 1) << c.name;
         EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.name;
+    }
+}
+
+// The save dialog leaves overwriting to the export: a chosen file that exists
+// is replaced only after a Yes, anything else brings the dialog back. A name
+// the caller gives, or one that does not exist yet, is written unasked.
+TEST(BarcodeExport, AnExistingFileIsReplacedOnlyAfterTheUserAgrees)
+{
+    using Save = std::function<bool(TCustomEAN&, const QString& taken)>;
+    const Save askBitmap = [](TCustomEAN& c, const QString&) { return c.SaveBitmap(QString()); };
+    struct Case {
+        const char* name;
+        Save save;
+        std::vector<const char*> chosen; // the dialog's answers, in the folder
+        std::vector<MessageAnswer> replies;
+        bool saved;
+        int dialogs;
+        int questions;
+        bool takenReplaced;
+        bool newWritten;
+    };
+    const std::vector<Case> cases = {
+        {"Yes replaces", askBitmap, {"taken.bmp"}, {MessageAnswer::Yes}, true, 1, 1, true, false},
+        {"No, then cancel", askBitmap, {"taken.bmp"}, {MessageAnswer::No}, false, 2, 1, false, false},
+        {"No, then a new name", askBitmap, {"taken.bmp", "new.bmp"}, {MessageAnswer::No}, true, 2, 1, false, true},
+        {"question closed, then cancel", askBitmap, {"taken.bmp"}, {}, false, 2, 1, false, false},
+        {"SaveToFile asks once", [](TCustomEAN& c, const QString&) { return c.SaveToFile(QString()); },
+         {"taken.bmp"}, {MessageAnswer::Yes}, true, 1, 1, true, false},
+        {"a new name", askBitmap, {"new.bmp"}, {}, true, 1, 0, false, true},
+        {"a given name", [](TCustomEAN& c, const QString& taken) { return c.SaveBitmap(taken); }, {}, {}, true, 0, 0,
+         true, false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString taken = dir.filePath(QStringLiteral("taken.bmp"));
+        {
+            QFile file(taken);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        TCustomEAN control;
+        Quiet quiet;
+        Prepare(control, Symbols().front());
+        for (const char* chosen : c.chosen)
+            quiet.dialogs.Answers.push_back(dir.filePath(QString::fromLatin1(chosen)));
+        quiet.messages.Answers.assign(c.replies.begin(), c.replies.end());
+
+        EXPECT_EQ(c.save(control, taken), c.saved) << c.name;
+        EXPECT_EQ(quiet.dialogs.Shown.size(), c.dialogs) << c.name;
+        ASSERT_EQ(quiet.messages.Shown.size(), static_cast<size_t>(c.questions)) << c.name;
+        for (const ShownMessage& question : quiet.messages.Shown) {
+            EXPECT_EQ(question.Caption, kCaptionQuestion) << c.name;
+            EXPECT_EQ(question.Text, QStringLiteral("taken.bmp already exists.\nDo you want to replace it?")) << c.name;
+            EXPECT_EQ(question.Buttons, MessageButtons::YesNo) << c.name;
+        }
+        const QByteArray old = ReadAll(taken);
+        EXPECT_EQ(old.startsWith("BM"), c.takenReplaced) << c.name;
+        EXPECT_EQ(old == "old", !c.takenReplaced) << c.name;
+        EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("new.bmp"))).startsWith("BM"), c.newWritten) << c.name;
     }
 }
 

@@ -33,8 +33,8 @@ TEST(DatamatrixControl, StartsWithTheDefaultsAndBuildsTheDefaultText)
     EXPECT_EQ(control.PreferredFormat, TFormat::Auto);
     EXPECT_EQ(control.CalculatedFormat(), TFormat::Auto);
     EXPECT_TRUE(control.rebuild);
-    EXPECT_TRUE(control.AutoFit);
-    EXPECT_EQ(control.Width, 200);
+    EXPECT_TRUE(control.Display.AutoFit);
+    EXPECT_EQ(control.Display.Width, 200);
 
     control.paintBarcode(nullptr);
     EXPECT_FALSE(control.rebuild);
@@ -45,9 +45,9 @@ TEST(DatamatrixControl, DrawsAtMarginAndOffsetAndReportsTheEdges)
 {
     TDatamatrix control;
     control.Code = "123456";
-    control.offsetX = 5;
-    control.offsetY = 7;
-    control.BarColor = clBlue;
+    control.Display.offsetX = 5;
+    control.Display.offsetY = 7;
+    control.Display.BarColor = clBlue;
     QImage image = Canvas();
     QPainter painter(&image);
     control.paintBarcode(&painter);
@@ -89,7 +89,7 @@ TEST(DatamatrixControl, OnScreenPaintingStretchesOrDrawsAtSize)
     for (const bool autoFit : {true, false}) {
         SCOPED_TRACE(autoFit);
         TDatamatrix control;
-        control.AutoFit = autoFit;
+        control.Display.AutoFit = autoFit;
         control.SetCodeText(QStringLiteral("라벨 ABC"));
         control.Encoding = E_AUTO;
         control.rebuild = true;

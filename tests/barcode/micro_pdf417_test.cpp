@@ -421,7 +421,7 @@ TEST_P(MicroPDF417Refuses, NothingButTheBackground)
     control.PDFMode = c.mode;
     control.preferredFormat = static_cast<TMicroPDF417Formats>(c.preferred);
     control.Autoconfigurate = c.autoconfigurate;
-    control.BackColor = clYellow;
+    control.Display.BackColor = clYellow;
     QImage image(220, 220, QImage::Format_RGB32);
     image.fill(Qt::gray);
     QPainter painter(&image);
@@ -474,9 +474,9 @@ TEST(MicroPDF417Drawing, EveryModuleAndBarsExactlyTheRowHeight)
     control.BarHeightPixels = 3;
     control.LeftMargin = 5;
     control.TopMargin = 4;
-    control.offsetX = 3;
-    control.offsetY = 2;
-    control.BarColor = clNavy;
+    control.Display.offsetX = 3;
+    control.Display.offsetY = 2;
+    control.Display.BarColor = clNavy;
     QImage image(200, 200, QImage::Format_RGB32);
     QPainter painter(&image);
     control.paintBarcode(painter);
@@ -515,7 +515,7 @@ TEST(MicroPDF417Drawing, ScreenPaintingFitsOrNot)
 {
     TMicroPDF417 control;
     const auto paint = [&control] {
-        QImage image(control.Width(), control.Height(), QImage::Format_RGB32);
+        QImage image(control.Display.Width, control.Display.Height, QImage::Format_RGB32);
         image.fill(Qt::gray);
         QPainter painter(&image);
         control.Paint(painter);
@@ -534,14 +534,14 @@ TEST(MicroPDF417Drawing, ScreenPaintingFitsOrNot)
     EXPECT_EQ(fitted.pixel(200 * control.LeftMargin / across + 1, 200 * control.TopMargin / down + 1), black);
 
     // Without it the symbol keeps its size at the margins.
-    control.AutoFit = false;
+    control.Display.AutoFit = false;
     QImage plain = paint();
     EXPECT_EQ(plain.pixel(10, 10), black);
     EXPECT_EQ(plain.pixel(9, 10), white);
     EXPECT_EQ(plain.pixel(199, 199), white);
 
     // Data that does not fit leaves the control empty.
-    control.AutoFit = true;
+    control.Display.AutoFit = true;
     control.Code = HighBytes(200);
     QImage refused = paint();
     for (int y = 0; y < 200; y += 7) {
@@ -561,13 +561,13 @@ TEST(MicroPDF417Control, Defaults)
     EXPECT_EQ(control.BarHeightPixels, 7);
     EXPECT_EQ(control.LeftMargin, 10);
     EXPECT_EQ(control.TopMargin, 10);
-    EXPECT_EQ(control.BackColor, clWhite);
-    EXPECT_EQ(control.BarColor, clBlack);
-    EXPECT_TRUE(control.AutoFit);
+    EXPECT_EQ(control.Display.BackColor, clWhite);
+    EXPECT_EQ(control.Display.BarColor, clBlack);
+    EXPECT_TRUE(control.Display.AutoFit);
     EXPECT_EQ(control.PDFStructuredAppendSegment, -1);
     EXPECT_EQ(control.PDFStructuredAppendSegmentCount(), -1);
-    EXPECT_EQ(control.Width(), 200);
-    EXPECT_EQ(control.Height(), 200);
+    EXPECT_EQ(control.Display.Width, 200);
+    EXPECT_EQ(control.Display.Height, 200);
     control.SetCodeText(QString::fromUtf8("한글"));
     EXPECT_EQ(control.Code.size(), 4);
     EXPECT_EQ(control.CodeText(), QString::fromUtf8("한글"));

@@ -575,14 +575,14 @@ TEST(PDF417ControlTest, StartsWithThePublishedValues)
     EXPECT_EQ(control.BarHeightPixels, 7);
     EXPECT_EQ(control.LeftMargin, 10);
     EXPECT_EQ(control.TopMargin, 10);
-    EXPECT_EQ(control.BackColor, clWhite);
-    EXPECT_EQ(control.BarColor, clBlack);
-    EXPECT_TRUE(control.AutoFit);
+    EXPECT_EQ(control.Display.BackColor, clWhite);
+    EXPECT_EQ(control.Display.BarColor, clBlack);
+    EXPECT_TRUE(control.Display.AutoFit);
     EXPECT_EQ(control.PDFMacroSegment, -1);
     EXPECT_EQ(control.PDFMacroSegmentCount(), -1);
     EXPECT_EQ(control.PDFMacroFileSize, 0);
-    EXPECT_EQ(control.Width(), 200);
-    EXPECT_EQ(control.Height(), 200);
+    EXPECT_EQ(control.Display.Width, 200);
+    EXPECT_EQ(control.Display.Height, 200);
     EXPECT_EQ(control.SegmentStarts().size(), 5000u);
 }
 
@@ -605,8 +605,8 @@ TEST(PDF417ControlTest, DrawsRowsFromTheMargins)
         control.PDFTruncated = c.truncated;
         control.BarWidthPixels = c.barWidth;
         control.BarHeightPixels = c.barHeight;
-        control.offsetX = c.offset;
-        control.offsetY = c.offset;
+        control.Display.offsetX = c.offset;
+        control.Display.offsetY = c.offset;
         const QImage image = PaintControl(control, QSize(600, 100));
         const int left = 10 + c.offset;
         const int top = 10 + c.offset;
@@ -686,8 +686,9 @@ TEST(PDF417ControlTest, ScreenPaintingStretchesOrCopies)
 {
     for (const bool autoFit : {true, false}) {
         TPDF417 control;
-        control.AutoFit = autoFit;
-        control.SetBounds(480, 160);
+        control.Display.AutoFit = autoFit;
+        control.Display.Width = 480;
+        control.Display.Height = 160;
         QImage image(480, 160, QImage::Format_RGB32);
         image.fill(Qt::gray);
         QPainter painter(&image);

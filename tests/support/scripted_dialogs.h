@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <vector>
 
 class ScriptedDialogs : public FileDialogProvider {
 public:
@@ -20,6 +21,8 @@ public:
     // The object names of the dialogs shown, in order.
     QStringList Shown;
     QStringList Starts;
+    // Each dialog as it was asked for.
+    std::vector<FileDialogSpec> Specs;
 
     QString OpenFileName(QWidget*, const FileDialogSpec& spec, const QString& start) override
     {
@@ -35,6 +38,7 @@ private:
     {
         Shown << spec.ObjectName;
         Starts << start;
+        Specs.push_back(spec);
         if (Answers.empty())
             return {};
         const QString answer = Answers.front();

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/tcolor.h"
+
+#include <QPoint>
+#include <QSize>
+
+class QPainter;
+
+// What the 2-D controls (PDF417, MicroPDF417, Data Matrix) share about
+// showing a symbol, apart from the module sizes and margins each symbology
+// names its own way.
+struct SymbolDisplay {
+    // Added to the margins; printing sets them to the control's place on the
+    // page and back to 0.
+    int offsetX = 0;
+    int offsetY = 0;
+    TColor BackColor = clWhite;
+    TColor BarColor = clBlack;
+    // On screen: stretch the symbol and its margins over the control.
+    bool AutoFit = true;
+    // The control's area in pixels.
+    int Width = 200;
+    int Height = 200;
+};
+
+// The painting the 2-D controls share: each control draws its own symbol,
+// and this puts the drawing on screen, stretched or at its size.
+class SymbolControl {
+public:
+    virtual ~SymbolControl() = default;
+
+    SymbolDisplay Display;
+
+    // Pen position after the last drawing: the symbol's right and bottom
+    // edge, margin and offset included (the margins when nothing was drawn).
+    int CurrentX() const { return FCurrentX; }
+    int CurrentY() const { return FCurrentY; }
+
+    // Draws on a measuring bitmap to learn the symbol's extent, again on a
+    // bitmap of that extent plus the trailing margins, and stretches that
+    // over (0, 0, Width, Height) of `canvas`.
+    void paintBarcodeAutoSize(QPainter& canvas);
+    // The control on screen: stretched as above with AutoFit, else drawn
+    // once on a bitmap of the control's size.
+    void Paint(QPainter& canvas);
+
+protected:
+    int FCurrentX = 0;
+    int FCurrentY = 0;
+
+private:
+    // Draws the symbol on `painter` and leaves the pen in FCurrentX and
+    // FCurrentY.
+    virtual void DrawSymbol(QPainter& painter) = 0;
+    // The space left before the symbol, repeated after it when stretched.
+    virtual QSize Margins() const = 0;
+    QPoint DrawAndReport(QPainter& painter);
+};
