@@ -57,12 +57,12 @@ DrawingToolbar::DrawingToolbar(TmcDesigner& designer, QWidget* parent)
         connect(action, &QAction::triggered, this, [this, kind] { designer_.DrawObjectType = kind; });
     }
     markTool(100);
-    designer_.AfterDrawObjectTypeChange = [this](TmcDesigner&, TObjectType kind) {
+    connect(&designer_, &TmcDesigner::AfterDrawObjectTypeChange, this, [this](TObjectType kind) {
         for (const DrawingTool& tool : drawingTools) {
             if (tool.kind == kind)
                 markTool(tool.tag);
         }
-    };
+    });
 }
 
 QAction* DrawingToolbar::ActionForTag(int tag) const

@@ -59,7 +59,6 @@ MainDocument::MainDocument(TmcDesigner& designer, const EditionProfile& profile,
                            SheetSelection& sheets, DataLink& link, QWidget* owner)
     : Link(link), designer_(designer), profile_(profile), recent_(recent), sheets_(sheets), owner_(owner)
 {
-    designer_.AfterLoadFromFile = [this](TmcDesigner&) { DesignerAfterLoadFromFile(); };
 }
 
 QString MainDocument::Caption() const
@@ -146,6 +145,7 @@ bool MainDocument::Load(const QString& fileName)
     if (!designer_.LoadDesignFile(fileName))
         return false;
     DesignFileName = fileName;
+    DesignerAfterLoadFromFile();
     return true;
 }
 
@@ -174,7 +174,7 @@ void MainDocument::FileNew()
 
 void MainDocument::StartNewDesign()
 {
-    designer_.DocumentMode = 1;
+    designer_.Design().DocumentMode = TDocumentMode::SingleDesign;
     designer_.ClearDesign();
     sheets_.ApplySheetToDesigner(designer_);
     BecomeUntitled();
@@ -256,12 +256,12 @@ void MainDocument::DesignerDropFiles(const QString& fileName, QPoint position)
 
 void MainDocument::StoreDataLink()
 {
-    designer_.LinkedDataKind = Link.DataKind;
-    designer_.LinkedDataFile = Link.DataFileName;
-    designer_.LinkedFilterMode = Link.DataRangeMode;
-    designer_.LinkedIndexFields = Link.DataIndexFieldNames;
+    designer_.Design().LinkedDataKind = Link.DataKind;
+    designer_.Design().LinkedDataFile = Link.DataFileName;
+    designer_.Design().LinkedFilterMode = Link.DataRangeMode;
+    designer_.Design().LinkedIndexFields = Link.DataIndexFieldNames;
     const bool memberOpen = MemberTableOpen && MemberTableOpen();
-    designer_.LinkedGroupNo = memberOpen && Link.CurrentGroupNo ? std::max(0, Link.CurrentGroupNo()) : 0;
+    designer_.Design().LinkedGroupNo = memberOpen && Link.CurrentGroupNo ? std::max(0, Link.CurrentGroupNo()) : 0;
 }
 
 bool MainDocument::FileSave()
@@ -368,25 +368,28 @@ void MainDocument::AfterDesignReplaced(int kind)
 
 void MainDocument::DesignerAfterLoadFromFile()
 {
+    TmcDesign& design = designer_.Design();
     bool changed = false;
-    if (!designer_.LinkedDataFile.isEmpty()) {
-        if (!QFileInfo::exists(designer_.LinkedDataFile)) {
-            ShowInfoBox(owner_, QStringLiteral("연결된 '") + QFileInfo(designer_.LinkedDataFile).fileName() +
+    if (!design.LinkedDataFile.isEmpty()) {
+        if (!QFileInfo::exists(design.LinkedDataFile)) {
+            ShowInfoBox(owner_, QStringLiteral("연결된 '") + QFileInfo(design.LinkedDataFile).fileName() +
                                     QStringLiteral("' 파일위치가 변경되어 열 수 없습니다.  자료파일을 다시 선택하세요."));
-            const bool address = designer_.LinkedDataKind == QLatin1String("DM_ADDRESS");
+            const bool address = design.LinkedDataKind == QLatin1String("DM_ADDRESS");
             const QString chosen =
-                FileDialogs().OpenFileName(owner_, address ? kAddressOpen : kDataOpen, designer_.LinkedDataFile);
+                FileDialogs().OpenFileName(owner_, address ? kAddressOpen : kDataOpen, design.LinkedDataFile);
             if (chosen.isEmpty() || !QFileInfo::exists(chosen))
                 return;
-            designer_.LinkedDataFile = chosen;
+            design.LinkedDataFile = chosen;
             changed = true;
         }
-        Link.DataKind = designer_.LinkedDataKind;
-        Link.DataFileName = designer_.LinkedDataFile;
-        Link.DataRangeMode = designer_.LinkedFilterMode;
-        Link.DataIndexFieldNames = designer_.LinkedIndexFields;
+        Link.DataKind = design.LinkedDataKind;
+        Link.DataFileName = design.LinkedDataFile;
+        Link.DataRangeMode = design.LinkedFilterMode;
+        Link.DataIndexFieldNames = design.LinkedIndexFields;
+        // Whether the design came from the old format is the loaded design's
+        // own fact, read after it is in place.
         if (ReconnectData)
-            ReconnectData(Link.DataKind, Link.DataFileName, designer_.ImportedOldFile);
+            ReconnectData(Link.DataKind, Link.DataFileName, design.ImportedOldFile);
     }
     designer_.SetModified(changed);
 }

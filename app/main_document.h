@@ -110,8 +110,8 @@ public:
     // from the old format).
     std::function<void(const QString& kind, const QString& fileName, bool imported)> ReconnectData;
 
-    // The canvas's after-load handling: reconnects the linked data file,
-    // asking for it again when it moved.
+    // The one step after a design was opened and named: reconnects the
+    // linked data file, asking for it again when it moved.
     void DesignerAfterLoadFromFile();
 
     // The dialogs of the commands.

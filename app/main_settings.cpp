@@ -119,10 +119,10 @@ long double MainSettings::ActiveTopMargin() const
 
 void ApplySettingsToDesigner(const MainSettings& settings, TmcDesigner& designer)
 {
-    designer.PrintOffsetLeft = settings.ActiveLeftMargin();
-    designer.PrintOffsetTop = settings.ActiveTopMargin();
+    designer.Design().PrintOffsetLeft = settings.ActiveLeftMargin();
+    designer.Design().PrintOffsetTop = settings.ActiveTopMargin();
     designer.SetScreenClipping(settings.ClippingScreenEnabled);
-    designer.OutlineWidth = settings.OutlineWidth;
-    designer.OutlineColor = settings.OutlineColor;
+    designer.Design().OutlineWidth = settings.OutlineWidth;
+    designer.Design().OutlineColor = settings.OutlineColor;
     designer.SetTextBorder(settings.ShowTextBorder, settings.TextBorderLength, settings.TextBorderColor);
 }

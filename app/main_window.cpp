@@ -63,8 +63,10 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     document_->RecentChanged = [this] {
         QMetaObject::invokeMethod(this, &TfmMain::UpdateRecentMenu, Qt::QueuedConnection);
     };
-    Designer.OnDropFiles = [this](TmcDesigner&, const QString& fileName) { document_->DesignerDropFiles(fileName); };
-    Designer.ChangeModified = [this](TmcDesigner&) { UpdateDesignActions(document_->ActionState()); };
+    connect(&Designer, &TmcDesigner::OnDropFiles, this,
+            [this](const QString& fileName) { document_->DesignerDropFiles(fileName); });
+    connect(&Designer, &TmcDesigner::ChangeModified, this,
+            [this] { UpdateDesignActions(document_->ActionState()); });
 
     setCentralWidget(new DesignerHost(Designer, this));
     drawing_ = new DrawingToolbar(Designer, this);
@@ -77,8 +79,8 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     Designer.ClipArtFolder = ClipArtFolder;
     Designer.ClipboardStream = &ClipboardStream;
     // Every file opens as a one-design document.
-    Designer.DocumentMode = 1;
-    Designer.ForcedMode = 1;
+    Designer.Design().DocumentMode = TDocumentMode::SingleDesign;
+    Designer.ForcedMode = TDocumentMode::SingleDesign;
 
     UpdateDesignActions(document_->ActionState());
     setWindowTitle(document_->Caption());

@@ -69,7 +69,7 @@ TmcPaperSize PrintCommands::PaperSizeForCode(const QString& code)
 
 QString PrintCommands::SheetCaption(const TmcDesigner& designer)
 {
-    return designer.Sheet().ProductCode + QStringLiteral(" -") + designer.SheetInfo.SheetCode + QStringLiteral(" ") +
+    return designer.Sheet().ProductCode + QStringLiteral(" -") + designer.Design().SheetInfo.SheetCode + QStringLiteral(" ") +
            (designer.Landscape() == 1 ? QStringLiteral("가로용지") : QStringLiteral("세로용지"));
 }
 
@@ -77,7 +77,7 @@ std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
 {
     auto window = std::make_unique<TfmPreview>(designer_, Settings, &window_, printer_.get());
     TmcPreview& preview = window->Preview();
-    preview.SetPaperSize(PaperSizeForCode(designer_.SheetInfo.SheetCode));
+    preview.SetPaperSize(PaperSizeForCode(designer_.Design().SheetInfo.SheetCode));
     window->SheetCaption = SheetCaption(designer_);
     preview.SetOrientation(designer_.Landscape() == 1 ? mcLandscape : mcPortrait);
     preview.ClipEnabled = Settings.ClippingEnabled;

@@ -1,7 +1,5 @@
 #include "sample_sheet.h"
 
-#include "canvas_sheet.h"
-
 #include "designer/mc_designer.h"
 
 TmcSheetInfo SampleSheet()
@@ -37,5 +35,5 @@ TmcSheetInfo SampleSheet()
 void ApplySampleSheet(TmcDesigner& designer)
 {
     const TmcSheetInfo sheet = SampleSheet();
-    PutSheetOnCanvas(designer, sheet, false, QStringLiteral("Quill"), QStringLiteral("주소 라벨"), sheet.LabelName);
+    designer.PutSheet(sheet, 0, QStringLiteral("Quill"), QStringLiteral("주소 라벨"), sheet.LabelName);
 }

@@ -1,6 +1,5 @@
 #include "select_sheet_dialog.h"
 
-#include "canvas_sheet.h"
 #include "catalogue_grid.h"
 #include "find_code_dialog.h"
 #include "platform/modal_dialog.h"
@@ -386,10 +385,10 @@ void TfmSelectSheet::ApplySheetToDesigner(TmcDesigner& designer)
         designer.Sheet().SetVisible(false);
         return;
     }
-    PutSheetOnCanvas(designer, PreviewSheet->SheetInfo(), cbLandScape->isChecked(),
-                     CurrentValue(*qrTA110, QStringLiteral("COMP_NAME")).toString(),
-                     CurrentValue(*qrTA120, QStringLiteral("TYPE_NAME")).toString(),
-                     CurrentValue(*qrTA130, QStringLiteral("LABL_NAME")).toString());
+    designer.PutSheet(PreviewSheet->SheetInfo(), cbLandScape->isChecked() ? 1 : 0,
+                      CurrentValue(*qrTA110, QStringLiteral("COMP_NAME")).toString(),
+                      CurrentValue(*qrTA120, QStringLiteral("TYPE_NAME")).toString(),
+                      CurrentValue(*qrTA130, QStringLiteral("LABL_NAME")).toString());
 }
 
 bool TfmSelectSheet::ApplyNamedSheet(TmcDesigner& designer, const QString& maker, const QString& type,

@@ -63,41 +63,18 @@ void readLabelBlocks(platform::BinaryReader& reader, DesignFileContent& content,
     }
 }
 
-TmcSheetInfo sheetInfoOf(const SheetHeaderRecord& header, const TmcSheetInfo& previous)
+// The sheet a file's header describes. What files do not store (the
+// shadow, the print position, and in files older than the clipping
+// adjustments those too) keeps the values in use.
+TmcSheetInfo sheetFrom(const SheetHeaderRecord& header, const TmcSheetInfo& inUse)
 {
-    TmcSheetInfo info = previous;
-    info.LabelName = header.ProductCode;
-    info.LabelDescription = header.LabelDescription;
-    info.LabelStyle = static_cast<TmcSheetStyle>(header.LabelStyle);
-    info.LabelGubun = header.LabelGubun;
-    info.SheetCode = header.SheetCode;
-    info.SheetWidth = header.SheetWidth;
-    info.SheetHeight = header.SheetHeight;
-    info.RoundWidth = header.RoundWidth;
-    info.RoundHeight = header.RoundHeight;
-    info.SheetColor = header.SheetColor;
-    info.LabelColor = header.LabelColor;
-    info.LabelRows = header.LabelRows;
-    info.LabelCols = header.LabelCols;
-    info.LeftMargin = header.LeftMargin;
-    info.TopMargin = header.TopMargin;
-    info.RightMargin = header.RightMargin;
-    info.BottomMargin = header.BottomMargin;
-    info.DistRows = header.DistRows;
-    info.DistCols = header.DistCols;
-    info.ImagePath = header.ImagePath;
-    info.HoleStyle = static_cast<TmcHoleStyle>(header.HoleStyle);
-    info.HoleLeft = header.HoleLeft;
-    info.HoleTop = header.HoleTop;
-    info.HoleWidth = header.HoleWidth;
-    info.HoleHeight = header.HoleHeight;
-    info.HoleRoundWidth = header.HoleRoundWidth;
-    info.HoleRoundHeight = header.HoleRoundHeight;
-    // Files older than the clipping adjustments keep the values in use.
-    if (header.HasClipAdjust) {
-        info.ClipAdjustX = header.ClipAdjustX;
-        info.ClipAdjustY = header.ClipAdjustY;
-        info.ProtectCode = header.ProtectCode;
+    TmcSheetInfo info = header.Sheet;
+    info.ShadowColor = inUse.ShadowColor;
+    info.PrintPosition = inUse.PrintPosition;
+    if (!header.HasClipAdjust) {
+        info.ClipAdjustX = inUse.ClipAdjustX;
+        info.ClipAdjustY = inUse.ClipAdjustY;
+        info.ProtectCode = inUse.ProtectCode;
     }
     return info;
 }
@@ -106,50 +83,23 @@ TmcSheetInfo sheetInfoOf(const SheetHeaderRecord& header, const TmcSheetInfo& pr
 
 bool TmcDesigner::SaveDesignFile(const QString& fileName)
 {
-    if (DocumentMode != 1)
+    const TmcDesign& design = *design_;
+    if (design.DocumentMode != TDocumentMode::SingleDesign)
         return false;  // per-label documents are written by the per-label store
 
     SheetHeaderRecord header;
     header.MakerName = sheet_.MakerName;
     header.TypeName = sheet_.TypeName;
-    header.ProductCode = sheet_.ProductCode;
-    header.LabelDescription = SheetInfo.LabelDescription;
-    header.LabelStyle = SheetInfo.LabelStyle;
-    header.LabelGubun = SheetInfo.LabelGubun;
-    header.SheetCode = SheetInfo.SheetCode;
-    header.SheetWidth = SheetInfo.SheetWidth;
-    header.SheetHeight = SheetInfo.SheetHeight;
-    header.RoundWidth = SheetInfo.RoundWidth;
-    header.RoundHeight = SheetInfo.RoundHeight;
-    header.SheetColor = SheetInfo.SheetColor;
-    header.LabelColor = SheetInfo.LabelColor;
-    header.LabelRows = SheetInfo.LabelRows;
-    header.LabelCols = SheetInfo.LabelCols;
-    header.LeftMargin = SheetInfo.LeftMargin;
-    header.TopMargin = SheetInfo.TopMargin;
-    header.RightMargin = SheetInfo.RightMargin;
-    header.BottomMargin = SheetInfo.BottomMargin;
-    header.DistRows = SheetInfo.DistRows;
-    header.DistCols = SheetInfo.DistCols;
-    header.ImagePath = SheetInfo.ImagePath;
-    header.HoleStyle = SheetInfo.HoleStyle;
-    header.HoleLeft = SheetInfo.HoleLeft;
-    header.HoleTop = SheetInfo.HoleTop;
-    header.HoleWidth = SheetInfo.HoleWidth;
-    header.HoleHeight = SheetInfo.HoleHeight;
-    header.HoleRoundWidth = SheetInfo.HoleRoundWidth;
-    header.HoleRoundHeight = SheetInfo.HoleRoundHeight;
-    header.ClipAdjustX = SheetInfo.ClipAdjustX;
-    header.ClipAdjustY = SheetInfo.ClipAdjustY;
-    header.ProtectCode = SheetInfo.ProtectCode;
-    header.Landscape = landscape_;
-    header.DataKind = LinkedDataKind;
+    header.Sheet = design.SheetInfo;
+    header.Sheet.LabelName = sheet_.ProductCode;
+    header.Landscape = design.Landscape;
+    header.DataKind = design.LinkedDataKind;
     // The data file is stored only while its data set is open; no data
     // source is connected to the canvas yet.
     header.DataFile.clear();
-    header.FilterMode = LinkedFilterMode;
-    header.GroupNo = LinkedGroupNo;
-    header.IndexFields = LinkedIndexFields;
+    header.FilterMode = design.LinkedFilterMode;
+    header.GroupNo = design.LinkedGroupNo;
+    header.IndexFields = design.LinkedIndexFields;
 
     // Written beside the old file and put in its place only when complete,
     // so a failed save never damages the design already on disk.
@@ -212,15 +162,13 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
         if (content.Mode != 1 && content.Mode != 2)
             throw RecordFormatError(QStringLiteral("document mode %1").arg(content.Mode));
         content.Header = ReadSheetHeader(reader, version);
-        for (const long double length : {content.Header.SheetWidth, content.Header.SheetHeight,
-                                         content.Header.LeftMargin, content.Header.TopMargin,
-                                         content.Header.RightMargin, content.Header.BottomMargin,
-                                         content.Header.DistRows, content.Header.DistCols, content.Header.RoundWidth,
-                                         content.Header.RoundHeight, content.Header.HoleLeft, content.Header.HoleTop,
-                                         content.Header.HoleWidth, content.Header.HoleHeight})
+        const TmcSheetInfo& sheet = content.Header.Sheet;
+        for (const long double length : {sheet.SheetWidth, sheet.SheetHeight, sheet.LeftMargin, sheet.TopMargin,
+                                         sheet.RightMargin, sheet.BottomMargin, sheet.DistRows, sheet.DistCols,
+                                         sheet.RoundWidth, sheet.RoundHeight, sheet.HoleLeft, sheet.HoleTop,
+                                         sheet.HoleWidth, sheet.HoleHeight})
             CheckDesignLength(length, "a sheet length");
-        TmcSheetInfo checked = sheetInfoOf(content.Header, SheetInfo);
-        CheckLabelCells(checked);
+        CheckLabelCells(sheet);
         if (content.Mode == 2) {
             readLabelBlocks(reader, content, [this] { return AskYesNo(ownerWindow(), NewerStreamQuestion()); });
         } else {
@@ -238,32 +186,32 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
         return false;
     }
 
-    // The whole file was read: only now is the design replaced.
-    ClearDesign();
-    DocumentMode = ForcedMode != 0 ? ForcedMode : content.Mode;
-    SheetInfo = sheetInfoOf(content.Header, SheetInfo);
-    sheet_.SetCatalogNames(content.Header.MakerName, content.Header.TypeName, content.Header.ProductCode);
-    sheet_.SetStyle(SheetInfo.LabelStyle);
-    sheet_.SetBrush({SheetInfo.LabelColor, bsSolid});
-    sheet_.SetVisible(true);
-    SetLandscape(content.Header.Landscape);
-    StartRow = 0;
-    StartCol = 0;
-    LinkedDataKind = content.Header.DataKind;
-    LinkedDataFile = content.Header.DataFile;
-    LinkedFilterMode = content.Header.FilterMode;
-    LinkedGroupNo = content.Header.GroupNo;
-    LinkedIndexFields = content.Header.IndexFields;
-
-    const std::vector<TMCGraphic*> objects = attachRecords(content.Objects, content.Groups);
-    for (std::size_t i = 0; i < objects.size(); ++i) {
+    // The whole file was read: it becomes a design value of its own, which
+    // then takes the open design's place at once.
+    DesignContent fresh;
+    fresh.SheetInfo = sheetFrom(content.Header, design_->SheetInfo);
+    fresh.Landscape = content.Header.Landscape;
+    fresh.DocumentMode = ForcedMode != TDocumentMode::None ? ForcedMode : static_cast<TDocumentMode>(content.Mode);
+    fresh.LinkedDataKind = content.Header.DataKind;
+    fresh.LinkedDataFile = content.Header.DataFile;
+    fresh.LinkedFilterMode = content.Header.FilterMode;
+    fresh.LinkedGroupNo = content.Header.GroupNo;
+    fresh.LinkedIndexFields = content.Header.IndexFields;
+    fresh.ImportedOldFile = false;  // a file of this system's own
+    const std::vector<TMCGraphic*> objects = attachRecords(fresh, content.Objects, content.Groups);
+    for (std::size_t i = 0; i < objects.size(); ++i)
         objects[i]->LayerId = content.ObjectLayers[i];
-        objects[i]->SetVisible(true);
-    }
-    ImportedOldFile = false;
+
+    forgetViewState();
+    design_->Replace(std::move(fresh));
+    design_->CurrentLabel = 1;
+    design_->LoadLayer = 10001;
+    PutSheet(design_->SheetInfo, design_->Landscape, content.Header.MakerName, content.Header.TypeName,
+             content.Header.Sheet.LabelName);
+    for (TMCGraphic* object : objects)
+        object->SetVisible(true);
+    doSelectedChange();
     SetModified(false);
-    Repaint();
-    if (AfterLoadFromFile)
-        AfterLoadFromFile(*this);
+    emit AfterLoadFromFile();
     return true;
 }

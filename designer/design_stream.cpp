@@ -99,12 +99,13 @@ void TmcDesigner::writeObjects(QIODevice& stream, const std::vector<TMCGraphic*>
 void TmcDesigner::WriteAllObjects(QIODevice& stream) const
 {
     std::vector<TMCGraphic*> objects;
-    for (const auto& object : objects_)
+    for (const auto& object : design_->Objects)
         objects.push_back(object.get());
+    const TGroups& groups = design_->Groups;
     std::vector<TGroupInfo*> topGroups;
-    for (int i = 0; i < groups_.Count(); ++i) {
-        if (groups_.Item(i).ParentId == 0)
-            topGroups.push_back(&groups_.Item(i));
+    for (int i = 0; i < groups.Count(); ++i) {
+        if (groups.Item(i).ParentId == 0)
+            topGroups.push_back(&groups.Item(i));
     }
     writeObjects(stream, objects, topGroups);
 }
@@ -113,7 +114,7 @@ void TmcDesigner::WriteSelection(QIODevice& stream) const
 {
     const std::vector<TMCGraphic*> selected = ExpandSelection();
     std::vector<TMCGraphic*> objects;
-    for (const auto& object : objects_) {  // drawing order
+    for (const auto& object : design_->Objects) {  // drawing order
         if (std::find(selected.begin(), selected.end(), object.get()) != selected.end())
             objects.push_back(object.get());
     }
@@ -125,7 +126,7 @@ void TmcDesigner::WriteSelection(QIODevice& stream) const
     writeObjects(stream, objects, topGroups);
 }
 
-std::vector<TMCGraphic*> TmcDesigner::attachRecords(const std::vector<ObjectRecord>& records,
+std::vector<TMCGraphic*> TmcDesigner::attachRecords(DesignContent& target, const std::vector<ObjectRecord>& records,
                                                     const std::vector<std::vector<GroupPair>>& groupRecords)
 {
     // Stored group ids become new ids of this design, the same stored id
@@ -136,14 +137,14 @@ std::vector<TMCGraphic*> TmcDesigner::attachRecords(const std::vector<ObjectReco
             return 0;
         auto [it, inserted] = newIds.try_emplace(stored, 0);
         if (inserted)
-            it->second = ++GroupCounter;
+            it->second = ++target.GroupCounter;
         return it->second;
     };
 
     AttachNewObjects = true;
     std::vector<TMCGraphic*> collected;
     for (const ObjectRecord& record : records) {
-        TMCGraphic& object = adoptObject(ObjectFromRecord(*this, record));
+        TMCGraphic& object = adoptObject(target, ObjectFromRecord(*this, record));
         object.SetGroupId(mapGroupId(record.Header.GroupId));
         collected.push_back(&object);
     }
@@ -165,7 +166,7 @@ std::vector<TMCGraphic*> TmcDesigner::attachRecords(const std::vector<ObjectReco
             claimed.insert(group->Id);
         }
         for (auto& group : made)
-            groups_.Register(std::move(group));
+            target.Groups.Register(std::move(group));
     }
     // An object whose group no record describes belongs to no group.
     for (TMCGraphic* object : collected) {
@@ -184,9 +185,9 @@ bool TmcDesigner::ReadObjects(QIODevice& stream, bool select)
         return false;
     }
     const ParsedObjectStream parsed = ReadObjectStreamBody(reader, version, false);
-    const std::vector<TMCGraphic*> collected = attachRecords(parsed.Objects, parsed.Groups);
+    const std::vector<TMCGraphic*> collected = attachRecords(*design_, parsed.Objects, parsed.Groups);
     for (TMCGraphic* object : collected) {
-        object->LayerId = LoadLayer;
+        object->LayerId = design_->LoadLayer;
         object->SetVisible(true);
     }
     if (select) {
@@ -195,7 +196,7 @@ bool TmcDesigner::ReadObjects(QIODevice& stream, bool select)
             SelectObject(*object);
     }
     SetModified(true);
-    Repaint();
+    design_->NotifyChanged();
     return true;
 }
 
@@ -236,8 +237,7 @@ void TmcDesigner::CopyToClipboard()
     QBuffer buffer(ClipboardStream);
     buffer.open(QIODevice::WriteOnly);
     WriteSelection(buffer);
-    if (ChangeClipboard)
-        ChangeClipboard(*this);
+    emit ChangeClipboard();
 }
 
 void TmcDesigner::CutToClipboard()
@@ -256,8 +256,7 @@ void TmcDesigner::CopyAllToClipboard()
     QBuffer buffer(ClipboardStream);
     buffer.open(QIODevice::WriteOnly);
     WriteAllObjects(buffer);
-    if (ChangeClipboard)
-        ChangeClipboard(*this);
+    emit ChangeClipboard();
 }
 
 void TmcDesigner::PasteFromClipboard(bool select)

@@ -26,13 +26,13 @@ QPainterPath bandPath(QPoint a, QPoint b)
 
 void TmcDesigner::doSelectedChange()
 {
-    if (SelectionEventsOn && AfterSelectedChange)
-        AfterSelectedChange(*this, selection_, static_cast<int>(selection_.size()));
+    if (SelectionEventsOn)
+        emit AfterSelectedChange(selection_, static_cast<int>(selection_.size()));
 }
 
 SelectionItem TmcDesigner::itemOf(TMCGraphic& object) const
 {
-    if (TGroupInfo* group = groups_.FindGroupOf(object))
+    if (TGroupInfo* group = design_->Groups.FindGroupOf(object))
         return {nullptr, group};
     return {&object, nullptr};
 }
@@ -84,7 +84,7 @@ void TmcDesigner::SelectAll()
 {
     selection_.clear();
     grabHandles_.clear();
-    for (const auto& object : objects_) {
+    for (const auto& object : design_->Objects) {
         const SelectionItem item = itemOf(*object);
         if (std::find(selection_.begin(), selection_.end(), item) != selection_.end())
             continue;
@@ -115,7 +115,7 @@ bool TmcDesigner::IsSelected(const TMCGraphic& object) const
 
 TMCGraphic* TmcDesigner::HitTestObject(QPoint point) const
 {
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+    for (auto it = design_->Objects.rbegin(); it != design_->Objects.rend(); ++it) {
         if ((*it)->Visible() && (*it)->HitTest(point.x(), point.y()))
             return it->get();
     }
@@ -131,7 +131,7 @@ bool TmcDesigner::PointInSelection(QPoint point) const
 void TmcDesigner::SelectInRect(QRect rect, bool partial)
 {
     rect = NormalizeRect(rect);
-    for (const auto& object : objects_) {
+    for (const auto& object : design_->Objects) {
         if (object->Visible() && object->IntersectsRect(rect, partial))
             SelectObject(*object);
     }
@@ -227,7 +227,7 @@ void TmcDesigner::CancelMove()
     for (TMCGraphic* object : dragList_)
         object->CancelMove();
     MovingSelection = false;
-    MouseMode = 2;
+    MouseMode = TMouseMode::None;
 }
 
 void TmcDesigner::CancelResize()
@@ -235,7 +235,7 @@ void TmcDesigner::CancelResize()
     for (TMCGraphic* object : dragList_)
         object->CancelResize();
     ResizingSelection = false;
-    MouseMode = 2;
+    MouseMode = TMouseMode::None;
 }
 
 void TmcDesigner::BeginHandleDrag(TGrabHandles&, int position, QPoint point)
@@ -244,7 +244,7 @@ void TmcDesigner::BeginHandleDrag(TGrabHandles&, int position, QPoint point)
     rebuildDragList();
     for (TMCGraphic* object : dragList_) {
         // A group member resizes in proportion inside its top-level group.
-        if (const TGroupInfo* group = groups_.FindGroupOf(*object))
+        if (const TGroupInfo* group = design_->Groups.FindGroupOf(*object))
             object->GroupRect = group->Bounds();
         object->BeginResize(point.x(), point.y(), position);
     }
@@ -280,7 +280,7 @@ void TmcDesigner::HandleMouseDown(QPoint point, TObjectType, Qt::MouseButton but
     const bool ctrl = shift.testFlag(Qt::ControlModifier);
 
     if (button == Qt::LeftButton) {
-        MouseMode = 0;
+        MouseMode = TMouseMode::LeftGesture;
         if (DrawObjectType != otNone) {
             drawing_ = true;
             rubberShown_ = false;
@@ -312,7 +312,7 @@ void TmcDesigner::HandleMouseDown(QPoint point, TObjectType, Qt::MouseButton but
             bandShown_ = false;
         }
     } else if (button == Qt::RightButton) {
-        MouseMode = 1;
+        MouseMode = TMouseMode::RightPress;
         TMCGraphic* hit = HitTestObject(point);
         QMenu* menu = PopupDesigner;
         if (hit != nullptr || PointInSelection(point)) {
@@ -322,15 +322,15 @@ void TmcDesigner::HandleMouseDown(QPoint point, TObjectType, Qt::MouseButton but
             }
             menu = PopupObject;
         }
-        if (menu != nullptr && ShowPopup)
-            ShowPopup(*menu, point);
+        if (menu != nullptr)
+            emit PopupRequested(menu, point);
     }
 }
 
 void TmcDesigner::HandleMouseMove(QPoint point, TObjectType, Qt::KeyboardModifiers shift)
 {
     UpdateRulerMarkers(point);
-    if (MouseMode == 0) {
+    if (MouseMode == TMouseMode::LeftGesture) {
         if (drawing_) {
             if (shift.testFlag(Qt::ShiftModifier))
                 point = ConstrainDrawPoint(point);
@@ -355,7 +355,7 @@ void TmcDesigner::moveBandFrame(QPoint point)
 
 void TmcDesigner::HandleMouseUp(QPoint point, TObjectType, Qt::MouseButton, Qt::KeyboardModifiers shift)
 {
-    if (MouseMode == 0) {
+    if (MouseMode == TMouseMode::LeftGesture) {
         if (drawing_) {
             drawing_ = false;
             finishDrawing(point);
@@ -380,7 +380,7 @@ void TmcDesigner::HandleMouseUp(QPoint point, TObjectType, Qt::MouseButton, Qt::
             SelectInRect(rectFromPoints(DragStart, DragLast), shift.testFlag(Qt::ControlModifier));
         }
     }
-    MouseMode = 2;
+    MouseMode = TMouseMode::None;
     MovingSelection = false;
     ResizingSelection = false;
     Repaint();
@@ -395,8 +395,12 @@ void TmcDesigner::HandleDblClick(QPoint point, TObjectType)
 
 void TmcDesigner::KeyDown(QKeyEvent& event)
 {
-    if (OnKeyDown && OnKeyDown(*this, event))
+    // The owner sees every key first and takes the ones it accepts.
+    event.ignore();
+    emit OnKeyDown(&event);
+    if (event.isAccepted())
         return;
+    event.accept();
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);

@@ -64,7 +64,7 @@ TMCGraphic* TmcDesigner::CreateObjectAt(TObjectType kind, QRect rect, bool)
     std::unique_ptr<TMCGraphic> created = CreateObject(kind);
     if (!created)
         return nullptr;
-    TMCGraphic& object = adoptObject(std::move(created));
+    TMCGraphic& object = adoptObject(*design_, std::move(created));
     // The creation hook (a property dialog for most kinds) may decline;
     // then the object leaves no trace.
     if (!object.EditProperties(1)) {

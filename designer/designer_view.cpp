@@ -38,17 +38,18 @@ DesignerView::DesignerView(TmcDesigner& designer, QWidget* parent) : QAbstractSc
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     resize(400, 250);
-    designer_.RepaintRequested = [this] { contentChanged(); };
-    designer_.EditorParentWidget = viewport();
-    designer_.ShowPopup = [this](QMenu& menu, QPoint point) { menu.popup(viewport()->mapToGlobal(point)); };
+    // Connections end with the view: other views of the canvas go on.
+    connect(&designer_, &TmcDesigner::RepaintRequested, this, &DesignerView::contentChanged);
+    connect(&designer_, &TmcDesigner::PopupRequested, this, [this](QMenu* menu, QPoint point) {
+        // Only the view the right click came from shows the menu.
+        if (designer_.EditorParentWidget == viewport())
+            menu->popup(viewport()->mapToGlobal(point));
+    });
+    if (designer_.EditorParentWidget == nullptr)
+        designer_.EditorParentWidget = viewport();
 }
 
-DesignerView::~DesignerView()
-{
-    designer_.RepaintRequested = nullptr;
-    designer_.EditorParentWidget = nullptr;
-    designer_.ShowPopup = nullptr;
-}
+DesignerView::~DesignerView() = default;
 
 void DesignerView::SetAcceptFiles(bool accept)
 {
@@ -63,6 +64,11 @@ TObjectType DesignerView::ReceiverAt(QPoint point) const
     if (designer_.Sheet().Visible() && designer_.Sheet().PaintBoxRect().contains(point))
         return otSheet;
     return otDesigner;
+}
+
+void DesignerView::takeInput()
+{
+    designer_.EditorParentWidget = viewport();
 }
 
 void DesignerView::contentChanged()
@@ -147,6 +153,7 @@ void DesignerView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     event->accept();
+    takeInput();
     // Grab handles lie above everything: a press on one starts a resize.
     const auto [handles, position] = designer_.GrabHandleAt(point);
     if (handles != nullptr && (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
@@ -191,6 +198,7 @@ void DesignerView::mouseReleaseEvent(QMouseEvent* event)
 void DesignerView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
+    takeInput();
     designer_.HandleDblClick(point, ReceiverAt(point));
     designer_.HandleMouseDown(point, ReceiverAt(point), event->button(), event->modifiers());
 }
@@ -205,6 +213,7 @@ void DesignerView::wheelEvent(QWheelEvent* event)
 
 void DesignerView::keyPressEvent(QKeyEvent* event)
 {
+    takeInput();
     designer_.KeyDown(*event);
     if (event->key() == Qt::Key_Escape)
         viewport()->setCursor(Qt::ArrowCursor);

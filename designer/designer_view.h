@@ -44,6 +44,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // This view becomes the one whose input the canvas answers: its editors
+    // and menus open here.
+    void takeInput();
     void contentChanged();
     void updateScrollBars();
     void updateCursor(QPoint point, Qt::KeyboardModifiers modifiers);

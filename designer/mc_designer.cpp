@@ -23,26 +23,45 @@ QImage loadSheetPicture(const QString& path)
 
 }  // namespace
 
-TmcDesigner::TmcDesigner() : sheet_(*this) {}
+TmcDesigner::TmcDesigner() : design_(std::make_unique<TmcDesign>()), sheet_(*this)
+{
+    // The design's changes reach this canvas's views and its owner.
+    connect(design_.get(), &TmcDesign::Changed, this, &TmcDesigner::RepaintRequested);
+    connect(design_.get(), &TmcDesign::ModifiedChanged, this, &TmcDesigner::ChangeModified);
+}
 
 TmcDesigner::~TmcDesigner() = default;
 
+void TmcDesigner::PutSheet(const TmcSheetInfo& info, std::uint8_t landscape, const QString& maker,
+                           const QString& type, const QString& productCode)
+{
+    CheckLabelCells(info);
+    design_->SheetInfo = info;
+    design_->StartRow = 0;
+    design_->StartCol = 0;
+    sheet_.SetStyle(info.LabelStyle);
+    sheet_.SetVisible(true);
+    sheet_.SetBrush({info.LabelColor, bsSolid});
+    SetLandscape(landscape);
+    sheet_.SetCatalogNames(maker, type, productCode);
+}
+
 void TmcDesigner::SetLandscape(std::uint8_t value)
 {
-    CheckLabelCells(SheetInfo);
-    landscape_ = value;
+    const TmcSheetInfo& info = design_->SheetInfo;
+    CheckLabelCells(info);
+    design_->Landscape = value;
 
     // A landscape picture lies beside the portrait one, named with "_"
     // before its last four characters: abc.bmp -> abc_.bmp.
-    const QString portraitFile = SheetInfo.ImagePath.trimmed();
+    const QString portraitFile = info.ImagePath.trimmed();
     QString landscapeFile;
     if (isFile(portraitFile)) {
         const QString candidate = portraitFile.left(portraitFile.size() - 4) + u'_' + portraitFile.right(4);
         if (isFile(candidate))
             landscapeFile = candidate;
     }
-    const bool pictureLabel = SheetInfo.LabelStyle == stImage;
-    const TmcSheetInfo& info = SheetInfo;
+    const bool pictureLabel = info.LabelStyle == stImage;
     sheet_.HoleStyle = info.HoleStyle;
 
     if (value == 1) {
@@ -65,7 +84,7 @@ void TmcDesigner::SetLandscape(std::uint8_t value)
         sheet_.ShowLandscapePicture(false);
     }
     BuildLabelRegion();
-    Repaint();
+    design_->NotifyChanged();
 }
 
 void TmcDesigner::BuildLabelRegion()
@@ -121,7 +140,7 @@ void TmcDesigner::SetZoom(int zoom)
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
-    for (const auto& object : objects_)
+    for (const auto& object : design_->Objects)
         object->SetZoom(zoom);
     syncRulers();
     BuildLabelRegion();
@@ -180,7 +199,7 @@ void TmcDesigner::SetScrollPositions(int horizontal, int vertical)
         return;
     horzScroll_ = horizontal;
     vertScroll_ = vertical;
-    for (const auto& object : objects_)
+    for (const auto& object : design_->Objects)
         object->ScrollControl(-dx, -dy);
     updateAllGrabHandles();
     syncRulers();
@@ -212,10 +231,10 @@ void TmcDesigner::SetTextBorder(bool show, int length, TColor color)
     Repaint();
 }
 
-TMCGraphic& TmcDesigner::adoptObject(std::unique_ptr<TMCGraphic> object)
+TMCGraphic& TmcDesigner::adoptObject(DesignContent& target, std::unique_ptr<TMCGraphic> object)
 {
     TMCGraphic& adopted = *object;
-    objects_.push_back(std::move(object));
+    target.Objects.push_back(std::move(object));
     adopted.SetParented(true);
     adopted.SetZoom(zoom_);
     return adopted;
@@ -223,9 +242,9 @@ TMCGraphic& TmcDesigner::adoptObject(std::unique_ptr<TMCGraphic> object)
 
 TMCGraphic& TmcDesigner::AttachObject(std::unique_ptr<TMCGraphic> object)
 {
-    TMCGraphic& attached = adoptObject(std::move(object));
+    TMCGraphic& attached = adoptObject(*design_, std::move(object));
     attached.SetVisible(true);
-    Repaint();
+    design_->NotifyChanged();
     return attached;
 }
 
@@ -234,53 +253,57 @@ void TmcDesigner::DeleteObject(TMCGraphic& object)
     if (IsSelected(object))
         DeselectObject(object);
     std::erase(dragList_, &object);
-    groups_.ForgetObject(object);
-    std::erase_if(objects_, [&](const auto& owned) { return owned.get() == &object; });
-    Repaint();
+    design_->Remove(object);
+    design_->NotifyChanged();
 }
 
 TMCGraphic* TmcDesigner::ObjectAtPoint(QPoint point) const
 {
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+    const auto& objects = design_->Objects;
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         if ((*it)->Visible() && (*it)->BoundsRect().contains(point))
             return it->get();
     }
     return nullptr;
 }
 
-void TmcDesigner::DeleteAllObjects()
+void TmcDesigner::forgetViewState()
 {
     dragList_.clear();
     selection_.clear();
     grabHandles_.clear();
-    groups_.Clear();
-    GroupCounter = 0;
-    while (!objects_.empty())
-        objects_.pop_back();
+    dragFrames_.clear();
+}
+
+void TmcDesigner::DeleteAllObjects()
+{
+    forgetViewState();
+    design_->Groups.Clear();
+    design_->GroupCounter = 0;
+    // Last first, as the objects were stacked.
+    while (!design_->Objects.empty())
+        design_->Objects.pop_back();
     doSelectedChange();
     SetModified(false);
-    Repaint();
+    design_->NotifyChanged();
 }
 
 void TmcDesigner::ClearDesign()
 {
     sheet_.SetVisible(false);
     DeleteAllObjects();
-    CurrentLabel = 1;
-    LoadLayer = 10001;
+    design_->CurrentLabel = 1;
+    design_->LoadLayer = 10001;
 }
 
 void TmcDesigner::DoDrawObjectTypeChange()
 {
-    if (AfterDrawObjectTypeChange)
-        AfterDrawObjectTypeChange(*this, DrawObjectType);
+    emit AfterDrawObjectTypeChange(DrawObjectType);
 }
 
 void TmcDesigner::SetModified(bool value)
 {
-    modified_ = value;
-    if (ChangeModified)
-        ChangeModified(*this);
+    design_->SetModified(value);
 }
 
 void TmcDesigner::UpdateRulerMarkers(QPoint point)
@@ -290,29 +313,26 @@ void TmcDesigner::UpdateRulerMarkers(QPoint point)
     if (leftRuler_)
         leftRuler_->MoveMarker(point.y());
     // Millimetres whatever the rulers show.
-    if (SetRulerPosition)
-        SetRulerPosition(*this, MillimetresFromPixels(point.x() + horzScroll_),
-                         MillimetresFromPixels(point.y() + vertScroll_));
+    emit SetRulerPosition(MillimetresFromPixels(point.x() + horzScroll_),
+                          MillimetresFromPixels(point.y() + vertScroll_));
 }
 
 void TmcDesigner::DropFiles(const QStringList& fileNames)
 {
     // Only the first file counts. What to do with it (and with the design
     // on the canvas) is the owner's decision, never the canvas's.
-    if (fileNames.isEmpty() || !OnDropFiles)
-        return;
-    OnDropFiles(*this, fileNames.first());
+    if (!fileNames.isEmpty())
+        emit OnDropFiles(fileNames.first());
 }
 
 void TmcDesigner::Repaint()
 {
-    if (RepaintRequested)
-        RepaintRequested();
+    emit RepaintRequested();
 }
 
 void TmcDesigner::InvalidateObject(TMCGraphic&)
 {
-    Repaint();
+    design_->NotifyChanged();
 }
 
 void TmcDesigner::ToggleDragFrame(const QPainterPath& frame)

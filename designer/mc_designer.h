@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design_document.h"
 #include "grab_handles.h"
 #include "groups.h"
 #include "mc_ruler.h"
@@ -11,6 +12,7 @@
 #include "drawing/mc_graphic.h"
 #include "drawing/object_type.h"
 
+#include <QObject>
 #include <QPainterPath>
 #include <QPoint>
 #include <QPointer>
@@ -55,10 +57,6 @@ struct DragFrame {
     bool operator==(const DragFrame&) const = default;
 };
 
-// The design canvas: one label design on its sheet. It owns the drawing
-// objects in drawing order, the label background, zoom, ruler unit and the
-// state the owner window reads and writes. It is plain C++ that tests drive
-// without a display; DesignerView shows it and feeds it the user's input.
 // The records of an object stream, read but not yet part of any design.
 struct ParsedObjectStream {
     std::vector<ObjectRecord> Objects;
@@ -69,20 +67,43 @@ ParsedObjectStream ReadObjectStreamBody(platform::BinaryReader& reader, int stre
 // Asked before an object stream from a newer program is read.
 const QString& NewerStreamQuestion();
 
-class TmcDesigner : public TMCGraphicHost {
+// How a gesture of the mouse is going.
+enum class TMouseMode : int { LeftGesture = 0, RightPress = 1, None = 2 };
+
+// The design canvas: the editing view of one label design. The design itself
+// (sheet, objects, groups, data link, modified flag, print settings) is a
+// document of its own that other views watch too; the canvas keeps what
+// belongs to this view: the label background as shown, zoom, scroll, ruler
+// unit, selection with its grab handles, gestures and the in-place editor.
+// It is plain C++ that tests drive without a display; DesignerView shows it
+// and feeds it the user's input. Its events are signals, so any number of
+// windows follow it.
+class TmcDesigner : public QObject, public TMCGraphicHost {
+    Q_OBJECT
 public:
     TmcDesigner();
     ~TmcDesigner() override;
 
+    // --- The design ----------------------------------------------------
+    TmcDesign& Design() { return *design_; }
+    const TmcDesign& Design() const { return *design_; }
+
     // --- Sheet ---------------------------------------------------------
     TMCSheet& Sheet() { return sheet_; }
     const TMCSheet& Sheet() const { return sheet_; }
-    TmcSheetInfo SheetInfo;
-    std::uint8_t Landscape() const { return landscape_; }
-    // Label cell size of SheetInfo, millimetres, portrait sense.
-    long double GetLabelWidth() const { return LabelCellWidth(SheetInfo); }
-    long double GetLabelHeight() const { return LabelCellHeight(SheetInfo); }
-    // Applies SheetInfo to the label background, turned when Value is 1.
+    std::uint8_t Landscape() const { return design_->Landscape; }
+    // Label cell size of the design's sheet, millimetres, portrait sense.
+    long double GetLabelWidth() const { return LabelCellWidth(design_->SheetInfo); }
+    long double GetLabelHeight() const { return LabelCellHeight(design_->SheetInfo); }
+    // Puts a sheet on the canvas: the design's sheet record, the first label
+    // position, the label background in the sheet's shape and colour, the
+    // orientation (turned when `landscape` is 1) and the catalogue names. A
+    // sheet without label cells is refused (SheetLayoutError) before
+    // anything changes. The modified flag is left to the caller.
+    void PutSheet(const TmcSheetInfo& info, std::uint8_t landscape, const QString& maker, const QString& type,
+                  const QString& productCode);
+    // Applies the design's sheet to the label background, turned when Value
+    // is 1.
     // Throws SheetLayoutError for a sheet without label cells, changing
     // nothing.
     void SetLandscape(std::uint8_t value);
@@ -123,12 +144,13 @@ public:
     int TextBorderLength = 4;  // pixels; 999 = the whole frame
     TColor TextBorderColor = 0xE8E8E8;
     void SetTextBorder(bool show, int length, TColor color);
-    // Set by the view that shows this canvas.
-    QWidget* EditorParentWidget = nullptr;
+    // The widget of the view that last took the user's input: in-place
+    // editors open on it, and questions belong to its window.
+    QPointer<QWidget> EditorParentWidget;
 
     // --- Objects -------------------------------------------------------
-    int GetObjectCount() const { return static_cast<int>(objects_.size()); }
-    TMCGraphic& Object(int index) const { return *objects_.at(static_cast<std::size_t>(index)); }
+    int GetObjectCount() const { return design_->ObjectCount(); }
+    TMCGraphic& Object(int index) const { return design_->Object(index); }
     // Puts a new object on the canvas at the top of the drawing order, at
     // the canvas zoom, and shows it.
     TMCGraphic& AttachObject(std::unique_ptr<TMCGraphic> object);
@@ -179,7 +201,6 @@ public:
     void DeleteSelection();
     void CancelMove();
     void CancelResize();
-    std::function<void(TmcDesigner&, const std::vector<SelectionItem>& selection, int count)> AfterSelectedChange;
     void SelectGroup(TGroupInfo& group);
     void SelectItem(const SelectionItem& item);
 
@@ -209,13 +230,6 @@ public:
     void CutToClipboard();
     void CopyAllToClipboard();
     void PasteFromClipboard(bool select);
-    std::function<void(TmcDesigner&)> ChangeClipboard;
-    std::function<void(TmcDesigner&)> AfterLoadFromFile;
-
-    // The design's data link, stored in the design file.
-    QString LinkedDataKind, LinkedDataFile, LinkedIndexFields;
-    int LinkedFilterMode = 0, LinkedGroupNo = 0;
-
     // --- Page generation -------------------------------------------------
     // Lays the design over the label positions of the sheet onto the
     // pages of a preview (or any page target) by the print settings below.
@@ -225,15 +239,12 @@ public:
     // Records the cut lines of every label of the sheet on the current page.
     void DrawLabelOutlines(TmcPageTarget& preview, long double offsetDown, long double offsetAcross);
     bool GenerationAborted = false;
-    long double OutlineWidth = 0;  // mm
-    TColor OutlineColor = clBlack;
     // The data set of data-record runs (the main window's member table).
     TmcRecordCursor* DataSet = nullptr;
 
     // --- Groups ----------------------------------------------------------
-    TGroups& Groups() { return groups_; }
-    const TGroups& Groups() const { return groups_; }
-    int GroupCounter = 0;  // the last group id given out
+    TGroups& Groups() { return design_->Groups; }
+    const TGroups& Groups() const { return design_->Groups; }
 
     // Resizing from a grab handle (designer client pixels).
     void BeginHandleDrag(TGrabHandles& handles, int position, QPoint point);
@@ -244,19 +255,10 @@ public:
 
     // Popup menus of the owner window, opened by right clicks.
     QPointer<QMenu> PopupDesigner, PopupObject;
-    std::function<void(QMenu&, QPoint)> ShowPopup;  // set by the view
 
-    // --- Modified state and events ---------------------------------------
-    bool Modified() const { return modified_; }
+    // --- Modified state -------------------------------------------------
+    bool Modified() const { return design_->Modified(); }
     void SetModified(bool value) override;
-
-    std::function<void(TmcDesigner&, TObjectType)> AfterDrawObjectTypeChange;
-    std::function<void(TmcDesigner&)> ChangeModified;
-    std::function<bool(TmcDesigner&, QKeyEvent&)> OnKeyDown;  // true: handled
-    std::function<void(TmcDesigner&, long double x, long double y)> SetRulerPosition;
-    std::function<void(TmcDesigner&, const QString& fileName)> OnDropFiles;
-    // The view's repaint request.
-    std::function<void()> RepaintRequested;
 
     // --- Input from the view (designer client pixels) --------------------
     void HandleMouseDown(QPoint point, TObjectType receiver, Qt::MouseButton button, Qt::KeyboardModifiers shift);
@@ -272,32 +274,24 @@ public:
 
     // --- State fields the owner window reads and writes ------------------
     bool SelectionEventsOn = true;
-    int MouseMode = 2;  // 0 left-button gesture, 1 right-button press, 2 none
+    TMouseMode MouseMode = TMouseMode::None;
     bool MovingSelection = false, ResizingSelection = false, SkipNextMouseDown = false;
     QPoint DragStart, DragLast{-999, -999};
     bool TextEditing = false;
     QString TempFolder, ClipArtFolder;
-    int DocumentMode = 1, ForcedMode = 0;
-    bool ThumbnailsEnabled = false, IncludeMaster = true, PrintMasterOnAllLabels = true;
-    int CurrentLabel = 1, LoadLayer = 10001;
-    int PrintUnit = 1;
-    bool PrintAllRecords = true;
-    int FirstRecord = 1, RecordCount = 1;
-    bool RepeatRecords = false;
-    int RepeatCount = 2;
-    bool Collate = false;
-    int LabelCount = 1, SheetCount = 1;
-    int StartRow = 0, StartCol = 0;
-    long double PrintOffsetTop = 0, PrintOffsetLeft = 0;
-    bool ImportedOldFile = false;
+    // The document mode every opened file takes (None: the file's own).
+    TDocumentMode ForcedMode = TDocumentMode::None;
 
+    // Repaints this canvas's views: what they show of it changed (zoom,
+    // scroll, handles, frames). Changes of the design itself go through the
+    // design's Changed signal, which reaches these views too.
     void Repaint();
 
     // TMCGraphicHost
     int HorzScrollPos() const override { return horzScroll_; }
     int VertScrollPos() const override { return vertScroll_; }
     TRulerUnit GetRulerUnit() const override { return rulerUnit_; }
-    int CurrentLoadLayer() const override { return LoadLayer; }
+    int CurrentLoadLayer() const override { return design_->LoadLayer; }
     LabelShape GetLabelShape() const override { return sheet_.Shape(); }
     void UpdateGrabHandles(TMCGraphic& object) override;
     void InvalidateObject(TMCGraphic& object) override;
@@ -308,9 +302,34 @@ public:
     TextBorderStyle TextBorder() const override { return {TextBorderShow, TextBorderLength, TextBorderColor}; }
     QWidget* EditorParent() const override { return EditorParentWidget; }
 
+signals:
+    // The drawing tool went back to none after an object was drawn.
+    void AfterDrawObjectTypeChange(TObjectType objectType);
+    // A design file was opened and is on the canvas: once per opened file.
+    void AfterLoadFromFile();
+    // The selection changed (only while SelectionEventsOn).
+    void AfterSelectedChange(const std::vector<SelectionItem>& selection, int count);
+    // Copy, cut or copy-all filled the clipboard stream.
+    void ChangeClipboard();
+    // At every SetModified, whatever the value.
+    void ChangeModified();
+    // First, for every key the canvas receives; a receiver that accepts the
+    // event takes the key away from the canvas.
+    void OnKeyDown(QKeyEvent* event);
+    // The pointer's position in millimetres, whatever the rulers show.
+    void SetRulerPosition(long double x, long double y);
+    // A file was dropped on the canvas; what happens to it is the owner's.
+    void OnDropFiles(const QString& fileName);
+    // What this view shows changed: the views of this canvas repaint.
+    void RepaintRequested();
+    // A right click asks for a popup menu at a point of the view.
+    void PopupRequested(QMenu* menu, QPoint point);
+
 private:
     void syncRulers();
-    TMCGraphic& adoptObject(std::unique_ptr<TMCGraphic> object);
+    // Puts an object at the top of `target`'s drawing order, on this canvas
+    // at its zoom.
+    TMCGraphic& adoptObject(DesignContent& target, std::unique_ptr<TMCGraphic> object);
     void doSelectedChange();
     SelectionItem itemOf(TMCGraphic& object) const;
     void forEachHandleSetOf(const TMCGraphic& object, const std::function<void(TGrabHandles&)>& action);
@@ -323,13 +342,18 @@ private:
     void finishDrawing(QPoint point);
     void writeObjects(QIODevice& stream, const std::vector<TMCGraphic*>& objects,
                       const std::vector<TGroupInfo*>& topGroups) const;
-    std::vector<TMCGraphic*> attachRecords(const std::vector<ObjectRecord>& objects,
+    // Makes objects and groups of stored records in `target`, with ids new
+    // to it; the objects are this canvas's, at its zoom, still hidden.
+    std::vector<TMCGraphic*> attachRecords(DesignContent& target, const std::vector<ObjectRecord>& objects,
                                            const std::vector<std::vector<GroupPair>>& groups);
+    // The design was replaced or emptied: nothing of the old one stays in
+    // this view's state.
+    void forgetViewState();
     // The window the canvas's questions and messages belong to.
     QWidget* ownerWindow() const;
 
+    std::unique_ptr<TmcDesign> design_;
     TMCSheet sheet_;
-    std::uint8_t landscape_ = 0;
     QPainterPath labelClipRegion_;
     bool hasLabelClipRegion_ = false;
     bool showSheet_ = false;
@@ -339,10 +363,7 @@ private:
     QPointer<TMCRuler> topRuler_, leftRuler_;
     int horzScroll_ = 0, vertScroll_ = 0;
     bool screenClipping_ = true;
-    bool modified_ = false;
-    std::vector<std::unique_ptr<TMCGraphic>> objects_;
     std::vector<SelectionItem> selection_;
-    TGroups groups_;
     std::vector<std::unique_ptr<TGrabHandles>> grabHandles_;
     std::vector<TMCGraphic*> dragList_;
     std::vector<DragFrame> dragFrames_;

@@ -862,39 +862,39 @@ SheetHeaderRecord ReadSheetHeader(BinaryReader& reader, int fileVersion)
     SheetHeaderRecord header;
     header.MakerName = reader.readString();
     header.TypeName = reader.readString();
-    header.ProductCode = reader.readString();
-    header.LabelDescription = reader.readString();
-    header.LabelStyle = readEnum(reader, MaxSheetStyle, "label style");
+    header.Sheet.LabelName = reader.readString();
+    header.Sheet.LabelDescription = reader.readString();
+    header.Sheet.LabelStyle = static_cast<TmcSheetStyle>(readEnum(reader, MaxSheetStyle, "label style"));
     if (fileVersion >= SheetLabelGubunFrom)
-        header.LabelGubun = reader.readString();
-    header.SheetCode = reader.readString();
-    header.SheetWidth = readLength(reader, "sheet width");
-    header.SheetHeight = readLength(reader, "sheet height");
-    header.RoundWidth = readLength(reader, "label corner width");
-    header.RoundHeight = readLength(reader, "label corner height");
-    header.SheetColor = reader.readInt32();
-    header.LabelColor = reader.readInt32();
-    header.LabelRows = reader.readInt32();
-    header.LabelCols = reader.readInt32();
-    header.LeftMargin = readLength(reader, "left margin");
-    header.TopMargin = readLength(reader, "top margin");
-    header.RightMargin = readLength(reader, "right margin");
-    header.BottomMargin = readLength(reader, "bottom margin");
-    header.DistRows = readLength(reader, "gap across");
-    header.DistCols = readLength(reader, "gap down");
-    header.ImagePath = reader.readString();
-    header.HoleStyle = readEnum(reader, MaxHoleStyle, "hole style");
-    header.HoleLeft = readLength(reader, "hole left");
-    header.HoleTop = readLength(reader, "hole top");
-    header.HoleWidth = readLength(reader, "hole width");
-    header.HoleHeight = readLength(reader, "hole height");
-    header.HoleRoundWidth = readLength(reader, "hole corner width");
-    header.HoleRoundHeight = readLength(reader, "hole corner height");
+        header.Sheet.LabelGubun = reader.readString();
+    header.Sheet.SheetCode = reader.readString();
+    header.Sheet.SheetWidth = readLength(reader, "sheet width");
+    header.Sheet.SheetHeight = readLength(reader, "sheet height");
+    header.Sheet.RoundWidth = readLength(reader, "label corner width");
+    header.Sheet.RoundHeight = readLength(reader, "label corner height");
+    header.Sheet.SheetColor = reader.readInt32();
+    header.Sheet.LabelColor = reader.readInt32();
+    header.Sheet.LabelRows = reader.readInt32();
+    header.Sheet.LabelCols = reader.readInt32();
+    header.Sheet.LeftMargin = readLength(reader, "left margin");
+    header.Sheet.TopMargin = readLength(reader, "top margin");
+    header.Sheet.RightMargin = readLength(reader, "right margin");
+    header.Sheet.BottomMargin = readLength(reader, "bottom margin");
+    header.Sheet.DistRows = readLength(reader, "gap across");
+    header.Sheet.DistCols = readLength(reader, "gap down");
+    header.Sheet.ImagePath = reader.readString();
+    header.Sheet.HoleStyle = static_cast<TmcHoleStyle>(readEnum(reader, MaxHoleStyle, "hole style"));
+    header.Sheet.HoleLeft = readLength(reader, "hole left");
+    header.Sheet.HoleTop = readLength(reader, "hole top");
+    header.Sheet.HoleWidth = readLength(reader, "hole width");
+    header.Sheet.HoleHeight = readLength(reader, "hole height");
+    header.Sheet.HoleRoundWidth = readLength(reader, "hole corner width");
+    header.Sheet.HoleRoundHeight = readLength(reader, "hole corner height");
     header.HasClipAdjust = fileVersion >= SheetClipAdjustFrom;
     if (header.HasClipAdjust) {
-        header.ClipAdjustX = readLength(reader, "clip adjustment across");
-        header.ClipAdjustY = readLength(reader, "clip adjustment down");
-        header.ProtectCode = reader.readString();
+        header.Sheet.ClipAdjustX = readLength(reader, "clip adjustment across");
+        header.Sheet.ClipAdjustY = readLength(reader, "clip adjustment down");
+        header.Sheet.ProtectCode = reader.readString();
     }
     header.Landscape = reader.readByte();
     header.DataKind = reader.readString();
@@ -909,28 +909,28 @@ void WriteSheetHeader(BinaryWriter& writer, const SheetHeaderRecord& header)
 {
     writer.writeString(header.MakerName);
     writer.writeString(header.TypeName);
-    writer.writeString(header.ProductCode);
-    writer.writeString(header.LabelDescription);
-    writer.writeByte(header.LabelStyle);
-    writer.writeString(header.LabelGubun);
-    writer.writeString(header.SheetCode);
-    for (const long double length : {header.SheetWidth, header.SheetHeight, header.RoundWidth, header.RoundHeight})
+    writer.writeString(header.Sheet.LabelName);
+    writer.writeString(header.Sheet.LabelDescription);
+    writer.writeByte(header.Sheet.LabelStyle);
+    writer.writeString(header.Sheet.LabelGubun);
+    writer.writeString(header.Sheet.SheetCode);
+    for (const long double length : {header.Sheet.SheetWidth, header.Sheet.SheetHeight, header.Sheet.RoundWidth, header.Sheet.RoundHeight})
         writer.writeExtended(length);
-    writer.writeInt32(header.SheetColor);
-    writer.writeInt32(header.LabelColor);
-    writer.writeInt32(header.LabelRows);
-    writer.writeInt32(header.LabelCols);
-    for (const long double length : {header.LeftMargin, header.TopMargin, header.RightMargin, header.BottomMargin,
-                                     header.DistRows, header.DistCols})
+    writer.writeInt32(header.Sheet.SheetColor);
+    writer.writeInt32(header.Sheet.LabelColor);
+    writer.writeInt32(header.Sheet.LabelRows);
+    writer.writeInt32(header.Sheet.LabelCols);
+    for (const long double length : {header.Sheet.LeftMargin, header.Sheet.TopMargin, header.Sheet.RightMargin, header.Sheet.BottomMargin,
+                                     header.Sheet.DistRows, header.Sheet.DistCols})
         writer.writeExtended(length);
-    writer.writeString(header.ImagePath);
-    writer.writeByte(header.HoleStyle);
-    for (const long double length : {header.HoleLeft, header.HoleTop, header.HoleWidth, header.HoleHeight,
-                                     header.HoleRoundWidth, header.HoleRoundHeight})
+    writer.writeString(header.Sheet.ImagePath);
+    writer.writeByte(header.Sheet.HoleStyle);
+    for (const long double length : {header.Sheet.HoleLeft, header.Sheet.HoleTop, header.Sheet.HoleWidth, header.Sheet.HoleHeight,
+                                     header.Sheet.HoleRoundWidth, header.Sheet.HoleRoundHeight})
         writer.writeExtended(length);
-    writer.writeExtended(header.ClipAdjustX);
-    writer.writeExtended(header.ClipAdjustY);
-    writer.writeString(header.ProtectCode);
+    writer.writeExtended(header.Sheet.ClipAdjustX);
+    writer.writeExtended(header.Sheet.ClipAdjustY);
+    writer.writeString(header.Sheet.ProtectCode);
     writer.writeByte(header.Landscape);
     writer.writeString(header.DataKind);
     writer.writeString(header.DataFile);

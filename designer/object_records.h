@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet_info.h"
+
 // The stored form of drawing objects: one record per object, a kind tag byte
 // followed by the kind's body, exactly as design files, clip files, the
 // in-memory clipboard and undo snapshots hold them. Values the program does
@@ -273,20 +275,15 @@ void WriteGroupRecord(platform::BinaryWriter& writer, const std::vector<GroupPai
 
 // The design file's sheet header: the label sheet and the design's data link.
 struct SheetHeaderRecord {
-    QString MakerName, TypeName, ProductCode, LabelDescription;
-    std::uint8_t LabelStyle = 0;
-    QString LabelGubun = QStringLiteral("Labels");  // from file version 150
-    QString SheetCode;
-    long double SheetWidth = 0, SheetHeight = 0, RoundWidth = 0, RoundHeight = 0;
-    TColor SheetColor = clWhite, LabelColor = clWhite;
-    std::int32_t LabelRows = 1, LabelCols = 1;
-    long double LeftMargin = 0, TopMargin = 0, RightMargin = 0, BottomMargin = 0, DistRows = 0, DistCols = 0;
-    QString ImagePath;
-    std::uint8_t HoleStyle = 2;
-    long double HoleLeft = 0, HoleTop = 0, HoleWidth = 0, HoleHeight = 0, HoleRoundWidth = 0, HoleRoundHeight = 0;
+    QString MakerName, TypeName;
+    // The sheet itself; its LabelName is the product code. Files below
+    // version 150 have no label kind, which reads as "Labels".
+    TmcSheetInfo Sheet = [] {
+        TmcSheetInfo sheet;
+        sheet.LabelGubun = QStringLiteral("Labels");
+        return sheet;
+    }();
     bool HasClipAdjust = true;  // false for files below version 130
-    long double ClipAdjustX = 0, ClipAdjustY = 0;
-    QString ProtectCode;
     std::uint8_t Landscape = 0;
     QString DataKind, DataFile;
     std::int32_t FilterMode = 0, GroupNo = 0;

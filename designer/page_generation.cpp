@@ -41,29 +41,30 @@ private:
 
 void TmcDesigner::GeneratePages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets)
 {
-    if (DocumentMode == 1)
+    if (design_->DocumentMode == TDocumentMode::SingleDesign)
         GenerateSingleDesignPages(preview, drawOutlines, firstPageOnly, useOffsets);
 }
 
 void TmcDesigner::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly,
                                             bool useOffsets)
 {
-    CheckLabelCells(SheetInfo);
-    const bool landscape = landscape_ == 1;
-    const int labelsPerSheet = SheetInfo.LabelRows * SheetInfo.LabelCols;
+    TmcDesign& design = *design_;
+    CheckLabelCells(design.SheetInfo);
+    const bool landscape = design.Landscape == 1;
+    const int labelsPerSheet = design.SheetInfo.LabelRows * design.SheetInfo.LabelCols;
 
     // Number of impressions.
     int total = 0;
     int runStart = 1;  // data records: the record the run starts at
     std::unique_ptr<RecordRestorer> restorer;
-    switch (PrintUnit) {
-    case 1:
-        total = LabelCount;
+    switch (design.PrintUnit) {
+    case TPrintUnit::Labels:
+        total = design.LabelCount;
         break;
-    case 2:
-        total = SheetCount * labelsPerSheet - (StartRow * SheetInfo.LabelRows + StartCol);
+    case TPrintUnit::Sheets:
+        total = design.SheetCount * labelsPerSheet - (design.StartRow * design.SheetInfo.LabelRows + design.StartCol);
         break;
-    case 3: {
+    case TPrintUnit::DataRecords: {
         if (DataSet == nullptr || !DataSet->IsOpen())
             throw GenerationError(QStringLiteral("데이타파일이 열려 있지 않습니다.").toStdString());
         // An empty table is told by its record count.
@@ -71,20 +72,20 @@ void TmcDesigner::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOut
         if (records <= 0)
             throw GenerationError(QStringLiteral("출력할 자료가 없습니다.").toStdString());
         restorer = std::make_unique<RecordRestorer>(DataSet);
-        if (PrintAllRecords) {
+        if (design.PrintAllRecords) {
             total = records;
-        } else if (records < FirstRecord) {
-            FirstRecord = 1;
-            RecordCount = std::min(RecordCount, records);
-            total = RecordCount;
+        } else if (records < design.FirstRecord) {
+            design.FirstRecord = 1;
+            design.RecordCount = std::min(design.RecordCount, records);
+            total = design.RecordCount;
         } else {
-            runStart = FirstRecord;
-            RecordCount = std::min(RecordCount, records - FirstRecord + 1);
-            total = RecordCount;
+            runStart = design.FirstRecord;
+            design.RecordCount = std::min(design.RecordCount, records - design.FirstRecord + 1);
+            total = design.RecordCount;
         }
         DataSet->MoveTo(runStart);
-        if (RepeatRecords)
-            total *= RepeatCount;
+        if (design.RepeatRecords)
+            total *= design.RepeatCount;
         break;
     }
     default:
@@ -95,31 +96,31 @@ void TmcDesigner::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOut
     preview.Clear();
     std::unique_ptr<ProgressWindow> progress = OpenProgressWindow(ownerWindow());
 
-    const long double offsetAcross = useOffsets ? PrintOffsetLeft : 0;
-    const long double offsetDown = useOffsets ? PrintOffsetTop : 0;
+    const long double offsetAcross = useOffsets ? design.PrintOffsetLeft : 0;
+    const long double offsetDown = useOffsets ? design.PrintOffsetTop : 0;
     const long double pageHeight = preview.PageHeightMM();
-    const long double adjustX = landscape ? SheetInfo.ClipAdjustY : SheetInfo.ClipAdjustX;
-    const long double adjustY = landscape ? SheetInfo.ClipAdjustX : SheetInfo.ClipAdjustY;
+    const long double adjustX = landscape ? design.SheetInfo.ClipAdjustY : design.SheetInfo.ClipAdjustX;
+    const long double adjustY = landscape ? design.SheetInfo.ClipAdjustX : design.SheetInfo.ClipAdjustY;
 
     // Serial numbers restart every run. Repeated copies of a record keep one
     // number unless a whole set is printed at a time; outside data-record
     // runs nothing is repeated, whatever was last chosen.
-    const bool repeats = PrintUnit == 3 && RepeatRecords && RepeatCount > 0;
-    for (const auto& object : objects_) {
+    const bool repeats = design.PrintUnit == TPrintUnit::DataRecords && design.RepeatRecords && design.RepeatCount > 0;
+    for (const auto& object : design.Objects) {
         object->ResetSequence();
-        object->SetAutoAdvance(!repeats || Collate);
+        object->SetAutoAdvance(!repeats || design.Collate);
     }
 
-    const bool pictureSheet = SheetInfo.LabelStyle == stImage;
+    const bool pictureSheet = design.SheetInfo.LabelStyle == stImage;
     if (drawOutlines && pictureSheet)
         DrawLabelOutlines(preview, offsetDown, offsetAcross);
 
-    SheetWalk walk(SheetInfo, landscape, StartRow, StartCol);
+    SheetWalk walk(design.SheetInfo, landscape, design.StartRow, design.StartCol);
     bool advanceSerials = false;
-    const int setSize = repeats && Collate ? std::max(1, total / RepeatCount) : 0;
+    const int setSize = repeats && design.Collate ? std::max(1, total / design.RepeatCount) : 0;
     for (int k = 1; k <= total; ++k) {
         const MMPoint origin = walk.CellOrigin(pageHeight, offsetAcross, offsetDown);
-        for (const auto& object : objects_) {
+        for (const auto& object : design.Objects) {
             if (advanceSerials)
                 object->AdvanceSerial();
             object->Print(preview.Canvas(), origin.X, origin.Y, adjustX, adjustY);
@@ -142,17 +143,17 @@ void TmcDesigner::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOut
                 DrawLabelOutlines(preview, offsetDown, offsetAcross);
         }
 
-        if (PrintUnit == 3) {
-            if (repeats && Collate) {
+        if (design.PrintUnit == TPrintUnit::DataRecords) {
+            if (repeats && design.Collate) {
                 if (k % setSize != 0) {
                     DataSet->Next();
                 } else {
                     DataSet->MoveTo(runStart);
-                    for (const auto& object : objects_)
+                    for (const auto& object : design.Objects)
                         object->ResetSequence();
                 }
             } else if (repeats) {
-                if (k % RepeatCount == 0) {
+                if (k % design.RepeatCount == 0) {
                     DataSet->Next();
                     advanceSerials = true;
                 }
@@ -170,17 +171,18 @@ void TmcDesigner::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOut
 
 void TmcDesigner::DrawLabelOutlines(TmcPageTarget& preview, long double offsetDown, long double offsetAcross)
 {
+    const TmcDesign& design = *design_;
     TmcCanvas& canvas = preview.Canvas();
     canvas.Brush = {clBlack, bsClear};
-    canvas.Pen = TPen{OutlineColor, psSolid, pmCopy,
-                      platform::roundHalfEvenToInt(screenPixelsPerMM(100) * OutlineWidth)};
-    canvas.PenWidth = OutlineWidth;
+    canvas.Pen = TPen{design.OutlineColor, psSolid, pmCopy,
+                      platform::roundHalfEvenToInt(screenPixelsPerMM(100) * design.OutlineWidth)};
+    canvas.PenWidth = design.OutlineWidth;
 
-    const bool landscape = landscape_ == 1;
+    const bool landscape = design.Landscape == 1;
     const long double pageHeight = preview.PageHeightMM();
-    const long double width = LabelCellWidth(SheetInfo);
-    const long double height = LabelCellHeight(SheetInfo);
-    const TmcSheetInfo& info = SheetInfo;
+    const long double width = LabelCellWidth(design.SheetInfo);
+    const long double height = LabelCellHeight(design.SheetInfo);
+    const TmcSheetInfo& info = design.SheetInfo;
     for (int row = 0; row < info.LabelCols; ++row) {
         for (int column = 0; column < info.LabelRows; ++column) {
             const MMPoint cell =

@@ -46,6 +46,7 @@ struct TmcSheetInfo {
     QString ProtectCode;
     TColor ShadowColor = 0x555555;
     QPoint PrintPosition;  // start label: x across, y down, from 0
+    bool operator==(const TmcSheetInfo&) const = default;
 };
 
 // A sheet whose label counts are below one has no label cell at all; it is

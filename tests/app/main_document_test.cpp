@@ -296,9 +296,9 @@ TEST_F(MainDocumentTest, MovedDataFileIsAskedForOnceAndMarksTheDesignChanged)
     QStringList reconnected;
     document.ReconnectData = [&](const QString& kind, const QString& file, bool) { reconnected << kind << file; };
     const auto loaded = [&] {
-        designer.LinkedDataKind = "DM_ADDRESS";
-        designer.LinkedDataFile = folder.filePath("old/주소록.mdb");
-        designer.LinkedFilterMode = 2;
+        designer.Design().LinkedDataKind = "DM_ADDRESS";
+        designer.Design().LinkedDataFile = folder.filePath("old/주소록.mdb");
+        designer.Design().LinkedFilterMode = 2;
         designer.SetModified(false);
         document.DesignerAfterLoadFromFile();
     };
@@ -319,8 +319,8 @@ TEST_F(MainDocumentTest, MovedDataFileIsAskedForOnceAndMarksTheDesignChanged)
     EXPECT_FALSE(designer.Modified());
 
     // A data file where the design says: connected, nothing changed.
-    designer.LinkedDataKind = "DM_DATA";
-    designer.LinkedDataFile = newPlace;
+    designer.Design().LinkedDataKind = "DM_DATA";
+    designer.Design().LinkedDataFile = newPlace;
     document.DesignerAfterLoadFromFile();
     EXPECT_EQ(reconnected, QStringList({"DM_DATA", newPlace}));
     EXPECT_FALSE(designer.Modified());

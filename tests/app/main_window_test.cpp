@@ -144,7 +144,7 @@ TEST(MainWindowStart, StoredFoldersAndPrinterProfileReachTheCanvas)
     EXPECT_EQ(window->Documents.DesignFolder, account.root.filePath("shared/designs/"));
     EXPECT_TRUE(QFileInfo(window->Documents.DesignFolder).isDir());
     EXPECT_EQ(window->Documents.AddressFolder, account.root.filePath("home/Documents/Kestrin/Address/"));
-    EXPECT_EQ(window->Designer.PrintOffsetLeft, 4.25L);
+    EXPECT_EQ(window->Designer.Design().PrintOffsetLeft, 4.25L);
     EXPECT_EQ(window->ClipArtFolder, account.root.filePath("inst/ClipArt/"));
     EXPECT_EQ(window->Designer.ClipArtFolder, window->ClipArtFolder);
 }

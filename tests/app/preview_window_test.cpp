@@ -335,7 +335,7 @@ TEST_F(PrintCommandsFixture, FileMenuHoldsThePrintCommands)
 
 TEST_F(PrintCommandsFixture, PreviewIsSetUpFromTheDesign)
 {
-    designer.LabelCount = 15;  // two sheets of ten
+    designer.Design().LabelCount = 15;  // two sheets of ten
     std::unique_ptr<TfmPreview> window = commands.CreatePreview();
     ASSERT_NE(window, nullptr);
     TmcPreview& preview = window->Preview();
@@ -347,7 +347,7 @@ TEST_F(PrintCommandsFixture, PreviewIsSetUpFromTheDesign)
     EXPECT_EQ(&preview.Printer(), &commands.Printer());
 
     commands.Settings.PreviewFirstPageOnly = false;
-    designer.SheetInfo.SheetCode = QStringLiteral("letter");
+    designer.Design().SheetInfo.SheetCode = QStringLiteral("letter");
     designer.SetLandscape(1);
     window = commands.CreatePreview();
     ASSERT_NE(window, nullptr);
@@ -387,7 +387,7 @@ TEST_F(PrintCommandsFixture, ClippingAndCutLinesComeFromTheSettings)
 
 TEST_F(PrintCommandsFixture, GenerationErrorsGoToAnErrorBox)
 {
-    designer.PrintUnit = 3;  // data records, but no data file is open
+    designer.Design().PrintUnit = TPrintUnit::DataRecords;  // data records, but no data file is open
     EXPECT_EQ(commands.CreatePreview(), nullptr);
     EXPECT_EQ(errors, QStringList{QStringLiteral("오류: 데이타파일이 열려 있지 않습니다.")});
     commands.FilePreview();  // no window to show
@@ -399,7 +399,7 @@ TEST_F(PrintCommandsFixture, PrintingShiftsEveryObjectByThePrinterOffset)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     const QImage plain = rasterise(printToPdf(QStringLiteral("plain.pdf")));
-    designer.PrintOffsetLeft = 10;
+    designer.Design().PrintOffsetLeft = 10;
     const QImage shifted = rasterise(printToPdf(QStringLiteral("shifted.pdf")));
     ASSERT_FALSE(plain.isNull());
     ASSERT_FALSE(shifted.isNull());
@@ -469,7 +469,7 @@ TEST_F(PrintCommandsFixture, PrintingClipsByTheSettingAlone)
 
 TEST_F(PrintCommandsFixture, FirstPagePreviewStillPrintsEveryPageOnCtrlP)
 {
-    designer.LabelCount = 25;  // three sheets of ten
+    designer.Design().LabelCount = 25;  // three sheets of ten
     commands.Settings.PreviewFirstPageOnly = true;
     const QString fileName = folder.filePath(QStringLiteral("all.pdf"));
     pdf.setOutputFormat(QPrinter::PdfFormat);

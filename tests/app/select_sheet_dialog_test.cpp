@@ -202,11 +202,11 @@ TEST_F(SheetDialogTest, ApplyingAProductCopiesEveryFieldOfItsRecord)
     });
     Create();
     TmcDesigner designer;
-    designer.StartRow = 3;
-    designer.StartCol = 2;
+    designer.Design().StartRow = 3;
+    designer.Design().StartCol = 2;
     dialog->ApplySheetToDesigner(designer);
 
-    const TmcSheetInfo& info = designer.SheetInfo;
+    const TmcSheetInfo& info = designer.Design().SheetInfo;
     EXPECT_EQ(info.LabelName, "P-1");
     EXPECT_EQ(info.LabelDescription, "모든 값");
     EXPECT_EQ(info.SheetCode, "B5");
@@ -238,8 +238,8 @@ TEST_F(SheetDialogTest, ApplyingAProductCopiesEveryFieldOfItsRecord)
     EXPECT_EQ(info.ProtectCode, "SYNC000001");
     EXPECT_TRUE(info.ImagePath.isEmpty());
 
-    EXPECT_EQ(designer.StartRow, 0);
-    EXPECT_EQ(designer.StartCol, 0);
+    EXPECT_EQ(designer.Design().StartRow, 0);
+    EXPECT_EQ(designer.Design().StartCol, 0);
     EXPECT_TRUE(designer.Sheet().Visible());
     EXPECT_EQ(designer.Sheet().Style(), stEllipse);
     EXPECT_EQ(designer.Sheet().Brush(), (TBrush{0x112233, bsSolid}));
@@ -302,7 +302,7 @@ TEST_F(SheetDialogTest, OnlyPictureLabelsCarryAPicture)
 
         TmcDesigner designer;
         dialog->ApplySheetToDesigner(designer);
-        EXPECT_EQ(designer.SheetInfo.ImagePath, Preview().ImagePath());
+        EXPECT_EQ(designer.Design().SheetInfo.ImagePath, Preview().ImagePath());
         EXPECT_EQ(!designer.Sheet().Picture().isNull(), c.loaded && c.labelType == 3);
         EXPECT_TRUE(designer.Sheet().Visible());  // a missing picture still applies
     }
@@ -448,7 +448,7 @@ TEST_F(TwoMakers, LocateSheetMovesAsFarAsItFinds)
     TmcDesigner designer;
     EXPECT_TRUE(dialog->ApplyNamedSheet(designer, "Kestrin", "A2", "A2-2"));
     EXPECT_EQ(designer.Sheet().ProductCode, "A2-2");
-    EXPECT_EQ(designer.SheetInfo.LabelName, "A2-2");
+    EXPECT_EQ(designer.Design().SheetInfo.LabelName, "A2-2");
     EXPECT_TRUE(designer.Sheet().Visible());
     EXPECT_FALSE(dialog->ApplyNamedSheet(designer, "Kestrin", "A2", "nope"));
     EXPECT_EQ(designer.Sheet().MakerName, "");

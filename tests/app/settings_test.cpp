@@ -132,12 +132,12 @@ TEST(Settings, AppliedToTheCanvas)
     values["TextBorderLength"] = 999;
     TmcDesigner designer;
     ApplySettingsToDesigner(MainSettings::FromValues(values), designer);
-    EXPECT_EQ(designer.PrintOffsetTop, -2.0L);
+    EXPECT_EQ(designer.Design().PrintOffsetTop, -2.0L);
     EXPECT_FALSE(designer.ScreenClipping());
     EXPECT_EQ(designer.TextBorderLength, 999);
     EXPECT_EQ(designer.TextBorderColor, 0xE8E8E8);
-    EXPECT_EQ(designer.OutlineColor, 0xC0C0C0);
-    EXPECT_EQ(designer.OutlineWidth, static_cast<long double>(0.1));
+    EXPECT_EQ(designer.Design().OutlineColor, 0xC0C0C0);
+    EXPECT_EQ(designer.Design().OutlineWidth, static_cast<long double>(0.1));
 }
 
 }  // namespace

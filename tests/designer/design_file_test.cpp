@@ -49,14 +49,14 @@ protected:
     {
         presenter.Told = [this](const QString& caption, const QString& text) { messages << caption + u'|' + text; };
         presenter.Asked = [this](const QString&) { return answer; };
-        designer.SheetInfo = sheet();
+        designer.Design().SheetInfo = sheet();
         designer.Sheet().SetCatalogNames(QStringLiteral("퀼"), QStringLiteral("주소용"), QStringLiteral("QS-2010"));
         designer.Sheet().SetVisible(true);
         designer.SetLandscape(1);
-        designer.LinkedDataKind = QStringLiteral("DM_ADDRESS");
-        designer.LinkedIndexFields = QStringLiteral("이름");
-        designer.LinkedFilterMode = 2;
-        designer.LinkedGroupNo = 7;
+        designer.Design().LinkedDataKind = QStringLiteral("DM_ADDRESS");
+        designer.Design().LinkedIndexFields = QStringLiteral("이름");
+        designer.Design().LinkedFilterMode = 2;
+        designer.Design().LinkedGroupNo = 7;
     }
 
     TMCLabel& addLabel(const QString& caption, long double left)
@@ -129,12 +129,12 @@ TEST_F(DesignFileTest, SavedDesignsOpenAsTheyWereAndSaveBackByteForByte)
     EXPECT_EQ(other.Landscape(), 1);
     EXPECT_EQ(other.Sheet().LabelWidthMM(), designer.Sheet().LabelWidthMM());
     EXPECT_EQ(other.Sheet().MakerName, QStringLiteral("퀼"));
-    EXPECT_EQ(other.SheetInfo.ProtectCode, QStringLiteral("ABCDEFGHIJ"));
-    EXPECT_EQ(other.SheetInfo.ClipAdjustX, 0.5L);
-    EXPECT_EQ(other.LinkedDataKind, QStringLiteral("DM_ADDRESS"));
-    EXPECT_EQ(other.LinkedIndexFields, QStringLiteral("이름"));
-    EXPECT_EQ(other.LinkedGroupNo, 7);
-    EXPECT_TRUE(other.LinkedDataFile.isEmpty()) << "no data set open: the data file is not stored";
+    EXPECT_EQ(other.Design().SheetInfo.ProtectCode, QStringLiteral("ABCDEFGHIJ"));
+    EXPECT_EQ(other.Design().SheetInfo.ClipAdjustX, 0.5L);
+    EXPECT_EQ(other.Design().LinkedDataKind, QStringLiteral("DM_ADDRESS"));
+    EXPECT_EQ(other.Design().LinkedIndexFields, QStringLiteral("이름"));
+    EXPECT_EQ(other.Design().LinkedGroupNo, 7);
+    EXPECT_TRUE(other.Design().LinkedDataFile.isEmpty()) << "no data set open: the data file is not stored";
     EXPECT_FALSE(other.Modified());
 
     ASSERT_TRUE(other.SaveDesignFile(path("b.dgn")));
@@ -155,12 +155,12 @@ TEST_F(DesignFileTest, GroupsComeBackWithFreshIds)
     TMCLabel& a = addLabel(QStringLiteral("a"), 1);
     TMCLabel& b = addLabel(QStringLiteral("b"), 40);
     addLabel(QStringLiteral("c"), 80);
-    auto& group = designer.Groups().Register(std::make_unique<TGroupInfo>(++designer.GroupCounter));
+    auto& group = designer.Groups().Register(std::make_unique<TGroupInfo>(++designer.Design().GroupCounter));
     group.AddMember(a);
     group.AddMember(b);
     ASSERT_TRUE(designer.SaveDesignFile(path("g.dgn")));
 
-    other.GroupCounter = 0;
+    other.Design().GroupCounter = 0;
     ASSERT_TRUE(other.LoadDesignFile(path("g.dgn")));
     ASSERT_EQ(other.Groups().Count(), 1);
     const TGroupInfo& loaded = other.Groups().Item(0);
@@ -180,7 +180,7 @@ TEST_F(DesignFileTest, AFileThatCannotBeReadLeavesTheDesignAlone)
     ASSERT_TRUE(designer.SaveDesignFile(path("good.dgn")));
     const QByteArray good = fileBytes("good.dgn");
 
-    other.SheetInfo = sheet();
+    other.Design().SheetInfo = sheet();
     other.Sheet().SetVisible(true);
     other.SetLandscape(0);
     auto& mine = other.AttachObject(other.CreateObject(otMemo));
@@ -267,9 +267,9 @@ TEST_F(DesignFileTest, PerLabelFilesOpenAsTheirCommonAndFirstUsedPosition)
     file.write(bytes);
     file.close();
 
-    other.ForcedMode = 1;
+    other.ForcedMode = TDocumentMode::SingleDesign;
     ASSERT_TRUE(other.LoadDesignFile(path("labels.dgm"))) << messages.join('\n').toStdString();
-    EXPECT_EQ(other.DocumentMode, 1);
+    EXPECT_EQ(other.Design().DocumentMode, TDocumentMode::SingleDesign);
     ASSERT_EQ(other.GetObjectCount(), 2);
     EXPECT_EQ(dynamic_cast<TMCLabel&>(other.Object(0)).Caption(), QStringLiteral("common"));
     EXPECT_EQ(other.Object(0).LayerId, 1);
@@ -293,7 +293,7 @@ TEST_F(DesignFileTest, CopyAndPasteThroughTheInMemoryClipboard)
     QByteArray clipboard("untouched");
     designer.ClipboardStream = &clipboard;
     int clipboardChanges = 0;
-    designer.ChangeClipboard = [&](TmcDesigner&) { ++clipboardChanges; };
+    QObject::connect(&designer, &TmcDesigner::ChangeClipboard, [&] { ++clipboardChanges; });
 
     designer.CopyToClipboard();  // nothing selected
     EXPECT_EQ(clipboard, QByteArray("untouched"));
@@ -301,7 +301,7 @@ TEST_F(DesignFileTest, CopyAndPasteThroughTheInMemoryClipboard)
 
     TMCLabel& a = addLabel(QStringLiteral("가"), 1);
     TMCLabel& b = addLabel(QStringLiteral("나"), 40);
-    auto& group = designer.Groups().Register(std::make_unique<TGroupInfo>(++designer.GroupCounter));
+    auto& group = designer.Groups().Register(std::make_unique<TGroupInfo>(++designer.Design().GroupCounter));
     group.AddMember(a);
     group.AddMember(b);
     designer.SelectObject(a);
@@ -335,7 +335,7 @@ TEST_F(DesignFileTest, ClipFilesHoldTheSelection)
     ASSERT_TRUE(other.LoadClipFile(path("x.clp"), true));
     ASSERT_EQ(other.GetObjectCount(), 1);
     EXPECT_EQ(dynamic_cast<TMCLabel&>(other.Object(0)).Caption(), QStringLiteral("둘"));
-    EXPECT_EQ(other.Object(0).LayerId, other.LoadLayer);
+    EXPECT_EQ(other.Object(0).LayerId, other.Design().LoadLayer);
 
     QFile broken(path("broken.clp"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));

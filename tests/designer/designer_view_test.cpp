@@ -47,7 +47,7 @@ TmcSheetInfo holedSheet()
 // What applying a catalogue sheet does to a canvas.
 void applySheet(TmcDesigner& designer, const TmcSheetInfo& sheet)
 {
-    designer.SheetInfo = sheet;
+    designer.Design().SheetInfo = sheet;
     designer.Sheet().SetStyle(sheet.LabelStyle);
     designer.Sheet().SetBrush({sheet.LabelColor, bsSolid});
     designer.Sheet().SetVisible(true);
@@ -171,7 +171,7 @@ TEST(DesignerViewDropTest, DroppedFilesReachTheOwner)
     TmcDesigner designer;
     DropTarget view(designer);
     QStringList received;
-    designer.OnDropFiles = [&](TmcDesigner&, const QString& name) { received << name; };
+    QObject::connect(&designer, &TmcDesigner::OnDropFiles, [&](const QString& name) { received << name; });
     view.SetAcceptFiles(true);
     EXPECT_TRUE(view.acceptDrops());
 
@@ -201,7 +201,7 @@ TEST(DesignerHostTest, MouseMovesDriveTheRulerMarkers)
     host.show();
     QApplication::processEvents();
     long double reportedX = -1;
-    designer.SetRulerPosition = [&](TmcDesigner&, long double x, long double) { reportedX = x; };
+    QObject::connect(&designer, &TmcDesigner::SetRulerPosition, [&](long double x, long double) { reportedX = x; });
 
     QMouseEvent move(QEvent::MouseMove, QPointF(96, 48), host.View().viewport()->mapToGlobal(QPointF(96, 48)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);

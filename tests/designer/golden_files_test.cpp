@@ -174,11 +174,11 @@ struct DataLink {
 
 void expectDataLink(const TmcDesigner& designer, const DataLink& expected)
 {
-    EXPECT_EQ(designer.LinkedDataKind, expected.Kind);
-    EXPECT_EQ(designer.LinkedDataFile, expected.File);
-    EXPECT_EQ(designer.LinkedIndexFields, expected.IndexFields);
-    EXPECT_EQ(designer.LinkedFilterMode, expected.FilterMode);
-    EXPECT_EQ(designer.LinkedGroupNo, expected.GroupNo);
+    EXPECT_EQ(designer.Design().LinkedDataKind, expected.Kind);
+    EXPECT_EQ(designer.Design().LinkedDataFile, expected.File);
+    EXPECT_EQ(designer.Design().LinkedIndexFields, expected.IndexFields);
+    EXPECT_EQ(designer.Design().LinkedFilterMode, expected.FilterMode);
+    EXPECT_EQ(designer.Design().LinkedGroupNo, expected.GroupNo);
 }
 
 std::vector<ObjectRecord> recordsOf(const TmcDesigner& designer)
@@ -261,11 +261,11 @@ TEST_F(GoldenFilesTest, FilesOfTheCurrentLayoutSaveBackByteForByte)
         ASSERT_FALSE(original.isEmpty());
         TmcDesigner fresh;
         int loadEvents = 0;
-        fresh.AfterLoadFromFile = [&](TmcDesigner&) { ++loadEvents; };
+        QObject::connect(&fresh, &TmcDesigner::AfterLoadFromFile, [&] { ++loadEvents; });
         open(fresh, QString::fromLatin1(name));
         EXPECT_EQ(loadEvents, 1);
         EXPECT_FALSE(fresh.Modified());
-        EXPECT_EQ(fresh.DocumentMode, 1);
+        EXPECT_EQ(fresh.Design().DocumentMode, TDocumentMode::SingleDesign);
         EXPECT_EQ(savedBytes(fresh, QString::fromLatin1(name)), original);
     }
 }
@@ -273,7 +273,7 @@ TEST_F(GoldenFilesTest, FilesOfTheCurrentLayoutSaveBackByteForByte)
 TEST_F(GoldenFilesTest, AnEmptyDesignHoldsItsSheetAndNothingElse)
 {
     open(designer, QStringLiteral("empty.dgn"));
-    expectSheet(designer.SheetInfo, addressSheet());
+    expectSheet(designer.Design().SheetInfo, addressSheet());
     EXPECT_EQ(designer.Sheet().MakerName, QStringLiteral("퀼라벨"));
     EXPECT_EQ(designer.Sheet().TypeName, QStringLiteral("주소 라벨"));
     EXPECT_EQ(designer.Sheet().ProductCode, QStringLiteral("QL-3110"));
@@ -300,7 +300,7 @@ TEST_F(GoldenFilesTest, ADesignWithEveryKindOfObject)
     sheet.HoleHeight = 8;
     sheet.HoleRoundWidth = 1;
     sheet.HoleRoundHeight = 0.5L;
-    expectSheet(designer.SheetInfo, sheet);
+    expectSheet(designer.Design().SheetInfo, sheet);
     EXPECT_EQ(designer.Sheet().HoleStyle, hsEllipse);
     expectDataLink(designer, {QStringLiteral("DM_ADDRESS"), {}, QStringLiteral("이름;주소"), 2, 7});
 
@@ -416,9 +416,9 @@ TEST_F(GoldenFilesTest, ADesignWithEveryKindOfObject)
 
 TEST_F(GoldenFilesTest, ADesignWithAGroupOfTwoLabels)
 {
-    designer.GroupCounter = 0;
+    designer.Design().GroupCounter = 0;
     open(designer, QStringLiteral("group.dgn"));
-    expectSheet(designer.SheetInfo, addressSheet());
+    expectSheet(designer.Design().SheetInfo, addressSheet());
 
     const QString names = QStringLiteral("문자열");
     expectObjects(designer,
@@ -469,7 +469,7 @@ TEST_F(GoldenFilesTest, ATemplateOfALandscapePictureCard)
     sheet.ClipAdjustX = 0;
     sheet.ClipAdjustY = 0;
     sheet.ProtectCode = QStringLiteral("QK-77");
-    expectSheet(designer.SheetInfo, sheet);
+    expectSheet(designer.Design().SheetInfo, sheet);
     EXPECT_EQ(designer.Sheet().MakerName, QStringLiteral("퀼카드"));
     EXPECT_EQ(designer.Sheet().TypeName, QStringLiteral("초대장"));
     EXPECT_EQ(designer.Sheet().ProductCode, QStringLiteral("QC-100"));
@@ -581,8 +581,8 @@ TEST_F(GoldenFilesTest, AClipFileReadsAsTheSelectionAndWritesBackByteForByte)
 TEST_F(GoldenFilesTest, AClipFileAddsToTheDesignWithFreshGroupIds)
 {
     designer.AttachObject(designer.CreateObject(otMemo));
-    designer.GroupCounter = 5;
-    designer.LoadLayer = 1;
+    designer.Design().GroupCounter = 5;
+    designer.Design().LoadLayer = 1;
     ASSERT_TRUE(designer.LoadClipFile(fixturePath(QStringLiteral("selection.clp")), false));
     ASSERT_EQ(designer.GetObjectCount(), 5);
     EXPECT_TRUE(designer.Selection().empty());
@@ -601,10 +601,10 @@ TEST_F(GoldenFilesTest, AClipFileAddsToTheDesignWithFreshGroupIds)
 TEST_F(GoldenFilesTest, AVersion150FileHasNoModeLayersOrLineSpacing)
 {
     open(designer, QStringLiteral("v150.dgn"));
-    EXPECT_EQ(designer.DocumentMode, 1);
+    EXPECT_EQ(designer.Design().DocumentMode, TDocumentMode::SingleDesign);
     TmcSheetInfo sheet = addressSheet();
     sheet.LabelGubun = QStringLiteral("Cards");
-    expectSheet(designer.SheetInfo, sheet);
+    expectSheet(designer.Design().SheetInfo, sheet);
     expectDataLink(designer, {QStringLiteral("DM_ADDRESS"), QStringLiteral("C:\\주소록\\회원.mdb"),
                               QStringLiteral("이름"), 0, 0});
 
@@ -626,17 +626,17 @@ TEST_F(GoldenFilesTest, AVersion150FileHasNoModeLayersOrLineSpacing)
 TEST_F(GoldenFilesTest, AVersion129FileHasTheOldPictureLayoutAndNoClippingAdjustment)
 {
     // Not in a file this old: the values in use stay.
-    designer.SheetInfo.LabelGubun = QStringLiteral("Cards");
-    designer.SheetInfo.ClipAdjustX = 1.25L;
-    designer.SheetInfo.ClipAdjustY = -0.5L;
-    designer.SheetInfo.ProtectCode = QStringLiteral("KEEP");
+    designer.Design().SheetInfo.LabelGubun = QStringLiteral("Cards");
+    designer.Design().SheetInfo.ClipAdjustX = 1.25L;
+    designer.Design().SheetInfo.ClipAdjustY = -0.5L;
+    designer.Design().SheetInfo.ProtectCode = QStringLiteral("KEEP");
     open(designer, QStringLiteral("v129.dgn"));
 
     TmcSheetInfo sheet = addressSheet();
     sheet.ClipAdjustX = 1.25L;
     sheet.ClipAdjustY = -0.5L;
     sheet.ProtectCode = QStringLiteral("KEEP");
-    expectSheet(designer.SheetInfo, sheet);  // the kind string is "Labels"
+    expectSheet(designer.Design().SheetInfo, sheet);  // the kind string is "Labels"
 
     BarcodeRecord barcode;
     barcode.Symbology = 3;
@@ -661,7 +661,7 @@ TEST_F(GoldenFilesTest, AFileWithoutAVersionWordIsOlderThanEveryLayoutChange)
     TmcSheetInfo sheet = addressSheet();
     sheet.ClipAdjustX = 0;  // a new canvas's values: not in the file
     sheet.ClipAdjustY = 0;
-    expectSheet(designer.SheetInfo, sheet);
+    expectSheet(designer.Design().SheetInfo, sheet);
     EXPECT_EQ(designer.Sheet().MakerName, QStringLiteral("퀼"));
 
     BarcodeRecord barcode;  // no serial numbering in a stream this old
@@ -691,9 +691,9 @@ TEST_F(GoldenFilesTest, OldFilesSaveInTheCurrentLayoutAndReopenUnchanged)
         for (std::size_t i = 0; i < before.size(); ++i)
             EXPECT_TRUE(after[i] == before[i]) << "object " << i << "\n  reopened: " << recordHex(after[i])
                                                << "\n  loaded:   " << recordHex(before[i]);
-        expectSheet(reopened.SheetInfo, old.SheetInfo);
+        expectSheet(reopened.Design().SheetInfo, old.Design().SheetInfo);
         EXPECT_EQ(reopened.Sheet().MakerName, old.Sheet().MakerName);
-        EXPECT_EQ(reopened.LinkedDataKind, old.LinkedDataKind);
+        EXPECT_EQ(reopened.Design().LinkedDataKind, old.Design().LinkedDataKind);
         EXPECT_EQ(savedBytes(reopened, QStringLiteral("again.dgn")), saved);
     }
 }

@@ -102,18 +102,18 @@ TEST(Headless, RefusedFilesAreReportedThroughThePresenter)
 TEST(Headless, PageGenerationFillsPagesWithoutAProgressWindow)
 {
     TmcDesigner designer;
-    designer.SheetInfo.SheetWidth = 210;
-    designer.SheetInfo.SheetHeight = 297;
-    designer.SheetInfo.LabelRows = 2;
-    designer.SheetInfo.LabelCols = 8;
-    designer.SheetInfo.LeftMargin = designer.SheetInfo.RightMargin = 5;
-    designer.SheetInfo.TopMargin = designer.SheetInfo.BottomMargin = 10;
+    designer.Design().SheetInfo.SheetWidth = 210;
+    designer.Design().SheetInfo.SheetHeight = 297;
+    designer.Design().SheetInfo.LabelRows = 2;
+    designer.Design().SheetInfo.LabelCols = 8;
+    designer.Design().SheetInfo.LeftMargin = designer.Design().SheetInfo.RightMargin = 5;
+    designer.Design().SheetInfo.TopMargin = designer.Design().SheetInfo.BottomMargin = 10;
     designer.SetLandscape(0);
     auto& label = dynamic_cast<TMCLabel&>(designer.AttachObject(designer.CreateObject(otLabel)));
     label.SetCaption(QStringLiteral("주소"));
     label.SetObjectBounds(2, 2, 30, 6);
-    designer.PrintUnit = 1;
-    designer.LabelCount = 20;
+    designer.Design().PrintUnit = TPrintUnit::Labels;
+    designer.Design().LabelCount = 20;
 
     PageRecorder pages;
     designer.GeneratePages(pages, false, false, false);

@@ -102,7 +102,7 @@ protected:
 
     static void hook(TmcDesigner& d)
     {
-        d.ForcedMode = 1;  // one design, as the label designer opens every file
+        d.ForcedMode = TDocumentMode::SingleDesign;  // one design, as the label designer opens every file
     }
 
     // A canvas holding a note of its own, which a refused file must leave.

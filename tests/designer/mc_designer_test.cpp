@@ -39,8 +39,8 @@ class DesignerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        designer.RepaintRequested = [this] { ++repaints; };
-        designer.SheetInfo = taggedSheet();
+        QObject::connect(&designer, &TmcDesigner::RepaintRequested, [this] { ++repaints; });
+        designer.Design().SheetInfo = taggedSheet();
         designer.Sheet().SetVisible(true);
     }
 
@@ -77,7 +77,7 @@ TEST_F(DesignerTest, PortraitAndLandscapeTurnLabelCornersAndHole)
 TEST_F(DesignerTest, ASheetWithoutLabelCellsIsRefusedAndChangesNothing)
 {
     designer.SetLandscape(0);
-    designer.SheetInfo.LabelCols = 0;
+    designer.Design().SheetInfo.LabelCols = 0;
     EXPECT_THROW(designer.SetLandscape(1), SheetLayoutError);
     EXPECT_EQ(designer.Landscape(), 0);
     EXPECT_EQ(designer.Sheet().LabelWidthMM(), 60);
@@ -101,8 +101,8 @@ protected:
 
 TEST_F(SheetPictureTest, LandscapeUsesTheUnderscoredFileWhenItExists)
 {
-    designer.SheetInfo.LabelStyle = stImage;
-    designer.SheetInfo.ImagePath = QStringLiteral("  ") + writePicture(QStringLiteral("abc.bmp"), Qt::blue) + u' ';
+    designer.Design().SheetInfo.LabelStyle = stImage;
+    designer.Design().SheetInfo.ImagePath = QStringLiteral("  ") + writePicture(QStringLiteral("abc.bmp"), Qt::blue) + u' ';
     writePicture(QStringLiteral("abc_.bmp"), Qt::green);
 
     designer.SetLandscape(1);
@@ -117,8 +117,8 @@ TEST_F(SheetPictureTest, LandscapeUsesTheUnderscoredFileWhenItExists)
 
 TEST_F(SheetPictureTest, FourLetterExtensionsGetTheUnderscoreBeforeTheirLastFourCharacters)
 {
-    designer.SheetInfo.LabelStyle = stImage;
-    designer.SheetInfo.ImagePath = writePicture(QStringLiteral("abc.jpeg"), Qt::blue);
+    designer.Design().SheetInfo.LabelStyle = stImage;
+    designer.Design().SheetInfo.ImagePath = writePicture(QStringLiteral("abc.jpeg"), Qt::blue);
     writePicture(QStringLiteral("abc._jpeg"), Qt::green);
     designer.SetLandscape(1);
     EXPECT_EQ(shownColour(), QColor(Qt::green));
@@ -126,8 +126,8 @@ TEST_F(SheetPictureTest, FourLetterExtensionsGetTheUnderscoreBeforeTheirLastFour
 
 TEST_F(SheetPictureTest, MissingOrUnreadablePicturesLeaveNoPicture)
 {
-    designer.SheetInfo.LabelStyle = stImage;
-    designer.SheetInfo.ImagePath = folder.filePath(QStringLiteral("missing.bmp"));
+    designer.Design().SheetInfo.LabelStyle = stImage;
+    designer.Design().SheetInfo.ImagePath = folder.filePath(QStringLiteral("missing.bmp"));
     for (const std::uint8_t orientation : {0, 1}) {
         EXPECT_NO_THROW(designer.SetLandscape(orientation));
         EXPECT_TRUE(designer.Sheet().Picture().isNull());
@@ -137,7 +137,7 @@ TEST_F(SheetPictureTest, MissingOrUnreadablePicturesLeaveNoPicture)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("BM not really a bitmap");
     broken.close();
-    designer.SheetInfo.ImagePath = broken.fileName();
+    designer.Design().SheetInfo.ImagePath = broken.fileName();
     for (const std::uint8_t orientation : {0, 1}) {
         EXPECT_NO_THROW(designer.SetLandscape(orientation));
         EXPECT_TRUE(designer.Sheet().Picture().isNull());
@@ -146,8 +146,8 @@ TEST_F(SheetPictureTest, MissingOrUnreadablePicturesLeaveNoPicture)
 
 TEST_F(SheetPictureTest, OnlyPictureLabelsLoadTheirPicture)
 {
-    designer.SheetInfo.LabelStyle = stRectangle;
-    designer.SheetInfo.ImagePath = writePicture(QStringLiteral("abc.png"), Qt::blue);
+    designer.Design().SheetInfo.LabelStyle = stRectangle;
+    designer.Design().SheetInfo.ImagePath = writePicture(QStringLiteral("abc.png"), Qt::blue);
     designer.SetLandscape(0);
     EXPECT_TRUE(designer.Sheet().Picture().isNull());
 }
@@ -228,11 +228,11 @@ TEST_F(DesignerTest, LabelRegionHasTheShapeMinusTheHole)
     EXPECT_FALSE(region.contains(QPointF(0.5, 0.5))) << "cut off by the rounded corner";
     EXPECT_FALSE(region.contains(QPointF(240, 100))) << "right of the label";
 
-    designer.SheetInfo.HoleStyle = hsNone;
+    designer.Design().SheetInfo.HoleStyle = hsNone;
     designer.SetLandscape(0);
     EXPECT_TRUE(designer.LabelClipRegion().contains(QPointF(38, 34)));
 
-    designer.SheetInfo.LabelStyle = stEllipse;
+    designer.Design().SheetInfo.LabelStyle = stEllipse;
     designer.SetLandscape(0);
     designer.Sheet().SetStyle(stEllipse);
     EXPECT_FALSE(designer.LabelClipRegion().contains(QPointF(10, 10))) << "outside the ellipse";
@@ -245,9 +245,9 @@ TEST_F(DesignerTest, LabelRegionHasTheShapeMinusTheHole)
 TEST_F(DesignerTest, RulerPositionIsReportedInMillimetresWhateverTheUnit)
 {
     std::vector<std::pair<double, double>> reported;
-    designer.SetRulerPosition = [&](TmcDesigner&, long double x, long double y) {
+    QObject::connect(&designer, &TmcDesigner::SetRulerPosition, [&](long double x, long double y) {
         reported.emplace_back(static_cast<double>(x), static_cast<double>(y));
-    };
+    });
     designer.SetRulerUnit(ruInch);
     designer.SetScrollPositions(96, 0);
     designer.HandleMouseMove(QPoint(96, 48), otDesigner);
@@ -259,7 +259,7 @@ TEST_F(DesignerTest, RulerPositionIsReportedInMillimetresWhateverTheUnit)
 TEST_F(DesignerTest, ModifiedStateAndClearing)
 {
     int changes = 0;
-    designer.ChangeModified = [&](TmcDesigner&) { ++changes; };
+    QObject::connect(&designer, &TmcDesigner::ChangeModified, [&] { ++changes; });
     designer.SetModified(true);
     designer.SetModified(true);
     EXPECT_EQ(changes, 2) << "fired at every call, whatever the value";
@@ -268,20 +268,20 @@ TEST_F(DesignerTest, ModifiedStateAndClearing)
     designer.AttachObject(std::make_unique<FilledTestGraphic>(designer));
     designer.AttachObject(std::make_unique<FilledTestGraphic>(designer));
     EXPECT_EQ(designer.GetObjectCount(), 2);
-    designer.CurrentLabel = 5;
-    designer.LoadLayer = 10005;
+    designer.Design().CurrentLabel = 5;
+    designer.Design().LoadLayer = 10005;
     designer.ClearDesign();
     EXPECT_EQ(designer.GetObjectCount(), 0);
     EXPECT_FALSE(designer.Modified());
     EXPECT_FALSE(designer.Sheet().Visible());
-    EXPECT_EQ(designer.CurrentLabel, 1);
-    EXPECT_EQ(designer.LoadLayer, 10001);
+    EXPECT_EQ(designer.Design().CurrentLabel, 1);
+    EXPECT_EQ(designer.Design().LoadLayer, 10001);
 }
 
 TEST_F(DesignerTest, NewObjectsTakeTheLoadLayerAndRulerUnit)
 {
     designer.SetRulerUnit(ruInch);
-    designer.LoadLayer = 10003;
+    designer.Design().LoadLayer = 10003;
     auto& object = designer.AttachObject(std::make_unique<FilledTestGraphic>(designer));
     EXPECT_EQ(object.LayerId, 10003);
     EXPECT_EQ(object.RulerUnit(), ruInch);
@@ -306,7 +306,7 @@ TEST_F(DesignerTest, DroppedFilesGoToTheOwnerWithTheirFullPath)
     designer.DropFiles({longPath, QStringLiteral("/tmp/b.dgn"), QStringLiteral("/tmp/c.dgn")});  // no owner: ignored
 
     QStringList received;
-    designer.OnDropFiles = [&](TmcDesigner&, const QString& name) { received << name; };
+    QObject::connect(&designer, &TmcDesigner::OnDropFiles, [&](const QString& name) { received << name; });
     designer.DropFiles({longPath, QStringLiteral("/tmp/b.dgn"), QStringLiteral("/tmp/c.dgn")});
     EXPECT_EQ(received, QStringList{longPath});
 }
@@ -314,10 +314,8 @@ TEST_F(DesignerTest, DroppedFilesGoToTheOwnerWithTheirFullPath)
 TEST_F(DesignerTest, KeysGoToTheOwnerFirst)
 {
     int keys = 0;
-    designer.OnKeyDown = [&](TmcDesigner&, QKeyEvent& event) {
-        keys += event.key() == Qt::Key_Left ? 1 : 0;
-        return false;
-    };
+    QObject::connect(&designer, &TmcDesigner::OnKeyDown,
+                     [&](QKeyEvent* event) { keys += event->key() == Qt::Key_Left ? 1 : 0; });
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     designer.KeyDown(left);
     EXPECT_EQ(keys, 1);
@@ -326,7 +324,8 @@ TEST_F(DesignerTest, KeysGoToTheOwnerFirst)
 TEST_F(DesignerTest, DrawToolChangeIsReported)
 {
     std::vector<TObjectType> seen;
-    designer.AfterDrawObjectTypeChange = [&](TmcDesigner&, TObjectType type) { seen.push_back(type); };
+    QObject::connect(&designer, &TmcDesigner::AfterDrawObjectTypeChange,
+                     [&](TObjectType type) { seen.push_back(type); });
     designer.DrawObjectType = otNone;
     designer.DoDrawObjectTypeChange();
     EXPECT_EQ(seen, std::vector<TObjectType>{otNone});

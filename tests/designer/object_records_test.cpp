@@ -962,37 +962,37 @@ SheetHeaderRecord sampleSheetHeader()
     SheetHeaderRecord h;
     h.MakerName = QStringLiteral("케스트린");
     h.TypeName = QStringLiteral("주소 라벨");
-    h.ProductCode = QStringLiteral("KQ-2108");
-    h.LabelDescription = QStringLiteral("16칸 (2 x 8)");
-    h.LabelStyle = 1;
-    h.LabelGubun = QStringLiteral("CD");
-    h.SheetCode = QStringLiteral("A4");
-    h.SheetWidth = 210;
-    h.SheetHeight = 297;
-    h.RoundWidth = 2.5L;
-    h.RoundHeight = 3.5L;
-    h.SheetColor = clSilver;
-    h.LabelColor = clYellow;
-    h.LabelRows = 2;
-    h.LabelCols = 8;
-    h.LeftMargin = 4.5L;
-    h.TopMargin = 13.1L;
-    h.RightMargin = 4.5L;
-    h.BottomMargin = 12.9L;
-    h.DistRows = 2;
-    h.DistCols = 0.25L;
-    h.ImagePath = QStringLiteral("C:\\라벨\\sheet.bmp");
-    h.HoleStyle = 1;
-    h.HoleLeft = 30;
-    h.HoleTop = 31;
-    h.HoleWidth = 15;
-    h.HoleHeight = 16;
-    h.HoleRoundWidth = 7.5L;
-    h.HoleRoundHeight = 8;
+    h.Sheet.LabelName = QStringLiteral("KQ-2108");
+    h.Sheet.LabelDescription = QStringLiteral("16칸 (2 x 8)");
+    h.Sheet.LabelStyle = stEllipse;
+    h.Sheet.LabelGubun = QStringLiteral("CD");
+    h.Sheet.SheetCode = QStringLiteral("A4");
+    h.Sheet.SheetWidth = 210;
+    h.Sheet.SheetHeight = 297;
+    h.Sheet.RoundWidth = 2.5L;
+    h.Sheet.RoundHeight = 3.5L;
+    h.Sheet.SheetColor = clSilver;
+    h.Sheet.LabelColor = clYellow;
+    h.Sheet.LabelRows = 2;
+    h.Sheet.LabelCols = 8;
+    h.Sheet.LeftMargin = 4.5L;
+    h.Sheet.TopMargin = 13.1L;
+    h.Sheet.RightMargin = 4.5L;
+    h.Sheet.BottomMargin = 12.9L;
+    h.Sheet.DistRows = 2;
+    h.Sheet.DistCols = 0.25L;
+    h.Sheet.ImagePath = QStringLiteral("C:\\라벨\\sheet.bmp");
+    h.Sheet.HoleStyle = hsEllipse;
+    h.Sheet.HoleLeft = 30;
+    h.Sheet.HoleTop = 31;
+    h.Sheet.HoleWidth = 15;
+    h.Sheet.HoleHeight = 16;
+    h.Sheet.HoleRoundWidth = 7.5L;
+    h.Sheet.HoleRoundHeight = 8;
     h.HasClipAdjust = true;
-    h.ClipAdjustX = -0.5L;
-    h.ClipAdjustY = 0.75L;
-    h.ProtectCode = QStringLiteral("0123456789");
+    h.Sheet.ClipAdjustX = -0.5L;
+    h.Sheet.ClipAdjustY = 0.75L;
+    h.Sheet.ProtectCode = QStringLiteral("0123456789");
     h.Landscape = 1;
     h.DataKind = QStringLiteral("DM_ADDRESS");
     h.DataFile = QStringLiteral("주소록.db");
@@ -1008,27 +1008,27 @@ QByteArray oldSheetHeader(const SheetHeaderRecord& h, int version)
     return written([&](BinaryWriter& w) {
         w.writeString(h.MakerName);
         w.writeString(h.TypeName);
-        w.writeString(h.ProductCode);
-        w.writeString(h.LabelDescription);
-        w.writeByte(h.LabelStyle);
+        w.writeString(h.Sheet.LabelName);
+        w.writeString(h.Sheet.LabelDescription);
+        w.writeByte(h.Sheet.LabelStyle);
         if (version >= 150)
-            w.writeString(h.LabelGubun);
-        w.writeString(h.SheetCode);
-        for (const long double v : {h.SheetWidth, h.SheetHeight, h.RoundWidth, h.RoundHeight})
+            w.writeString(h.Sheet.LabelGubun);
+        w.writeString(h.Sheet.SheetCode);
+        for (const long double v : {h.Sheet.SheetWidth, h.Sheet.SheetHeight, h.Sheet.RoundWidth, h.Sheet.RoundHeight})
             w.writeExtended(v);
-        for (const std::int32_t v : {h.SheetColor, h.LabelColor, h.LabelRows, h.LabelCols})
+        for (const std::int32_t v : {h.Sheet.SheetColor, h.Sheet.LabelColor, h.Sheet.LabelRows, h.Sheet.LabelCols})
             w.writeInt32(v);
-        for (const long double v : {h.LeftMargin, h.TopMargin, h.RightMargin, h.BottomMargin, h.DistRows, h.DistCols})
+        for (const long double v : {h.Sheet.LeftMargin, h.Sheet.TopMargin, h.Sheet.RightMargin, h.Sheet.BottomMargin, h.Sheet.DistRows, h.Sheet.DistCols})
             w.writeExtended(v);
-        w.writeString(h.ImagePath);
-        w.writeByte(h.HoleStyle);
+        w.writeString(h.Sheet.ImagePath);
+        w.writeByte(h.Sheet.HoleStyle);
         for (const long double v :
-             {h.HoleLeft, h.HoleTop, h.HoleWidth, h.HoleHeight, h.HoleRoundWidth, h.HoleRoundHeight})
+             {h.Sheet.HoleLeft, h.Sheet.HoleTop, h.Sheet.HoleWidth, h.Sheet.HoleHeight, h.Sheet.HoleRoundWidth, h.Sheet.HoleRoundHeight})
             w.writeExtended(v);
         if (version >= 130) {
-            w.writeExtended(h.ClipAdjustX);
-            w.writeExtended(h.ClipAdjustY);
-            w.writeString(h.ProtectCode);
+            w.writeExtended(h.Sheet.ClipAdjustX);
+            w.writeExtended(h.Sheet.ClipAdjustY);
+            w.writeString(h.Sheet.ProtectCode);
         }
         w.writeByte(h.Landscape);
         w.writeString(h.DataKind);
@@ -1054,12 +1054,12 @@ TEST(SheetHeaderRecordTest, VersionGates)
     for (const int version : {100, 129, 130, 149, 150, 220}) {
         SheetHeaderRecord expected = sampleSheetHeader();
         if (version < 150)
-            expected.LabelGubun = QStringLiteral("Labels");
+            expected.Sheet.LabelGubun = QStringLiteral("Labels");
         if (version < 130) {
             expected.HasClipAdjust = false;
-            expected.ClipAdjustX = 0;
-            expected.ClipAdjustY = 0;
-            expected.ProtectCode.clear();
+            expected.Sheet.ClipAdjustX = 0;
+            expected.Sheet.ClipAdjustY = 0;
+            expected.Sheet.ProtectCode.clear();
         }
         Input input(oldSheetHeader(sampleSheetHeader(), version));
         EXPECT_EQ(ReadSheetHeader(input.reader(), version), expected) << "version " << version;
@@ -1074,14 +1074,14 @@ TEST(SheetHeaderRecordTest, HostileHeadersAreRefused)
         std::function<void(SheetHeaderRecord&)> spoil;
     };
     const Case cases[] = {
-        {"sheet width", [](SheetHeaderRecord& h) { h.SheetWidth = NaN; }},
-        {"round height", [](SheetHeaderRecord& h) { h.RoundHeight = Inf; }},
-        {"left margin", [](SheetHeaderRecord& h) { h.LeftMargin = -Inf; }},
-        {"gap down", [](SheetHeaderRecord& h) { h.DistCols = NaN; }},
-        {"hole round height", [](SheetHeaderRecord& h) { h.HoleRoundHeight = NaN; }},
-        {"clip adjust down", [](SheetHeaderRecord& h) { h.ClipAdjustY = Inf; }},
-        {"label style", [](SheetHeaderRecord& h) { h.LabelStyle = 3; }},
-        {"hole style", [](SheetHeaderRecord& h) { h.HoleStyle = 3; }},
+        {"sheet width", [](SheetHeaderRecord& h) { h.Sheet.SheetWidth = NaN; }},
+        {"round height", [](SheetHeaderRecord& h) { h.Sheet.RoundHeight = Inf; }},
+        {"left margin", [](SheetHeaderRecord& h) { h.Sheet.LeftMargin = -Inf; }},
+        {"gap down", [](SheetHeaderRecord& h) { h.Sheet.DistCols = NaN; }},
+        {"hole round height", [](SheetHeaderRecord& h) { h.Sheet.HoleRoundHeight = NaN; }},
+        {"clip adjust down", [](SheetHeaderRecord& h) { h.Sheet.ClipAdjustY = Inf; }},
+        {"label style", [](SheetHeaderRecord& h) { h.Sheet.LabelStyle = static_cast<TmcSheetStyle>(3); }},
+        {"hole style", [](SheetHeaderRecord& h) { h.Sheet.HoleStyle = static_cast<TmcHoleStyle>(3); }},
     };
     for (const Case& c : cases) {
         SheetHeaderRecord h = sampleSheetHeader();

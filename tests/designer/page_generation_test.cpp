@@ -67,7 +67,7 @@ class PageGenerationTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        designer.SheetInfo = a4TwoByEight();
+        designer.Design().SheetInfo = a4TwoByEight();
         designer.Sheet().SetVisible(true);
         designer.SetLandscape(0);
         probe = &dynamic_cast<PrintProbe&>(
@@ -140,10 +140,10 @@ TEST(SheetWalkTest, WalksAcrossThenDownAndMirrorsColumnsInLandscape)
 
 TEST_F(PageGenerationTest, TwentyLabelsFromPositionFive)
 {
-    designer.PrintUnit = 1;
-    designer.LabelCount = 20;
-    designer.StartRow = 2;  // position 5: column 0 of the third row
-    designer.StartCol = 0;
+    designer.Design().PrintUnit = TPrintUnit::Labels;
+    designer.Design().LabelCount = 20;
+    designer.Design().StartRow = 2;  // position 5: column 0 of the third row
+    designer.Design().StartCol = 0;
     designer.GeneratePages(preview, false, false, false);
     const auto pages = origins();
     ASSERT_EQ(pages.size(), 2u);
@@ -160,66 +160,67 @@ TEST_F(PageGenerationTest, TwentyLabelsFromPositionFive)
 TEST_F(PageGenerationTest, LabelAndSheetCounts)
 {
     struct Case {
-        int unit, labels, sheets, startRow, startCol;
+        TPrintUnit unit;
+        int labels, sheets, startRow, startCol;
         bool firstPageOnly;
         std::vector<std::size_t> perPage;
     };
     const Case cases[] = {
-        {2, 0, 1, 1, 1, false, {13}},
-        {1, 17, 0, 0, 0, false, {16, 1}},
-        {1, 17, 0, 0, 0, true, {16}},
-        {2, 0, 3, 0, 0, false, {16, 16, 16}},
+        {TPrintUnit::Sheets, 0, 1, 1, 1, false, {13}},
+        {TPrintUnit::Labels, 17, 0, 0, 0, false, {16, 1}},
+        {TPrintUnit::Labels, 17, 0, 0, 0, true, {16}},
+        {TPrintUnit::Sheets, 0, 3, 0, 0, false, {16, 16, 16}},
     };
     for (const auto& c : cases) {
-        designer.PrintUnit = c.unit;
-        designer.LabelCount = c.labels;
-        designer.SheetCount = c.sheets;
-        designer.StartRow = c.startRow;
-        designer.StartCol = c.startCol;
+        designer.Design().PrintUnit = c.unit;
+        designer.Design().LabelCount = c.labels;
+        designer.Design().SheetCount = c.sheets;
+        designer.Design().StartRow = c.startRow;
+        designer.Design().StartCol = c.startCol;
         designer.GeneratePages(preview, false, c.firstPageOnly, false);
         std::vector<std::size_t> perPage;
         for (const auto& page : origins())
             perPage.push_back(page.size());
-        EXPECT_EQ(perPage, c.perPage) << c.unit << " " << c.labels << " " << c.sheets;
+        EXPECT_EQ(perPage, c.perPage) << static_cast<int>(c.unit) << " " << c.labels << " " << c.sheets;
     }
 }
 
 TEST_F(PageGenerationTest, DataRecordRunsRepeatAndCollate)
 {
     designer.DataSet = &cursor;
-    designer.PrintUnit = 3;
-    designer.PrintAllRecords = false;
-    designer.FirstRecord = 3;
-    designer.RecordCount = 3;
-    designer.RepeatRecords = true;
-    designer.RepeatCount = 2;
+    designer.Design().PrintUnit = TPrintUnit::DataRecords;
+    designer.Design().PrintAllRecords = false;
+    designer.Design().FirstRecord = 3;
+    designer.Design().RecordCount = 3;
+    designer.Design().RepeatRecords = true;
+    designer.Design().RepeatCount = 2;
     cursor.MoveTo(7);
 
-    designer.Collate = false;
+    designer.Design().Collate = false;
     designer.GeneratePages(preview, false, false, false);
     EXPECT_EQ(records(), (std::vector<int>{3, 3, 4, 4, 5, 5}));
     EXPECT_EQ(cursor.RecordNumber(), 7) << "the data set goes back to its record";
 
-    designer.Collate = true;
+    designer.Design().Collate = true;
     designer.GeneratePages(preview, false, false, false);
     EXPECT_EQ(records(), (std::vector<int>{3, 4, 5, 3, 4, 5}));
 
-    designer.RepeatRecords = false;
-    designer.FirstRecord = 12;  // beyond the ten records
-    designer.RecordCount = 2;
+    designer.Design().RepeatRecords = false;
+    designer.Design().FirstRecord = 12;  // beyond the ten records
+    designer.Design().RecordCount = 2;
     designer.GeneratePages(preview, false, false, false);
     EXPECT_EQ(records(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(designer.FirstRecord, 1);
+    EXPECT_EQ(designer.Design().FirstRecord, 1);
 }
 
 TEST_F(PageGenerationTest, DataRunsNeedAnOpenNonEmptyDataSet)
 {
-    designer.PrintUnit = 1;
-    designer.LabelCount = 3;
+    designer.Design().PrintUnit = TPrintUnit::Labels;
+    designer.Design().LabelCount = 3;
     designer.GeneratePages(preview, false, false, false);
     ASSERT_EQ(preview.PageCount(), 1);
 
-    designer.PrintUnit = 3;
+    designer.Design().PrintUnit = TPrintUnit::DataRecords;
     try {
         designer.GeneratePages(preview, false, false, false);
         ADD_FAILURE() << "no data set";
@@ -239,8 +240,8 @@ TEST_F(PageGenerationTest, DataRunsNeedAnOpenNonEmptyDataSet)
 
 TEST_F(PageGenerationTest, AbortStopsAtTheNextPageBreak)
 {
-    designer.PrintUnit = 1;
-    designer.LabelCount = 100;
+    designer.Design().PrintUnit = TPrintUnit::Labels;
+    designer.Design().LabelCount = 100;
     int printed = 0;
     TfmPrintProg* shown = nullptr;
     SetProgressWindowFactory([&](QWidget* owner) {
@@ -262,10 +263,10 @@ TEST_F(PageGenerationTest, AbortStopsAtTheNextPageBreak)
 
 TEST_F(PageGenerationTest, OffsetsShiftEveryLabel)
 {
-    designer.PrintUnit = 1;
-    designer.LabelCount = 2;
-    designer.PrintOffsetLeft = 1.5L;
-    designer.PrintOffsetTop = -2;
+    designer.Design().PrintUnit = TPrintUnit::Labels;
+    designer.Design().LabelCount = 2;
+    designer.Design().PrintOffsetLeft = 1.5L;
+    designer.Design().PrintOffsetTop = -2;
     designer.GeneratePages(preview, false, false, true);
     EXPECT_EQ(origins()[0], (std::vector<QPoint>{{650, 1200}, {10650, 1200}}));
 }
@@ -277,8 +278,8 @@ TEST_F(PageGenerationTest, LandscapeSheetsStartAtTheBottomOfTheTurnedPage)
     designer.SetLandscape(1);
     preview.SetOrientation(mcLandscape);
     ASSERT_EQ(preview.PageHeight().MM(), 210);
-    designer.PrintUnit = 1;
-    designer.LabelCount = 3;
+    designer.Design().PrintUnit = TPrintUnit::Labels;
+    designer.Design().LabelCount = 3;
     designer.GeneratePages(preview, false, false, false);
     // Across the turned page go the sheet's rows (14 mm margin, 34.125 mm
     // apart); up from its bottom the columns (5 mm margin, 100 mm apart).
@@ -287,12 +288,12 @@ TEST_F(PageGenerationTest, LandscapeSheetsStartAtTheBottomOfTheTurnedPage)
 
 TEST_F(PageGenerationTest, OutlinesAreGuidesOverEveryCell)
 {
-    designer.SheetInfo.RoundWidth = 2;
-    designer.SheetInfo.HoleStyle = hsEllipse;
-    designer.SheetInfo.HoleWidth = 4;
-    designer.SheetInfo.HoleHeight = 4;
-    designer.PrintUnit = 1;
-    designer.LabelCount = 1;
+    designer.Design().SheetInfo.RoundWidth = 2;
+    designer.Design().SheetInfo.HoleStyle = hsEllipse;
+    designer.Design().SheetInfo.HoleWidth = 4;
+    designer.Design().SheetInfo.HoleHeight = 4;
+    designer.Design().PrintUnit = TPrintUnit::Labels;
+    designer.Design().LabelCount = 1;
     designer.GeneratePages(preview, true, false, false);
     int outlines = 0, holes = 0;
     for (const auto& object : preview.GetPage(1).Objects()) {

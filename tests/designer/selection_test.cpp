@@ -19,9 +19,8 @@ class SelectionTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        designer.AfterSelectedChange = [this](TmcDesigner&, const std::vector<SelectionItem>&, int count) {
-            selectionCounts.push_back(count);
-        };
+        QObject::connect(&designer, &TmcDesigner::AfterSelectedChange,
+                         [this](const std::vector<SelectionItem>&, int count) { selectionCounts.push_back(count); });
         a = &add(10, 10, 20, 20);
         b = &add(20, 20, 20, 20);
         c = &add(60, 60, 10, 10);
@@ -261,7 +260,10 @@ TEST_F(SelectionTest, DeleteAndSelectAllKeys)
 TEST_F(SelectionTest, TheOwnerMaySwallowAKey)
 {
     designer.SelectObject(*c);
-    designer.OnKeyDown = [](TmcDesigner&, QKeyEvent& event) { return event.key() == Qt::Key_Delete; };
+    QObject::connect(&designer, &TmcDesigner::OnKeyDown, [](QKeyEvent* event) {
+        if (event->key() == Qt::Key_Delete)
+            event->accept();
+    });
     key(Qt::Key_Delete);
     EXPECT_EQ(designer.GetObjectCount(), 3);
 }
@@ -384,10 +386,10 @@ protected:
     void SetUp() override
     {
         SelectionTest::SetUp();
-        inner = &designer.Groups().Register(std::make_unique<TGroupInfo>(++designer.GroupCounter));
+        inner = &designer.Groups().Register(std::make_unique<TGroupInfo>(++designer.Design().GroupCounter));
         inner->AddMember(*a);
         inner->AddMember(*b);
-        outer = &designer.Groups().Register(std::make_unique<TGroupInfo>(++designer.GroupCounter));
+        outer = &designer.Groups().Register(std::make_unique<TGroupInfo>(++designer.Design().GroupCounter));
         outer->AddMember(*inner);
         outer->AddMember(*c);
     }

@@ -61,7 +61,8 @@ protected:
         view.resize(600, 400);
         view.show();
         QApplication::processEvents();
-        designer.AfterDrawObjectTypeChange = [this](TmcDesigner&, TObjectType kind) { toolChanges.push_back(kind); };
+        QObject::connect(&designer, &TmcDesigner::AfterDrawObjectTypeChange,
+                         [this](TObjectType kind) { toolChanges.push_back(kind); });
     }
 
     void drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

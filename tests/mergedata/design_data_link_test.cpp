@@ -34,9 +34,9 @@ TEST_F(DesignDataLink, ALoadedDesignReconnectsItsDataFileAndMemberTable)
     module->Link.OpenActiveMembers = [&](int rangeMode, int groupNo, const QString&) { reopened << rangeMode << groupNo; };
     document().ReconnectData = DesignDataReconnect(*module);
 
-    designer.LinkedDataKind = QStringLiteral("DM_DATA");
-    designer.LinkedDataFile = file;
-    designer.LinkedFilterMode = 3;
+    designer.Design().LinkedDataKind = QStringLiteral("DM_DATA");
+    designer.Design().LinkedDataFile = file;
+    designer.Design().LinkedFilterMode = 3;
     document().DesignerAfterLoadFromFile();
     EXPECT_EQ(module->ConnectedSource(TfmDM::connData1).path, file);
     EXPECT_EQ(module->Link.DataFileName, file);
@@ -53,8 +53,8 @@ TEST_F(DesignDataLink, AFileThatCannotBeConnectedIsReportedAndTheDesignStays)
     file.close();
     document().ReconnectData = DesignDataReconnect(*module);
 
-    designer.LinkedDataKind = QStringLiteral("DM_ADDRESS");
-    designer.LinkedDataFile = jet;
+    designer.Design().LinkedDataKind = QStringLiteral("DM_ADDRESS");
+    designer.Design().LinkedDataFile = jet;
     document().DesignerAfterLoadFromFile();
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Caption, QStringLiteral("오류"));
