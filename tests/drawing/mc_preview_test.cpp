@@ -372,10 +372,10 @@ TEST_F(PreviewTest, TheCanvasRecordsOnTheCurrentPage)
 {
     std::vector<TmcCanvas*> changes;
     preview.OnCanvasChange = [&](TmcPreview&, TmcCanvas* canvas) { changes.push_back(canvas); };
-    preview.Canvas().Line(muMM, 10, 10, 20, 20);
+    preview.Canvas().Line({muMM, 10, 10, 20, 20});
     preview.NewPage();
-    preview.Canvas().Line(muMM, 10, 10, 20, 20);
-    preview.Canvas().Line(muMM, 10, 10, 30, 30);
+    preview.Canvas().Line({muMM, 10, 10, 20, 20});
+    preview.Canvas().Line({muMM, 10, 10, 30, 30});
 
     EXPECT_EQ(preview.GetPage(1).Objects().size(), 1u);
     ASSERT_EQ(preview.GetPage(2).Objects().size(), 2u);
