@@ -191,15 +191,16 @@ void TmcDesigner::DrawLabelOutlines(TmcPageTarget& preview, long double offsetDo
             const long double cellHeight = landscape ? width : height;
             const long double cornerX = 2 * (landscape ? info.RoundHeight : info.RoundWidth);
             const long double cornerY = 2 * (landscape ? info.RoundWidth : info.RoundHeight);
+            const TmcUnitsRect cellBox{muMM, cell.X, cell.Y, cell.X + cellWidth, cell.Y + cellHeight};
             switch (info.LabelStyle) {
             case stRectangle:
-                canvas.RoundRect(1, true, cell.X, cell.Y, cell.X + cellWidth, cell.Y + cellHeight, cornerX, cornerY);
+                canvas.RoundRect(cellBox, cornerX, cornerY, true);
                 break;
             case stEllipse:
-                canvas.Ellipse(1, true, cell.X, cell.Y, cell.X + cellWidth, cell.Y + cellHeight);
+                canvas.Ellipse(cellBox, true);
                 break;
             case stImage:
-                canvas.StretchDraw(sheet_.Picture(), 1, cell.X, cell.Y, cell.X + cellWidth, cell.Y + cellHeight, true);
+                canvas.StretchDraw(sheet_.Picture(), cellBox, true);
                 continue;  // a picture label has no hole outline
             }
             const TmcHoleRect hole = landscape ? TmcHoleRect{info.HoleTop, width - info.HoleLeft - info.HoleWidth,
@@ -208,11 +209,11 @@ void TmcDesigner::DrawLabelOutlines(TmcPageTarget& preview, long double offsetDo
                                                : TmcHoleRect{info.HoleLeft, info.HoleTop, info.HoleWidth,
                                                              info.HoleHeight, info.HoleRoundWidth, info.HoleRoundHeight};
             const long double x1 = cell.X + hole.Left, y1 = cell.Y + hole.Top;
+            const TmcUnitsRect holeBox{muMM, x1, y1, x1 + hole.Width, y1 + hole.Height};
             if (info.HoleStyle == hsRectangle)
-                canvas.RoundRect(1, true, x1, y1, x1 + hole.Width, y1 + hole.Height, 2 * hole.RoundWidth,
-                                 2 * hole.RoundHeight);
+                canvas.RoundRect(holeBox, 2 * hole.RoundWidth, 2 * hole.RoundHeight, true);
             else if (info.HoleStyle == hsEllipse)
-                canvas.Ellipse(1, true, x1, y1, x1 + hole.Width, y1 + hole.Height);
+                canvas.Ellipse(holeBox, true);
         }
     }
 }

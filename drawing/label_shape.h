@@ -37,6 +37,13 @@ struct TmcClipRec {
     bool operator==(const TmcClipRec&) const = default;
 };
 
+// Both clip records of one label cell. The default clips nothing: the
+// object lies outside any label cell.
+struct TmcCellClip {
+    TmcClipRec Label;
+    TmcClipRec Hole;
+};
+
 // Clip records of the label cell whose top-left corner is (OffsetX, OffsetY)
 // on the page: the label widened and the hole shrunk by the sheet's clipping
 // adjustments on every side, so printer tolerance never cuts into the label.

@@ -27,18 +27,37 @@ TmcPenRec PenRecord(const TPen& pen)
 }
 
 template <typename Object>
-void Place(Object& object, std::uint8_t units, long double x1, long double y1, long double x2, long double y2)
+void Place(Object& object, const TmcUnitsRect& box)
 {
-    object.Left = ToHundredths(units, x1);
-    object.Top = ToHundredths(units, y1);
-    object.Right = ToHundredths(units, x2);
-    object.Bottom = ToHundredths(units, y2);
+    object.Left = ToHundredths(box.Units, box.X1);
+    object.Top = ToHundredths(box.Units, box.Y1);
+    object.Right = ToHundredths(box.Units, box.X2);
+    object.Bottom = ToHundredths(box.Units, box.Y2);
 }
 
-void Clip(TmcBaseObject& object, const TmcClipRec& labelClip, const TmcClipRec& holeClip)
+// A line of class Line between the corners of `ends`, in the canvas's pen
+// and pen width.
+template <typename Line>
+std::unique_ptr<Line> NewLine(const TmcCanvas& canvas, const TmcUnitsRect& ends)
 {
-    object.LabelClip = labelClip;
-    object.HoleClip = holeClip;
+    auto line = std::make_unique<Line>();
+    Place(*line, ends);
+    line->Pen = PenRecord(canvas.Pen);
+    line->PenWidth = canvas.PenWidth;
+    return line;
+}
+
+// A figure of class Shape over `box`, in the canvas's brush, pen and pen
+// width.
+template <typename Shape>
+std::unique_ptr<Shape> NewShape(const TmcCanvas& canvas, const TmcUnitsRect& box)
+{
+    auto shape = std::make_unique<Shape>();
+    Place(*shape, box);
+    shape->Brush = BrushRecord(canvas.Brush);
+    shape->Pen = PenRecord(canvas.Pen);
+    shape->PenWidth = canvas.PenWidth;
+    return shape;
 }
 
 // Screen pixels of a page length; the product comes first so that lengths
@@ -113,8 +132,10 @@ TmcCanvas::TmcCanvas(TmcPageSink& sink) : sink_(sink)
     Font.Size = 14;
 }
 
-void TmcCanvas::Record(std::unique_ptr<TmcBaseObject> object, bool yield)
+void TmcCanvas::Record(std::unique_ptr<TmcBaseObject> object, const TmcCellClip& clip, bool yield)
 {
+    object->LabelClip = clip.Label;
+    object->HoleClip = clip.Hole;
     sink_.AddToCurrentPage(std::move(object));
     // Large pages record thousands of these; letting events through keeps
     // the window painting and the generation's abort button working.
@@ -125,158 +146,107 @@ void TmcCanvas::Record(std::unique_ptr<TmcBaseObject> object, bool yield)
 
 // ---- Figures ---------------------------------------------------------------
 
-void TmcCanvas::Ellipse(std::uint8_t units, bool guideOnly, long double x1, long double y1, long double x2,
-                        long double y2)
+void TmcCanvas::Ellipse(const TmcUnitsRect& box, bool guideOnly)
 {
-    ClippedEllipse(units, TmcClipRec(), x1, y1, x2, y2, TmcClipRec(), guideOnly);
+    ClippedEllipse(box, TmcCellClip(), guideOnly);
 }
 
-void TmcCanvas::ClippedEllipse(std::uint8_t units, const TmcClipRec& labelClip, long double x1, long double y1,
-                               long double x2, long double y2, const TmcClipRec& holeClip, bool guideOnly)
+void TmcCanvas::ClippedEllipse(const TmcUnitsRect& box, const TmcCellClip& clip, bool guideOnly)
 {
-    auto shape = std::make_unique<TmcEllipseShape>();
-    Place(*shape, units, x1, y1, x2, y2);
-    shape->Brush = BrushRecord(Brush);
-    shape->Pen = PenRecord(Pen);
-    shape->PenWidth = PenWidth;
+    auto shape = NewShape<TmcEllipseShape>(*this, box);
     shape->GuideOnly = guideOnly;
-    Clip(*shape, labelClip, holeClip);
-    Record(std::move(shape));
+    Record(std::move(shape), clip);
 }
 
-void TmcCanvas::Line(std::uint8_t units, long double x1, long double y1, long double x2, long double y2)
+void TmcCanvas::Line(const TmcUnitsRect& ends)
 {
-    ClippedLine(units, TmcClipRec(), x1, y1, x2, y2, TmcClipRec());
+    ClippedLine(ends, TmcCellClip());
 }
 
-void TmcCanvas::ClippedLine(std::uint8_t units, const TmcClipRec& labelClip, long double x1, long double y1,
-                            long double x2, long double y2, const TmcClipRec& holeClip)
+void TmcCanvas::ClippedLine(const TmcUnitsRect& ends, const TmcCellClip& clip)
 {
-    auto line = std::make_unique<TmcLineObject>();
-    Place(*line, units, x1, y1, x2, y2);
-    line->Pen = PenRecord(Pen);
-    line->PenWidth = PenWidth;
-    Clip(*line, labelClip, holeClip);
-    Record(std::move(line));
+    Record(NewLine<TmcLineObject>(*this, ends), clip);
 }
 
-void TmcCanvas::ClippedArrow(std::uint8_t units, std::uint8_t startStyle, long double x1, long double y1,
-                             long double x2, long double y2, long double startSize, std::uint8_t endStyle,
-                             long double endSize, std::uint8_t direction, const TmcClipRec& labelClip,
-                             const TmcClipRec& holeClip)
+void TmcCanvas::ClippedArrow(const TmcUnitsRect& ends, const TmcArrowHead& start, const TmcArrowHead& end,
+                             std::uint8_t direction, const TmcCellClip& clip)
 {
-    auto arrow = std::make_unique<TmcArrowObject>();
-    Place(*arrow, units, x1, y1, x2, y2);
-    arrow->Pen = PenRecord(Pen);
-    arrow->PenWidth = PenWidth;
-    arrow->StartStyle = startStyle;
-    arrow->StartSize.Value = ToHundredths(units, startSize);
-    arrow->EndStyle = endStyle;
-    arrow->EndSize.Value = ToHundredths(units, endSize);
+    auto arrow = NewLine<TmcArrowObject>(*this, ends);
+    arrow->StartStyle = start.Style;
+    arrow->StartSize.Value = ToHundredths(ends.Units, start.Size);
+    arrow->EndStyle = end.Style;
+    arrow->EndSize.Value = ToHundredths(ends.Units, end.Size);
     arrow->Direction = direction;
-    Clip(*arrow, labelClip, holeClip);
-    Record(std::move(arrow));
+    Record(std::move(arrow), clip);
 }
 
-void TmcCanvas::ClippedRectangle(std::uint8_t units, const TmcClipRec& labelClip, long double x1, long double y1,
-                                 long double x2, long double y2, const TmcClipRec& holeClip)
+void TmcCanvas::ClippedRectangle(const TmcUnitsRect& box, const TmcCellClip& clip)
 {
-    auto shape = std::make_unique<TmcRectangleShape>();
-    Place(*shape, units, x1, y1, x2, y2);
-    shape->Brush = BrushRecord(Brush);
-    shape->Pen = PenRecord(Pen);
-    shape->PenWidth = PenWidth;
-    Clip(*shape, labelClip, holeClip);
-    Record(std::move(shape), true);
+    Record(NewShape<TmcRectangleShape>(*this, box), clip, true);
 }
 
-void TmcCanvas::RoundRect(std::uint8_t units, bool guideOnly, long double x1, long double y1, long double x2,
-                          long double y2, long double cornerWidth, long double cornerHeight)
+void TmcCanvas::RoundRect(const TmcUnitsRect& box, long double cornerWidth, long double cornerHeight,
+                          bool guideOnly)
 {
-    ClippedRoundRect(units, TmcClipRec(), x1, y1, x2, y2, cornerWidth, cornerHeight, TmcClipRec(), guideOnly);
+    ClippedRoundRect(box, cornerWidth, cornerHeight, TmcCellClip(), guideOnly);
 }
 
-void TmcCanvas::ClippedRoundRect(std::uint8_t units, const TmcClipRec& labelClip, long double x1, long double y1,
-                                 long double x2, long double y2, long double cornerWidth, long double cornerHeight,
-                                 const TmcClipRec& holeClip, bool guideOnly)
+void TmcCanvas::ClippedRoundRect(const TmcUnitsRect& box, long double cornerWidth, long double cornerHeight,
+                                 const TmcCellClip& clip, bool guideOnly)
 {
-    auto shape = std::make_unique<TmcRoundRectShape>();
-    Place(*shape, units, x1, y1, x2, y2);
-    shape->Brush = BrushRecord(Brush);
-    shape->Pen = PenRecord(Pen);
-    shape->PenWidth = PenWidth;
+    auto shape = NewShape<TmcRoundRectShape>(*this, box);
     shape->GuideOnly = guideOnly;
-    shape->CornerWidth = ToHundredths(units, cornerWidth);
-    shape->CornerHeight = ToHundredths(units, cornerHeight);
-    Clip(*shape, labelClip, holeClip);
-    Record(std::move(shape));
+    shape->CornerWidth = ToHundredths(box.Units, cornerWidth);
+    shape->CornerHeight = ToHundredths(box.Units, cornerHeight);
+    Record(std::move(shape), clip);
 }
 
-void TmcCanvas::ClippedGradRect(std::uint8_t units, TColor startColor, long double x1, long double y1,
-                                long double x2, long double y2, TColor endColor, std::uint8_t direction,
-                                std::int32_t precision, bool showFrame, const TmcClipRec& labelClip,
-                                const TmcClipRec& holeClip)
+void TmcCanvas::ClippedGradRect(const TmcUnitsRect& box, const TmcGradient& gradient, const TmcCellClip& clip)
 {
-    auto shape = std::make_unique<TmcGradRectShape>();
-    Place(*shape, units, x1, y1, x2, y2);
-    shape->Brush = BrushRecord(Brush);
-    shape->Pen = PenRecord(Pen);
-    shape->PenWidth = PenWidth;
-    shape->StartColor = startColor;
-    shape->EndColor = endColor;
-    shape->Direction = direction;
-    shape->Precision = precision;
-    shape->ShowFrame = showFrame;
-    Clip(*shape, labelClip, holeClip);
-    Record(std::move(shape), true);
+    auto shape = NewShape<TmcGradRectShape>(*this, box);
+    shape->StartColor = gradient.StartColor;
+    shape->EndColor = gradient.EndColor;
+    shape->Direction = gradient.Direction;
+    shape->Precision = gradient.Precision;
+    shape->ShowFrame = gradient.ShowFrame;
+    Record(std::move(shape), clip, true);
 }
 
-void TmcCanvas::ClippedTable(const TmcTableList& lines, std::uint8_t units, long double x1, long double y1,
-                             long double x2, long double y2, const TmcClipRec& labelClip,
-                             const TmcClipRec& holeClip)
+void TmcCanvas::ClippedTable(const TmcTableList& lines, const TmcUnitsRect& box, const TmcCellClip& clip)
 {
-    auto shape = std::make_unique<TmcTableShape>();
-    Place(*shape, units, x1, y1, x2, y2);
-    shape->Brush = BrushRecord(Brush);
-    shape->Pen = PenRecord(Pen);
-    shape->PenWidth = PenWidth;
+    auto shape = NewShape<TmcTableShape>(*this, box);
     // Every row and column with its size, fixed flag and colour: the page
     // keeps its own copy, so later edits of the table leave it alone.
     shape->Lines = lines;
-    Clip(*shape, labelClip, holeClip);
-    Record(std::move(shape), true);
+    Record(std::move(shape), clip, true);
 }
 
-void TmcCanvas::ClippedZipBarcode(const QString& bars, TColor barColor, long double x1, long double y1,
-                                  long double x2, long double y2, TColor backColor, bool transparent,
-                                  const TmcClipRec& labelClip, const TmcClipRec& holeClip)
+void TmcCanvas::ClippedZipBarcode(const TmcPostalBars& bars, long double x1, long double y1, long double x2,
+                                  long double y2, const TmcCellClip& clip)
 {
-    auto barcode = std::make_unique<TmcZipBarcode>();
-    Place(*barcode, muMM, x1, y1, x2, y2);
-    barcode->Brush = BrushRecord(Brush);
-    barcode->Pen = PenRecord(Pen);
-    barcode->Bars = bars;
-    barcode->BarColor = barColor;
-    barcode->BackColor = backColor;
-    barcode->Transparent = transparent;
-    Clip(*barcode, labelClip, holeClip);
-    Record(std::move(barcode));
+    auto barcode = NewShape<TmcZipBarcode>(*this, {muMM, x1, y1, x2, y2});
+    // The bars draw with pens of their own colours and no width: the
+    // canvas's pen width is not theirs to keep.
+    barcode->PenWidth = 0;
+    barcode->Bars = bars.Bars;
+    barcode->BarColor = bars.BarColor;
+    barcode->BackColor = bars.BackColor;
+    barcode->Transparent = bars.Transparent;
+    Record(std::move(barcode), clip);
 }
 
 // ---- Pictures --------------------------------------------------------------
 
-void TmcCanvas::StretchDraw(const TmcCanvasGraphic& graphic, std::uint8_t units, long double x1, long double y1,
-                            long double x2, long double y2, bool guideOnly)
+void TmcCanvas::StretchDraw(const TmcCanvasGraphic& graphic, const TmcUnitsRect& box, bool guideOnly)
 {
-    ClippedStretchDraw(graphic, units, x1, y1, x2, y2, TmcClipRec(), TmcClipRec(), guideOnly);
+    ClippedStretchDraw(graphic, box, TmcCellClip(), guideOnly);
 }
 
-void TmcCanvas::ClippedStretchDraw(const TmcCanvasGraphic& graphic, std::uint8_t units, long double x1,
-                                   long double y1, long double x2, long double y2, const TmcClipRec& labelClip,
-                                   const TmcClipRec& holeClip, bool guideOnly)
+void TmcCanvas::ClippedStretchDraw(const TmcCanvasGraphic& graphic, const TmcUnitsRect& box,
+                                   const TmcCellClip& clip, bool guideOnly)
 {
     auto object = std::make_unique<TmcGraphicObject>();
-    Place(*object, units, x1, y1, x2, y2);
+    Place(*object, box);
     object->GuideOnly = guideOnly;
     // The page outlives the caller's picture, which is often a barcode
     // redrawn for the next label: the page gets pixels of its own.
@@ -303,8 +273,7 @@ void TmcCanvas::ClippedStretchDraw(const TmcCanvasGraphic& graphic, std::uint8_t
             object->Picture = std::move(bitmap);
         }
     }
-    Clip(*object, labelClip, holeClip);
-    Record(std::move(object));
+    Record(std::move(object), clip);
 }
 
 // ---- Text ------------------------------------------------------------------
@@ -338,115 +307,99 @@ std::int32_t TmcCanvas::MeasuredTextBottom(const QString& text, std::int32_t lef
     return PixelsToHundredths(bottom, ppi);
 }
 
-std::unique_ptr<TmcTextBoxObject> TmcCanvas::NewTextBox(const QString& text, std::uint8_t alignment, long double x1,
-                                                        long double y1, long double x2, long double y2,
-                                                        std::uint8_t units) const
+template <typename Text>
+std::unique_ptr<Text> TmcCanvas::NewText(const QString& text, const TmcUnitsRect& box) const
 {
-    auto box = std::make_unique<TmcTextBoxObject>();
-    box->Left = ToHundredths(units, x1);
-    box->Top = ToHundredths(units, y1);
-    box->Right = ToHundredths(units, x2);
-    box->Text = text;
-    if (text.isEmpty()) {
-        // An empty box still takes a line, so rows of a report keep their
-        // height.
-        box->Bottom = box->Top;
-        box->Text = QStringLiteral(" ");
-    }
+    auto object = std::make_unique<Text>();
+    object->Left = ToHundredths(box.Units, box.X1);
+    object->Top = ToHundredths(box.Units, box.Y1);
+    object->Right = ToHundredths(box.Units, box.X2);
+    object->Text = text;
+    if (text.isEmpty())
+        object->Bottom = object->Top;
     // A bottom at or above the page's top edge is no bottom: the text's
     // own bottom is taken, as for none given.
-    if (y2 > 0)
-        box->Bottom = ToHundredths(units, y2);
-    box->Alignment = alignment;
-    box->Brush = BrushRecord(Brush);
-    box->Font = FontToRecord(Font);
-    box->Pen = PenRecord(Pen);
-    box->PageNumber = sink_.CurrentPageNumber();
-    return box;
+    if (box.Y2 > 0)
+        object->Bottom = ToHundredths(box.Units, box.Y2);
+    object->Brush = BrushRecord(Brush);
+    object->Font = FontToRecord(Font);
+    object->Pen = PenRecord(Pen);
+    object->PageNumber = sink_.CurrentPageNumber();
+    return object;
 }
 
-long double TmcCanvas::TextBox(const QString& text, std::uint8_t alignment, long double x1, long double y1,
-                               long double x2, long double y2, bool add, std::uint8_t units)
+std::unique_ptr<TmcTextBoxObject> TmcCanvas::NewTextBox(const QString& text, std::uint8_t alignment,
+                                                        const TmcUnitsRect& box) const
 {
-    const bool bottomGiven = y2 > 0;
-    std::unique_ptr<TmcTextBoxObject> box = NewTextBox(text, alignment, x1, y1, x2, y2, units);
-    box->WordWrap = true;
+    auto textBox = NewText<TmcTextBoxObject>(text, box);
+    // An empty box still takes a line, so rows of a report keep their
+    // height.
+    if (text.isEmpty())
+        textBox->Text = QStringLiteral(" ");
+    textBox->Alignment = alignment;
+    return textBox;
+}
+
+long double TmcCanvas::TextBox(const QString& text, std::uint8_t alignment, const TmcUnitsRect& box, bool add)
+{
+    const bool bottomGiven = box.Y2 > 0;
+    std::unique_ptr<TmcTextBoxObject> textBox = NewTextBox(text, alignment, box);
+    textBox->WordWrap = true;
 
     // The measured bottom is compared and recorded in hundredths of a
     // millimetre, like the box's own bottom; a pixel count taken for a
     // length would push every box far below its text.
-    const std::int32_t textBottom = MeasuredTextBottom(box->Text, box->Left, box->Top, box->Right);
-    if (!bottomGiven || textBottom > box->Bottom)
-        box->Bottom = textBottom;
-    const long double height = InUnits(textBottom - box->Top, units);
+    const std::int32_t textBottom = MeasuredTextBottom(textBox->Text, textBox->Left, textBox->Top, textBox->Right);
+    if (!bottomGiven || textBottom > textBox->Bottom)
+        textBox->Bottom = textBottom;
+    const long double height = InUnits(textBottom - textBox->Top, box.Units);
 
     // The object goes to the page complete, so whoever redraws on the
     // change sees its final bottom.
     if (add)
-        Record(std::move(box));
+        Record(std::move(textBox));
     return height;
 }
 
-long double TmcCanvas::ClippedTextBox(const QString& text, std::uint8_t alignment, long double x1, long double y1,
-                                      long double x2, long double y2, std::uint8_t layout, bool wordWrap, bool add,
-                                      std::uint8_t wordWrapGubun, std::int32_t wordWrapBase, long double rowDist,
-                                      std::uint8_t units, const TmcClipRec& labelClip, const TmcClipRec& holeClip)
+long double TmcCanvas::ClippedTextBox(const QString& text, std::uint8_t alignment, const TmcUnitsRect& box,
+                                      const TmcTextLayout& layout, bool add, const TmcCellClip& clip)
 {
-    const bool bottomGiven = y2 > 0;
-    std::unique_ptr<TmcTextBoxObject> box = NewTextBox(text, alignment, x1, y1, x2, y2, units);
-    box->Layout = layout;
-    box->WordWrap = wordWrap;
-    box->WordWrapGubun = wordWrapGubun;
-    box->WordWrapBase = wordWrapBase;
-    box->RowDist = rowDist;
+    const bool bottomGiven = box.Y2 > 0;
+    std::unique_ptr<TmcTextBoxObject> textBox = NewTextBox(text, alignment, box);
+    textBox->Layout = layout.Layout;
+    textBox->WordWrap = layout.WordWrap;
+    textBox->WordWrapGubun = layout.WordWrapGubun;
+    textBox->WordWrapBase = layout.WordWrapBase;
+    textBox->RowDist = layout.RowDist;
 
     // A label's box is the label's business: a given bottom stays, and text
     // beyond it is cut when the page is drawn.
-    const std::int32_t textBottom = MeasuredTextBottom(box->Text, box->Left, box->Top, box->Right);
+    const std::int32_t textBottom = MeasuredTextBottom(textBox->Text, textBox->Left, textBox->Top, textBox->Right);
     if (!bottomGiven)
-        box->Bottom = textBottom;
-    const long double height = InUnits(textBottom - box->Top, units);
+        textBox->Bottom = textBottom;
+    const long double height = InUnits(textBottom - textBox->Top, box.Units);
 
-    if (add) {
-        Clip(*box, labelClip, holeClip);
-        Record(std::move(box));
-    }
+    if (add)
+        Record(std::move(textBox), clip);
     return height;
 }
 
-void TmcCanvas::ClippedWordArt(const QString& text, std::uint8_t wordartType, long double x1, long double y1,
-                               long double x2, long double y2, std::int32_t angle, std::int32_t rotateAngle,
-                               std::uint8_t arcDirection, bool showShadow, TColor shadowColor,
-                               std::int32_t shadowAngle, long double shadowDistance, bool shadow3D,
-                               TColor shadow3DColor, std::int32_t total3DStep, std::uint8_t units,
-                               const TmcClipRec& labelClip, const TmcClipRec& holeClip)
+void TmcCanvas::ClippedWordArt(const QString& text, const WordArtStyle& style, const TmcUnitsRect& box,
+                               const TmcCellClip& clip)
 {
-    auto art = std::make_unique<TmcWordArtObject>();
-    art->Left = ToHundredths(units, x1);
-    art->Top = ToHundredths(units, y1);
-    art->Right = ToHundredths(units, x2);
-    if (text.isEmpty())
-        art->Bottom = art->Top;
-    if (y2 > 0)
-        art->Bottom = ToHundredths(units, y2);
-    art->Text = text;
-    art->PageNumber = sink_.CurrentPageNumber();
-    art->Brush = BrushRecord(Brush);
-    art->Font = FontToRecord(Font);
-    art->Pen = PenRecord(Pen);
-    art->WordartType = wordartType;
-    art->Angle = angle;
-    art->RotateAngle = rotateAngle;
-    art->ArcDirection = arcDirection;
-    art->ShowShadow = showShadow;
-    art->ShadowColor = shadowColor;
-    art->ShadowAngle = shadowAngle;
-    art->ShadowDistance = shadowDistance;
-    art->Shadow3D = shadow3D;
-    art->Shadow3DColor = shadow3DColor;
-    art->Total3DStep = total3DStep;
-    Clip(*art, labelClip, holeClip);
-    Record(std::move(art));
+    auto art = NewText<TmcWordArtObject>(text, box);
+    art->WordartType = style.Type;
+    art->Angle = style.Angle;
+    art->RotateAngle = style.RotateAngle;
+    art->ArcDirection = style.ArcDirection;
+    art->ShowShadow = style.ShowShadow;
+    art->ShadowColor = style.ShadowColor;
+    art->ShadowAngle = style.ShadowAngle;
+    art->ShadowDistance = style.ShadowDistance;
+    art->Shadow3D = style.Shadow3D;
+    art->Shadow3DColor = style.Shadow3DColor;
+    art->Total3DStep = style.Total3DStep;
+    Record(std::move(art), clip);
 }
 
 TmcUnits TmcCanvas::TextHeight(const QString&) const

@@ -77,8 +77,8 @@ void TMCLabel::Print(TmcCanvas& canvas, long double offsetX, long double offsetY
                      long double clipAdjustY) const
 {
     TMCGraphic::Print(canvas, offsetX, offsetY, clipAdjustX, clipAdjustY);
-    TmcClipRec labelClip, holeClip;
-    BuildClipRecords(Designer().GetLabelShape(), labelClip, holeClip, offsetX, offsetY, clipAdjustX, clipAdjustY);
+    TmcCellClip clip;
+    BuildClipRecords(Designer().GetLabelShape(), clip.Label, clip.Hole, offsetX, offsetY, clipAdjustX, clipAdjustY);
     if (Transparent())
         canvas.Brush.Style = bsClear;
     else
@@ -86,6 +86,10 @@ void TMCLabel::Print(TmcCanvas& canvas, long double offsetX, long double offsetY
     canvas.Font = Font();
     const long double x1 = offsetX + LeftMM();
     const long double y1 = offsetY + TopMM();
-    canvas.ClippedTextBox(Caption(), Alignment(), x1, y1, x1 + WidthMM(), y1 + HeightMM(), Layout(), WordWrap(), true,
-                          WordWrapGubun() ? 1 : 0, WordWrapBase(), RowDist(), 1, labelClip, holeClip);
+    const TmcTextLayout layout{.Layout = Layout(),
+                               .WordWrap = WordWrap(),
+                               .WordWrapGubun = std::uint8_t(WordWrapGubun() ? 1 : 0),
+                               .WordWrapBase = WordWrapBase(),
+                               .RowDist = RowDist()};
+    canvas.ClippedTextBox(Caption(), Alignment(), {muMM, x1, y1, x1 + WidthMM(), y1 + HeightMM()}, layout, true, clip);
 }

@@ -1,5 +1,7 @@
 #include "message_helpers.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -9,6 +11,8 @@ public:
     MessageAnswer Show(QWidget* owner, const QString& caption, const QString& text, MessageIcon icon,
                        MessageButtons buttons) override
     {
+        if (!CanShowWindows())
+            return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
         static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Question,
                                                        QMessageBox::Warning, QMessageBox::Critical};
         QMessageBox::StandardButtons standard = QMessageBox::Ok;
@@ -35,6 +39,11 @@ MessageAnswer Show(QWidget* owner, const QString& caption, const QString& text, 
 }
 
 }  // namespace
+
+bool CanShowWindows()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
 MessagePresenter& Messages()
 {

@@ -21,6 +21,12 @@ public:
                                MessageButtons buttons) = 0;
 };
 
+// Whether the program runs with a widgets application, which message boxes
+// need. Without one (a command-line reader, say) the default presenter
+// shows nothing: OK boxes answer Ok and questions Cancel, so a question
+// counts as declined.
+bool CanShowWindows();
+
 // The presenter in use: a QMessageBox unless one was installed.
 MessagePresenter& Messages();
 // Installs `presenter` (not owned); nullptr goes back to message boxes.

@@ -3,6 +3,7 @@
 #include "drawing/preview_error.h"
 #include "tests/drawing/geometry_printers.h"
 #include "tests/drawing/page_test_support.h"
+#include "tests/support/scripted_messages.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -150,12 +151,16 @@ TEST_F(CustomPagePaintTest, StretchesThePagePictureInsideTheFrame)
 
 TEST(PreviewError, NamesTheSendersClassAboveTheMessage)
 {
-    QString shown;
-    SetPreviewErrorPresenter([&](const QString& text) { shown = text; });
+    ScriptedMessages messages;
     const TmcCustomPage sender(nullptr, nullptr);
     ShowPreviewError(sender, QStringLiteral("Page is out of range."));
-    SetPreviewErrorPresenter(nullptr);
-    EXPECT_EQ(shown, QStringLiteral("TmcCustomPage Error...\r\rPage is out of range."));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    const ShownMessage& box = messages.Shown.front();
+    // The text's carriage returns show as line breaks.
+    EXPECT_EQ(box.Text, QStringLiteral("TmcCustomPage Error...\n\nPage is out of range."));
+    EXPECT_EQ(box.Caption, QStringLiteral("Information"));
+    EXPECT_EQ(box.Icon, MessageIcon::Information);
+    EXPECT_EQ(box.Buttons, MessageButtons::Ok);
     EXPECT_EQ(PreviewErrorText(QObject(), QStringLiteral("x")), QStringLiteral("QObject Error...\r\rx"));
 }
 

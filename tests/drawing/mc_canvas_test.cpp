@@ -63,9 +63,18 @@ public:
 // A clip record with every field set, so a copy that drops one shows.
 const TmcClipRec labelClip{0, 1.25L, 2.5L, 51.75L, 32.5L, 3.5L, 4.25L};
 const TmcClipRec holeClip{1, 20.5L, 10.25L, 30.75L, 20.5L, 0.5L, 0.75L};
+const TmcCellClip cellClip{labelClip, holeClip};
 
 // The box every operation of the table records, in the caller's units.
 constexpr long double X1 = 1.5L, Y1 = 2.5L, X2 = 3.25L, Y2 = 4.75L;
+
+// A text label's layout that wraps from the top, the simplest there is.
+const TmcTextLayout wrapping{.Layout = tlTop, .WordWrap = true};
+
+constexpr TmcUnitsRect TableBox(std::uint8_t units)
+{
+    return {units, X1, Y1, X2, Y2};
+}
 
 // The recorded box (Left, Top, Right, Bottom); TextOut has only a corner.
 std::optional<std::array<std::int32_t, 4>> BoxOf(const TmcBaseObject& object)
@@ -166,67 +175,67 @@ TmcTableList TwoByOne()
 const std::vector<OperationCase>& Operations()
 {
     static const std::vector<OperationCase> cases{
-        {"Ellipse", pkEllipse, [](TmcCanvas& c, std::uint8_t u) { c.Ellipse(u, true, X1, Y1, X2, Y2); },
+        {"Ellipse", pkEllipse, [](TmcCanvas& c, std::uint8_t u) { c.Ellipse(TableBox(u), true); },
          takesBrush | takesPen | takesWidth, false, true},
         {"ClippedEllipse", pkEllipse,
-         [](TmcCanvas& c, std::uint8_t u) { c.ClippedEllipse(u, labelClip, X1, Y1, X2, Y2, holeClip, true); },
+         [](TmcCanvas& c, std::uint8_t u) { c.ClippedEllipse(TableBox(u), cellClip, true); },
          takesBrush | takesPen | takesWidth, true, true},
-        {"Line", pkLine, [](TmcCanvas& c, std::uint8_t u) { c.Line(u, X1, Y1, X2, Y2); }, takesPen | takesWidth},
+        {"Line", pkLine, [](TmcCanvas& c, std::uint8_t u) { c.Line(TableBox(u)); }, takesPen | takesWidth},
         {"ClippedLine", pkLine,
-         [](TmcCanvas& c, std::uint8_t u) { c.ClippedLine(u, labelClip, X1, Y1, X2, Y2, holeClip); },
+         [](TmcCanvas& c, std::uint8_t u) { c.ClippedLine(TableBox(u), cellClip); },
          takesPen | takesWidth, true},
         {"ClippedArrow", pkArrow,
          [](TmcCanvas& c, std::uint8_t u) {
-             c.ClippedArrow(u, asArrow, X1, Y1, X2, Y2, 1, asDiamond, 2, ldRBLT, labelClip, holeClip);
+             c.ClippedArrow(TableBox(u), {asArrow, 1}, {asDiamond, 2}, ldRBLT, cellClip);
          },
          takesPen | takesWidth, true},
         {"ClippedRectangle", pkRectangle,
-         [](TmcCanvas& c, std::uint8_t u) { c.ClippedRectangle(u, labelClip, X1, Y1, X2, Y2, holeClip); },
+         [](TmcCanvas& c, std::uint8_t u) { c.ClippedRectangle(TableBox(u), cellClip); },
          takesBrush | takesPen | takesWidth, true, false, BoxCheck::whole, false, true},
-        {"RoundRect", pkRoundRect, [](TmcCanvas& c, std::uint8_t u) { c.RoundRect(u, true, X1, Y1, X2, Y2, 1, 1); },
+        {"RoundRect", pkRoundRect, [](TmcCanvas& c, std::uint8_t u) { c.RoundRect(TableBox(u), 1, 1, true); },
          takesBrush | takesPen | takesWidth, false, true},
         {"ClippedRoundRect", pkRoundRect,
          [](TmcCanvas& c, std::uint8_t u) {
-             c.ClippedRoundRect(u, labelClip, X1, Y1, X2, Y2, 1, 1, holeClip, true);
+             c.ClippedRoundRect(TableBox(u), 1, 1, cellClip, true);
          },
          takesBrush | takesPen | takesWidth, true, true},
         {"ClippedGradRect", pkGradRect,
          [](TmcCanvas& c, std::uint8_t u) {
-             c.ClippedGradRect(u, clRed, X1, Y1, X2, Y2, clBlue, gdTopToBottom, 16, true, labelClip, holeClip);
+             c.ClippedGradRect(TableBox(u),
+                               {.StartColor = clRed, .EndColor = clBlue, .Direction = gdTopToBottom, .Precision = 16,
+                                .ShowFrame = true},
+                               cellClip);
          },
          takesBrush | takesPen | takesWidth, true, false, BoxCheck::whole, false, true},
         {"ClippedTable", pkTable,
-         [](TmcCanvas& c, std::uint8_t u) { c.ClippedTable(TwoByOne(), u, X1, Y1, X2, Y2, labelClip, holeClip); },
+         [](TmcCanvas& c, std::uint8_t u) { c.ClippedTable(TwoByOne(), TableBox(u), cellClip); },
          takesBrush | takesPen | takesWidth, true, false, BoxCheck::whole, false, true},
         {"ClippedZipBarcode", pkZipBarcode,
          [](TmcCanvas& c, std::uint8_t) {
-             c.ClippedZipBarcode(QStringLiteral("0123"), clBlack, X1, Y1, X2, Y2, clWhite, false, labelClip,
-                                 holeClip);
+             c.ClippedZipBarcode({QStringLiteral("0123"), clBlack, clWhite, false}, X1, Y1, X2, Y2, cellClip);
          },
          takesBrush | takesPen, true, false, BoxCheck::whole, true},
         {"StretchDraw", pkGraphic,
-         [](TmcCanvas& c, std::uint8_t u) { c.StretchDraw(SmallImage(), u, X1, Y1, X2, Y2, true); }, 0, false,
+         [](TmcCanvas& c, std::uint8_t u) { c.StretchDraw(SmallImage(), TableBox(u), true); }, 0, false,
          true},
         {"ClippedStretchDraw", pkGraphic,
          [](TmcCanvas& c, std::uint8_t u) {
-             c.ClippedStretchDraw(SmallImage(), u, X1, Y1, X2, Y2, labelClip, holeClip, true);
+             c.ClippedStretchDraw(SmallImage(), TableBox(u), cellClip, true);
          },
          0, true, true},
         {"TextOut", pkText, [](TmcCanvas& c, std::uint8_t u) { c.TextOut(QStringLiteral("abc"), u, X1, Y1); },
          takesBrush | takesFont, false, false, BoxCheck::corner},
         {"TextBox", pkTextBox,
-         [](TmcCanvas& c, std::uint8_t u) { c.TextBox(QStringLiteral("abc"), 0, X1, Y1, X2, Y2, true, u); },
+         [](TmcCanvas& c, std::uint8_t u) { c.TextBox(QStringLiteral("abc"), 0, TableBox(u), true); },
          takesBrush | takesPen | takesFont, false, false, BoxCheck::noBottom},
         {"ClippedTextBox", pkTextBox,
          [](TmcCanvas& c, std::uint8_t u) {
-             c.ClippedTextBox(QStringLiteral("abc"), 0, X1, Y1, X2, Y2, tlTop, true, true, 0, 0, 0, u, labelClip,
-                              holeClip);
+             c.ClippedTextBox(QStringLiteral("abc"), 0, TableBox(u), wrapping, true, cellClip);
          },
          takesBrush | takesPen | takesFont, true},
         {"ClippedWordArt", pkWordArt,
          [](TmcCanvas& c, std::uint8_t u) {
-             c.ClippedWordArt(QStringLiteral("abc"), wtLine, X1, Y1, X2, Y2, 0, 0, adCW, false, clSilver, 0, 0,
-                              false, clBlack, 0, u, labelClip, holeClip);
+             c.ClippedWordArt(QStringLiteral("abc"), WordArtStyle{}, TableBox(u), cellClip);
          },
          takesBrush | takesPen | takesFont, true},
     };
@@ -411,9 +420,8 @@ TEST_F(CanvasTest, HeadSizesAndCornersAreLengthsInTheCallersUnits)
     for (const UnitsCase& units : unitsCases) {
         SCOPED_TRACE(int(units.units));
         sink.objects.clear();
-        canvas.ClippedArrow(units.units, asSolidArrow, X1, Y1, X2, Y2, X1, asEllipse, Y2, ldLBRT, labelClip,
-                            holeClip);
-        canvas.RoundRect(units.units, false, X1, Y1, X2, Y2, Y1, X2);
+        canvas.ClippedArrow(TableBox(units.units), {asSolidArrow, X1}, {asEllipse, Y2}, ldLBRT, cellClip);
+        canvas.RoundRect(TableBox(units.units), Y1, X2, false);
         const auto& arrow = recorded<TmcArrowObject>(0);
         EXPECT_EQ(arrow.StartStyle, asSolidArrow);
         EXPECT_EQ(arrow.StartSize.Value, units.box[0]);
@@ -428,7 +436,10 @@ TEST_F(CanvasTest, HeadSizesAndCornersAreLengthsInTheCallersUnits)
 
 TEST_F(CanvasTest, GradientTableAndPostalBarcodeKeepTheirOwnValues)
 {
-    canvas.ClippedGradRect(muMM, clYellow, 0, 0, 10, 10, clNavy, gdBottomToTop, 24, true, labelClip, holeClip);
+    canvas.ClippedGradRect({muMM, 0, 0, 10, 10},
+                           {.StartColor = clYellow, .EndColor = clNavy, .Direction = gdBottomToTop, .Precision = 24,
+                            .ShowFrame = true},
+                           cellClip);
     const auto& gradient = recorded<TmcGradRectShape>(0);
     EXPECT_EQ(gradient.StartColor, clYellow);
     EXPECT_EQ(gradient.EndColor, clNavy);
@@ -442,7 +453,7 @@ TEST_F(CanvasTest, GradientTableAndPostalBarcodeKeepTheirOwnValues)
     lines.Row(1) = {true, 7.5L, false, clAqua};
     lines.Col(0) = {true, 12.25L, true, clRed};
     lines.Col(1) = {false, 0, false, clLime};
-    canvas.ClippedTable(lines, muMM, 0, 0, 10, 10, labelClip, holeClip);
+    canvas.ClippedTable(lines, {muMM, 0, 0, 10, 10}, cellClip);
     const TmcTableList copied = recorded<TmcTableShape>(1).Lines;
     lines.Row(1).Color = clBlack;  // the page keeps the table as it was
     EXPECT_EQ(copied.RowCount(), 3);
@@ -452,7 +463,7 @@ TEST_F(CanvasTest, GradientTableAndPostalBarcodeKeepTheirOwnValues)
     EXPECT_EQ(copied.Col(1), (TmcTableLine{false, 0, false, clLime}));
     EXPECT_EQ(copied.Row(0), TmcTableLine{});
 
-    canvas.ClippedZipBarcode(QStringLiteral("13579"), clMaroon, 0, 0, 10, 10, clSilver, true, labelClip, holeClip);
+    canvas.ClippedZipBarcode({QStringLiteral("13579"), clMaroon, clSilver, true}, 0, 0, 10, 10, cellClip);
     const auto& barcode = recorded<TmcZipBarcode>(2);
     EXPECT_EQ(barcode.Bars, QStringLiteral("13579"));
     EXPECT_EQ(barcode.BarColor, clMaroon);
@@ -462,8 +473,18 @@ TEST_F(CanvasTest, GradientTableAndPostalBarcodeKeepTheirOwnValues)
 
 TEST_F(CanvasTest, WordArtKeepsItsValuesAndTakesTheTopForAnEmptyTextWithoutBottom)
 {
-    canvas.ClippedWordArt(QStringLiteral("{PAGE}쪽"), wtArc, 10, 20, 50, 60, 15, -30, adCCW, true, clGray, 45,
-                          1.25L, true, clTeal, 7, muMM, labelClip, holeClip);
+    const WordArtStyle style{.Type = wtArc,
+                             .Angle = 15,
+                             .RotateAngle = -30,
+                             .ArcDirection = adCCW,
+                             .ShowShadow = true,
+                             .ShadowColor = clGray,
+                             .ShadowAngle = 45,
+                             .ShadowDistance = 1.25L,
+                             .Shadow3D = true,
+                             .Shadow3DColor = clTeal,
+                             .Total3DStep = 7};
+    canvas.ClippedWordArt(QStringLiteral("{PAGE}쪽"), style, {muMM, 10, 20, 50, 60}, cellClip);
     const auto& art = recorded<TmcWordArtObject>(0);
     EXPECT_EQ(art.Text, QStringLiteral("{PAGE}쪽"));
     EXPECT_EQ(art.PageNumber, 3);
@@ -479,8 +500,8 @@ TEST_F(CanvasTest, WordArtKeepsItsValuesAndTakesTheTopForAnEmptyTextWithoutBotto
     EXPECT_EQ(art.Shadow3DColor, clTeal);
     EXPECT_EQ(art.Total3DStep, 7);
 
-    canvas.ClippedWordArt(QString(), wtLine, 10, 20, 50, 0, 0, 0, adCW, false, clGray, 0, 0, false, clTeal, 0, muMM,
-                          labelClip, holeClip);
+    canvas.ClippedWordArt(QString(), {.Type = wtLine, .ShadowColor = clGray, .Shadow3DColor = clTeal},
+                          {muMM, 10, 20, 50, 0}, cellClip);
     EXPECT_EQ(recorded<TmcWordArtObject>(1).Bottom, 2000);
 }
 
@@ -489,11 +510,10 @@ TEST_F(CanvasTest, TextsCarryTheCurrentPageNumberAndOtherObjectsNone)
     sink.pageNumber = 7;
     canvas.TextOut(QStringLiteral("{PAGE}"), muMM, 10, 10);
     sink.pageNumber = 8;
-    canvas.TextBox(QStringLiteral("x"), 0, 0, 0, 10, 10, true, muMM);
+    canvas.TextBox(QStringLiteral("x"), 0, {muMM, 0, 0, 10, 10}, true);
     sink.pageNumber = 9;
-    canvas.ClippedTextBox(QStringLiteral("x"), 0, 0, 0, 10, 10, tlTop, true, true, 0, 0, 0, muMM, labelClip,
-                          holeClip);
-    canvas.ClippedRectangle(muMM, labelClip, 0, 0, 10, 10, holeClip);
+    canvas.ClippedTextBox(QStringLiteral("x"), 0, {muMM, 0, 0, 10, 10}, wrapping, true, cellClip);
+    canvas.ClippedRectangle({muMM, 0, 0, 10, 10}, cellClip);
     EXPECT_EQ(sink.objects[0]->PageNumber, 7);
     EXPECT_EQ(recorded<TmcTextObject>(0).Text, QStringLiteral("{PAGE}")) << "macros are filled in when drawn";
     EXPECT_EQ(sink.objects[1]->PageNumber, 8);
@@ -511,8 +531,9 @@ TEST_F(CanvasTest, FontIsArial14UntilACallerSetsOne)
 
 TEST_F(CanvasTest, ClippedTextBoxKeepsTheLabelsLayoutValues)
 {
-    canvas.ClippedTextBox(QStringLiteral("가나"), taCenter, 0, 0, 10, 10, tlBottom, false, true, 1, wwbFixed, 2.5L,
-                          muMM, labelClip, holeClip);
+    const TmcTextLayout layout{
+        .Layout = tlBottom, .WordWrap = false, .WordWrapGubun = 1, .WordWrapBase = wwbFixed, .RowDist = 2.5L};
+    canvas.ClippedTextBox(QStringLiteral("가나"), taCenter, {muMM, 0, 0, 10, 10}, layout, true, cellClip);
     const auto& box = recorded<TmcTextBoxObject>(0);
     EXPECT_EQ(box.Alignment, taCenter);
     EXPECT_EQ(box.Layout, tlBottom);
@@ -523,7 +544,7 @@ TEST_F(CanvasTest, ClippedTextBoxKeepsTheLabelsLayoutValues)
 
     // TextBox has no such values: it always wraps, from the top, by
     // character, with no row distance.
-    canvas.TextBox(QStringLiteral("가나"), taRightJustify, 0, 0, 10, 10, true, muMM);
+    canvas.TextBox(QStringLiteral("가나"), taRightJustify, {muMM, 0, 0, 10, 10}, true);
     const auto& plain = recorded<TmcTextBoxObject>(1);
     EXPECT_EQ(plain.Alignment, taRightJustify);
     EXPECT_EQ(plain.Layout, tlTop);
@@ -599,7 +620,7 @@ class TextBoxTest : public CanvasTextTest, public testing::WithParamInterface<Te
 TEST_P(TextBoxTest, RecordsTheBottomAndReturnsTheTextHeight)
 {
     const TextBoxCase& c = GetParam();
-    const long double height = canvas.TextBox(QString::fromUtf8(c.text), 0, 0, c.top, c.right, c.y2, true, c.units);
+    const long double height = canvas.TextBox(QString::fromUtf8(c.text), 0, {c.units, 0, c.top, c.right, c.y2}, true);
     EXPECT_DOUBLE_EQ(static_cast<double>(height), static_cast<double>(c.height));
     const auto& box = recorded<TmcTextBoxObject>();
     EXPECT_EQ(box.Top, 2540);
@@ -613,14 +634,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextBoxTest, testing::ValuesIn(textBoxCases),
 TEST_F(CanvasTextTest, TextBoxWithoutAddOnlyMeasures)
 {
     const long double height =
-        canvas.TextBox(QStringLiteral("aaaa bbbb cccc dddd"), 0, 0, 25.4L, 25.4L, 0, false, muMM);
+        canvas.TextBox(QStringLiteral("aaaa bbbb cccc dddd"), 0, {muMM, 0, 25.4L, 25.4L, 0}, false);
     EXPECT_DOUBLE_EQ(static_cast<double>(height), 12.7);
     EXPECT_TRUE(sink.objects.empty());
     EXPECT_TRUE(sink.senders.empty());
 
-    const long double clippedHeight = canvas.ClippedTextBox(QStringLiteral("aaaa bbbb cccc dddd"), 0, 0, 25.4L,
-                                                            25.4L, 0, tlTop, true, false, 0, 0, 0, muMM, labelClip,
-                                                            holeClip);
+    const long double clippedHeight = canvas.ClippedTextBox(QStringLiteral("aaaa bbbb cccc dddd"), 0,
+                                                            {muMM, 0, 25.4L, 25.4L, 0}, wrapping, false,
+                                                            cellClip);
     EXPECT_DOUBLE_EQ(static_cast<double>(clippedHeight), 12.7);
     EXPECT_TRUE(sink.objects.empty());
     EXPECT_TRUE(sink.senders.empty());
@@ -629,22 +650,22 @@ TEST_F(CanvasTextTest, TextBoxWithoutAddOnlyMeasures)
 TEST_F(CanvasTextTest, ClippedTextBoxKeepsAGivenBottomEvenWhenTheTextIsTaller)
 {
     const QString text = QStringLiteral("aaaa bbbb cccc dddd eeee");  // three lines
-    EXPECT_DOUBLE_EQ(static_cast<double>(canvas.ClippedTextBox(text, 0, 0, 25.4L, 25.4L, 30, tlTop, true, true, 0,
-                                                               0, 0, muMM, labelClip, holeClip)),
+    EXPECT_DOUBLE_EQ(static_cast<double>(canvas.ClippedTextBox(text, 0, {muMM, 0, 25.4L, 25.4L, 30}, wrapping, true,
+                                                               cellClip)),
                      19.05);
     EXPECT_EQ(recorded<TmcTextBoxObject>(0).Bottom, 3000);
 
-    EXPECT_DOUBLE_EQ(static_cast<double>(canvas.ClippedTextBox(text, 0, 0, 25.4L, 25.4L, 0, tlTop, true, true, 0,
-                                                               0, 0, muMM, labelClip, holeClip)),
+    EXPECT_DOUBLE_EQ(static_cast<double>(canvas.ClippedTextBox(text, 0, {muMM, 0, 25.4L, 25.4L, 0}, wrapping, true,
+                                                               cellClip)),
                      19.05);
     EXPECT_EQ(recorded<TmcTextBoxObject>(1).Bottom, 4445);
 
     // A roomy given bottom is kept just the same.
-    canvas.ClippedTextBox(text, 0, 0, 25.4L, 25.4L, 80, tlTop, true, true, 0, 0, 0, muMM, labelClip, holeClip);
+    canvas.ClippedTextBox(text, 0, {muMM, 0, 25.4L, 25.4L, 80}, wrapping, true, cellClip);
     EXPECT_EQ(recorded<TmcTextBoxObject>(2).Bottom, 8000);
 
     // An empty text is one blank line below its top.
-    canvas.ClippedTextBox(QString(), 0, 0, 25.4L, 25.4L, 0, tlTop, true, true, 0, 0, 0, muMM, labelClip, holeClip);
+    canvas.ClippedTextBox(QString(), 0, {muMM, 0, 25.4L, 25.4L, 0}, wrapping, true, cellClip);
     EXPECT_EQ(recorded<TmcTextBoxObject>(3).Bottom, 3175);
     EXPECT_EQ(recorded<TmcTextBoxObject>(3).Text, QStringLiteral(" "));
 }
@@ -653,7 +674,7 @@ TEST_F(CanvasTextTest, MeasuresAtScreenPixelsFromRoundedEdges)
 {
     // At 96 pixels an inch a top of 10 mm is pixel 38 (37.8); the text ends
     // a line (24 pixels) below it, at 62 pixels: 1640.4 hundredths.
-    const long double height = canvas.TextBox(QStringLiteral("x"), 0, 0, 10, 20, 0, true, muMM);
+    const long double height = canvas.TextBox(QStringLiteral("x"), 0, {muMM, 0, 10, 20, 0}, true);
     EXPECT_EQ(recorded<TmcTextBoxObject>().Bottom, 1640);
     EXPECT_DOUBLE_EQ(static_cast<double>(height), 6.40);
 }
@@ -709,7 +730,7 @@ TEST_F(CanvasTest, BitmapIsCopiedSoTheCallersPictureMayChange)
 {
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(Qt::green);
-    canvas.ClippedStretchDraw(image, muMM, 0, 0, 10, 10, labelClip, holeClip, false);
+    canvas.ClippedStretchDraw(image, {muMM, 0, 0, 10, 10}, cellClip, false);
     image.fill(Qt::blue);
     {
         QPainter painter(&image);
@@ -730,7 +751,7 @@ TEST_F(CanvasTest, MetafileStaysAMetafileOfItsOwn)
         QPainter recorder(&metafile.Picture);
         recorder.fillRect(QRect(0, 0, 10, 20), Qt::blue);
     }
-    canvas.StretchDraw(metafile, muMM, 0, 0, 10, 20, true);
+    canvas.StretchDraw(metafile, {muMM, 0, 0, 10, 20}, true);
     const QByteArray before(metafile.Picture.data(), static_cast<qsizetype>(metafile.Picture.size()));
     {
         QPainter recorder(&metafile.Picture);  // the caller records anew
@@ -754,7 +775,7 @@ TEST_F(CanvasTest, IconBecomesABitmapOfItsSize)
     QIcon icon;
     icon.addPixmap(small);
     icon.addPixmap(large);
-    canvas.StretchDraw(icon, muMM, 0, 0, 10, 10, true);
+    canvas.StretchDraw(icon, {muMM, 0, 0, 10, 10}, true);
     const auto* bitmap = std::get_if<QImage>(&recorded<TmcGraphicObject>().Picture);
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(bitmap->size(), QSize(32, 24));
@@ -762,7 +783,7 @@ TEST_F(CanvasTest, IconBecomesABitmapOfItsSize)
     EXPECT_EQ(bitmap->pixelColor(31, 23), QColor(Qt::red));
 
     // An icon with no image records no picture, but still its box.
-    canvas.StretchDraw(QIcon(), muMM, 0, 0, 10, 10, true);
+    canvas.StretchDraw(QIcon(), {muMM, 0, 0, 10, 10}, true);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(recorded<TmcGraphicObject>(1).Picture));
     EXPECT_EQ(recorded<TmcGraphicObject>(1).Right, 1000);
 }
@@ -801,11 +822,11 @@ TEST_P(CanvasPlaybackTest, LabelLandsWhereItWasRecorded)
     canvas.Brush = {clRed, bsSolid};
     canvas.Pen = {clBlue, psSolid, pmCopy, 1};  // not dark: only the text is
     canvas.PenWidth = 0;
-    canvas.ClippedRoundRect(muMM, label, 10, 10, 60, 40, 10, 10, noHole, false);
+    canvas.ClippedRoundRect({muMM, 10, 10, 60, 40}, 10, 10, {label, noHole}, false);
     canvas.Brush = {clWhite, bsClear};
     canvas.Font.Color = clBlack;
-    const long double height = canvas.ClippedTextBox(QStringLiteral("{PAGE} 쪽 ABC"), taLeftJustify, 15, 15, 55, 0,
-                                                     tlTop, true, true, 0, 0, 0, muMM, label, noHole);
+    const long double height = canvas.ClippedTextBox(QStringLiteral("{PAGE} 쪽 ABC"), taLeftJustify,
+                                                     {muMM, 15, 15, 55, 0}, wrapping, true, {label, noHole});
     ASSERT_EQ(sink.objects.size(), 2u);
     const auto& box = dynamic_cast<const TmcTextBoxObject&>(*sink.objects[1]);
     EXPECT_GT(box.Bottom, 1500);

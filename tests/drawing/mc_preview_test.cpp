@@ -3,9 +3,9 @@
 #include "drawing/mc_canvas.h"
 #include "drawing/mc_page_image.h"
 #include "drawing/page_device.h"
-#include "drawing/preview_error.h"
 #include "tests/drawing/geometry_printers.h"
 #include "tests/drawing/page_test_support.h"
+#include "tests/support/scripted_messages.h"
 
 #include "platform/abort.h"
 #include "platform/font.h"
@@ -33,21 +33,27 @@
 
 namespace {
 
-const QString rangeError = QStringLiteral("TmcPreview Error...\r\rPage is out of range.");
+// As its box shows it: the carriage returns of the text become line breaks.
+const QString rangeError = QStringLiteral("TmcPreview Error...\n\nPage is out of range.");
 constexpr std::int32_t inch = 2540;  // hundredths of a millimetre
 
-// Collects what the error box would show.
+// Stands in for the message boxes and collects the texts they would show.
 class ErrorLog {
 public:
-    ErrorLog()
-    {
-        SetPreviewErrorPresenter([this](const QString& text) { texts.append(text); });
-    }
-    ~ErrorLog() { SetPreviewErrorPresenter({}); }
+    ErrorLog() = default;
     ErrorLog(const ErrorLog&) = delete;
     ErrorLog& operator=(const ErrorLog&) = delete;
 
-    QStringList texts;
+    QStringList texts() const
+    {
+        QStringList shown;
+        for (const ShownMessage& message : messages_.Shown)
+            shown.append(message.Text);
+        return shown;
+    }
+
+private:
+    ScriptedMessages messages_;
 };
 
 std::unique_ptr<TmcTextObject> textAt(const QString& text, std::int32_t x, std::int32_t y)
@@ -128,7 +134,7 @@ TEST_F(PreviewTest, StartsWithOneEmptyA4PortraitPageAtTwentyPercent)
     EXPECT_FALSE(preview.PrintGuides);
     EXPECT_EQ(preview.Header().Font(), (TFont{QStringLiteral("Arial"), 12}));
     EXPECT_TRUE(preview.Footer().Visible());
-    EXPECT_TRUE(errors.texts.isEmpty());
+    EXPECT_TRUE(errors.texts().isEmpty());
 
     // The page at 96 pixels per inch is 793.7 x 1122.5 pixels: its picture
     // has a frame of 794 x 1123; at 20 % the page is 159 x 225, and the
@@ -372,10 +378,10 @@ TEST_F(PreviewTest, TheCanvasRecordsOnTheCurrentPage)
 {
     std::vector<TmcCanvas*> changes;
     preview.OnCanvasChange = [&](TmcPreview&, TmcCanvas* canvas) { changes.push_back(canvas); };
-    preview.Canvas().Line(muMM, 10, 10, 20, 20);
+    preview.Canvas().Line({muMM, 10, 10, 20, 20});
     preview.NewPage();
-    preview.Canvas().Line(muMM, 10, 10, 20, 20);
-    preview.Canvas().Line(muMM, 10, 10, 30, 30);
+    preview.Canvas().Line({muMM, 10, 10, 20, 20});
+    preview.Canvas().Line({muMM, 10, 10, 30, 30});
 
     EXPECT_EQ(preview.GetPage(1).Objects().size(), 1u);
     ASSERT_EQ(preview.GetPage(2).Objects().size(), 2u);
@@ -424,7 +430,7 @@ TEST_F(PreviewTest, NavigatesAndStopsAtEitherEnd)
     step(&TmcPreview::FirstPage, 1, {});
     step(&TmcPreview::NextPage, 2, {2, 2});
     step(&TmcPreview::LastPage, 3, {3, 3});
-    EXPECT_TRUE(errors.texts.isEmpty());
+    EXPECT_TRUE(errors.texts().isEmpty());
 }
 
 TEST_F(PreviewTest, APageOutsideTheDocumentIsAnErrorAndChangesNothing)
@@ -439,7 +445,7 @@ TEST_F(PreviewTest, APageOutsideTheDocumentIsAnErrorAndChangesNothing)
     }
     EXPECT_EQ(preview.CurrentPageNumber(), 2);
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(errors.texts, QStringList(6, rangeError));
+    EXPECT_EQ(errors.texts(), QStringList(6, rangeError));
 }
 
 TEST_F(PreviewTest, ClearFreesEveryPageAndStartsAgainWithPageOne)
@@ -792,7 +798,7 @@ class PrintRangeTest : public PrintTest, public testing::WithParamInterface<Rang
 TEST_P(PrintRangeTest, OutsideTheDocumentIsAnErrorAndPrintsNothing)
 {
     EXPECT_FALSE(preview.PrintRange(GetParam().from, GetParam().to));
-    EXPECT_EQ(errors.texts, QStringList{rangeError});
+    EXPECT_EQ(errors.texts(), QStringList{rangeError});
     EXPECT_TRUE(printer.log.sheets.empty());
     EXPECT_TRUE(events.isEmpty());
     EXPECT_EQ(preview.PrintingState(), 0);
