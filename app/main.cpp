@@ -1,4 +1,5 @@
 #include "shell/edition_profile.h"
+#include "shell/termination_signals.h"
 #include "main_window.h"
 #include "select_sheet_dialog.h"
 #include "sheet_selection_proxy.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
 {
     const EditionProfile& profile = QuillMarkProfile();
     platform::Application application(argc, argv, profile.ApplicationTitle);
+    // Ended by a signal, the program still removes its temporary folder.
+    const EndOnTerminationSignals endOnSignals;
     // Qt's own texts (the message boxes' 예/아니요/취소) in Korean.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Korean), QStringLiteral("qtbase"), QStringLiteral("_"),
