@@ -78,8 +78,8 @@ QString TempFolder::Path() const
 int RemoveAbandonedTempFolders(const QString& tempRoot, const QString& programName, const QDateTime& now)
 {
     // The names QTemporaryDir gives for "<program>-XXXXXX".
-    const QRegularExpression ownName(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(programName) + QStringLiteral("-[A-Za-z0-9]{6}")));
+    const QRegularExpression ownName(QRegularExpression::anchoredPattern(QRegularExpression::escape(programName) +
+                                                                         QStringLiteral("-[A-Za-z0-9]{6}")));
     int removed = 0;
     const QFileInfoList entries = QDir(tempRoot).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
