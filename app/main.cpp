@@ -11,6 +11,7 @@
 #include "platform/progress_window.h"
 #include "platform/settings_key.h"
 #include "shell/edition_profile.h"
+#include "shell/termination_signals.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
 {
     const EditionProfile& profile = QuillMarkProfile();
     platform::Application application(argc, argv, profile.ApplicationTitle);
+    // Ended by a signal, the program still removes its temporary folder.
+    const EndOnTerminationSignals endOnSignals;
     // Qt's own texts (the message boxes' 예/아니요/취소) in Korean.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Korean), QStringLiteral("qtbase"), QStringLiteral("_"),

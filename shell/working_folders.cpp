@@ -1,10 +1,10 @@
 #include "working_folders.h"
 
 #include "path_helpers.h"
+#include "temp_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -62,8 +62,9 @@ WorkingFolders FixWorkingFolders(const QString& baseFolder, const QString& perso
         if (!QFileInfo(*folder).isDir())
             MakeFolder(*folder);
     }
-    folders.TempOwner = std::make_shared<QTemporaryDir>(folders.TempRoot + programName + QStringLiteral("-XXXXXX"));
-    folders.Temp = folders.TempOwner->isValid() ? WithTrailingSlash(folders.TempOwner->path()) : folders.TempRoot;
+    RemoveAbandonedTempFolders(folders.TempRoot, programName);
+    folders.TempOwner = std::make_shared<TempFolder>(folders.TempRoot, programName);
+    folders.Temp = folders.TempOwner->IsValid() ? folders.TempOwner->Path() : folders.TempRoot;
     return folders;
 }
 

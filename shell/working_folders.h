@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class QTemporaryDir;
+class TempFolder;
 
 // The folders the program works in. Every folder is kept with a trailing "/".
 
@@ -28,8 +28,10 @@ struct WorkingFolders {
 
     // Keeps Temp for the life of the process and removes it at the end, so
     // two running copies never share their temporary files.
-    std::shared_ptr<QTemporaryDir> TempOwner;
+    std::shared_ptr<TempFolder> TempOwner;
 };
+// Folders that copies of `programName` left in Temp and no running copy
+// holds any more are removed first.
 WorkingFolders FixWorkingFolders(const QString& baseFolder, const QString& personalFolder,
                                  const QString& programName);
 

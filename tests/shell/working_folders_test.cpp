@@ -1,5 +1,8 @@
 #include "shell/working_folders.h"
 
+#include "running_copy.h"
+#include "shell/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -42,6 +45,23 @@ TEST(WorkingFolders, CreatedBelowTheBaseWithATemporaryFolderPerProcess)
     second.reset();
     EXPECT_FALSE(QFileInfo::exists(secondTemp));
     EXPECT_TRUE(QFileInfo(first.Temp).isDir());
+}
+
+TEST(WorkingFolders, AKilledCopysTemporaryFolderGoesWhenTheNextCopyStarts)
+{
+    QTemporaryDir root;
+    const QString base = root.filePath("inst/app/");
+    ASSERT_TRUE(QDir().mkpath(base + "Temp"));
+    RunningCopy killed(base + "Temp/", "QuillMark");
+    RunningCopy running(base + "Temp/", "QuillMark");
+    ASSERT_TRUE(QFileInfo(killed.Folder()).isDir());
+    killed.Kill();
+
+    const WorkingFolders folders = FixWorkingFolders(base, root.filePath("docs"), "QuillMark");
+    EXPECT_FALSE(QFileInfo::exists(killed.Folder()));
+    EXPECT_TRUE(QFileInfo(running.Folder()).isDir());
+    // The new copy holds its own folder the same way.
+    EXPECT_TRUE(QFileInfo::exists(folders.Temp + kTempFolderLockName));
 }
 
 TEST(WorkingFolders, ClipArtFolderBySourceMode)
