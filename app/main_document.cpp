@@ -354,11 +354,12 @@ void MainDocument::EditFileToClipExecute()
         designer_.LoadClipFile(fileName, true);
 }
 
-void MainDocument::AfterDesignReplaced(int kind)
+void MainDocument::AfterDesignReplaced(TDesignReplacer replacer)
 {
-    if (kind == 2 || DesignFileName.isEmpty())
+    const bool wizard = replacer == TDesignReplacer::Wizard;
+    if (wizard || DesignFileName.isEmpty())
         MakeUntitled();
-    if (kind == 2) {
+    if (wizard) {
         sheets_.SetLandscape(designer_.Landscape() == 1);
         sheets_.LocateSheet(designer_.Sheet().MakerName, designer_.Sheet().TypeName, designer_.Sheet().ProductCode);
     }

@@ -35,6 +35,9 @@ public:
     virtual void SetLandscape(bool landscape) = 0;
 };
 
+// Which window replaced the canvas's content.
+enum class TDesignReplacer : int { FieldPlacement = 1, Wizard = 2 };
+
 // Which design commands are enabled.
 struct DesignActionState {
     bool DesignOpen = false;   // change sheet, save as, print, drawing tools, ...
@@ -85,9 +88,9 @@ public:
     bool FormCloseQuery();
     void EditClipToFileExecute();
     void EditFileToClipExecute();
-    // Another window replaced the canvas's content: 1 the field placement or
-    // the easy data layout, 2 the design wizard.
-    void AfterDesignReplaced(int kind);
+    // Another window replaced the canvas's content: the field placement or
+    // the easy data layout, or the design wizard.
+    void AfterDesignReplaced(TDesignReplacer replacer);
 
     // "Kestrin Quill Mark 6" with " [file name]" while a design is open.
     QString Caption() const;

@@ -390,7 +390,7 @@ void TmcDesigner::HandleDblClick(QPoint point, TObjectType)
 {
     SkipNextMouseDown = true;
     if (TMCGraphic* object = ObjectAtPoint(point))
-        object->EditProperties(object->ObjectType() == otLabel ? 3 : 2);
+        object->EditProperties(object->ObjectType() == otLabel ? TEditMode::InPlace : TEditMode::Edit);
 }
 
 void TmcDesigner::KeyDown(QKeyEvent& event)

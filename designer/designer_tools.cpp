@@ -67,7 +67,7 @@ TMCGraphic* TmcDesigner::CreateObjectAt(TObjectType kind, QRect rect, bool)
     TMCGraphic& object = adoptObject(*design_, std::move(created));
     // The creation hook (a property dialog for most kinds) may decline;
     // then the object leaves no trace.
-    if (!object.EditProperties(1)) {
+    if (!object.EditProperties(TEditMode::JustDrawn)) {
         DeleteObject(object);
         return nullptr;
     }
@@ -144,7 +144,7 @@ void TmcDesigner::finishDrawing(QPoint point)
     }
     rubberShown_ = false;
     if (object != nullptr && kind == otLabel)
-        object->EditProperties(3);
+        object->EditProperties(TEditMode::InPlace);
     if (SingleDrawMode) {
         DrawObjectType = otNone;
         DoDrawObjectTypeChange();

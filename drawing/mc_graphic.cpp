@@ -196,7 +196,7 @@ void TMCGraphic::SetObjectBounds(long double left, long double top, long double 
     UpdateBounds();
 }
 
-bool TMCGraphic::EditProperties(int)
+bool TMCGraphic::EditProperties(TEditMode)
 {
     return true;
 }

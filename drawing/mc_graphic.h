@@ -15,6 +15,10 @@
 class QPainter;
 class TmcCanvas;
 
+// Why an object's properties are edited: it was just drawn (declining drops
+// it), an existing object is edited, or a text is edited in place.
+enum class TEditMode : int { JustDrawn = 1, Edit = 2, InPlace = 3 };
+
 // Base of every drawing object on a label. The geometry is kept in
 // millimetres; the on-screen bounds (canvas client pixels) are always derived
 // from them, the zoom and the canvas's scroll position. The canvas drives
@@ -110,9 +114,8 @@ public:
     virtual void UpdateBounds();
     virtual void SetBoundsRect(QRect rect);
     virtual void SetObjectBounds(long double left, long double top, long double width, long double height);
-    // Mode 1: just drawn (false drops it); 2: edit an existing object;
-    // 3: in-place text editing.
-    virtual bool EditProperties(int mode);
+    // False after a JustDrawn edit drops the object.
+    virtual bool EditProperties(TEditMode mode);
     // Copies the look of another object; Mask bits: 1 brush colour, 2 brush
     // style, 4 pen colour, 8 pen mode, 16 pen style, 32 pen pixel width.
     virtual bool ApplyStyle(const TMCGraphic& source, int mask);

@@ -35,21 +35,20 @@ void TMCLabel::SetPropertyDialog(PropertyDialog dialog)
     propertyDialog() = std::move(dialog);
 }
 
-bool TMCLabel::EditProperties(int mode)
+bool TMCLabel::EditProperties(TEditMode mode)
 {
     switch (mode) {
-    case 1:
+    case TEditMode::JustDrawn:
         return true;
-    case 2:
+    case TEditMode::Edit:
         if (propertyDialog())
             propertyDialog()(*this);
         return false;
-    case 3:
+    case TEditMode::InPlace:
         OpenInPlaceEditor();
         return false;
-    default:
-        return false;
     }
+    return false;
 }
 
 TmcMemoBox* TMCLabel::InPlaceEditor() const

@@ -20,7 +20,7 @@ public:
 
     // Mode 1 (just drawn): keep it, true. Mode 2: the property dialog, false.
     // Mode 3: opens the in-place editor on the canvas's editor widget, false.
-    bool EditProperties(int mode) override;
+    bool EditProperties(TEditMode mode) override;
     // The caption as a text box that wraps itself at the printer's
     // resolution; the lines shown on screen are not used.
     void Print(TmcCanvas& canvas, long double offsetX, long double offsetY, long double clipAdjustX,

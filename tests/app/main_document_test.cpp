@@ -221,6 +221,60 @@ TEST_F(MainDocumentTest, FailedOpenLeavesTheDesignAsItWas)
     EXPECT_EQ(designer.GetObjectCount(), 2);
 }
 
+TEST_F(MainDocumentTest, TheDesignsWatchersHearOfEachOpenOnceAndOfAFailedOneNever)
+{
+    const QString good = SavedDesign("good.dgn", 1);
+    const QString broken = folder.filePath("broken.dgn");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("Kestrin Quill Mark 6 Design File") + QByteArray(14, ' ') + "\r\n\xdc\x00\x01");
+    file.close();
+    int loads = 0, replaced = 0;
+    QObject::connect(&designer, &TmcDesigner::AfterLoadFromFile, [&] { ++loads; });
+    QObject::connect(&designer.Design(), &TmcDesign::Replaced, [&] { ++replaced; });
+
+    ASSERT_TRUE(Open(good));
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(replaced, 1);
+
+    link.DataKind = "DM_DATA";
+    link.DataFileName = folder.filePath("회원.mdb");
+    Change();
+    messages.Answers = {MessageAnswer::No};
+    dialogs.Answers = {broken};
+    document.FileOpen();
+    EXPECT_EQ(loads, 1) << "a file cut short tells nobody";
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(document.DesignFileName, good);
+    EXPECT_TRUE(designer.Modified());
+    EXPECT_EQ(designer.GetObjectCount(), 2);
+    EXPECT_EQ(link.DataKind, "DM_DATA");
+    EXPECT_EQ(link.DataFileName, folder.filePath("회원.mdb"));
+}
+
+TEST_F(MainDocumentTest, ReplacedContentKeepsOrDropsTheNameByWhoReplacedIt)
+{
+    struct Case {
+        TDesignReplacer replacer;
+        bool named;
+        bool untitledAfter;
+        int located;
+    };
+    const Case cases[] = {
+        {TDesignReplacer::FieldPlacement, true, false, 0},
+        {TDesignReplacer::FieldPlacement, false, true, 0},
+        {TDesignReplacer::Wizard, true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.replacer));
+        document.DesignFileName = c.named ? folder.filePath("named.dgn") : QString();
+        sheets.Located = 0;
+        document.AfterDesignReplaced(c.replacer);
+        EXPECT_EQ(document.IsUntitled(), c.untitledAfter);
+        EXPECT_EQ(sheets.Located, c.located);
+    }
+}
+
 TEST_F(MainDocumentTest, MissingRecentEntryIsRemoved)
 {
     const QString gone = folder.filePath("gone.dgt");

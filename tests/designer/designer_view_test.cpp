@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -241,6 +242,87 @@ TEST(DesignerHostTest, ZoomScalesTheLabelOnScreen)
     };
     EXPECT_EQ(labelWidthAt(100), 227);
     EXPECT_EQ(labelWidthAt(200), 454);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+TEST(DesignWatchers, EveryViewRepaintsAndAClosedOneLeavesTheOthersWatching)
+{
+    TmcDesigner designer;
+    applySheet(designer, holedSheet());
+    auto first = std::make_unique<DesignerView>(designer);
+    DesignerView second(designer);
+    for (DesignerView* view : {first.get(), &second}) {
+        view->resize(300, 300);
+        view->show();
+    }
+    QApplication::processEvents();
+    PaintCounter firstPaints(*first->viewport()), secondPaints(*second.viewport());
+    // A window that shows the design without editing it, as a thumbnail does.
+    int designChanges = 0;
+    QObject::connect(&designer.Design(), &TmcDesign::Changed, [&] { ++designChanges; });
+
+    TMCGraphic& object = designer.AttachObject(std::make_unique<FilledTestGraphic>(designer));
+    object.SetObjectBounds(5, 5, 20, 20);
+    QApplication::processEvents();
+    EXPECT_GT(firstPaints.Paints, 0);
+    EXPECT_GT(secondPaints.Paints, 0);
+    EXPECT_GT(designChanges, 0);
+    EXPECT_EQ(second.viewport()->grab().toImage().pixelColor(80, 80), QColor(Qt::red));
+
+    first.reset();
+    secondPaints.Paints = 0;
+    designChanges = 0;
+    object.SetObjectBounds(30, 30, 20, 20);
+    QApplication::processEvents();
+    EXPECT_GT(secondPaints.Paints, 0) << "the closed view took nothing with it";
+    EXPECT_GT(designChanges, 0);
+    const QImage image = second.viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(80, 80), labelColour);
+    EXPECT_EQ(image.pixelColor(150, 150), QColor(Qt::red));
+}
+
+TEST(DesignWatchers, OnlyTheViewClickedShowsTheCanvasPopup)
+{
+    TmcDesigner designer;
+    applySheet(designer, holedSheet());
+    DesignerView first(designer), second(designer);
+    QMenu menu;
+    designer.PopupDesigner = &menu;
+    QStringList shownOn;
+    for (DesignerView* view : {&first, &second}) {
+        view->resize(300, 300);
+        view->show();
+    }
+    QApplication::processEvents();
+    QObject::connect(&designer, &TmcDesigner::PopupRequested, [&](QMenu*, QPoint) {
+        shownOn << designer.EditorParentWidget->parentWidget()->objectName();
+    });
+    first.setObjectName(QStringLiteral("first"));
+    second.setObjectName(QStringLiteral("second"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(250, 250), QPointF(250, 250), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(second.viewport(), &press);
+    menu.hide();
+    EXPECT_EQ(shownOn, QStringList({QStringLiteral("second")}));
+    EXPECT_EQ(designer.EditorParentWidget, second.viewport());
 }
 
 }  // namespace

@@ -575,14 +575,14 @@ public:
 
 TEST_F(TextObjectTest, LabelKeepsWhatWasJustDrawn)
 {
-    EXPECT_TRUE(label.EditProperties(1));
+    EXPECT_TRUE(label.EditProperties(TEditMode::JustDrawn));
 }
 
 TEST_F(TextObjectTest, LabelPropertyDialogWithoutOneRegisteredChangesNothing)
 {
     placeOnCanvas(label);
     forgetCalls();
-    EXPECT_FALSE(label.EditProperties(2));
+    EXPECT_FALSE(label.EditProperties(TEditMode::Edit));
     EXPECT_TRUE(host.modifiedCalls.empty());
     EXPECT_EQ(label.Caption(), QStringLiteral("내용을 입력하세요"));
     EXPECT_TRUE(label.Visible());
@@ -592,14 +592,14 @@ TEST_F(TextObjectTest, LabelPropertyDialogRunsTheRegisteredDialogOnTheLabel)
 {
     std::vector<TMCLabel*> shown;
     PropertyDialogInUse dialog([&](TMCLabel& l) { shown.push_back(&l); });
-    EXPECT_FALSE(label.EditProperties(2));
+    EXPECT_FALSE(label.EditProperties(TEditMode::Edit));
     EXPECT_EQ(shown, std::vector<TMCLabel*>{&label});
 }
 
 TEST_F(TextObjectTest, InPlaceEditingWithoutAViewChangesNothing)
 {
     placeOnCanvas(label);
-    EXPECT_FALSE(label.EditProperties(3));
+    EXPECT_FALSE(label.EditProperties(TEditMode::InPlace));
     EXPECT_TRUE(label.Visible());
     EXPECT_FALSE(label.Editing);
     EXPECT_EQ(label.InPlaceEditor(), nullptr);
@@ -613,8 +613,8 @@ TEST_F(TextObjectTest, MemoKeepsTheBaseEditing)
     host.editorParent = &view;
     TMCMemo memo(host);
     placeOnCanvas(memo);
-    for (int mode : {1, 2, 3})
-        EXPECT_TRUE(memo.EditProperties(mode)) << mode;
+    for (TEditMode mode : {TEditMode::JustDrawn, TEditMode::Edit, TEditMode::InPlace})
+        EXPECT_TRUE(memo.EditProperties(mode)) << static_cast<int>(mode);
     EXPECT_TRUE(memo.Visible());
     EXPECT_TRUE(view.findChildren<QWidget*>().isEmpty());
 }

@@ -84,7 +84,7 @@ TEST(TMCGraphicCreation, TakesLayerAndRulerUnitFromTheCanvas)
     EXPECT_EQ(object.GroupId(), 0);
     EXPECT_EQ(object.ObjectType(), otNone);
     EXPECT_EQ(&object.Designer(), &host);
-    EXPECT_TRUE(object.EditProperties(1));
+    EXPECT_TRUE(object.EditProperties(TEditMode::JustDrawn));
 }
 
 TEST(TMCGraphicScale, MillimetresToPixelsAtZoom)

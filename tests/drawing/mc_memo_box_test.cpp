@@ -58,7 +58,7 @@ protected:
     // Opens the editor and checks it is there.
     TmcMemoBox& open()
     {
-        EXPECT_FALSE(label->EditProperties(3));
+        EXPECT_FALSE(label->EditProperties(TEditMode::InPlace));
         TmcMemoBox* editor = label->InPlaceEditor();
         if (editor == nullptr)
             throw std::runtime_error("no in-place editor");
@@ -173,7 +173,7 @@ TEST_F(InPlaceEditorTest, AContextMenuOrAnotherWindowLeavesTheEditorOpen)
 TEST_F(InPlaceEditorTest, ASecondRequestKeepsTheOpenEditor)
 {
     TmcMemoBox& editor = open();
-    EXPECT_FALSE(label->EditProperties(3));
+    EXPECT_FALSE(label->EditProperties(TEditMode::InPlace));
     EXPECT_EQ(label->InPlaceEditor(), &editor);
     EXPECT_EQ(window.findChildren<TmcMemoBox*>().size(), 1);
     EXPECT_EQ(host.textEditingCalls, std::vector<bool>{true});
