@@ -103,9 +103,8 @@ public:
     void PutSheet(const TmcSheetInfo& info, std::uint8_t landscape, const QString& maker, const QString& type,
                   const QString& productCode);
     // Applies the design's sheet to the label background, turned when Value
-    // is 1.
-    // Throws SheetLayoutError for a sheet without label cells, changing
-    // nothing.
+    // is 1. Throws SheetLayoutError for a sheet without label cells,
+    // changing nothing.
     void SetLandscape(std::uint8_t value);
     // Label shape minus the hole, designer client pixels; empty when the
     // sheet is hidden.
@@ -230,9 +229,10 @@ public:
     void CutToClipboard();
     void CopyAllToClipboard();
     void PasteFromClipboard(bool select);
+
     // --- Page generation -------------------------------------------------
     // Lays the design over the label positions of the sheet onto the
-    // pages of a preview (or any page target) by the print settings below.
+    // pages of a preview (or any page target) by the design's print settings.
     // The caller has set the paper and orientation. Throws GenerationError.
     void GeneratePages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets);
     void GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets);

@@ -2,25 +2,13 @@
 
 #include "abort.h"
 #include "font_substitution.h"
-
-#include <QMessageBox>
+#include "message_helpers.h"
 
 namespace platform {
 
 namespace {
 
 QString applicationTitle;
-
-void showErrorBox(const QString& caption, const QString& message)
-{
-    QMessageBox::critical(QApplication::activeWindow(), caption, message);
-}
-
-Application::ExceptionPresenter& presenter()
-{
-    static Application::ExceptionPresenter current = showErrorBox;
-    return current;
-}
 
 }  // namespace
 
@@ -67,12 +55,9 @@ void Application::handleException(std::exception_ptr exception)
     } catch (...) {
         message = QStringLiteral("Unknown exception");
     }
-    presenter()(applicationTitle, exceptionMessageText(message));
-}
-
-void Application::setExceptionPresenter(ExceptionPresenter newPresenter)
-{
-    presenter() = newPresenter ? std::move(newPresenter) : ExceptionPresenter(showErrorBox);
+    // The class library's error box: the program's title as its caption.
+    Messages().Show(QApplication::activeWindow(), applicationTitle, exceptionMessageText(message), MessageIcon::Error,
+                    MessageButtons::Ok);
 }
 
 }  // namespace platform

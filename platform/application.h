@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <exception>
-#include <functional>
 
 namespace platform {
 
@@ -24,13 +23,10 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Shows (or, for Abort, swallows) the exception; for use around code that
-    // runs outside the event loop too.
+    // Shows (or, for Abort, swallows) the exception through the program's
+    // message presenter; for use around code that runs outside the event
+    // loop too.
     static void handleException(std::exception_ptr exception);
-
-    // Where error boxes go; tests replace it to see what would be shown.
-    using ExceptionPresenter = std::function<void(const QString& caption, const QString& message)>;
-    static void setExceptionPresenter(ExceptionPresenter presenter);
 };
 
 }  // namespace platform

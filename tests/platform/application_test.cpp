@@ -1,6 +1,7 @@
 #include "tests/qt_printers.h"
 #include "platform/abort.h"
 #include "platform/application.h"
+#include "tests/support/scripted_messages.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -32,10 +33,10 @@ class ApplicationExceptions : public testing::Test {
 protected:
     void SetUp() override
     {
-        platform::Application::setExceptionPresenter(
-            [this](const QString& caption, const QString& message) { shown.push_back({caption, message}); });
+        presenter.Told = [this](const QString& caption, const QString& message) {
+            shown.push_back({caption, message});
+        };
     }
-    void TearDown() override { platform::Application::setExceptionPresenter(nullptr); }
 
     void deliver(std::function<void()> action)
     {
@@ -45,6 +46,7 @@ protected:
         QCoreApplication::sendPostedEvents(&target, QEvent::User);
     }
 
+    MessageHooks presenter;
     std::vector<Shown> shown;
 };
 
