@@ -87,7 +87,7 @@ ObjectHeader sampleHeader()
     return header;
 }
 
-FontRecord sampleFont()
+TFont sampleFont()
 {
     return {QStringLiteral("굴림체"), 200, clMaroon, 0x0B};
 }
@@ -602,7 +602,7 @@ TEST(ObjectRecordOldLayout, BarcodeSerialFieldsFromVersion110)
             w.writeString(b.Font.Name);
             w.writeByte(b.Font.Size);
             w.writeInt32(b.Font.Color);
-            w.writeByte(b.Font.Style);
+            w.writeByte(b.Font.StyleBits);
             if (serial) {
                 w.writeExtended(b.SerialStart);
                 w.writeExtended(b.SerialEnd);
@@ -779,7 +779,7 @@ TEST(ObjectRecordHostile, EnumerationBytesOutsideTheirValues)
         {"brush style", "ellipse", [](ObjectRecord& r, std::uint8_t v) { r.Header.Brush.Style = v; }, 7},
         {"pen style", "ellipse", [](ObjectRecord& r, std::uint8_t v) { r.Header.Pen.Style = v; }, 6},
         {"font style", "text label",
-         [](ObjectRecord& r, std::uint8_t v) { body<LabelRecord>(r).Text.Font.Style = v; }, 15},
+         [](ObjectRecord& r, std::uint8_t v) { body<LabelRecord>(r).Text.Font.StyleBits = v; }, 15},
         {"alignment", "text label", [](ObjectRecord& r, std::uint8_t v) { body<LabelRecord>(r).Text.Alignment = v; },
          2},
         {"layout", "user-defined string",
