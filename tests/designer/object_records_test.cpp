@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 
 using platform::BinaryReader;
 using platform::BinaryWriter;
@@ -424,6 +425,20 @@ TEST(ObjectRecordLayout, AnyNonZeroBooleanByteReadsTrueAndIsWrittenAsOne)
     const ObjectRecord record = readTagged(input, CurrentStreamVersion);
     EXPECT_EQ(record, label::record());
     EXPECT_EQ(recordBytes(record), label::bytes(true, true, true));
+}
+
+// The font size takes one byte; a size beyond 0..255 is written as its low
+// byte, so such a font saves as it always has.
+TEST(ObjectRecordLayout, FontSizeIsWrittenAsItsLowByte)
+{
+    const std::pair<int, char> cases[] = {{0, '\x00'}, {255, '\xff'}, {256, '\x00'}, {300, '\x2c'}, {-1, '\xff'}};
+    for (const auto& [size, byte] : cases) {
+        ObjectRecord record = label::record();
+        body<LabelRecord>(record).Text.Font.Size = size;
+        QByteArray expected = label::bytes(true, true, true);
+        expected[expected.size() - 6] = byte;  // before the colour and the style
+        EXPECT_EQ(recordBytes(record), expected) << "size " << size;
+    }
 }
 
 // Bodies after a header, where counts, option order and reserved slots matter.
