@@ -88,22 +88,24 @@ std::uint8_t readEnum(BinaryReader& reader, std::uint8_t max, const char* name)
     return value;
 }
 
-FontRecord readFont(BinaryReader& reader)
+// The size takes one byte in a record, 0..255 points; a size beyond that
+// is written as its low byte.
+TFont readFont(BinaryReader& reader)
 {
-    FontRecord font;
+    TFont font;
     font.Name = reader.readString();
     font.Size = reader.readByte();
     font.Color = reader.readInt32();
-    font.Style = readEnum(reader, MaxFontStyleSet, "font style");
+    font.StyleBits = readEnum(reader, MaxFontStyleSet, "font style");
     return font;
 }
 
-void writeFont(BinaryWriter& writer, const FontRecord& font)
+void writeFont(BinaryWriter& writer, const TFont& font)
 {
     writer.writeString(font.Name);
-    writer.writeByte(font.Size);
+    writer.writeByte(static_cast<std::uint8_t>(font.Size));
     writer.writeInt32(font.Color);
-    writer.writeByte(font.Style);
+    writer.writeByte(font.StyleBits);
 }
 
 ObjectHeader readHeader(BinaryReader& reader, int version)

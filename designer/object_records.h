@@ -12,6 +12,7 @@
 
 #include "platform/binary_reader.h"
 #include "platform/binary_writer.h"
+#include "platform/font.h"
 #include "platform/tcolor.h"
 
 #include <QByteArray>
@@ -57,14 +58,6 @@ struct PenRecord {
     bool operator==(const PenRecord&) const = default;
 };
 
-struct FontRecord {
-    QString Name;
-    std::uint8_t Size = 10;  // points, 0..255
-    TColor Color = clWindowText;
-    std::uint8_t Style = 0;  // bit 0 bold, 1 italic, 2 underline, 3 strike-out
-    bool operator==(const FontRecord&) const = default;
-};
-
 // The common header that begins every object body.
 struct ObjectHeader {
     long double Left = 0, Top = 0, Width = 0, Height = 0;  // mm
@@ -89,7 +82,8 @@ struct TextBlockRecord {
     bool WordWrapGubun = false;   // from version 220; false by character
     std::int32_t WordWrapBase = 1;  // from version 220; 1 minimum, 2 fixed
     long double RowDist = 0;        // from version 220; mm
-    FontRecord Font;
+    // Records start without a face name, unlike a font made for drawing.
+    TFont Font{.Name = {}};
     bool operator==(const TextBlockRecord&) const = default;
 };
 
@@ -136,7 +130,7 @@ struct BarcodeRecord {  // tag 7
     bool BarTransparent = false;
     TColor BackgroundColor = clWhite;
     TColor LinesColor = clBlack;
-    FontRecord Font;
+    TFont Font{.Name = {}};
     // From version 110.
     long double SerialStart = 0, SerialEnd = 0, SerialStep = 0;
     QString Prefix, Suffix;
@@ -172,7 +166,7 @@ struct WordArtRecord {  // tag 10
     bool Transparent = true;
     TColor Color = clWindow;
     std::uint8_t Layout = 0;
-    FontRecord Font;
+    TFont Font{.Name = {}};
     std::int32_t Angle = 0, RotateAngle = 0;
     std::uint8_t ArcDirection = 0;
     bool ShowGuide = false, ShowShadow = false;

@@ -45,21 +45,6 @@ void applyHeaderLook(TMCGraphic& object, const ObjectHeader& header)
         object.LayerId = header.LayerId;
 }
 
-FontRecord fontRecordOf(const TFont& font)
-{
-    return {font.Name, static_cast<std::uint8_t>(font.Size), font.Color, font.StyleBits};
-}
-
-TFont fontOf(const FontRecord& record)
-{
-    TFont font;
-    font.Name = record.Name;
-    font.Size = record.Size;
-    font.Color = record.Color;
-    font.StyleBits = record.Style;
-    return font;
-}
-
 TextBlockRecord textBlockOf(const TMCCustomLabel& text)
 {
     TextBlockRecord block;
@@ -72,7 +57,7 @@ TextBlockRecord textBlockOf(const TMCCustomLabel& text)
     block.WordWrapGubun = text.WordWrapGubun();
     block.WordWrapBase = text.WordWrapBase();
     block.RowDist = text.RowDist();
-    block.Font = fontRecordOf(text.Font());
+    block.Font = text.Font();
     return block;
 }
 
@@ -87,7 +72,7 @@ void applyTextBlock(TMCCustomLabel& text, const TextBlockRecord& block, bool kee
     text.SetWordWrapGubun(block.WordWrapGubun);
     text.SetWordWrapBase(block.WordWrapBase);
     text.SetRowDist(block.RowDist);
-    text.SetFont(fontOf(block.Font));
+    text.SetFont(block.Font);
 }
 
 }  // namespace

@@ -284,7 +284,7 @@ void TmcCanvas::TextOut(const QString& text, std::uint8_t units, long double x, 
     object->Left = ToHundredths(units, x);
     object->Top = ToHundredths(units, y);
     object->Brush = BrushRecord(Brush);
-    object->Font = FontToRecord(Font);
+    object->Font = Font;
     object->Text = text;
     object->PageNumber = sink_.CurrentPageNumber();
     Record(std::move(object));
@@ -322,7 +322,7 @@ std::unique_ptr<Text> TmcCanvas::NewText(const QString& text, const TmcUnitsRect
     if (box.Y2 > 0)
         object->Bottom = ToHundredths(box.Units, box.Y2);
     object->Brush = BrushRecord(Brush);
-    object->Font = FontToRecord(Font);
+    object->Font = Font;
     object->Pen = PenRecord(Pen);
     object->PageNumber = sink_.CurrentPageNumber();
     return object;

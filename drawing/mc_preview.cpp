@@ -156,7 +156,7 @@ TmcHeaderFooter::Layout TmcHeaderFooter::Prepare(PageDevice& device, const TmcPa
 {
     Layout layout;
     layout.text = preview_.ExpandPageMacros(caption_, page.Number());
-    device.SelectFont(FontToRecord(font_));
+    device.SelectFont(font_);
     layout.lineHeight = device.TextHeight(QStringLiteral(" "));
     const int textWidth = device.TextWidth(layout.text);
     const TmcMargins& margins = preview_.Margins();

@@ -90,21 +90,3 @@ TmcUnits TmcUnits::FromHundredths(std::int32_t hundredths)
     units.Inch = hundredths / 100.0L / 25.4L;
     return units;
 }
-
-TmcFont FontToRecord(const TFont& font)
-{
-    TmcFont record;
-    record.Color = font.Color;
-    record.Name = font.Name;
-    record.Size = font.Size;
-    record.Style = font.StyleBits;
-    return record;
-}
-
-void RecordToFont(const TmcFont& record, TFont& font)
-{
-    font.Color = record.Color;
-    font.Name = record.Name;
-    font.Size = record.Size;
-    font.StyleBits = record.Style;
-}

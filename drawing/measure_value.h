@@ -1,10 +1,5 @@
 #pragma once
 
-#include "platform/font.h"
-#include "platform/tcolor.h"
-
-#include <QString>
-
 #include <cstdint>
 #include <functional>
 
@@ -47,19 +42,3 @@ struct TmcUnits {
 
     static TmcUnits FromHundredths(std::int32_t hundredths);
 };
-
-// A font as a text page object keeps it: by value, so a page drawn later
-// shows the font as it was when the text was recorded.
-struct TmcFont {
-    enum Style : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
-
-    TColor Color = clWindowText;
-    QString Name;
-    std::int32_t Size = 0;  // points
-    std::uint8_t Style = 0;
-
-    bool operator==(const TmcFont&) const = default;
-};
-
-TmcFont FontToRecord(const TFont& font);
-void RecordToFont(const TmcFont& record, TFont& font);

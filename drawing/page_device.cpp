@@ -133,11 +133,9 @@ void PageDevice::SelectBrush(TColor color, TBrushStyle style)
     painter_.setBrush(platform::toQBrush(brush_));
 }
 
-void PageDevice::SelectFont(const TmcFont& font)
+void PageDevice::SelectFont(const TFont& font)
 {
-    TFont stored;
-    RecordToFont(font, stored);
-    font_ = platform::toQFont(stored, font.Size, resolution_);
+    font_ = platform::toQFont(font, font.Size, resolution_);
     painter_.setFont(font_);
     textColor_ = font.Color;
 }

@@ -3,6 +3,7 @@
 #include "label_shape.h"
 #include "measure_value.h"
 
+#include "platform/font.h"
 #include "platform/pen_brush.h"
 #include "platform/tcolor.h"
 
@@ -63,7 +64,7 @@ public:
     void SelectBrush(TColor color, TBrushStyle style);
     // The font at its point size on this device; text is drawn in its
     // colour until SetTextColor says otherwise.
-    void SelectFont(const TmcFont& font);
+    void SelectFont(const TFont& font);
     void SetTextColor(TColor color);
     const QFont& Font() const { return font_; }
     TBrush Brush() const { return brush_; }

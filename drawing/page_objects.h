@@ -6,6 +6,7 @@
 #include "shape_styles.h"
 #include "table_list.h"
 
+#include "platform/font.h"
 #include "platform/pen_brush.h"
 #include "platform/tcolor.h"
 
@@ -97,7 +98,9 @@ public:
 
     TmcBrushRec Brush;
     QString Text;
-    TmcFont Font;
+    // Kept by value, so a page drawn later shows the font as it was when
+    // the text was recorded. Until a canvas gives one: no face, 0 points.
+    TFont Font{.Name = {}, .Size = 0};
 
     void Draw(PageDevice& device, const TmcPreviewHost* preview) const override;
 

@@ -10,6 +10,8 @@
 // A font as designs store it: face name, size in whole points, colour and
 // style bits (1 bold, 2 italic, 4 underline, 8 strike-out). The face keeps
 // the stored (often Windows) name; font substitution finds the glyphs.
+// Object records, drawing objects, the page canvas and the text it records
+// all hold this one value, so a font passes between them unconverted.
 struct TFont {
     enum Style : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 

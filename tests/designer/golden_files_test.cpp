@@ -87,7 +87,7 @@ ObjectHeader head(long double left, long double top, long double width, long dou
 
 TextBlockRecord textBlock(bool autoSize, bool wordWrap, std::uint8_t alignment, bool transparent, TColor color,
                           std::uint8_t layout, bool byWord, std::int32_t wrapBase, long double rowDist,
-                          FontRecord font)
+                          TFont font)
 {
     return {autoSize, wordWrap, alignment, transparent, color, layout, byWord, wrapBase, rowDist, std::move(font)};
 }

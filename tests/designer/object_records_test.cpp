@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 
 using platform::BinaryReader;
 using platform::BinaryWriter;
@@ -87,7 +88,7 @@ ObjectHeader sampleHeader()
     return header;
 }
 
-FontRecord sampleFont()
+TFont sampleFont()
 {
     return {QStringLiteral("굴림체"), 200, clMaroon, 0x0B};
 }
@@ -426,6 +427,20 @@ TEST(ObjectRecordLayout, AnyNonZeroBooleanByteReadsTrueAndIsWrittenAsOne)
     EXPECT_EQ(recordBytes(record), label::bytes(true, true, true));
 }
 
+// The font size takes one byte; a size beyond 0..255 is written as its low
+// byte, so such a font saves as it always has.
+TEST(ObjectRecordLayout, FontSizeIsWrittenAsItsLowByte)
+{
+    const std::pair<int, char> cases[] = {{0, '\x00'}, {255, '\xff'}, {256, '\x00'}, {300, '\x2c'}, {-1, '\xff'}};
+    for (const auto& [size, byte] : cases) {
+        ObjectRecord record = label::record();
+        body<LabelRecord>(record).Text.Font.Size = size;
+        QByteArray expected = label::bytes(true, true, true);
+        expected[expected.size() - 6] = byte;  // before the colour and the style
+        EXPECT_EQ(recordBytes(record), expected) << "size " << size;
+    }
+}
+
 // Bodies after a header, where counts, option order and reserved slots matter.
 TEST(ObjectRecordLayout, BodiesAreWrittenByteForByte)
 {
@@ -602,7 +617,7 @@ TEST(ObjectRecordOldLayout, BarcodeSerialFieldsFromVersion110)
             w.writeString(b.Font.Name);
             w.writeByte(b.Font.Size);
             w.writeInt32(b.Font.Color);
-            w.writeByte(b.Font.Style);
+            w.writeByte(b.Font.StyleBits);
             if (serial) {
                 w.writeExtended(b.SerialStart);
                 w.writeExtended(b.SerialEnd);
@@ -779,7 +794,7 @@ TEST(ObjectRecordHostile, EnumerationBytesOutsideTheirValues)
         {"brush style", "ellipse", [](ObjectRecord& r, std::uint8_t v) { r.Header.Brush.Style = v; }, 7},
         {"pen style", "ellipse", [](ObjectRecord& r, std::uint8_t v) { r.Header.Pen.Style = v; }, 6},
         {"font style", "text label",
-         [](ObjectRecord& r, std::uint8_t v) { body<LabelRecord>(r).Text.Font.Style = v; }, 15},
+         [](ObjectRecord& r, std::uint8_t v) { body<LabelRecord>(r).Text.Font.StyleBits = v; }, 15},
         {"alignment", "text label", [](ObjectRecord& r, std::uint8_t v) { body<LabelRecord>(r).Text.Alignment = v; },
          2},
         {"layout", "user-defined string",

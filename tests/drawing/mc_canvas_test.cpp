@@ -98,7 +98,7 @@ struct RecordedStyle {
     std::optional<TmcBrushRec> brush;
     std::optional<TmcPenRec> pen;
     std::optional<long double> penWidth;
-    std::optional<TmcFont> font;
+    std::optional<TFont> font;
 };
 
 RecordedStyle StyleOf(const TmcBaseObject& object)
@@ -350,7 +350,7 @@ protected:
                                   ? TmcPenRec{styleAtCall.Pen.Color, styleAtCall.Pen.Style, styleAtCall.Pen.Width}
                                   : TmcPenRec{};
         const long double penWidth = (takes & takesWidth) ? styleAtCall.PenWidth : 0;
-        const TmcFont font = (takes & takesFont) ? FontToRecord(styleAtCall.Font) : TmcFont{};
+        const TFont font = (takes & takesFont) ? styleAtCall.Font : TFont{.Name = {}, .Size = 0};
         if (recorded.brush)
             EXPECT_EQ(*recorded.brush, brush);
         else
@@ -524,7 +524,7 @@ TEST_F(CanvasTest, TextsCarryTheCurrentPageNumberAndOtherObjectsNone)
 TEST_F(CanvasTest, FontIsArial14UntilACallerSetsOne)
 {
     canvas.TextOut(QStringLiteral("x"), muMM, 0, 0);
-    const TmcFont& font = recorded<TmcTextObject>(0).Font;
+    const TFont& font = recorded<TmcTextObject>(0).Font;
     EXPECT_EQ(font.Name, QStringLiteral("Arial"));
     EXPECT_EQ(font.Size, 14);
 }

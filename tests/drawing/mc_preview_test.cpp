@@ -62,7 +62,7 @@ std::unique_ptr<TmcTextObject> textAt(const QString& text, std::int32_t x, std::
     object->Left = x;
     object->Top = y;
     object->Text = text;
-    object->Font = TmcFont{clBlack, QStringLiteral("Arial"), 10, 0};
+    object->Font = TFont{QStringLiteral("Arial"), 10, clBlack, 0};
     object->Brush = TmcBrushRec{clWhite, bsClear};
     return object;
 }

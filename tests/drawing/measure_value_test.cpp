@@ -127,23 +127,4 @@ TEST(TmcUnits, FillsEveryUnitFromHundredths)
     EXPECT_DOUBLE_EQ(static_cast<double>(units.Inch), 1.0);
 }
 
-TEST(TmcFontRecord, CarriesColourNameSizeAndStyleBothWays)
-{
-    TFont font;
-    font.Name = QStringLiteral("돋움");
-    font.Size = 14;
-    font.Color = clRed;
-    font.StyleBits = TFont::fsBold | TFont::fsStrikeOut;
-
-    const TmcFont record = FontToRecord(font);
-    EXPECT_EQ(record.Name, QStringLiteral("돋움"));
-    EXPECT_EQ(record.Size, 14);
-    EXPECT_EQ(record.Color, clRed);
-    EXPECT_EQ(record.Style, TmcFont::fsBold | TmcFont::fsStrikeOut);
-
-    TFont copy;
-    RecordToFont(record, copy);
-    EXPECT_EQ(copy, font);
-}
-
 }  // namespace

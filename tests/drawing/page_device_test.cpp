@@ -61,10 +61,10 @@ TEST(PageDevice, SizesFontsInPointsAtTheDeviceResolution)
     QImage image = PageImage(600, 4, 4);
     QPainter painter(&image);
     PageDevice device(painter, 600);
-    TmcFont font;
+    TFont font;
     font.Name = QStringLiteral("굴림");
     font.Size = 10;
-    font.Style = TmcFont::fsBold;
+    font.StyleBits = TFont::fsBold;
     device.SelectFont(font);
     // 10 points at 600 dpi: 10 x 600 / 72 = 83.33 pixels.
     EXPECT_EQ(device.Font().pixelSize(), 83);
@@ -168,7 +168,7 @@ TEST(PageDeviceText, TextHangsFromItsTopLeftCorner)
     QImage image = PageImage(96, 120, 60);
     QPainter painter(&image);
     PageDevice device(painter, 96);
-    TmcFont font{clBlack, QStringLiteral("굴림"), 20, 0};
+    TFont font{QStringLiteral("굴림"), 20, clBlack, 0};
     device.SelectFont(font);
     device.SelectBrush(clWhite, bsClear);
     device.TextOut(20, 15, QStringLiteral("한글"));
@@ -188,7 +188,7 @@ TEST(PageDeviceText, TurnedTextRunsUpwardsFromItsCorner)
     QImage image = PageImage(96, 80, 120);
     QPainter painter(&image);
     PageDevice device(painter, 96);
-    device.SelectFont(TmcFont{clBlack, QStringLiteral("굴림"), 16, 0});
+    device.SelectFont(TFont{QStringLiteral("굴림"), 16, clBlack, 0});
     device.SelectBrush(clWhite, bsClear);
     // Turned by 90 degrees counter-clockwise, the line runs up from (30,
     // 100) and its glyphs hang to the right of that line.

@@ -120,7 +120,7 @@ protected:
         return runs;
     }
 
-    TmcFont font{clBlack, QStringLiteral("굴림"), 12, 0};
+    TFont font{QStringLiteral("굴림"), 12, clBlack, 0};
     FakePreview preview;
 };
 
@@ -352,7 +352,7 @@ class PageWordArtTest : public PageTextTest {
 protected:
     void SetUp() override
     {
-        art.Font = TmcFont{clBlack, QStringLiteral("굴림"), 20, 0};
+        art.Font = TFont{QStringLiteral("굴림"), 20, clBlack, 0};
         art.Brush = {clWhite, bsSolid};
         art.Text = QStringLiteral("워드아트");
         place(art, 2, 1, 10, 7);
