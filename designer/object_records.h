@@ -79,7 +79,7 @@ struct TextBlockRecord {
     bool Transparent = true;
     TColor Color = clWindow;
     std::uint8_t Layout = 0;      // 0 top, 1 centre, 2 bottom
-    bool WordWrapGubun = false;   // from version 220; false by character
+    bool WordWrapGubun = false;   // from version 220; older layouts wrapped by character
     std::int32_t WordWrapBase = 1;  // from version 220; 1 minimum, 2 fixed
     long double RowDist = 0;        // from version 220; mm
     // Records start without a face name, unlike a font made for drawing.
@@ -131,10 +131,10 @@ struct BarcodeRecord {  // tag 7
     TColor BackgroundColor = clWhite;
     TColor LinesColor = clBlack;
     TFont Font{.Name = {}};
-    // From version 110.
-    long double SerialStart = 0, SerialEnd = 0, SerialStep = 0;
+    // From version 110; older records keep the values a new barcode has.
+    long double SerialStart = 1, SerialEnd = 1, SerialStep = 1;
     QString Prefix, Suffix;
-    std::int32_t NumberWidth = 0;
+    std::int32_t NumberWidth = 1;
     bool ZeroPad = false;
     bool operator==(const BarcodeRecord&) const = default;
 };

@@ -675,9 +675,29 @@ TEST_F(GoldenFilesTest, AFileWithoutAVersionWordIsOlderThanEveryLayoutChange)
                   {QStringLiteral("바코드"), QStringLiteral("이미지")});
 }
 
+// Serial numbering came with version 110: an older serial barcode opens with
+// the serial values a new barcode has, and keeps them through a save.
+TEST_F(GoldenFilesTest, AVersion109SerialBarcodeOpensAndSavesWithTheNewBarcodesSerialValues)
+{
+    open(designer, QStringLiteral("v109.dgn"));
+    savedBytes(designer, QStringLiteral("v109-saved.dgn"));
+    TmcDesigner reopened;
+    openFile(reopened, folder.filePath(QStringLiteral("v109-saved.dgn")));
+    for (const TmcDesigner* d : {&designer, &reopened}) {
+        ASSERT_EQ(d->GetObjectCount(), 1);
+        const BarcodeRecord barcode = std::get<BarcodeRecord>(RecordOf(d->Object(0)).Body);
+        EXPECT_EQ(barcode.DataGubun, 2) << "serial";
+        EXPECT_EQ(barcode.SerialStart, 1);
+        EXPECT_EQ(barcode.SerialEnd, 1);
+        EXPECT_EQ(barcode.SerialStep, 1);
+        EXPECT_EQ(barcode.NumberWidth, 1);
+        EXPECT_FALSE(barcode.ZeroPad);
+    }
+}
+
 TEST_F(GoldenFilesTest, OldFilesSaveInTheCurrentLayoutAndReopenUnchanged)
 {
-    for (const char* name : {"v150.dgn", "v129.dgn", "noversion.dgn"}) {
+    for (const char* name : {"v150.dgn", "v129.dgn", "v109.dgn", "noversion.dgn"}) {
         SCOPED_TRACE(name);
         TmcDesigner old;
         open(old, QString::fromLatin1(name));

@@ -1,6 +1,9 @@
 #include "tests/qt_printers.h"
 
+#include "designer/mc_designer.h"
 #include "designer/object_records.h"
+#include "designer/record_mapping.h"
+#include "drawing/mc_label.h"
 
 #include <QBuffer>
 
@@ -401,9 +404,10 @@ TEST(ObjectRecordLayout, TextLabelVersionGates)
         if (!c.layer)
             expected.Header.LayerId = 0;
         if (!c.lineSpacing) {
-            body<LabelRecord>(expected).Text.WordWrapGubun = false;
-            body<LabelRecord>(expected).Text.WordWrapBase = 1;
-            body<LabelRecord>(expected).Text.RowDist = 0;
+            const TextBlockRecord defaults;
+            body<LabelRecord>(expected).Text.WordWrapGubun = defaults.WordWrapGubun;
+            body<LabelRecord>(expected).Text.WordWrapBase = defaults.WordWrapBase;
+            body<LabelRecord>(expected).Text.RowDist = defaults.RowDist;
         }
         Input input(label::bytes(c.reservedAndLocked, c.layer, c.lineSpacing));
         EXPECT_EQ(readTagged(input, c.version), expected) << "version " << c.version;
@@ -597,52 +601,106 @@ ObjectHeader headerAsRead(ObjectHeader h, int version)
     return h;
 }
 
+// A 1-D barcode record as a writer of `version` laid it out.
+QByteArray oldBarcodeBytes(const ObjectRecord& sample, int version)
+{
+    const BarcodeRecord& b = std::get<BarcodeRecord>(sample.Body);
+    return written([&](BinaryWriter& w) {
+        w.writeByte(otBarcode);
+        writeOldHeader(w, sample.Header, version);
+        w.writeByte(b.DataGubun);
+        w.writeString(b.DataField);
+        w.writeByte(b.Symbology);
+        w.writeString(b.BarcodeData);
+        w.writeBoolean(b.ShowLabels);
+        w.writeBoolean(b.BarTransparent);
+        w.writeInt32(b.BackgroundColor);
+        w.writeInt32(b.LinesColor);
+        w.writeString(b.Font.Name);
+        w.writeByte(b.Font.Size);
+        w.writeInt32(b.Font.Color);
+        w.writeByte(b.Font.StyleBits);
+        if (version >= 110) {
+            w.writeExtended(b.SerialStart);
+            w.writeExtended(b.SerialEnd);
+            w.writeExtended(b.SerialStep);
+            w.writeString(b.Prefix);
+            w.writeString(b.Suffix);
+            w.writeInt32(b.NumberWidth);
+            w.writeBoolean(b.ZeroPad);
+        }
+    });
+}
+
+// What a new 1-D barcode has in the fields that came with version 110: serial
+// range and step 1, number width 1, no prefix, suffix or padding.
+void setNewBarcodeSerial(BarcodeRecord& b)
+{
+    b.SerialStart = b.SerialEnd = b.SerialStep = 1;
+    b.Prefix.clear();
+    b.Suffix.clear();
+    b.NumberWidth = 1;
+    b.ZeroPad = false;
+}
+
 TEST(ObjectRecordOldLayout, BarcodeSerialFieldsFromVersion110)
 {
     const ObjectRecord sample = sampleOf("1-D barcode");
-    const BarcodeRecord& b = std::get<BarcodeRecord>(sample.Body);
     for (const int version : {100, 109, 110, 142}) {
-        const bool serial = version >= 110;
-        const QByteArray bytes = written([&](BinaryWriter& w) {
-            w.writeByte(otBarcode);
-            writeOldHeader(w, sample.Header, version);
-            w.writeByte(b.DataGubun);
-            w.writeString(b.DataField);
-            w.writeByte(b.Symbology);
-            w.writeString(b.BarcodeData);
-            w.writeBoolean(b.ShowLabels);
-            w.writeBoolean(b.BarTransparent);
-            w.writeInt32(b.BackgroundColor);
-            w.writeInt32(b.LinesColor);
-            w.writeString(b.Font.Name);
-            w.writeByte(b.Font.Size);
-            w.writeInt32(b.Font.Color);
-            w.writeByte(b.Font.StyleBits);
-            if (serial) {
-                w.writeExtended(b.SerialStart);
-                w.writeExtended(b.SerialEnd);
-                w.writeExtended(b.SerialStep);
-                w.writeString(b.Prefix);
-                w.writeString(b.Suffix);
-                w.writeInt32(b.NumberWidth);
-                w.writeBoolean(b.ZeroPad);
-            }
-        });
-        ObjectRecord expected{headerAsRead(sample.Header, version), b};
-        if (!serial) {
-            const BarcodeRecord defaults;
-            auto& e = body<BarcodeRecord>(expected);
-            e.SerialStart = defaults.SerialStart;
-            e.SerialEnd = defaults.SerialEnd;
-            e.SerialStep = defaults.SerialStep;
-            e.Prefix = defaults.Prefix;
-            e.Suffix = defaults.Suffix;
-            e.NumberWidth = defaults.NumberWidth;
-            e.ZeroPad = defaults.ZeroPad;
-        }
-        Input input(bytes);
+        ObjectRecord expected{headerAsRead(sample.Header, version), sample.Body};
+        if (version < 110)
+            setNewBarcodeSerial(body<BarcodeRecord>(expected));
+        Input input(oldBarcodeBytes(sample, version));
         EXPECT_EQ(readTagged(input, version), expected) << "version " << version;
         EXPECT_TRUE(input.reader().atEnd()) << "version " << version;
+    }
+}
+
+// A field that an older layout leaves out comes back as a new object of its
+// kind has it, so that saving the object writes that value and not a zero;
+// the line spacing of text alone is set as older programs wrapped.
+TEST(ObjectRecordOldLayout, FieldsAGateLeavesOutKeepTheValuesOfANewObject)
+{
+    TmcDesigner designer;
+    const TMCLabel made(designer);
+    const ObjectRecord newLabel = RecordOf(made);
+    BarcodeRecord newBarcode;
+    setNewBarcodeSerial(newBarcode);
+
+    struct Case {
+        const char* gate;
+        int version;  // the last version before the gate
+        QByteArray bytes;
+        std::function<void(const ObjectRecord& read)> check;
+    };
+    const Case cases[] = {
+        {"reserved and locked", 142, label::bytes(false, false, false),
+         [&](const ObjectRecord& read) {
+             EXPECT_EQ(read.Header.Reserved, newLabel.Header.Reserved);
+             EXPECT_EQ(read.Header.Locked, newLabel.Header.Locked);
+         }},
+        {"line spacing", 219, label::bytes(true, true, false),
+         [](const ObjectRecord& read) {
+             const TextBlockRecord& text = std::get<LabelRecord>(read.Body).Text;
+             EXPECT_FALSE(text.WordWrapGubun) << "by character";
+             EXPECT_EQ(text.WordWrapBase, 1) << "minimum pitch";
+             EXPECT_EQ(text.RowDist, 0);
+         }},
+        {"barcode serial", 109, oldBarcodeBytes(sampleOf("1-D barcode"), 109),
+         [&](const ObjectRecord& read) {
+             const BarcodeRecord& b = std::get<BarcodeRecord>(read.Body);
+             EXPECT_EQ(b.SerialStart, newBarcode.SerialStart);
+             EXPECT_EQ(b.SerialEnd, newBarcode.SerialEnd);
+             EXPECT_EQ(b.SerialStep, newBarcode.SerialStep);
+             EXPECT_EQ(b.NumberWidth, newBarcode.NumberWidth);
+             EXPECT_EQ(b.Prefix, newBarcode.Prefix);
+             EXPECT_EQ(b.ZeroPad, newBarcode.ZeroPad);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gate);
+        Input input(c.bytes);
+        c.check(readTagged(input, c.version));
     }
 }
 

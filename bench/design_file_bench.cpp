@@ -1,0 +1,155 @@
+// Timings of the design file reader and writer, headless: a design of 1,000
+// mixed objects opened from and saved to a file, and two designs whose
+// loading must stay linear in their size: one text string with a
+// 200,000-character caption and a chain of 100,000 nested groups.
+
+#include "designer/mc_designer.h"
+#include "designer/object_records.h"
+#include "drawing/mc_label.h"
+#include "platform/binary_writer.h"
+#include "platform/message_helpers.h"
+#include "platform/screen_metrics.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+QTemporaryDir* folder = nullptr;
+
+QString pathOf(const char* name)
+{
+    return folder->filePath(QString::fromLatin1(name));
+}
+
+TmcSheetInfo a4Sheet()
+{
+    TmcSheetInfo sheet;
+    sheet.LabelName = QStringLiteral("QS-2108");
+    sheet.SheetWidth = 210;
+    sheet.SheetHeight = 297;
+    sheet.LabelRows = 2;
+    sheet.LabelCols = 8;
+    sheet.LeftMargin = sheet.RightMargin = 5;
+    sheet.TopMargin = sheet.BottomMargin = 10;
+    return sheet;
+}
+
+void putSheet(TmcDesigner& designer)
+{
+    designer.PutSheet(a4Sheet(), 0, QStringLiteral("Quill"), QStringLiteral("주소 라벨"), QStringLiteral("QS-2108"));
+}
+
+// The fixture that holds every record kind, pasted again and again until
+// the design has 1,000 objects.
+void writeThousandObjects(const QString& fixtures)
+{
+    TmcDesigner designer;
+    if (!designer.LoadDesignFile(fixtures + QStringLiteral("/objects.dgn")))
+        std::abort();
+    QByteArray clipboard;
+    designer.ClipboardStream = &clipboard;
+    designer.CopyAllToClipboard();
+    while (designer.GetObjectCount() < 1000)
+        designer.PasteFromClipboard(false);
+    if (!designer.SaveDesignFile(pathOf("thousand.dgn")))
+        std::abort();
+}
+
+void writeLongCaption()
+{
+    TmcDesigner designer;
+    putSheet(designer);
+    auto& label = dynamic_cast<TMCLabel&>(designer.AttachObject(designer.CreateObject(otLabel)));
+    label.SetObjectBounds(2, 2, 80, 30);
+    QString caption;
+    while (caption.size() < 200000)
+        caption += QStringLiteral("라벨 디자인 Label design 0123456789 ");
+    caption.truncate(200000);
+    label.SetCaption(caption);
+    if (!designer.SaveDesignFile(pathOf("caption.dgn")))
+        std::abort();
+}
+
+// One text string in the innermost of 100,000 nested groups, written from
+// the byte layout: every group is listed before its container.
+void writeGroupChain()
+{
+    QFile file(pathOf("chain.dgn"));
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    platform::BinaryWriter writer(file);
+    writer.writeBytes(DesignFileSignature());
+    writer.writeInt16(CurrentStreamVersion);
+    writer.writeByte(1);
+    SheetHeaderRecord header;
+    header.Sheet = a4Sheet();
+    WriteSheetHeader(writer, header);
+    writer.writeInt16(CurrentStreamVersion);
+    ObjectRecord label;
+    label.Header.Width = 30;
+    label.Header.Height = 5;
+    label.Header.GroupId = 1;
+    label.Body = LabelRecord{};
+    WriteObjectRecord(writer, label);
+    constexpr int depth = 100000;
+    std::vector<GroupPair> chain;
+    for (int id = 1; id <= depth; ++id)
+        chain.push_back({id, id < depth ? id + 1 : 0});
+    writer.writeByte(otGroupInfo);
+    WriteGroupRecord(writer, chain);
+}
+
+void BM_Open(benchmark::State& state, const char* name)
+{
+    const QString path = pathOf(name);
+    state.counters["file_bytes"] = static_cast<double>(QFile(path).size());
+    for (auto _ : state) {
+        TmcDesigner designer;
+        if (!designer.LoadDesignFile(path))
+            state.SkipWithError("refused");
+        benchmark::DoNotOptimize(designer.GetObjectCount());
+    }
+}
+
+void BM_Save(benchmark::State& state, const char* name)
+{
+    TmcDesigner designer;
+    if (!designer.LoadDesignFile(pathOf(name)))
+        state.SkipWithError("refused");
+    const QString saved = pathOf("saved.dgn");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(designer.SaveDesignFile(saved));
+}
+
+BENCHMARK_CAPTURE(BM_Open, thousand_objects, "thousand.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, thousand_objects, "thousand.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, caption_200000, "caption.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, group_chain_100000, "chain.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, group_chain_100000, "chain.dgn")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The reader needs fonts to lay out text, never a window.
+    QGuiApplication application(argc, argv);
+    platform::ScreenMetrics::overridePixelsPerInch(96);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir temporary;
+    folder = &temporary;
+    writeThousandObjects(QStringLiteral(QUILL_FIXTURES));
+    writeLongCaption();
+    writeGroupChain();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
