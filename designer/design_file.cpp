@@ -162,13 +162,8 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
         if (content.Mode != 1 && content.Mode != 2)
             throw RecordFormatError(QStringLiteral("document mode %1").arg(content.Mode));
         content.Header = ReadSheetHeader(reader, version);
-        const TmcSheetInfo& sheet = content.Header.Sheet;
-        for (const long double length : {sheet.SheetWidth, sheet.SheetHeight, sheet.LeftMargin, sheet.TopMargin,
-                                         sheet.RightMargin, sheet.BottomMargin, sheet.DistRows, sheet.DistCols,
-                                         sheet.RoundWidth, sheet.RoundHeight, sheet.HoleLeft, sheet.HoleTop,
-                                         sheet.HoleWidth, sheet.HoleHeight})
-            CheckDesignLength(length, "a sheet length");
-        CheckLabelCells(sheet);
+        CheckDesignLengths(content.Header);
+        CheckLabelCells(content.Header.Sheet);
         if (content.Mode == 2) {
             readLabelBlocks(reader, content, [this] { return AskYesNo(ownerWindow(), NewerStreamQuestion()); });
         } else {

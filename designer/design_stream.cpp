@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -23,23 +24,21 @@ namespace {
 // rules out parent cycles.
 void checkGroupRecord(const std::vector<GroupPair>& pairs, std::set<std::int32_t>& idsSeen)
 {
+    std::unordered_map<std::int32_t, std::size_t> positionOf;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const GroupPair& pair = pairs[i];
         if (pair.Id == 0 || !idsSeen.insert(pair.Id).second)
             throw RecordFormatError(QStringLiteral("group id %1 is repeated or zero").arg(pair.Id));
+        positionOf.emplace(pair.Id, i);
+    }
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const GroupPair& pair = pairs[i];
         if (pair.ParentId == 0)
             continue;
-        const bool parentFollows = std::any_of(pairs.begin() + static_cast<std::ptrdiff_t>(i) + 1, pairs.end(),
-                                               [&](const GroupPair& later) { return later.Id == pair.ParentId; });
-        if (!parentFollows)
+        const auto parent = positionOf.find(pair.ParentId);
+        if (parent == positionOf.end() || parent->second <= i)
             throw RecordFormatError(QStringLiteral("group %1 has no container %2").arg(pair.Id).arg(pair.ParentId));
     }
-}
-
-void checkObjectGeometry(const ObjectHeader& header)
-{
-    for (const long double length : {header.Left, header.Top, header.Width, header.Height})
-        CheckDesignLength(length, "an object position or size");
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ ParsedObjectStream ReadObjectStreamBody(platform::BinaryReader& reader, int stre
         const std::uint8_t tag = reader.readByte();
         if (IsObjectRecordTag(tag)) {
             parsed.Objects.push_back(ReadObjectRecord(reader, tag, streamVersion));
-            checkObjectGeometry(parsed.Objects.back().Header);
+            CheckDesignLengths(parsed.Objects.back());
         } else if (tag == otGroupInfo) {
             if (objectsOnly)
                 break;
@@ -149,21 +148,33 @@ std::vector<TMCGraphic*> TmcDesigner::attachRecords(DesignContent& target, const
         collected.push_back(&object);
     }
 
+    // The objects of each group id, in drawing order, so that linking is
+    // linear in the number of objects and groups.
+    std::unordered_map<int, std::vector<TMCGraphic*>> objectsOf;
+    for (TMCGraphic* object : collected) {
+        if (object->GroupId() != 0)
+            objectsOf[object->GroupId()].push_back(object);
+    }
     std::set<int> claimed;
     for (const std::vector<GroupPair>& pairs : groupRecords) {
         std::vector<std::unique_ptr<TGroupInfo>> made;
-        for (const GroupPair& pair : pairs)
+        std::unordered_map<int, TGroupInfo*> madeById;
+        for (const GroupPair& pair : pairs) {
             made.push_back(std::make_unique<TGroupInfo>(mapGroupId(pair.Id), mapGroupId(pair.ParentId)));
+            madeById.emplace(made.back()->Id, made.back().get());
+        }
+        // A group's members: its objects in drawing order, then the groups
+        // it contains in the order the record lists them.
         for (const auto& group : made) {
-            for (TMCGraphic* object : collected) {
-                if (object->GroupId() == group->Id)
+            if (const auto objects = objectsOf.find(group->Id); objects != objectsOf.end()) {
+                for (TMCGraphic* object : objects->second)
                     group->AddMember(*object);
             }
-            for (const auto& nested : made) {
-                if (nested->ParentId == group->Id)
-                    group->AddMember(*nested);
-            }
             claimed.insert(group->Id);
+        }
+        for (const auto& nested : made) {
+            if (const auto container = madeById.find(nested->ParentId); container != madeById.end())
+                container->second->AddMember(*nested);
         }
         for (auto& group : made)
             target.Groups.Register(std::move(group));

@@ -16,43 +16,80 @@ void TGroupInfo::AddMember(TGroupInfo& group)
     group.ParentId = Id;
 }
 
+namespace {
+
+// Walks the members of `top` depth first in member order. Groups nest as
+// deep as a file says, so the walk keeps its own stack instead of
+// recursing. `onObject(owner, index, object)` sees every object and stops
+// the walk by returning true; `onLeave(group)` sees every nested group once
+// its members are done.
+template <class Group, class OnObject, class OnLeave>
+void walkMembers(Group& top, OnObject onObject, OnLeave onLeave)
+{
+    struct Place {
+        Group* Owner;
+        std::size_t Next;
+        TGroupInfo* Nested;  // the owner as its container lists it; none for `top`
+    };
+    std::vector<Place> path{{&top, 0, nullptr}};
+    while (!path.empty()) {
+        Place& place = path.back();
+        if (place.Next == place.Owner->Members.size()) {
+            TGroupInfo* done = place.Nested;
+            path.pop_back();
+            if (done != nullptr)
+                onLeave(done);
+            continue;
+        }
+        const std::size_t at = place.Next++;
+        const GroupMember& member = place.Owner->Members[at];
+        if (auto* const* object = std::get_if<TMCGraphic*>(&member)) {
+            if (onObject(*place.Owner, at, *object))
+                return;
+        } else {
+            TGroupInfo* nested = std::get<TGroupInfo*>(member);
+            path.push_back({nested, 0, nested});
+        }
+    }
+}
+
+}  // namespace
+
 bool TGroupInfo::RemoveObject(const TMCGraphic& object)
 {
-    for (auto it = Members.begin(); it != Members.end(); ++it) {
-        if (auto* const* member = std::get_if<TMCGraphic*>(&*it); member && *member == &object) {
-            Members.erase(it);
+    bool removed = false;
+    walkMembers(
+        *this,
+        [&](TGroupInfo& owner, std::size_t at, const TMCGraphic* member) {
+            if (member != &object)
+                return false;
+            owner.Members.erase(owner.Members.begin() + static_cast<std::ptrdiff_t>(at));
+            removed = true;
             return true;
-        }
-        if (auto* const* nested = std::get_if<TGroupInfo*>(&*it); nested && (*nested)->RemoveObject(object))
-            return true;
-    }
-    return false;
+        },
+        [](TGroupInfo*) {});
+    return removed;
 }
 
 std::vector<TMCGraphic*> TGroupInfo::GetMembers() const
 {
     std::vector<TMCGraphic*> objects;
-    for (const GroupMember& member : Members) {
-        if (auto* const* object = std::get_if<TMCGraphic*>(&member)) {
-            objects.push_back(*object);
-        } else {
-            const auto nested = std::get<TGroupInfo*>(member)->GetMembers();
-            objects.insert(objects.end(), nested.begin(), nested.end());
-        }
-    }
+    walkMembers(
+        *this,
+        [&](const TGroupInfo&, std::size_t, TMCGraphic* object) {
+            objects.push_back(object);
+            return false;
+        },
+        [](TGroupInfo*) {});
     return objects;
 }
 
 std::vector<TGroupInfo*> TGroupInfo::GetNestedGroups() const
 {
     std::vector<TGroupInfo*> groups;
-    for (const GroupMember& member : Members) {
-        if (auto* const* nested = std::get_if<TGroupInfo*>(&member)) {
-            const auto inner = (*nested)->GetNestedGroups();
-            groups.insert(groups.end(), inner.begin(), inner.end());
-            groups.push_back(*nested);
-        }
-    }
+    walkMembers(
+        *this, [](const TGroupInfo&, std::size_t, TMCGraphic*) { return false; },
+        [&](TGroupInfo* group) { groups.push_back(group); });
     return groups;
 }
 

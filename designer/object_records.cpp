@@ -47,6 +47,7 @@ constexpr std::uint8_t MaxDataMatrixEncoding = 5;  // ASCII .. AUTO
 constexpr std::uint8_t MaxDataMatrixFormat = 30;   // AUTO, then 30 sizes
 constexpr std::uint8_t MaxSheetStyle = 2;     // rectangle, ellipse, image
 constexpr std::uint8_t MaxHoleStyle = 2;      // rectangle, ellipse, none
+constexpr std::uint8_t MaxOrientation = 1;    // portrait, landscape
 
 enum : std::uint8_t {
     PictureNone = 0,
@@ -72,12 +73,56 @@ constexpr qint64 GroupPairSize = 8;
 
 // --- reading primitives with the checks the stored values need -------------
 
-long double readLength(BinaryReader& reader, const char* name)
+long double readNumber(BinaryReader& reader, const char* name)
 {
     const long double value = reader.readExtended();
     if (!std::isfinite(value))
         fail(QStringLiteral("%1 is not a finite number").arg(QLatin1String(name)));
     return value;
+}
+
+long double readLength(BinaryReader& reader, const char* name)
+{
+    return readNumber(reader, name);
+}
+
+// A design's lengths, in millimetres, are within the farthest a design
+// reaches, so that no pixel or hundredth made of them overflows. Zero and
+// negative lengths stay: painting handles them.
+void checkLength(long double mm, const char* name)
+{
+    if (std::fabs(mm) > FarthestLengthMM)
+        fail(QStringLiteral("%1 %2 mm is beyond %3 mm")
+                 .arg(QLatin1String(name))
+                 .arg(static_cast<double>(mm), 0, 'g', 6)
+                 .arg(static_cast<double>(FarthestLengthMM), 0, 'f', 0));
+}
+
+void checkBodyLengths(const LabelRecord& label) { checkLength(label.Text.RowDist, "row distance"); }
+void checkBodyLengths(const DataRecord& data) { checkLength(data.Text.RowDist, "row distance"); }
+void checkBodyLengths(const FxLabelRecord& fx) { checkLength(fx.Text.RowDist, "row distance"); }
+void checkBodyLengths(const LineRecord& line)
+{
+    checkLength(line.StartArrowSize, "start arrow size");
+    checkLength(line.EndArrowSize, "end arrow size");
+}
+void checkBodyLengths(const RectRecord& rect)
+{
+    checkLength(rect.RoundWidth, "corner width");
+    checkLength(rect.RoundHeight, "corner height");
+}
+void checkBodyLengths(const WordArtRecord& art) { checkLength(art.ShadowDistance, "shadow distance"); }
+void checkBodyLengths(const TableRecord& table)
+{
+    for (const auto* lines : {&table.Rows, &table.Columns}) {
+        for (const TableLineRecord& line : *lines)
+            checkLength(line.Size, "table line size");
+    }
+}
+// The other kinds store no length in their body.
+template <class Body>
+void checkBodyLengths(const Body&)
+{
 }
 
 std::uint8_t readEnum(BinaryReader& reader, std::uint8_t max, const char* name)
@@ -231,9 +276,9 @@ BarcodeRecord readBarcode(BinaryReader& reader, int version)
     barcode.LinesColor = reader.readInt32();
     barcode.Font = readFont(reader);
     if (version >= BarcodeSerialFrom) {
-        barcode.SerialStart = readLength(reader, "serial start");
-        barcode.SerialEnd = readLength(reader, "serial end");
-        barcode.SerialStep = readLength(reader, "serial step");
+        barcode.SerialStart = readNumber(reader, "serial start");
+        barcode.SerialEnd = readNumber(reader, "serial end");
+        barcode.SerialStep = readNumber(reader, "serial step");
         barcode.Prefix = reader.readString();
         barcode.Suffix = reader.readString();
         barcode.NumberWidth = reader.readInt32();
@@ -898,7 +943,7 @@ SheetHeaderRecord ReadSheetHeader(BinaryReader& reader, int fileVersion)
         header.Sheet.ClipAdjustY = readLength(reader, "clip adjustment down");
         header.Sheet.ProtectCode = reader.readString();
     }
-    header.Landscape = reader.readByte();
+    header.Landscape = readEnum(reader, MaxOrientation, "orientation");
     header.DataKind = reader.readString();
     header.DataFile = reader.readString();
     header.FilterMode = reader.readInt32();
@@ -941,13 +986,36 @@ void WriteSheetHeader(BinaryWriter& writer, const SheetHeaderRecord& header)
     writer.writeString(header.IndexFields);
 }
 
+void CheckDesignLengths(const ObjectRecord& record)
+{
+    const ObjectHeader& header = record.Header;
+    checkLength(header.Left, "left");
+    checkLength(header.Top, "top");
+    checkLength(header.Width, "width");
+    checkLength(header.Height, "height");
+    checkLength(header.Pen.WidthMM, "pen width");
+    std::visit([](const auto& body) { checkBodyLengths(body); }, record.Body);
+}
+
+void CheckDesignLengths(const SheetHeaderRecord& header)
+{
+    const TmcSheetInfo& s = header.Sheet;
+    const std::pair<long double, const char*> lengths[] = {
+        {s.SheetWidth, "sheet width"},       {s.SheetHeight, "sheet height"},
+        {s.RoundWidth, "label corner width"}, {s.RoundHeight, "label corner height"},
+        {s.LeftMargin, "left margin"},       {s.TopMargin, "top margin"},
+        {s.RightMargin, "right margin"},     {s.BottomMargin, "bottom margin"},
+        {s.DistRows, "gap across"},          {s.DistCols, "gap down"},
+        {s.HoleLeft, "hole left"},           {s.HoleTop, "hole top"},
+        {s.HoleWidth, "hole width"},         {s.HoleHeight, "hole height"},
+        {s.HoleRoundWidth, "hole corner width"}, {s.HoleRoundHeight, "hole corner height"},
+        {s.ClipAdjustX, "clip adjustment across"}, {s.ClipAdjustY, "clip adjustment down"},
+    };
+    for (const auto& [length, name] : lengths)
+        checkLength(length, name);
+}
+
 QByteArray DesignFileSignature()
 {
     return QByteArrayLiteral("Kestrin Quill Mark 6 Design File") + QByteArray(14, ' ') + QByteArrayLiteral("\r\n");
-}
-
-void CheckDesignLength(long double mm, const char* what)
-{
-    if (std::fabs(mm) > FarthestLengthMM)
-        throw RecordFormatError(QStringLiteral("%1 is beyond %2 mm").arg(QString::fromLatin1(what)).arg(100000));
 }

@@ -39,11 +39,9 @@ private:
     std::string message_;
 };
 
-// No label design reaches 100 m. Positions and sizes beyond that cannot be
-// right, and their screen pixels would overflow; readers refuse them.
+// No label design reaches 100 m. Lengths beyond that cannot be right, and
+// their screen pixels would overflow; the design readers refuse them.
 inline constexpr long double FarthestLengthMM = 100000;
-// Throws RecordFormatError when |mm| is beyond FarthestLengthMM.
-void CheckDesignLength(long double mm, const char* what);
 
 struct BrushRecord {
     TColor Color = clWhite;
@@ -286,6 +284,11 @@ struct SheetHeaderRecord {
 };
 SheetHeaderRecord ReadSheetHeader(platform::BinaryReader& reader, int fileVersion);
 void WriteSheetHeader(platform::BinaryWriter& writer, const SheetHeaderRecord& header);
+
+// Throw RecordFormatError naming the first stored length of a record or a
+// sheet header that lies beyond FarthestLengthMM.
+void CheckDesignLengths(const ObjectRecord& record);
+void CheckDesignLengths(const SheetHeaderRecord& header);
 
 // The 48 bytes a design file starts with.
 QByteArray DesignFileSignature();

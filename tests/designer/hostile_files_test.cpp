@@ -357,6 +357,18 @@ TEST_F(HostileFilesTest, DamagedFieldsAreRefused)
     const qsizetype emptyRows = empty.indexOf(QByteArray::fromHex("02000000") + "A4") + 6 + 4 * 10 + 8;
     // The old picture record: end position, header (65 bytes at version
     // 129), kind, sizing, clip art, then the JPEG bytes up to the end.
+    // The sheet header after the label counts: six margins, the picture
+    // path, the hole style, four hole lengths, two hole corners, two clip
+    // adjustments, the protect code, the orientation.
+    const auto int32At = [](const QByteArray& bytes, qsizetype at) {
+        return qsizetype{static_cast<std::uint8_t>(bytes[at])} | (qsizetype{static_cast<std::uint8_t>(bytes[at + 1])} << 8);
+    };
+    const qsizetype imagePath = emptyRows + 8 + 6 * 10;
+    const qsizetype holeStyle = imagePath + 4 + int32At(empty, imagePath);
+    const qsizetype holeCornerWidth = holeStyle + 1 + 4 * 10;
+    const qsizetype clipAdjustAcross = holeCornerWidth + 2 * 10;
+    const qsizetype protectCode = clipAdjustAcross + 2 * 10;
+    const qsizetype orientation = protectCode + 4 + int32At(empty, protectCode);
     const qsizetype oldPicture = v129.indexOf(QByteArray::fromHex("ffd8fffe")) - 6 - 65 - 4;
     const qint64 oldPictureEnd = v129.indexOf(QByteArray::fromHex("ffd9")) + 2;
     ASSERT_EQ(v129.mid(oldPicture, 4), int32Bytes(static_cast<std::int32_t>(oldPictureEnd)));
@@ -375,6 +387,14 @@ TEST_F(HostileFilesTest, DamagedFieldsAreRefused)
         {"label wider than any sheet", patched(objects, label + 1 + 20, extendedBytes(100000.001L)), false, 0},
         {"label as far as a design reaches",
          patched(patched(objects, label + 1, extendedBytes(-100000)), label + 1 + 30, extendedBytes(100000)), true, 14},
+        // Every stored length is held to the same bound, the pen width and the
+        // sheet's corners and adjustments too.
+        {"pen width far beyond any sheet", patched(objects, label + 1 + 50, extendedBytes(1e4000L)), false, 0},
+        {"hole corner far beyond any sheet", patched(empty, holeCornerWidth, extendedBytes(1e4000L)), false, 0},
+        {"clip adjustment far beyond any sheet", patched(empty, clipAdjustAcross, extendedBytes(-1e4000L)), false, 0},
+        {"negative clip adjustment", patched(empty, clipAdjustAcross, extendedBytes(-0.5L)), true, 0},
+        {"orientation outside its values", patched(empty, orientation, "\x07"), false, 0},
+        {"landscape", patched(empty, orientation, "\x01"), true, 0},
         {"caption count past the end", patched(objects, captionCount, int32Bytes(0x7FFFFFFF)), false, 0},
         {"caption count negative", patched(objects, captionCount, int32Bytes(-1)), false, 0},
         {"alignment outside its values", patched(objects, captionCount + captionLength + 2, "\x03"), false, 0},
