@@ -3,6 +3,8 @@
 #include "drawing/mc_graphic.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 void TGroupInfo::AddMember(TMCGraphic& object)
 {
@@ -143,23 +145,46 @@ TGroupInfo* TGroups::FindGroupOf(const TMCGraphic& object) const
 
 void TGroups::ForgetObject(const TMCGraphic& object)
 {
+    // An object is a direct member of one group at most; nested groups are
+    // on this list too.
     for (const auto& group : groups_)
-        group->RemoveObject(object);
-    // A group with no objects left is no group; drop it from its container
-    // and from the design, innermost first.
-    bool removed = true;
-    while (removed) {
-        removed = false;
-        for (const auto& group : groups_) {
-            if (!group->GetMembers().empty())
-                continue;
-            for (const auto& other : groups_)
-                std::erase(other->Members, GroupMember(group.get()));
-            Unregister(*group);
-            removed = true;
-            break;
+        std::erase(group->Members, GroupMember(const_cast<TMCGraphic*>(&object)));
+
+    // A group with no objects left anywhere inside it is no group: drop it
+    // from its container and from the design. Objects are counted per group,
+    // inner groups first, so deep nesting costs no more than wide.
+    std::unordered_set<const TGroupInfo*> nestedSomewhere;
+    for (const auto& group : groups_) {
+        for (const GroupMember& member : group->Members) {
+            if (auto* const* nested = std::get_if<TGroupInfo*>(&member))
+                nestedSomewhere.insert(*nested);
         }
     }
+    std::unordered_map<const TGroupInfo*, std::size_t> objectsInside;
+    for (const auto& top : groups_) {
+        if (nestedSomewhere.contains(top.get()))
+            continue;
+        std::vector<TGroupInfo*> innerFirst = top->GetNestedGroups();
+        innerFirst.push_back(top.get());
+        for (const TGroupInfo* group : innerFirst) {
+            std::size_t count = 0;
+            for (const GroupMember& member : group->Members) {
+                if (auto* const* nested = std::get_if<TGroupInfo*>(&member))
+                    count += objectsInside[*nested];
+                else
+                    ++count;
+            }
+            objectsInside[group] = count;
+        }
+    }
+    const auto empty = [&](const TGroupInfo* group) { return objectsInside[group] == 0; };
+    for (const auto& group : groups_) {
+        std::erase_if(group->Members, [&](const GroupMember& member) {
+            auto* const* nested = std::get_if<TGroupInfo*>(&member);
+            return nested != nullptr && empty(*nested);
+        });
+    }
+    std::erase_if(groups_, [&](const auto& group) { return empty(group.get()); });
 }
 
 QRect SelectionItem::Bounds() const

@@ -535,3 +535,64 @@ TEST_F(HostileFilesTest, DamagedLabelBlocksAreRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// A design of one text string in the innermost of `depth` nested groups,
+// every group listed before its container.
+QByteArray groupChainDesign(int depth)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    platform::BinaryWriter writer(buffer);
+    writer.writeBytes(DesignFileSignature());
+    writer.writeInt16(CurrentStreamVersion);
+    writer.writeByte(1);
+    SheetHeaderRecord header;
+    header.Sheet.SheetWidth = 210;
+    header.Sheet.SheetHeight = 297;
+    WriteSheetHeader(writer, header);
+    writer.writeInt16(CurrentStreamVersion);
+    ObjectRecord label;
+    label.Header.Width = 30;
+    label.Header.Height = 5;
+    label.Header.GroupId = 1;
+    label.Body = LabelRecord{};
+    WriteObjectRecord(writer, label);
+    std::vector<GroupPair> chain;
+    for (int id = 1; id <= depth; ++id)
+        chain.push_back({id, id < depth ? id + 1 : 0});
+    writer.writeByte(otGroupInfo);
+    WriteGroupRecord(writer, chain);
+    return bytes;
+}
+
+// How deep groups nest is the file's to say: no walk over them may use the
+// stack for it.
+TEST_F(HostileFilesTest, GroupsNestedAHundredThousandDeepOpenAndSave)
+{
+    constexpr int depth = 100000;
+    auto d = canvas();
+    d->DeleteAllObjects();
+    ASSERT_TRUE(loadDesign(*d, groupChainDesign(depth))) << messages.join('\n').toStdString();
+    EXPECT_EQ(d->GetObjectCount(), 1);
+    EXPECT_EQ(d->Groups().Count(), depth);
+    const QString saved = folder.filePath(QStringLiteral("chain.dgn"));
+    ASSERT_TRUE(d->SaveDesignFile(saved));
+
+    TmcDesigner reopened;
+    hook(reopened);
+    ASSERT_TRUE(reopened.LoadDesignFile(saved));
+    ASSERT_EQ(reopened.Groups().Count(), depth);
+    const TGroupInfo* outermost = reopened.Groups().FindGroupOf(reopened.Object(0));
+    ASSERT_NE(outermost, nullptr);
+    EXPECT_EQ(outermost->ParentId, 0);
+    EXPECT_EQ(outermost->GetNestedGroups().size(), static_cast<std::size_t>(depth - 1));
+    EXPECT_EQ(outermost->GetMembers().size(), 1u);
+    // Deleting the object takes every group it held with it.
+    reopened.DeleteObject(reopened.Object(0));
+    EXPECT_EQ(reopened.Groups().Count(), 0);
+}
+
+}  // namespace
