@@ -95,7 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"unholdable_counts_one_byte", u"กกก", 2, byCharacter, {"กก", "ก"}},
         WrapCase{"surrogate_pair_counts_one_byte", u"😀😀😀", 2, byCharacter, {"😀😀", "😀"}},
         WrapCase{"surrogate_pair_never_split", u"😀😀", 0, byCharacter, {"😀", "😀"}},
-        WrapCase{"empty_line_gives_nothing", u"", 10, byWord, {}}),
+        WrapCase{"empty_line_gives_nothing", u"", 10, byWord, {}},
+        // Lines longer than the stretch of text first measured for a line.
+        WrapCase{"long_line_fits_whole", u"abcdefghij abcdefghij abcdefghij abcdefghij", 43, byWord,
+                 {"abcdefghij abcdefghij abcdefghij abcdefghij"}},
+        WrapCase{"long_line_breaks_at_its_last_space", u"abcdefghij abcdefghij abcdefghij abcdefghij", 42, byWord,
+                 {"abcdefghij abcdefghij abcdefghij", "abcdefghij"}},
+        WrapCase{"long_lines_by_character", u"가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나", 40,
+                 byCharacter, {"가나다라마바사아자차카타파하가나다라마바", "사아자차카타파하가나"}}),
     [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
 // A measurer that claims one unit always fits, even half of a pair.
@@ -110,6 +117,26 @@ TEST(WrapTextLine, KeepsSurrogatePairsTogetherWhenTheMeasurerWouldSplitThem)
     PairSplittingMeasurer measurer;
     EXPECT_EQ(WrapTextLine(QStringLiteral("😀😀"), 100, false, QFont(), measurer),
               (QStringList{QStringLiteral("😀"), QStringLiteral("😀")}));
+}
+
+// A measurer that cannot fit half a pair: a text ending in one fits one unit
+// short, as a real font may not measure a lone surrogate as the pair.
+class HalfPairMeasurer : public ByteMeasurer {
+public:
+    int FitLength(const QFont& font, QStringView text, int width) const override
+    {
+        const int fit = ByteMeasurer::FitLength(font, text, width);
+        return !text.isEmpty() && text.back().isHighSurrogate() && fit == text.size() ? fit - 1 : fit;
+    }
+};
+
+// Pairs at odd offsets, so any even length of text measured for a line
+// would end inside one.
+TEST(WrapTextLine, MeasuresLongLinesWithTheirPairsWhole)
+{
+    HalfPairMeasurer measurer;
+    const QString line = QStringLiteral("a") + QStringLiteral("😀").repeated(40);
+    EXPECT_EQ(WrapTextLine(line, 1000, false, QFont(), measurer), QStringList{line});
 }
 
 TEST(WrapText, KeepsEmptyLinesAndWrapsEachLineOnItsOwn)
