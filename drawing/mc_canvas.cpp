@@ -12,8 +12,6 @@
 #include <QPainter>
 #include <QStringView>
 
-#include <algorithm>
-
 namespace {
 
 TmcBrushRec BrushRecord(const TBrush& brush)
@@ -96,8 +94,9 @@ int WordBrokenLineCount(QStringView line, int width, const QFont& font, const Te
 {
     int count = 1;
     QStringView rest = line;
+    LineFitter fitter(measurer, font, width);
     for (;;) {
-        const qsizetype fits = std::clamp<qsizetype>(measurer.FitLength(font, rest, width), 0, rest.size());
+        const qsizetype fits = fitter.FitLength(rest);
         if (fits == rest.size())
             return count;
         // A blank just past what fits is a break too: blanks need no room at

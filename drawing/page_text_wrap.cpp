@@ -2,15 +2,14 @@
 
 #include "text_measurer.h"
 
-#include <algorithm>
-
 QStringList WrapPageTextLine(const QString& line, int width, bool byWord, const QFont& font,
                              const TextMeasurer& measurer)
 {
     QStringList lines;
     QStringView rest(line);
+    LineFitter fitter(measurer, font, width);
     while (!rest.isEmpty()) {
-        qsizetype take = std::clamp<qsizetype>(measurer.FitLength(font, rest, width), 0, rest.size());
+        qsizetype take = fitter.FitLength(rest);
         if (take == 0) {
             // Nothing fits: one character anyway, or the text would never
             // get shorter. A surrogate pair is one character.

@@ -4,11 +4,16 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 const TextMeasurer* overridden = nullptr;
+
+// The first stretch, and the least: a few characters more than a box a
+// character wide holds, so the narrowest boxes take one measuring a line.
+constexpr qsizetype leastStretch = 16;
 
 }  // namespace
 
@@ -54,4 +59,28 @@ int QtTextMeasurer::FitLength(const QFont& font, QStringView text, int width) co
 int QtTextMeasurer::TextHeight(const QFont& font) const
 {
     return platform::roundHalfEvenToInt(QFontMetricsF(font).height());
+}
+
+LineFitter::LineFitter(const TextMeasurer& measurer, const QFont& font, int width)
+    : measurer_(measurer), font_(font), width_(width), stretch_(leastStretch)
+{
+}
+
+qsizetype LineFitter::FitLength(QStringView text)
+{
+    qsizetype stretch = std::min(stretch_, text.size());
+    for (;;) {
+        // A stretch ends between characters, never inside a surrogate pair,
+        // so its candidates are the same as the whole text's.
+        if (stretch > 0 && stretch < text.size() && text[stretch - 1].isHighSurrogate() &&
+            text[stretch].isLowSurrogate())
+            ++stretch;
+        const qsizetype fit =
+            std::clamp<qsizetype>(measurer_.FitLength(font_, text.left(stretch), width_), 0, stretch);
+        if (fit < stretch || stretch == text.size()) {
+            stretch_ = std::max(leastStretch, 2 * fit);
+            return fit;
+        }
+        stretch = std::min(2 * stretch, text.size());
+    }
 }

@@ -33,3 +33,27 @@ public:
     int FitLength(const QFont& font, QStringView text, int width) const override;
     int TextHeight(const QFont& font) const override;
 };
+
+// Fits the lines of one text to one width in turn, handing the measurer only
+// a stretch of the text somewhat longer than a line instead of all the rest:
+// measuring the whole rest for every line would make the time to wrap a long
+// text grow with the square of its length. A prefix's width grows with its
+// length, so when the stretch does not fit whole, its longest fitting prefix
+// is the whole rest's; when it does, the stretch doubles until it does not or
+// reaches the end. Each stretch starts at twice the last line's length, which
+// the next line seldom outgrows.
+class LineFitter {
+public:
+    // The fitter keeps references to `measurer` and `font`.
+    LineFitter(const TextMeasurer& measurer, const QFont& font, int width);
+
+    // What measurer.FitLength(font, text, width) gives, from 0 to the length
+    // of `text`.
+    qsizetype FitLength(QStringView text);
+
+private:
+    const TextMeasurer& measurer_;
+    const QFont& font_;
+    int width_;
+    qsizetype stretch_;
+};

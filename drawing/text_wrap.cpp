@@ -2,8 +2,6 @@
 
 #include "text_measurer.h"
 
-#include <algorithm>
-
 namespace {
 
 // Length of the character that starts `text`: a surrogate pair is one
@@ -45,9 +43,9 @@ QStringList WrapTextLine(const QString& line, int width, bool byWord, const QFon
 {
     QStringList lines;
     QStringView rest(line);
+    LineFitter fitter(measurer, font, width);
     while (!rest.isEmpty()) {
-        qsizetype fit = measurer.FitLength(font, rest, width);
-        fit = std::clamp<qsizetype>(fit, 0, rest.size());
+        qsizetype fit = fitter.FitLength(rest);
         // A measurer must not split a pair; should one do so anyway, the pair
         // stays together on the next line.
         if (fit > 0 && fit < rest.size() && rest[fit - 1].isHighSurrogate() && rest[fit].isLowSurrogate())

@@ -47,6 +47,19 @@ public:
     }
 };
 
+// A byte measurer that counts the UTF-16 units of text it is handed in all,
+// which is what a real measurer's work grows with.
+class CountingMeasurer : public ByteMeasurer {
+public:
+    mutable long long unitsHanded = 0;
+
+    int FitLength(const QFont& font, QStringView text, int width) const override
+    {
+        unitsHanded += text.size();
+        return ByteMeasurer::FitLength(font, text, width);
+    }
+};
+
 // Puts a measurer in place for the life of a test.
 class MeasurerInUse {
 public:

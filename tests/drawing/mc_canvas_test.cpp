@@ -566,7 +566,7 @@ protected:
         measurer.lineHeight = 24;
     }
 
-    ByteMeasurer measurer;
+    CountingMeasurer measurer;
     MeasurerInUse inUse{measurer};
 };
 
@@ -630,6 +630,34 @@ TEST_P(TextBoxTest, RecordsTheBottomAndReturnsTheTextHeight)
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextBoxTest, testing::ValuesIn(textBoxCases),
                          [](const testing::TestParamInfo<TextBoxCase>& info) { return info.param.name; });
+
+// Measuring the whole rest of a text for every line makes ten times the text
+// a hundred times the measuring.
+TEST_F(CanvasTextTest, TenTimesTheTextIsAtMostAboutTenTimesTheMeasuring)
+{
+    struct GrowthCase {
+        const char16_t* piece;  // repeated into texts of 200 and 2000 pieces
+        long double right;      // millimetres
+    };
+    const GrowthCase cases[] = {
+        {u"lorem ipsum dolor ", 25.4L},
+        {u"가나다 라마바사아자 ", 25.4L},
+        // Words wider than the box, one a line.
+        {u"abcdefghijklmnopq ", 12.7L},
+        {u"ab ", 0.3L},
+    };
+    for (const GrowthCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.piece).toStdString());
+        const auto unitsHanded = [&](int pieces) {
+            measurer.unitsHanded = 0;
+            canvas.TextBox(QString::fromUtf16(c.piece).repeated(pieces), 0, {muMM, 0, 25.4L, c.right, 0}, false);
+            return measurer.unitsHanded;
+        };
+        const long long shortText = unitsHanded(200), longText = unitsHanded(2000);
+        ASSERT_GT(shortText, 0);
+        EXPECT_LE(longText, 11 * shortText) << shortText << " units for the short text";
+    }
+}
 
 TEST_F(CanvasTextTest, TextBoxWithoutAddOnlyMeasures)
 {

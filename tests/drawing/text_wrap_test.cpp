@@ -1,4 +1,5 @@
 #include "tests/qt_printers.h"
+#include "drawing/page_text_wrap.h"
 #include "drawing/text_measurer.h"
 #include "drawing/text_wrap.h"
 #include "tests/drawing/byte_measurer.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -95,7 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"unholdable_counts_one_byte", u"กกก", 2, byCharacter, {"กก", "ก"}},
         WrapCase{"surrogate_pair_counts_one_byte", u"😀😀😀", 2, byCharacter, {"😀😀", "😀"}},
         WrapCase{"surrogate_pair_never_split", u"😀😀", 0, byCharacter, {"😀", "😀"}},
-        WrapCase{"empty_line_gives_nothing", u"", 10, byWord, {}}),
+        WrapCase{"empty_line_gives_nothing", u"", 10, byWord, {}},
+        // Lines longer than the stretch of text first measured for a line.
+        WrapCase{"long_line_fits_whole", u"abcdefghij abcdefghij abcdefghij abcdefghij", 43, byWord,
+                 {"abcdefghij abcdefghij abcdefghij abcdefghij"}},
+        WrapCase{"long_line_breaks_at_its_last_space", u"abcdefghij abcdefghij abcdefghij abcdefghij", 42, byWord,
+                 {"abcdefghij abcdefghij abcdefghij", "abcdefghij"}},
+        WrapCase{"long_lines_by_character", u"가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나", 40,
+                 byCharacter, {"가나다라마바사아자차카타파하가나다라마바", "사아자차카타파하가나"}}),
     [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
 // A measurer that claims one unit always fits, even half of a pair.
@@ -110,6 +120,26 @@ TEST(WrapTextLine, KeepsSurrogatePairsTogetherWhenTheMeasurerWouldSplitThem)
     PairSplittingMeasurer measurer;
     EXPECT_EQ(WrapTextLine(QStringLiteral("😀😀"), 100, false, QFont(), measurer),
               (QStringList{QStringLiteral("😀"), QStringLiteral("😀")}));
+}
+
+// A measurer that cannot fit half a pair: a text ending in one fits one unit
+// short, as a real font may not measure a lone surrogate as the pair.
+class HalfPairMeasurer : public ByteMeasurer {
+public:
+    int FitLength(const QFont& font, QStringView text, int width) const override
+    {
+        const int fit = ByteMeasurer::FitLength(font, text, width);
+        return !text.isEmpty() && text.back().isHighSurrogate() && fit == text.size() ? fit - 1 : fit;
+    }
+};
+
+// Pairs at odd offsets, so any even length of text measured for a line
+// would end inside one.
+TEST(WrapTextLine, MeasuresLongLinesWithTheirPairsWhole)
+{
+    HalfPairMeasurer measurer;
+    const QString line = QStringLiteral("a") + QStringLiteral("😀").repeated(40);
+    EXPECT_EQ(WrapTextLine(line, 1000, false, QFont(), measurer), QStringList{line});
 }
 
 TEST(WrapText, KeepsEmptyLinesAndWrapsEachLineOnItsOwn)
@@ -163,6 +193,143 @@ TEST_F(QtMeasurerTest, LineHeightIsTheRoundedFontHeight)
 {
     EXPECT_EQ(measurer.TextHeight(font), platform::roundHalfEven(QFontMetricsF(font).height()));
 }
+
+// ---- Wrapping with real fonts ---------------------------------------------
+
+// The wraps as they were when every line handed the measurer the whole rest
+// of the text: slow on long texts, but where the lines must keep breaking.
+// The page's wrap differs from the screen's only where `page` says.
+QStringList WrapOfTheWholeRest(bool page, const QString& line, int width, bool byWord, const QFont& font,
+                               const TextMeasurer& measurer)
+{
+    QStringList lines;
+    QStringView rest(line);
+    while (!rest.isEmpty()) {
+        qsizetype fit = std::clamp<qsizetype>(measurer.FitLength(font, rest, width), 0, rest.size());
+        if (!page && fit > 0 && fit < rest.size() && rest[fit - 1].isHighSurrogate() && rest[fit].isLowSurrogate())
+            --fit;
+        qsizetype take = fit;
+        if (fit == 0)
+            take = rest.size() >= 2 && rest[0].isHighSurrogate() && rest[1].isLowSurrogate() ? 2 : 1;
+        else if (byWord && fit < rest.size() && rest.left(fit).lastIndexOf(u' ') >= 0)
+            take = rest.left(fit).lastIndexOf(u' ') + 1;
+        QStringView piece = rest.left(take);
+        if (page && piece.indexOf(u'|') >= 0) {
+            take = piece.indexOf(u'|') + 1;
+            piece = piece.left(take - 1);
+        }
+        while (!piece.isEmpty() && (page ? piece.back() == u' ' : piece.back() <= u' '))
+            piece.chop(1);
+        lines.append(piece.toString());
+        for (rest = rest.mid(take); !rest.isEmpty() && rest.front() == u' ';)
+            rest = rest.mid(1);
+    }
+    return lines;
+}
+
+struct RealText {
+    const char* name;
+    const char16_t* text;
+};
+
+// Kerning, ligatures, fallback fonts for Hangul, combining marks and pairs:
+// the texts whose widths are not the sums of their characters' widths.
+const RealText realTexts[] = {
+    {"latin", u"The quick brown fox jumps over the lazy dog; pack my box with five dozen liquor jugs. "
+              u"Sphinx of black quartz, judge my vow! How vexingly quick daft zebras jump."},
+    {"kerning_and_ligatures", u"AVAWAY Ta To Yo LT WAVE AWAY Te Va ff fi ffl affluent office AVAVAVAVAVAVAVAV "
+                              u"\"Yes,\" ToTaTeTyVaVeWaWe flowfinish AV AV AV.T.V.W.Y."},
+    {"korean", u"내용을 입력하세요. 라벨 디자이너에서 긴 글자를 줄바꿈합니다. 한글 음절과 漢字, "
+               u"기호★☆도 함께 섞어 폭을 재고 다시 재어 봅니다."},
+    {"mixed", u"Quill 라벨 v2.0 — 가격 12,000원 (VAT 포함), 수량: 3개; 바코드 8801234567890 "
+              u"모델명 AB-1234/가나 Ünïcödé café naïve résumé 라벨끝"},
+    {"spaces", u"  a   bb    ccc     dddd      eeeee  가  나나   다다다    f g h i j k l m n o p q r "
+               u"s t u v w x y z       "},
+    {"long_words", u"Supercalifragilisticexpialidocious-Pneumonoultramicroscopicsilicovolcanoconiosis x "
+                   u"가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라마바사아자차카타파하 "
+                   u"WWWWWWWWWWWWWWWWWWWWiiiiiiiiiiiiiiiiiiii"},
+    {"controls_and_bars", u"ab|cd\tef||gh ij\t\tkl | mn|op qr st|uv wx\x01yz | | 가나|다라 마바\t사아"},
+    {"pairs_and_marks", u"a😀😀 b😀c 𝔘𝔫𝔦𝔠𝔬𝔡𝔢 e\u0301e\u0301e\u0301 가\u0301나 😀😀😀😀😀😀😀😀 "
+                        u"𝔘𝔫𝔦𝔠𝔬𝔡𝔢𝔘𝔫𝔦𝔠𝔬𝔡𝔢 ae\u0301😀 x"},
+};
+
+constexpr int realWidths[] = {1, 7, 30, 100, 250, 600};
+
+using RealWrapCase = std::tuple<RealText, const char*, int, bool>;
+
+class RealFontWrapTest : public testing::TestWithParam<RealWrapCase> {};
+
+TEST_P(RealFontWrapTest, BreaksWhereMeasuringTheWholeRestBroke)
+{
+    const auto& [text, family, width, byWord] = GetParam();
+    QFont font{QString::fromLatin1(family)};
+    font.setPixelSize(13);
+    const QString line = QString::fromUtf16(text.text);
+    const QtTextMeasurer measurer;
+    EXPECT_EQ(WrapTextLine(line, width, byWord, font, measurer),
+              WrapOfTheWholeRest(false, line, width, byWord, font, measurer));
+    EXPECT_EQ(WrapPageTextLine(line, width, byWord, font, measurer),
+              WrapOfTheWholeRest(true, line, width, byWord, font, measurer));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RealFontWrapTest,
+    testing::Combine(testing::ValuesIn(realTexts), testing::Values("DejaVu Sans", "NanumGothic", "Liberation Serif"),
+                     testing::ValuesIn(realWidths), testing::Bool()),
+    [](const testing::TestParamInfo<RealWrapCase>& info) {
+        std::string name = std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param) + "_" +
+                           std::to_string(std::get<2>(info.param)) + (std::get<3>(info.param) ? "_by_word" : "");
+        for (char& c : name)
+            if (c == ' ')
+                c = '_';
+        return name;
+    });
+
+// ---- Measuring grows with the text -----------------------------------------
+
+using LineWrap = QStringList (*)(const QString&, int, bool, const QFont&, const TextMeasurer&);
+
+struct GrowthCase {
+    const char* name;
+    LineWrap wrap;
+    const char16_t* piece;  // repeated into texts of 200 and 2000 pieces
+    int width;
+    bool byWord;
+};
+
+void PrintTo(const GrowthCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MeasuringGrowthTest : public testing::TestWithParam<GrowthCase> {};
+
+// Handing the measurer the whole rest of a text for every line makes ten
+// times the text a hundred times the measuring.
+TEST_P(MeasuringGrowthTest, TenTimesTheTextIsAtMostAboutTenTimesTheMeasuring)
+{
+    const GrowthCase& c = GetParam();
+    const auto unitsHanded = [&](int pieces) {
+        CountingMeasurer measurer;
+        c.wrap(QString::fromUtf16(c.piece).repeated(pieces), c.width, c.byWord, QFont(), measurer);
+        return measurer.unitsHanded;
+    };
+    const long long shortText = unitsHanded(200), longText = unitsHanded(2000);
+    ASSERT_GT(shortText, 0);
+    EXPECT_LE(longText, 11 * shortText) << shortText << " units for the short text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wraps, MeasuringGrowthTest,
+    testing::Values(GrowthCase{"screen_words", WrapTextLine, u"lorem ipsum dolor ", 40, byWord},
+                    GrowthCase{"screen_hangul_by_character", WrapTextLine, u"가나다라 마바사 ", 30, byCharacter},
+                    GrowthCase{"screen_one_character_a_line", WrapTextLine, u"가a나 ", 1, byWord},
+                    GrowthCase{"screen_wide_lines", WrapTextLine, u"abcdefghij ", 200, byWord},
+                    GrowthCase{"screen_no_spaces", WrapTextLine, u"abcdefghij", 25, byWord},
+                    GrowthCase{"page_words", WrapPageTextLine, u"lorem ipsum dolor ", 40, byWord},
+                    GrowthCase{"page_bars", WrapPageTextLine, u"ab|cd ef gh ", 40, byCharacter},
+                    GrowthCase{"page_one_character_a_line", WrapPageTextLine, u"가a나 ", 0, byCharacter}),
+    [](const testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
 
 TEST(TextMeasurerOverride, TestsPutTheirOwnMeasurerInPlaceAndTakeItBack)
 {
