@@ -11,6 +11,15 @@
 
 namespace {
 
+// A printed module is at least one printer dot. 65,535 modules at 1,200
+// dots per inch make 1.39 m, longer than the long side of the largest
+// standard sheet (A0, 1.19 m), so no symbol the program prints has more.
+constexpr qsizetype MaxPrintableModules = 65535;
+// Code 128 digit pairs, 11 modules for two characters, are the densest any
+// linear symbology draws its data: longer data than this cannot make a
+// printable symbol in any of them, and is refused before it is encoded.
+constexpr qsizetype MaxDataLength = MaxPrintableModules * 2 / 11;
+
 bool OneOf(qsizetype value, std::initializer_list<int> allowed)
 {
     for (const int a : allowed) {
@@ -216,6 +225,8 @@ TCustomEAN::Check TCustomEAN::Examine(const QByteArray& data) const
     };
     if (data.isEmpty())
         return fail(erEmptyCode);
+    if (data.size() > MaxDataLength)
+        return fail(erBarcodeLengthInvalid);
 
     // Characters first..last (1-based, clipped to the text) must be in the
     // set. Code 39 Extended lists character 128 in its set, but the full

@@ -153,7 +153,9 @@ public:
     char ErrorChar() const { return FErrorChar; }
 
     // Checks `data` against the current symbology's rules and records the
-    // outcome in LastPaintError and the error position.
+    // outcome in LastPaintError and the error position. Data longer than
+    // any printable symbol can carry is refused with erBarcodeLengthInvalid
+    // in every symbology.
     bool Validate(const QByteArray& data);
     // The data with check digits and placeholders completed for the current
     // symbology (whatever AutoCheckDigit says); unchanged for symbologies

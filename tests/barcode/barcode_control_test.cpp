@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QImage>
+#include <QPainter>
 
 #include <optional>
 #include <string>
@@ -393,6 +395,31 @@ TEST(BarcodeControlValidation, KeepsTheOffendingCharacter)
     EXPECT_TRUE(control.Validate("9771210107001"));
     EXPECT_EQ(control.ErrorPosition(), 0);
     EXPECT_EQ(control.ErrorChar(), 0);
+}
+
+TEST(BarcodeControlValidation, DataLongerThanAnyPrintableSymbolIsRefused)
+{
+    // Tens of thousands of characters, in every symbology: the symbology's
+    // own characters over and over (so only the length is wrong), and the
+    // letters and digits that once overflowed the Code 128 check value.
+    for (int ordinal = 0; ordinal < SymbologyCount; ++ordinal) {
+        const auto typ = static_cast<TTypBarCode>(ordinal);
+        const QByteArray set = BarCodeInfo(typ).CharSet;
+        for (const QByteArray& data : {set.repeated(30000 / set.size() + 1), QByteArray(12000, 'A'),
+                                       QByteArray(40000, '1')}) {
+            SCOPED_TRACE(testing::Message() << ordinal << ", " << data.size() << " characters");
+            TCustomEAN control;
+            Prepare(control, typ, data);
+            EXPECT_EQ(control.Encode(), ModulePattern{});
+            EXPECT_EQ(control.LastPaintError(), erBarcodeLengthInvalid);
+            EXPECT_EQ(control.MinWidth(), 1);
+            QImage image(control.PictureSize(), QImage::Format_RGB32);
+            QPainter painter(&image);
+            EXPECT_EQ(control.Paint(painter, image.rect()), BarcodePaintResult::InvalidData);
+            painter.end();
+            EXPECT_EQ(control.LastPaintError(), erBarcodeLengthInvalid);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- normalisation
