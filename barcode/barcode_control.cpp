@@ -20,6 +20,29 @@ constexpr qsizetype MaxPrintableModules = 65535;
 // printable symbol in any of them, and is refused before it is encoded.
 constexpr qsizetype MaxDataLength = MaxPrintableModules * 2 / 11;
 
+// A character of typed text that code page 949 cannot hold is kept as this
+// byte, which no code page 949 text contains and no symbology's set holds:
+// the data keeps the refused character's place, every check refuses it
+// there, and no completion mistakes it for a check digit to replace.
+constexpr char Unrepresentable = '\xFF';
+
+QByteArray TextToData(const QString& text)
+{
+    qsizetype bad = platform::Cp949Unrepresentable(text);
+    if (bad < 0)
+        return platform::toCp949(text);
+    QByteArray data;
+    QString rest = text;
+    while (bad >= 0) {
+        data += platform::toCp949(rest.left(bad));
+        data += Unrepresentable;
+        const bool pair = rest.at(bad).isHighSurrogate() && bad + 1 < rest.size() && rest.at(bad + 1).isLowSurrogate();
+        rest = rest.mid(bad + (pair ? 2 : 1));
+        bad = platform::Cp949Unrepresentable(rest);
+    }
+    return data + platform::toCp949(rest);
+}
+
 bool OneOf(qsizetype value, std::initializer_list<int> allowed)
 {
     for (const int a : allowed) {
@@ -143,7 +166,7 @@ QString TCustomEAN::BarCodeText() const
 
 void TCustomEAN::SetBarCodeText(const QString& value)
 {
-    SetBarCode(platform::toCp949(value));
+    SetBarCode(TextToData(value));
 }
 
 void TCustomEAN::SetTypBarCode(TTypBarCode value)
@@ -197,6 +220,9 @@ int TCustomEAN::MinWidth() const
 
 QByteArray TCustomEAN::NormalizeBarCode(const QByteArray& data) const
 {
+    // Data with a refused character stays as typed, for the checks to report.
+    if (data.contains(Unrepresentable))
+        return data;
     if (IsEanUpcFamily(FTypBarCode))
         return NormalizeEanUpcData(data, FTypBarCode);
     switch (FTypBarCode) {
@@ -227,6 +253,8 @@ TCustomEAN::Check TCustomEAN::Examine(const QByteArray& data) const
         return fail(erEmptyCode);
     if (data.size() > MaxDataLength)
         return fail(erBarcodeLengthInvalid);
+    if (const qsizetype refused = data.indexOf(Unrepresentable); refused >= 0)
+        return fail(erCharOutOfSet, static_cast<int>(refused) + 1, Unrepresentable);
 
     // Characters first..last (1-based, clipped to the text) must be in the
     // set. Code 39 Extended lists character 128 in its set, but the full

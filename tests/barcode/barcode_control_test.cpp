@@ -2,6 +2,7 @@
 
 #include "barcode/symbology_catalogue.h"
 #include "pattern_decoding.h"
+#include "platform/cp949.h"
 
 #include <gtest/gtest.h>
 
@@ -419,6 +420,40 @@ TEST(BarcodeControlValidation, DataLongerThanAnyPrintableSymbolIsRefused)
             painter.end();
             EXPECT_EQ(control.LastPaintError(), erBarcodeLengthInvalid);
         }
+    }
+}
+
+TEST(BarcodeControlValidation, CharactersOutsideCodePage949AreRefusedWhereTheyStand)
+{
+    // Typed text with a character code page 949 lacks: refused at that
+    // character's place in the data, never encoded as a stand-in, and no
+    // check digit is completed over it.
+    struct Case {
+        const char* name;
+        TTypBarCode typ;
+        QString text;
+        int position;  // 1-based, in the data's bytes
+    };
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const std::vector<Case> cases = {
+        {"Code 128, emoji between letters", bcCode128, "A" + emoji + "B", 2},
+        {"EAN 8, e acute where the check digit goes", bcEan8, QStringLiteral("1234567\u00E9"), 8},
+        {"Code 39, after a Korean syllable of two bytes", bcCode39Full, QStringLiteral("가") + emoji, 3},
+        {"ISBN, as its check character", bcISBN, "89-5674-316-" + emoji, 13},
+        {"ITF, which has no set check of its own", bcITF, QStringLiteral("12345\u0E01"), 6},
+        {"UPC-E, where the blank before a supplement goes", bcUPCE0, "01234565" + emoji + "12", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCustomEAN control;
+        control.SetTypBarCode(c.typ);
+        control.SetBarCodeText(c.text);
+        EXPECT_EQ(control.BarCode().size(), platform::toCp949(c.text).size());
+        EXPECT_FALSE(control.BarCode().contains('?'));
+        EXPECT_EQ(control.Encode(), ModulePattern{});
+        EXPECT_EQ(control.LastPaintError(), erCharOutOfSet);
+        EXPECT_EQ(control.ErrorPosition(), c.position);
+        EXPECT_TRUE(control.BarCodeText().contains(QChar(QChar::ReplacementCharacter)));
     }
 }
 
