@@ -319,8 +319,8 @@ TEST(OtherPatterns, LongCode128DataKeepsItsCheckValueInRange)
 {
     // The check value weighs each symbol value by its position, so with
     // this much data the plain sum passes the range of an int. The decoder
-    // cannot judge such lengths (its own sum overflows), so the check value
-    // is summed here in 64 bits and reduced once at the end.
+    // reads no symbol this long, so the check value is summed here in 64
+    // bits and reduced once at the end.
     struct Case {
         const char* name;
         QByteArray data;
