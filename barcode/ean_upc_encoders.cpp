@@ -9,8 +9,8 @@
 
 namespace {
 
-// Number set A (odd parity) of ISO/IEC 15420, seven modules per digit. Set C
-// is its complement and set B set C read backwards, so only A is written out.
+// Number set A (odd parity), seven modules per digit. Set C is its
+// complement and set B set C read backwards, so only A is written out.
 constexpr std::array<const char*, 10> kSetA{"0001101", "0011001", "0010011", "0111101", "0100011",
                                              "0110001", "0101111", "0111011", "0110111", "0001011"};
 constexpr int kDigitWidth = 7;
@@ -66,11 +66,6 @@ void PutDigit(ModuleWriter& out, char digit, char set)
             kDigitWidth);
 }
 
-void Put(ModuleWriter& out, std::string_view modules)
-{
-    out.Put(modules.data(), static_cast<qsizetype>(modules.size()));
-}
-
 char WeightedCheck(QByteArrayView digits, int firstWeight, int secondWeight)
 {
     int sum = 0;
@@ -113,7 +108,7 @@ qsizetype SupplementLength(QByteArrayView digits)
 // Digits separated by "01", each in the set its parity gives.
 void WriteSupplement(ModuleWriter& out, QByteArrayView digits)
 {
-    Put(out, kSupplementStart);
+    out.Put(kSupplementStart);
     const char* parity = SupplementParity(digits);
     if (parity == nullptr)
         return;
@@ -361,17 +356,17 @@ ModulePattern EncodeEan8(const QByteArray& data)
     const QByteArrayView supplementDigits = SupplementDigits(data, 9);
     ModulePattern pattern;
     ModuleWriter out(pattern, 67 + (supplement ? SupplementLength(supplementDigits) : 0));
-    Put(out, "202");
+    out.Put("202");
     pattern.SetP(1, 4);
     for (int i = 0; i < 4; ++i)
         PutDigit(out, data[i], 'A');
     pattern.SetP(2, out.Written() - 1);
-    Put(out, "02020");
+    out.Put("02020");
     pattern.SetP(3, out.Written() + 1);
     for (int i = 4; i < 8; ++i)
         PutDigit(out, data[i], 'C');
     pattern.SetP(4, out.Written() - 1);
-    Put(out, "202");
+    out.Put("202");
     FinishMainSymbol(out, pattern, 0, supplement ? &supplementDigits : nullptr, 0);
     return pattern;
 }
@@ -389,17 +384,17 @@ ModulePattern Ean13Pattern(QByteArrayView data, bool showLabels)
     ModulePattern pattern;
     ModuleWriter out(pattern, room + 95 + (supplement ? SupplementLength(supplementDigits) : 0));
     out.Put(' ', room);
-    Put(out, "202");
+    out.Put("202");
     pattern.SetP(1, 4);
     for (int i = 1; i < 7; ++i)
         PutDigit(out, data[i], parity[i - 1]);
     pattern.SetP(2, out.Written() - room - 1);
-    Put(out, "02020");
+    out.Put("02020");
     pattern.SetP(3, out.Written() - room + 1);
     for (int i = 7; i < 13; ++i)
         PutDigit(out, data[i], 'C');
     pattern.SetP(4, out.Written() - room - 1);
-    Put(out, "202");
+    out.Put("202");
     FinishMainSymbol(out, pattern, room, supplement ? &supplementDigits : nullptr, 0);
     return pattern;
 }
@@ -425,18 +420,18 @@ ModulePattern EncodeUpcA(const QByteArray& data, bool showLabels)
     ModulePattern pattern;
     ModuleWriter out(pattern, room + 95 + after);
     out.Put(' ', room);
-    Put(out, "202");
+    out.Put("202");
     // The first digit is printed outside the left guard.
     pattern.SetP(1, 11);
     for (int i = 0; i < 6; ++i)
         PutDigit(out, data[i], 'A');
     pattern.SetP(2, out.Written() - room - 1);
-    Put(out, "02020");
+    out.Put("02020");
     pattern.SetP(3, out.Written() - room + 1);
     for (int i = 6; i < 12; ++i)
         PutDigit(out, data[i], 'C');
     pattern.SetP(4, out.Written() - room - 8);
-    Put(out, "202");
+    out.Put("202");
     pattern.SetP(6, out.Written() - room + 1);
     // The bars of the first and the last digit are drawn as long as the
     // guards: modules 4-11 and 86-93 of the 95, 1-based.
@@ -467,14 +462,14 @@ ModulePattern EncodeUpcE(const QByteArray& data, TTypBarCode typ, bool showLabel
     ModulePattern pattern;
     ModuleWriter out(pattern, room + 51 + after);
     out.Put(' ', room);
-    Put(out, "202");
+    out.Put("202");
     pattern.SetP(1, 4);
     for (int i = 1; i < 7; ++i) {
         const char set = parity[i - 1];
         PutDigit(out, data[i], flipped ? (set == 'A' ? 'B' : 'A') : set);
     }
     pattern.SetP(2, out.Written() - room - 1);
-    Put(out, "020202");
+    out.Put("020202");
     pattern.SetP(6, out.Written() - room + 1);
     FinishMainSymbol(out, pattern, room, supplement ? &supplementDigits : nullptr, after);
     return pattern;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <string_view>
 
 // The bars of a linear symbol, one character per module, left to right:
 // '0' space, '1' bar, '2' guard bar (may be drawn longer than data bars),
@@ -50,6 +51,7 @@ public:
         std::memcpy(next_, modules, static_cast<std::size_t>(count));
         next_ += count;
     }
+    void Put(std::string_view modules) { Put(modules.data(), static_cast<qsizetype>(modules.size())); }
     // Modules written so far: the 1-based index of the last one.
     int Written() const { return static_cast<int>(next_ - begin_); }
     // Written modules stay changeable, for bars drawn longer afterwards.

@@ -21,11 +21,6 @@ void Put(ModuleWriter& out, const Glyph& glyph)
     out.Put(glyph.modules.data(), glyph.length);
 }
 
-void Put(ModuleWriter& out, std::string_view modules)
-{
-    out.Put(modules.data(), static_cast<qsizetype>(modules.size()));
-}
-
 // The glyph without its trailing gap: a stop character ends the symbol.
 void PutWithoutGap(ModuleWriter& out, const Glyph& glyph)
 {
@@ -273,7 +268,7 @@ ModulePattern Code93Pattern(ForEach&& forEach)
     ModulePattern pattern;
     ModuleWriter out(pattern, static_cast<qsizetype>(Code93Start.size() + Code93Stop.size()) +
                                   (count + 2) * Code93Width);
-    Put(out, Code93Start);
+    out.Put(Code93Start);
     pattern.SetP(1, out.Written() + 1);
     qsizetype fromRight = count - 1;
     int c = 0;
@@ -288,7 +283,7 @@ ModulePattern Code93Pattern(ForEach&& forEach)
     out.Put(Code93Modules.at(static_cast<std::size_t>(c)), Code93Width);
     out.Put(Code93Modules.at(static_cast<std::size_t>(k)), Code93Width);
     pattern.SetP(2, out.Written());
-    Put(out, Code93Stop);
+    out.Put(Code93Stop);
     return pattern;
 }
 
@@ -431,14 +426,14 @@ qsizetype InterleavedLength(QByteArrayView data)
 // Writes an encodable symbol; P1 and P2 relative to its first module.
 void WriteInterleaved(ModuleWriter& out, QByteArrayView data, ModulePattern& pattern)
 {
-    Put(out, InterleavedStart);
+    out.Put(InterleavedStart);
     pattern.SetP(1, out.Written() + 1);
     for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
         const auto pair = static_cast<std::size_t>((data[i] - '0') * 10 + (data[i + 1] - '0'));
         out.Put(InterleavedPairs[pair].data(), InterleavedPairWidth);
     }
     pattern.SetP(2, out.Written());
-    Put(out, InterleavedStop);
+    out.Put(InterleavedStop);
 }
 
 // Weights 3 and 1 from the right, as the GTIN family (ITF, UPC-Shipping).
@@ -685,7 +680,7 @@ ModulePattern EncodeCode128(const QByteArray& data, TTypBarCode symbology)
     }
     Put(out, Code128Glyphs[static_cast<std::size_t>(check)]);
     pattern.SetP(2, out.Written());
-    Put(out, Code128Stop);
+    out.Put(Code128Stop);
     return pattern;
 }
 
@@ -710,12 +705,12 @@ ModulePattern Encode2of5(const QByteArray& data, TTypBarCode symbology)
         length += static_cast<qsizetype>(table->digits[static_cast<std::size_t>(c - '0')].size());
     ModulePattern pattern;
     ModuleWriter out(pattern, length);
-    Put(out, table->start);
+    out.Put(table->start);
     pattern.SetP(1, out.Written() + 1);
     for (const char c : data)
-        Put(out, table->digits[static_cast<std::size_t>(c - '0')]);
+        out.Put(table->digits[static_cast<std::size_t>(c - '0')]);
     pattern.SetP(2, out.Written());
-    Put(out, table->stop);
+    out.Put(table->stop);
     return pattern;
 }
 
