@@ -28,19 +28,25 @@ constexpr char Unrepresentable = '\xFF';
 
 QByteArray TextToData(const QString& text)
 {
-    qsizetype bad = platform::Cp949Unrepresentable(text);
-    if (bad < 0)
+    if (platform::Cp949Unrepresentable(text) < 0)
         return platform::toCp949(text);
+    // Runs of representable characters convert whole; each character
+    // beyond ASCII is tested on its own, so the work grows with the text's
+    // length however many characters are refused.
     QByteArray data;
-    QString rest = text;
-    while (bad >= 0) {
-        data += platform::toCp949(rest.left(bad));
-        data += Unrepresentable;
-        const bool pair = rest.at(bad).isHighSurrogate() && bad + 1 < rest.size() && rest.at(bad + 1).isLowSurrogate();
-        rest = rest.mid(bad + (pair ? 2 : 1));
-        bad = platform::Cp949Unrepresentable(rest);
+    qsizetype run = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        if (text.at(i).unicode() >= 0x80 && platform::Cp949Unrepresentable(text.mid(i, units)) == 0) {
+            data += platform::toCp949(text.mid(run, i - run));
+            data += Unrepresentable;
+            run = i + units;
+        }
+        i += units;
     }
-    return data + platform::toCp949(rest);
+    return data + platform::toCp949(text.mid(run));
 }
 
 bool OneOf(qsizetype value, std::initializer_list<int> allowed)

@@ -421,6 +421,15 @@ TEST(BarcodeControlValidation, DataLongerThanAnyPrintableSymbolIsRefused)
             EXPECT_EQ(control.LastPaintError(), erBarcodeLengthInvalid);
         }
     }
+    // Typed text of as many characters, each one refused or two bytes.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (const QString& text : {emoji.repeated(20000), QStringLiteral("한").repeated(20000) + emoji}) {
+        TCustomEAN control;
+        control.SetTypBarCode(bcCode128);
+        control.SetBarCodeText(text);
+        EXPECT_EQ(control.Encode(), ModulePattern{});
+        EXPECT_EQ(control.LastPaintError(), erBarcodeLengthInvalid);
+    }
 }
 
 TEST(BarcodeControlValidation, CharactersOutsideCodePage949AreRefusedWhereTheyStand)
