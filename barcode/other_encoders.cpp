@@ -29,7 +29,8 @@ void PutWithoutGap(ModuleWriter& out, const Glyph& glyph)
 
 // Elements alternate bar, space, bar ... starting with a bar; in Code 39,
 // Codabar and Code 11 '1' marks a wide element (two modules) and '0' a
-// narrow one (one module). Start and stop characters are drawn with guard
+// narrow one (one module). The glyph ends with the one-module gap that
+// follows every character. Start and stop characters are drawn with guard
 // bars ('2') so the renderer can make them longer.
 constexpr Glyph WideNarrow(const char* wideFlags, bool guard = false)
 {
