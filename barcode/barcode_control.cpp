@@ -5,9 +5,49 @@
 #include "barcode/symbology_catalogue.h"
 #include "platform/cp949.h"
 
+#include <QVarLengthArray>
+
 #include <initializer_list>
 
 namespace {
+
+// A printed module is at least one printer dot. 65,535 modules at 1,200
+// dots per inch make 1.39 m, longer than the long side of the largest
+// standard sheet (A0, 1.19 m), so no symbol the program prints has more.
+constexpr qsizetype MaxPrintableModules = 65535;
+// Code 128 digit pairs, 11 modules for two characters, are the densest any
+// linear symbology draws its data: longer data than this cannot make a
+// printable symbol in any of them, and is refused before it is encoded.
+constexpr qsizetype MaxDataLength = MaxPrintableModules * 2 / 11;
+
+// A character of typed text that code page 949 cannot hold is kept as this
+// byte, which no code page 949 text contains and no symbology's set holds:
+// the data keeps the refused character's place, every check refuses it
+// there, and no completion mistakes it for a check digit to replace.
+constexpr char Unrepresentable = '\xFF';
+
+QByteArray TextToData(const QString& text)
+{
+    if (platform::Cp949Unrepresentable(text) < 0)
+        return platform::toCp949(text);
+    // Runs of representable characters convert whole; each character
+    // beyond ASCII is tested on its own, so the work grows with the text's
+    // length however many characters are refused.
+    QByteArray data;
+    qsizetype run = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        if (text.at(i).unicode() >= 0x80 && platform::Cp949Unrepresentable(text.mid(i, units)) == 0) {
+            data += platform::toCp949(text.mid(run, i - run));
+            data += Unrepresentable;
+            run = i + units;
+        }
+        i += units;
+    }
+    return data + platform::toCp949(text.mid(run));
+}
 
 bool OneOf(qsizetype value, std::initializer_list<int> allowed)
 {
@@ -37,10 +77,22 @@ bool IsEanUpcFamily(TTypBarCode typ)
     }
 }
 
-QByteArray WithoutHyphens(QByteArray text)
+// The text without its hyphens, kept on the stack for data of normal
+// length.
+using Stripped = QVarLengthArray<char, 32>;
+
+Stripped WithoutHyphens(QByteArrayView text)
 {
-    text.replace("-", "");
-    return text;
+    Stripped stripped;
+    for (const char c : text)
+        if (c != '-')
+            stripped.append(c);
+    return stripped;
+}
+
+QByteArrayView View(const Stripped& text)
+{
+    return {text.data(), text.size()};
 }
 
 }  // namespace
@@ -120,7 +172,7 @@ QString TCustomEAN::BarCodeText() const
 
 void TCustomEAN::SetBarCodeText(const QString& value)
 {
-    SetBarCode(platform::toCp949(value));
+    SetBarCode(TextToData(value));
 }
 
 void TCustomEAN::SetTypBarCode(TTypBarCode value)
@@ -128,7 +180,7 @@ void TCustomEAN::SetTypBarCode(TTypBarCode value)
     if (value == FTypBarCode)
         return;
     FTypBarCode = value;
-    const TBarCodeInfo info = BarCodeInfo(value);
+    const TBarCodeInfo& info = BarCodeRecord(value);
     // When the old data happens to equal the new sample it is still
     // completed for the new symbology, so the stored data is always in the
     // form its encoder expects.
@@ -143,7 +195,7 @@ void TCustomEAN::SetTypBarCode(TTypBarCode value)
 
 QByteArray TCustomEAN::SetOfChars() const
 {
-    return BarCodeInfo(FTypBarCode).CharSet;
+    return BarCodeRecord(FTypBarCode).CharSet;
 }
 
 void TCustomEAN::SetAngle(int value)
@@ -174,6 +226,9 @@ int TCustomEAN::MinWidth() const
 
 QByteArray TCustomEAN::NormalizeBarCode(const QByteArray& data) const
 {
+    // Data with a refused character stays as typed, for the checks to report.
+    if (data.contains(Unrepresentable))
+        return data;
     if (IsEanUpcFamily(FTypBarCode))
         return NormalizeEanUpcData(data, FTypBarCode);
     switch (FTypBarCode) {
@@ -202,16 +257,19 @@ TCustomEAN::Check TCustomEAN::Examine(const QByteArray& data) const
     };
     if (data.isEmpty())
         return fail(erEmptyCode);
+    if (data.size() > MaxDataLength)
+        return fail(erBarcodeLengthInvalid);
+    if (const qsizetype refused = data.indexOf(Unrepresentable); refused >= 0)
+        return fail(erCharOutOfSet, static_cast<int>(refused) + 1, Unrepresentable);
 
-    const QByteArray charSet = SetOfChars();
     // Characters first..last (1-based, clipped to the text) must be in the
     // set. Code 39 Extended lists character 128 in its set, but the full
     // ASCII encoding has no sequence for it or anything above.
-    auto inSet = [&](const QByteArray& text, int first, int last) -> bool {
+    auto inSet = [&](QByteArrayView text, int first, int last) -> bool {
         for (int i = first; i <= last && i <= text.size(); ++i) {
-            const char c = text.at(i - 1);
+            const char c = text[i - 1];
             const bool beyondAscii = static_cast<unsigned char>(c) > 127;
-            if (!charSet.contains(c) || (FTypBarCode == bcCode39Full && beyondAscii)) {
+            if (!InCharSet(FTypBarCode, c) || (FTypBarCode == bcCode39Full && beyondAscii)) {
                 fail(erCharOutOfSet, i, c);
                 return false;
             }
@@ -221,25 +279,22 @@ TCustomEAN::Check TCustomEAN::Examine(const QByteArray& data) const
     const int whole = static_cast<int>(data.size());
 
     // EAN and UPC: the number with its check digit at `checkAt`, then
-    // optionally a blank and a 2- or 5-digit supplement.
-    auto eanLike = [&](std::initializer_list<int> lengths, int checkAt, char (*checkDigit)(const QByteArray&)) {
+    // optionally a blank and a 2- or 5-digit supplement. Data one short of
+    // its check digit is completed with a digit, which every set here holds.
+    auto eanLike = [&](std::initializer_list<int> lengths, int checkAt) {
         if (!OneOf(data.size(), lengths))
             return fail(erBarcodeLengthInvalid);
-        QByteArray copy = data;
-        if (copy.size() == checkAt - 1) {
-            copy.append(' ');
-            copy[checkAt - 1] = checkDigit(copy.left(checkAt - 1));
-        }
-        if (!inSet(copy, 1, checkAt) || !inSet(copy, checkAt + 2, checkAt + 6))
+        if (!inSet(data, 1, checkAt) || !inSet(data, checkAt + 2, checkAt + 6))
             return result;
-        if (copy.size() > checkAt && copy.at(checkAt) != ' ')
-            return fail(erCharMustBeSpace, checkAt + 1, copy.at(checkAt));
+        if (data.size() > checkAt && data.at(checkAt) != ' ')
+            return fail(erCharMustBeSpace, checkAt + 1, data.at(checkAt));
         return result;
     };
     // ISBN and ISMN: ten characters (the last may be 'X'), then optionally
     // a blank and a supplement.
-    auto isbnLike = [&](QByteArray text) {
-        text = WithoutHyphens(text);
+    auto isbnLike = [&](QByteArrayView source) {
+        const Stripped stripped = WithoutHyphens(source);
+        const QByteArrayView text = View(stripped);
         if (text.size() > 10 && text.at(10) != ' ')
             return fail(erCharMustBeSpace, 11, text.at(10));
         if (!OneOf(text.size(), {10, 13, 16}))
@@ -253,12 +308,12 @@ TCustomEAN::Check TCustomEAN::Examine(const QByteArray& data) const
     switch (FTypBarCode) {
     case bcEan8:
     case bcJAN8:
-        return eanLike({7, 8, 11, 14}, 8, EanCheckDigit8);
+        return eanLike({7, 8, 11, 14}, 8);
     case bcEan13:
     case bcJAN13:
-        return eanLike({12, 13, 16, 19}, 13, EanCheckDigit13);
+        return eanLike({12, 13, 16, 19}, 13);
     case bcUPCA:
-        return eanLike({11, 12, 15, 18}, 12, EanCheckDigit8);
+        return eanLike({11, 12, 15, 18}, 12);
     case bcUPCE0:
     case bcUPCE1: {
         if (!OneOf(data.size(), {8, 11, 14}))
@@ -279,17 +334,18 @@ TCustomEAN::Check TCustomEAN::Examine(const QByteArray& data) const
             inSet(data, 16, 21);
         return result;
     case bcISBN: {
-        QByteArray text = data;
+        QByteArrayView text = data;
         if (text.startsWith("978-"))
-            text.remove(0, 4);
+            text = text.sliced(4);
         else if (text.startsWith("978"))
-            text.remove(0, 3);
+            text = text.sliced(3);
         return isbnLike(text);
     }
     case bcISMN:
         return isbnLike(data);
     case bcISSN: {
-        const QByteArray text = WithoutHyphens(data);
+        const Stripped stripped = WithoutHyphens(data);
+        const QByteArrayView text = View(stripped);
         if (text.size() > 10 && !text.contains(' '))
             return fail(erCharMustBeSpace, 11, text.at(10));
         if (!OneOf(text.size(), {10, 13}))

@@ -75,8 +75,10 @@ public:
     // A change stores, normalises, updates the upper caption's automatic text
     // and fires OnChangeBarCode; the same text again does nothing.
     void SetBarCode(const QByteArray& value);
-    // The data as text for the dialogs; characters outside code page 949
-    // become '?', which most character sets then refuse.
+    // The data as text for the dialogs. A character code page 949 cannot
+    // represent is kept in the data as the byte 0xFF, which no symbology
+    // accepts: Validate refuses it at its place with erCharOutOfSet, and it
+    // reads back as U+FFFD.
     QString BarCodeText() const;
     void SetBarCodeText(const QString& value);
 
@@ -147,13 +149,16 @@ public:
     void SetLastPaintError(TLastPaintError value) { FLastPaintError = value; }
     // For erCharOutOfSet, erCharMustBeSpace and erMustBe: the 1-based
     // position of the offending character in the tested text (ISBN, ISSN
-    // and ISMN test the text without prefix and hyphens) and the character;
-    // 0 otherwise.
+    // and ISMN test the text without prefix and hyphens; a character code
+    // page 949 cannot represent is reported at its place in the data) and
+    // the character; 0 otherwise.
     int ErrorPosition() const { return FErrorPosition; }
     char ErrorChar() const { return FErrorChar; }
 
     // Checks `data` against the current symbology's rules and records the
-    // outcome in LastPaintError and the error position.
+    // outcome in LastPaintError and the error position. Data longer than
+    // any printable symbol can carry is refused with erBarcodeLengthInvalid
+    // in every symbology.
     bool Validate(const QByteArray& data);
     // The data with check digits and placeholders completed for the current
     // symbology (whatever AutoCheckDigit says); unchanged for symbologies

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -305,7 +306,16 @@ BarcodePaintResult drawSymbol(Context& c, Box box, const BarcodeDrawing& d, bool
             font = fontAt(c, d.Font, points);
         }
     }
-    const int h = metrics(c, font).height();
+    int h = metrics(c, font).height();
+    // Whatever size the font rule gives, the bars keep at least half of the
+    // box's height: fitted to one or two characters the digits would grow
+    // as tall as the box and leave no bars to scan. The digits shrink.
+    const int maxBand = (box.Bottom - box.Top) / 2;
+    while (h > maxBand && points > 1) {
+        points = std::max(1, std::min(points - 1, points * maxBand / h));
+        font = fontAt(c, d.Font, points);
+        h = metrics(c, font).height();
+    }
 
     // Bars: runs of bar pixels become one rectangle each; the kind of the
     // run's last module decides its length.

@@ -1,14 +1,19 @@
 #include "barcode/ean_upc_encoders.h"
 
+#include <QByteArrayView>
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 
-// Number set A (odd parity) of ISO/IEC 15420, seven modules per digit. Set C
-// is its complement and set B set C read backwards, so only A is written out.
+// Number set A (odd parity), seven modules per digit. Set C is its
+// complement and set B set C read backwards, so only A is written out.
 constexpr std::array<const char*, 10> kSetA{"0001101", "0011001", "0010011", "0111101", "0100011",
                                              "0110001", "0101111", "0111011", "0110111", "0001011"};
+constexpr int kDigitWidth = 7;
 
 // EAN 13: the first digit is not drawn; it is carried by the sets of digits
 // 2 to 7.
@@ -25,40 +30,48 @@ constexpr std::array<const char*, 10> kAddOn5Parity{"BBAAA", "BABAA", "BAABA", "
                                                     "AABBA", "AAABB", "ABABA", "ABAAB", "AABAB"};
 constexpr std::array<const char*, 4> kAddOn2Parity{"AA", "AB", "BA", "BB"};
 
+// The modules of every digit in sets A, B and C, worked out once from set A.
+using DigitModules = std::array<char, kDigitWidth>;
+constexpr auto kDigitSets = [] {
+    std::array<std::array<DigitModules, 10>, 3> sets{};
+    for (std::size_t d = 0; d < 10; ++d) {
+        for (std::size_t m = 0; m < kDigitWidth; ++m) {
+            const char a = kSetA.at(d)[m];
+            const char c = a == '0' ? '1' : '0';
+            sets.at(0).at(d).at(m) = a;
+            sets.at(2).at(d).at(m) = c;
+            sets.at(1).at(d).at(kDigitWidth - 1 - m) = c;
+        }
+    }
+    return sets;
+}();
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 int DigitValue(char c) { return IsDigit(c) ? c - '0' : 0; }
 
-bool AllDigits(const QByteArray& text, int count)
+bool AllDigits(QByteArrayView text, int count)
 {
     if (text.size() < count)
         return false;
     for (int i = 0; i < count; ++i)
-        if (!IsDigit(text.at(i)))
+        if (!IsDigit(text[i]))
             return false;
     return true;
 }
 
-void AppendDigit(QByteArray& modules, char digit, char set)
+// `digit` is '0'..'9' and `set` 'A', 'B' or 'C'.
+void PutDigit(ModuleWriter& out, char digit, char set)
 {
-    const QByteArray a(kSetA.at(static_cast<std::size_t>(digit - '0')));
-    if (set == 'A') {
-        modules += a;
-        return;
-    }
-    QByteArray c = a;
-    for (char& m : c)
-        m = m == '0' ? '1' : '0';
-    if (set == 'B')
-        std::reverse(c.begin(), c.end());
-    modules += c;
+    out.Put(kDigitSets[static_cast<std::size_t>(set - 'A')][static_cast<std::size_t>(digit - '0')].data(),
+            kDigitWidth);
 }
 
-char WeightedCheck(const QByteArray& digits, int firstWeight, int secondWeight)
+char WeightedCheck(QByteArrayView digits, int firstWeight, int secondWeight)
 {
     int sum = 0;
-    for (int i = 0; i < digits.size(); ++i)
-        sum += DigitValue(digits.at(i)) * (i % 2 == 0 ? firstWeight : secondWeight);
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
+    for (qsizetype i = 0; i < digits.size(); ++i)
+        sum = (sum + DigitValue(digits[i]) * (i % 2 == 0 ? firstWeight : secondWeight)) % 10;
+    return static_cast<char>('0' + (10 - sum) % 10);
 }
 
 QByteArray WithoutHyphens(const QByteArray& data)
@@ -68,21 +81,71 @@ QByteArray WithoutHyphens(const QByteArray& data)
     return result;
 }
 
-void AppendSupplement(ModulePattern& pattern, const QByteArray& digits)
+// The add-on: seven blanks, the marker 'X', the add-on guard and 2 or 5
+// digits (other lengths: no digits).
+constexpr std::string_view kSupplementStart = "       X1011";
+
+const char* SupplementParity(QByteArrayView digits)
 {
-    const ModulePattern supplement = EncodeSupplement(digits, pattern.Length());
-    pattern.Modules += supplement.Modules;
-    pattern.SetP(5, supplement.P(5));
+    if (digits.size() == 2 && AllDigits(digits, 2))
+        return kAddOn2Parity.at(static_cast<std::size_t>(((digits[0] - '0') * 10 + (digits[1] - '0')) % 4));
+    if (digits.size() == 5 && AllDigits(digits, 5)) {
+        const auto d = [&](int i) { return digits[i] - '0'; };
+        const int sum = 3 * (d(0) + d(2) + d(4)) + 9 * (d(1) + d(3));
+        return kAddOn5Parity.at(static_cast<std::size_t>(sum % 10));
+    }
+    return nullptr;
 }
 
-// Room for the leading digit printed left of the symbol; unset positions
-// stay 0 so the drawing still knows they are unused.
-void MakeRoomForLeadingDigit(ModulePattern& pattern)
+qsizetype SupplementLength(QByteArrayView digits)
 {
-    pattern.Modules.prepend(QByteArray(8, ' '));
+    const qsizetype length = static_cast<qsizetype>(kSupplementStart.size());
+    if (SupplementParity(digits) == nullptr)
+        return length;
+    return length + digits.size() * kDigitWidth + (digits.size() - 1) * 2;
+}
+
+// Digits separated by "01", each in the set its parity gives.
+void WriteSupplement(ModuleWriter& out, QByteArrayView digits)
+{
+    out.Put(kSupplementStart);
+    const char* parity = SupplementParity(digits);
+    if (parity == nullptr)
+        return;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0)
+            out.Put("01", 2);
+        PutDigit(out, digits[i], parity[i]);
+    }
+}
+
+// The supplement digits of `data`: up to five from `from` (0-based) on.
+QByteArrayView SupplementDigits(QByteArrayView data, qsizetype from)
+{
+    if (data.size() <= from)
+        return {};
+    return data.sliced(from, std::min<qsizetype>(5, data.size() - from));
+}
+
+// Leading room for the digit printed left of the symbol: eight blanks,
+// and every set text position moves on by as many; unset ones stay 0 so the
+// drawing still knows they are unused.
+constexpr int kLeadingRoom = 8;
+
+// After the main symbol: the supplement, with P5 on its marker, or
+// `trailing` blanks; then every set position moves past the leading room.
+void FinishMainSymbol(ModuleWriter& out, ModulePattern& pattern, int room, const QByteArrayView* supplement,
+                      qsizetype trailing)
+{
+    if (supplement != nullptr) {
+        pattern.SetP(5, out.Written() - room + 8);
+        WriteSupplement(out, *supplement);
+    } else {
+        out.Put(' ', trailing);
+    }
     for (int& position : pattern.Positions)
         if (position != 0)
-            position += 8;
+            position += room;
 }
 
 char NumberSystemDigit(TTypBarCode typ) { return typ == bcUPCE1 ? '1' : '0'; }
@@ -139,6 +202,43 @@ QByteArray NormalizeIssn(const QByteArray& data)
     if (n > 9 && p == 9)
         return data.left(8) + "00 " + data.mid(9);
     return data;
+}
+
+// The EAN 13 digits of ISBN, ISSN, ISMN and JAN13 data, on the stack for
+// data of normal length: the prefix the kind implies, the digits without
+// hyphens (ISSN without its own check character, a blank before the
+// supplement) and the EAN check digit at the thirteenth place.
+using Ean13Digits = QVarLengthArray<char, 32>;
+
+Ean13Digits AsEan13(QByteArrayView data, TTypBarCode typ)
+{
+    qsizetype count = 0;
+    for (const char c : data)
+        count += c != '-' ? 1 : 0;
+    Ean13Digits result;
+    if ((typ == bcISBN && !data.startsWith("978")) || typ == bcISSN)
+        result.append(typ == bcISBN ? "978" : "977", 3);
+    else if (typ == bcISMN)
+        result.append("979", 3);
+    qsizetype index = 0;
+    for (const char c : data) {
+        if (c == '-')
+            continue;
+        // GS1 draws an ISSN as 977, the seven digits, the two issue digits
+        // and the EAN check digit: the ISSN check character (maybe 'X')
+        // never enters the symbol.
+        const bool issnCheck = typ == bcISSN && count >= 8 && index == 7;
+        ++index;
+        if (!issnCheck)
+            result.append(c);
+    }
+    if (typ == bcISSN && result.size() >= 12)
+        result.insert(result.begin() + 12, ' ');
+    if (result.size() == 12)
+        result.append(' ');
+    if (result.size() > 12)
+        result[12] = WeightedCheck(QByteArrayView(result.data(), 12), 1, 3);
+    return result;
 }
 
 }  // namespace
@@ -235,50 +335,16 @@ QByteArray NormalizeEanUpcData(const QByteArray& data, TTypBarCode typ)
 
 QByteArray ToEan13(const QByteArray& data, TTypBarCode typ)
 {
-    const QByteArray digits = WithoutHyphens(data);
-    QByteArray result;
-    switch (typ) {
-    case bcISBN:
-        result = data.startsWith("978") ? digits : "978" + digits;
-        break;
-    case bcISMN:
-        result = "979" + digits;
-        break;
-    case bcISSN:
-        // GS1 draws an ISSN as 977, the seven digits, the two issue digits
-        // and the EAN check digit: the ISSN check character (maybe 'X')
-        // never enters the symbol.
-        result = "977" + (digits.size() >= 8 ? digits.left(7) + digits.mid(8) : digits);
-        if (result.size() >= 12)
-            result.insert(12, ' ');
-        break;
-    default:
-        result = digits;
-        break;
-    }
-    return WithCheckDigit(result, 12, EanCheckDigit13);
+    const Ean13Digits digits = AsEan13(data, typ);
+    return {digits.data(), digits.size()};
 }
 
 ModulePattern EncodeSupplement(const QByteArray& digits, int offset)
 {
     ModulePattern pattern;
-    pattern.Modules = QByteArray(7, ' ') + "X1011";
+    ModuleWriter out(pattern, SupplementLength(digits));
+    WriteSupplement(out, digits);
     pattern.SetP(5, offset + 8);
-    const char* parity = nullptr;
-    if (digits.size() == 2 && AllDigits(digits, 2)) {
-        parity = kAddOn2Parity.at(static_cast<std::size_t>(digits.toInt() % 4));
-    } else if (digits.size() == 5 && AllDigits(digits, 5)) {
-        const auto d = [&](int i) { return digits.at(i) - '0'; };
-        const int sum = 3 * (d(0) + d(2) + d(4)) + 9 * (d(1) + d(3));
-        parity = kAddOn5Parity.at(static_cast<std::size_t>(sum % 10));
-    }
-    if (parity == nullptr)
-        return pattern;
-    for (int i = 0; i < digits.size(); ++i) {
-        if (i > 0)
-            pattern.Modules += "01";
-        AppendDigit(pattern.Modules, digits.at(i), parity[i]);
-    }
     return pattern;
 }
 
@@ -286,80 +352,97 @@ ModulePattern EncodeEan8(const QByteArray& data)
 {
     if (!AllDigits(data, 8))
         return {};
+    const bool supplement = data.size() > 8;
+    const QByteArrayView supplementDigits = SupplementDigits(data, 9);
     ModulePattern pattern;
-    pattern.Modules = "202";
+    ModuleWriter out(pattern, 67 + (supplement ? SupplementLength(supplementDigits) : 0));
+    out.Put("202");
     pattern.SetP(1, 4);
     for (int i = 0; i < 4; ++i)
-        AppendDigit(pattern.Modules, data.at(i), 'A');
-    pattern.SetP(2, pattern.Length() - 1);
-    pattern.Modules += "02020";
-    pattern.SetP(3, pattern.Length() + 1);
+        PutDigit(out, data[i], 'A');
+    pattern.SetP(2, out.Written() - 1);
+    out.Put("02020");
+    pattern.SetP(3, out.Written() + 1);
     for (int i = 4; i < 8; ++i)
-        AppendDigit(pattern.Modules, data.at(i), 'C');
-    pattern.SetP(4, pattern.Length() - 1);
-    pattern.Modules += "202";
-    if (data.size() > 8)
-        AppendSupplement(pattern, data.mid(9, 5));
+        PutDigit(out, data[i], 'C');
+    pattern.SetP(4, out.Written() - 1);
+    out.Put("202");
+    FinishMainSymbol(out, pattern, 0, supplement ? &supplementDigits : nullptr, 0);
     return pattern;
 }
 
-ModulePattern EncodeEan13(const QByteArray& data, bool showLabels)
+namespace {
+
+ModulePattern Ean13Pattern(QByteArrayView data, bool showLabels)
 {
     if (!AllDigits(data, 13))
         return {};
-    const char* parity = kEan13Parity.at(static_cast<std::size_t>(data.at(0) - '0'));
+    const char* parity = kEan13Parity.at(static_cast<std::size_t>(data[0] - '0'));
+    const bool supplement = data.size() > 13;
+    const QByteArrayView supplementDigits = SupplementDigits(data, 14);
+    const int room = showLabels ? kLeadingRoom : 0;
     ModulePattern pattern;
-    pattern.Modules = "202";
+    ModuleWriter out(pattern, room + 95 + (supplement ? SupplementLength(supplementDigits) : 0));
+    out.Put(' ', room);
+    out.Put("202");
     pattern.SetP(1, 4);
     for (int i = 1; i < 7; ++i)
-        AppendDigit(pattern.Modules, data.at(i), parity[i - 1]);
-    pattern.SetP(2, pattern.Length() - 1);
-    pattern.Modules += "02020";
-    pattern.SetP(3, pattern.Length() + 1);
+        PutDigit(out, data[i], parity[i - 1]);
+    pattern.SetP(2, out.Written() - room - 1);
+    out.Put("02020");
+    pattern.SetP(3, out.Written() - room + 1);
     for (int i = 7; i < 13; ++i)
-        AppendDigit(pattern.Modules, data.at(i), 'C');
-    pattern.SetP(4, pattern.Length() - 1);
-    pattern.Modules += "202";
-    if (data.size() > 13)
-        AppendSupplement(pattern, data.mid(14, 5));
-    if (showLabels)
-        MakeRoomForLeadingDigit(pattern);
+        PutDigit(out, data[i], 'C');
+    pattern.SetP(4, out.Written() - room - 1);
+    out.Put("202");
+    FinishMainSymbol(out, pattern, room, supplement ? &supplementDigits : nullptr, 0);
     return pattern;
+}
+
+}  // namespace
+
+ModulePattern EncodeEan13(const QByteArray& data, bool showLabels)
+{
+    return Ean13Pattern(data, showLabels);
 }
 
 ModulePattern EncodeUpcA(const QByteArray& data, bool showLabels)
 {
     if (!AllDigits(data, 12))
         return {};
+    const bool supplement = data.size() > 12;
+    const QByteArrayView supplementDigits = SupplementDigits(data, 13);
+    const int room = showLabels ? kLeadingRoom : 0;
+    // Without a supplement, room for the last digit printed right of the
+    // symbol.
+    constexpr int trailingRoom = 9;
+    const qsizetype after = supplement ? SupplementLength(supplementDigits) : showLabels ? trailingRoom : 0;
     ModulePattern pattern;
-    pattern.Modules = "202";
+    ModuleWriter out(pattern, room + 95 + after);
+    out.Put(' ', room);
+    out.Put("202");
     // The first digit is printed outside the left guard.
     pattern.SetP(1, 11);
     for (int i = 0; i < 6; ++i)
-        AppendDigit(pattern.Modules, data.at(i), 'A');
-    pattern.SetP(2, pattern.Length() - 1);
-    pattern.Modules += "02020";
-    pattern.SetP(3, pattern.Length() + 1);
+        PutDigit(out, data[i], 'A');
+    pattern.SetP(2, out.Written() - room - 1);
+    out.Put("02020");
+    pattern.SetP(3, out.Written() - room + 1);
     for (int i = 6; i < 12; ++i)
-        AppendDigit(pattern.Modules, data.at(i), 'C');
-    pattern.SetP(4, pattern.Length() - 8);
-    pattern.Modules += "202";
-    pattern.SetP(6, pattern.Length() + 1);
+        PutDigit(out, data[i], 'C');
+    pattern.SetP(4, out.Written() - room - 8);
+    out.Put("202");
+    pattern.SetP(6, out.Written() - room + 1);
     // The bars of the first and the last digit are drawn as long as the
-    // guards: modules 4-11 and (length - 9)..(length - 2), 1-based.
-    const int length = pattern.Length();
-    for (int i = 3; i <= 10; ++i)
-        if (pattern.Modules[i] == '1')
-            pattern.Modules[i] = '2';
-    for (int i = length - 10; i <= length - 3; ++i)
-        if (pattern.Modules[i] == '1')
-            pattern.Modules[i] = '2';
-    if (data.size() > 12)
-        AppendSupplement(pattern, data.mid(13, 5));
-    else if (showLabels)
-        pattern.Modules += QByteArray(9, ' ');
-    if (showLabels)
-        MakeRoomForLeadingDigit(pattern);
+    // guards: modules 4-11 and 86-93 of the 95, 1-based.
+    for (const int first : {3, 85}) {
+        for (int i = first; i < first + 8; ++i) {
+            char* module = out.At(room + i);
+            if (*module == '1')
+                *module = '2';
+        }
+    }
+    FinishMainSymbol(out, pattern, room, supplement ? &supplementDigits : nullptr, after);
     return pattern;
 }
 
@@ -367,24 +450,28 @@ ModulePattern EncodeUpcE(const QByteArray& data, TTypBarCode typ, bool showLabel
 {
     if (!AllDigits(data, 8))
         return {};
-    QByteArray parity(kUpcEParity0.at(static_cast<std::size_t>(data.at(7) - '0')));
-    if (typ == bcUPCE1)
-        for (char& set : parity)
-            set = set == 'A' ? 'B' : 'A';
+    const char* parity = kUpcEParity0.at(static_cast<std::size_t>(data[7] - '0'));
+    const bool flipped = typ == bcUPCE1;
+    const bool supplement = data.size() > 8;
+    const QByteArrayView supplementDigits = SupplementDigits(data, 9);
+    const int room = showLabels ? kLeadingRoom : 0;
+    // Without a supplement, room for the check digit printed right of the
+    // symbol.
+    constexpr int trailingRoom = 5;
+    const qsizetype after = supplement ? SupplementLength(supplementDigits) : showLabels ? trailingRoom : 0;
     ModulePattern pattern;
-    pattern.Modules = "202";
+    ModuleWriter out(pattern, room + 51 + after);
+    out.Put(' ', room);
+    out.Put("202");
     pattern.SetP(1, 4);
-    for (int i = 1; i < 7; ++i)
-        AppendDigit(pattern.Modules, data.at(i), parity.at(i - 1));
-    pattern.SetP(2, pattern.Length() - 1);
-    pattern.Modules += "020202";
-    pattern.SetP(6, pattern.Length() + 1);
-    if (data.size() > 8)
-        AppendSupplement(pattern, data.mid(9, 5));
-    else if (showLabels)
-        pattern.Modules += QByteArray(5, ' ');
-    if (showLabels)
-        MakeRoomForLeadingDigit(pattern);
+    for (int i = 1; i < 7; ++i) {
+        const char set = parity[i - 1];
+        PutDigit(out, data[i], flipped ? (set == 'A' ? 'B' : 'A') : set);
+    }
+    pattern.SetP(2, out.Written() - room - 1);
+    out.Put("020202");
+    pattern.SetP(6, out.Written() - room + 1);
+    FinishMainSymbol(out, pattern, room, supplement ? &supplementDigits : nullptr, after);
     return pattern;
 }
 
@@ -399,8 +486,10 @@ ModulePattern EncodeEanUpc(TTypBarCode typ, const QByteArray& data, bool showLab
     case bcISBN:
     case bcISSN:
     case bcISMN:
-    case bcJAN13:
-        return EncodeEan13(ToEan13(data, typ), showLabels);
+    case bcJAN13: {
+        const Ean13Digits digits = AsEan13(data, typ);
+        return Ean13Pattern(QByteArrayView(digits.data(), digits.size()), showLabels);
+    }
     case bcUPCA:
         return EncodeUpcA(data, showLabels);
     case bcUPCE0:

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 
 #include <array>
+#include <cstring>
+#include <string_view>
 
 // The bars of a linear symbol, one character per module, left to right:
 // '0' space, '1' bar, '2' guard bar (may be drawn longer than data bars),
@@ -21,4 +24,42 @@ struct ModulePattern {
     void SetP(int n, int value) { Positions.at(static_cast<std::size_t>(n - 1)) = value; }
     int Length() const { return static_cast<int>(Modules.size()); }
     bool operator==(const ModulePattern&) const = default;
+};
+
+// Fills a pattern's modules left to right into one buffer of the length the
+// encoder worked out before writing, so a symbol costs a single allocation
+// however many characters it has.
+class ModuleWriter {
+public:
+    ModuleWriter(ModulePattern& pattern, qsizetype length)
+    {
+        pattern.Modules = QByteArray(length, Qt::Uninitialized);
+        begin_ = pattern.Modules.data();
+        next_ = begin_;
+        end_ = begin_ + length;
+    }
+
+    void Put(char module, qsizetype count = 1)
+    {
+        Q_ASSERT(count <= end_ - next_);
+        std::memset(next_, module, static_cast<std::size_t>(count));
+        next_ += count;
+    }
+    void Put(const char* modules, qsizetype count)
+    {
+        Q_ASSERT(count <= end_ - next_);
+        std::memcpy(next_, modules, static_cast<std::size_t>(count));
+        next_ += count;
+    }
+    void Put(std::string_view modules) { Put(modules.data(), static_cast<qsizetype>(modules.size())); }
+    // Modules written so far: the 1-based index of the last one.
+    int Written() const { return static_cast<int>(next_ - begin_); }
+    // Written modules stay changeable, for bars drawn longer afterwards.
+    char* At(qsizetype index) { return begin_ + index; }
+    bool Complete() const { return next_ == end_; }
+
+private:
+    char* begin_ = nullptr;
+    char* next_ = nullptr;
+    char* end_ = nullptr;
 };

@@ -1,45 +1,85 @@
 #include "barcode/other_encoders.h"
 
+#include <QByteArrayView>
+
+#include <algorithm>
 #include <array>
-#include <cstring>
+#include <cstdint>
+#include <string_view>
 
 namespace {
 
+// One character's modules, the gap after it included where the symbology
+// has one. Built at compile time so that encoding only copies them.
+struct Glyph {
+    std::array<char, 16> modules{};
+    int length = 0;
+};
+
+void Put(ModuleWriter& out, const Glyph& glyph)
+{
+    out.Put(glyph.modules.data(), glyph.length);
+}
+
+// The glyph without its trailing gap: a stop character ends the symbol.
+void PutWithoutGap(ModuleWriter& out, const Glyph& glyph)
+{
+    out.Put(glyph.modules.data(), glyph.length - 1);
+}
+
 // Elements alternate bar, space, bar ... starting with a bar; in Code 39,
-// Codabar, Code 11 and the 2 of 5 digit widths '1' marks a wide element
-// (two modules) and '0' a narrow one (one module).
-QByteArray WideNarrowModules(const char* wideFlags)
+// Codabar and Code 11 '1' marks a wide element (two modules) and '0' a
+// narrow one (one module). The glyph ends with the one-module gap that
+// follows every character. Start and stop characters are drawn with guard
+// bars ('2') so the renderer can make them longer.
+constexpr Glyph WideNarrow(const char* wideFlags, bool guard = false)
 {
-    QByteArray modules;
+    Glyph glyph;
     for (int i = 0; wideFlags[i] != '\0'; ++i) {
-        const char module = i % 2 == 0 ? '1' : '0';
-        modules.append(wideFlags[i] == '1' ? 2 : 1, module);
+        const char module = i % 2 == 0 ? (guard ? '2' : '1') : '0';
+        for (int w = wideFlags[i] == '1' ? 2 : 1; w > 0; --w)
+            glyph.modules.at(static_cast<std::size_t>(glyph.length++)) = module;
     }
-    return modules;
+    glyph.modules.at(static_cast<std::size_t>(glyph.length++)) = '0';
+    return glyph;
 }
 
-// Start and stop characters are drawn as guard bars so the renderer can
-// make them longer.
-QByteArray Guarded(QByteArray modules)
+template <std::size_t N>
+constexpr std::array<Glyph, N> WideNarrowTable(const std::array<const char*, N>& wideFlags, bool guard = false)
 {
-    modules.replace('1', '2');
-    return modules;
+    std::array<Glyph, N> table{};
+    for (std::size_t i = 0; i < N; ++i)
+        table.at(i) = WideNarrow(wideFlags.at(i), guard);
+    return table;
 }
 
-// Starts a pattern with its start characters and sets P1 after them.
-ModulePattern StartPattern(const QByteArray& start)
+// The place of every byte in a symbology's character set, -1 outside it.
+constexpr std::array<std::int8_t, 256> IndexTable(const char* set)
 {
-    ModulePattern pattern;
-    pattern.Modules = start;
-    pattern.SetP(1, pattern.Length() + 1);
-    return pattern;
+    std::array<std::int8_t, 256> table{};
+    table.fill(-1);
+    for (int i = 0; set[i] != '\0'; ++i)
+        table.at(static_cast<unsigned char>(set[i])) = static_cast<std::int8_t>(i);
+    return table;
 }
 
-// Sets P2 on the last data module and appends the stop characters.
-void FinishPattern(ModulePattern& pattern, const QByteArray& stop)
+int IndexIn(const std::array<std::int8_t, 256>& table, char c)
 {
-    pattern.SetP(2, pattern.Length());
-    pattern.Modules.append(stop);
+    return table[static_cast<unsigned char>(c)];
+}
+
+// Calls visit(place) for each byte of `data` by its place in `table`; false,
+// with nothing more visited, at a byte outside it.
+template <typename Visit>
+bool SetCharacters(const std::array<std::int8_t, 256>& table, QByteArrayView data, Visit&& visit)
+{
+    for (const char c : data) {
+        const int index = IndexIn(table, c);
+        if (index < 0)
+            return false;
+        visit(index);
+    }
+    return true;
 }
 
 bool IsDigit(char c)
@@ -47,7 +87,7 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool AllDigits(const QByteArray& data)
+bool AllDigits(QByteArrayView data)
 {
     for (const char c : data)
         if (!IsDigit(c))
@@ -58,31 +98,24 @@ bool AllDigits(const QByteArray& data)
 // ---------------------------------------------------------------- Codabar
 
 constexpr char CodabarSet[] = "0123456789-$:/.+ABCD";
+constexpr auto CodabarIndex = IndexTable(CodabarSet);
 constexpr std::array<const char*, 20> CodabarWidths = {
     "0000011", "0000110", "0001001", "1100000", "0010010", "1000010", "0100001", "0100100", "0110000", "1001000",
     "0001100", "0011000", "1000101", "1010001", "1010100", "0010101", "0011010", "0101001", "0001011", "0001110",
 };
-
-int CodabarIndex(char c)
-{
-    const char* found = c == '\0' ? nullptr : std::strchr(CodabarSet, c);
-    return found ? static_cast<int>(found - CodabarSet) : -1;
-}
+constexpr auto CodabarGlyphs = WideNarrowTable(CodabarWidths);
+constexpr auto CodabarGuardGlyphs = WideNarrowTable(CodabarWidths, true);
+constexpr int CodabarFirstStartStop = 16;  // A; B, C and D follow
 
 bool IsCodabarStartStop(char c)
 {
-    return CodabarIndex(c) >= 16;
-}
-
-// A character's bars without the inter-character gap.
-QByteArray CodabarBars(int index)
-{
-    return WideNarrowModules(CodabarWidths.at(static_cast<std::size_t>(index)));
+    return IndexIn(CodabarIndex, c) >= CodabarFirstStartStop;
 }
 
 // ---------------------------------------------------------------- Code 39
 
 constexpr char Code39Set[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+constexpr auto Code39Index = IndexTable(Code39Set);
 constexpr std::array<const char*, 43> Code39Widths = {
     "000110100", "100100001", "001100001", "101100000", "000110001", "100110000", "001110000", "000100101",
     "100100100", "001100100", "100001001", "001001001", "101001000", "000011001", "100011000", "001011000",
@@ -91,14 +124,21 @@ constexpr std::array<const char*, 43> Code39Widths = {
     "111000000", "010010001", "110010000", "011010000", "010000101", "110000100", "011000100", "010101000",
     "010100010", "010001010", "000101010",
 };
-constexpr char Code39StartStopWidths[] = "010010100";
+constexpr auto Code39Glyphs = WideNarrowTable(Code39Widths);
+constexpr Glyph Code39StartStop = WideNarrow("010010100", true);
 
 // Full-ASCII sequence of a byte 0-127 with the four shift characters given
-// (Code 39 "$%/+", Code 93 its four shift symbols). Characters that are
-// themselves in the basic set are written directly by the caller.
-QByteArray FullAsciiSequence(unsigned char c, char dollar, char percent, char slash, char plus)
+// (Code 39 "$%/+", Code 93 its four shift symbols): one character where
+// the byte is itself in the basic set, else a shift and a letter.
+struct Sequence {
+    char first = 0;
+    char second = 0;
+    int count = 0;
+};
+
+constexpr Sequence FullAsciiSequence(int c, char dollar, char percent, char slash, char plus)
 {
-    const auto pair = [](char shift, int letter) { return QByteArray(1, shift) + QByteArray(1, static_cast<char>(letter)); };
+    const auto pair = [](char shift, int letter) { return Sequence{shift, static_cast<char>(letter), 2}; };
     if (c == 0)
         return pair(percent, 'U');
     if (c <= 26)
@@ -123,13 +163,86 @@ QByteArray FullAsciiSequence(unsigned char c, char dollar, char percent, char sl
         return pair(plus, c - 32);
     if (c >= 123 && c <= 127)
         return pair(percent, 'P' + c - 123);
-    return QByteArray(1, static_cast<char>(c));
+    return Sequence{static_cast<char>(c), 0, 1};
+}
+
+// A byte's full-ASCII sequence as places in a symbology's set.
+struct SymbolSequence {
+    std::int8_t first = -1;
+    std::int8_t second = -1;
+};
+
+constexpr std::array<SymbolSequence, 128> FullAsciiTable(const std::array<std::int8_t, 256>& index,
+                                                         const char* directly, char dollar, char percent,
+                                                         char slash, char plus)
+{
+    std::array<SymbolSequence, 128> table{};
+    for (int c = 0; c < 128; ++c) {
+        const bool direct = std::string_view(directly).find(static_cast<char>(c)) != std::string_view::npos;
+        const Sequence s = direct ? Sequence{static_cast<char>(c), 0, 1}
+                                  : FullAsciiSequence(c, dollar, percent, slash, plus);
+        SymbolSequence& entry = table.at(static_cast<std::size_t>(c));
+        entry.first = index.at(static_cast<unsigned char>(s.first));
+        if (s.count == 2)
+            entry.second = index.at(static_cast<unsigned char>(s.second));
+    }
+    return table;
+}
+
+// '$', '%', '/' and '+' are Code 39's shift characters, so they are
+// themselves written as sequences.
+constexpr auto Code39FullAscii = FullAsciiTable(Code39Index, "", '$', '%', '/', '+');
+
+// Calls visit(place) for each symbol of the full-ASCII sequences of `data`
+// in `table`; false at a byte beyond ASCII.
+template <typename Visit>
+bool FullAsciiCharacters(const std::array<SymbolSequence, 128>& table, QByteArrayView data, Visit&& visit)
+{
+    for (const char c : data) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte > 127)
+            return false;
+        const SymbolSequence& sequence = table[byte];
+        visit(sequence.first);
+        if (sequence.second >= 0)
+            visit(sequence.second);
+    }
+    return true;
+}
+
+// The number of symbols `forEach` gives (it calls its argument with each
+// one's place), or -1 when it refuses the data. Counted first, a pattern is
+// written in one go by a second pass.
+template <typename ForEach>
+qsizetype CountSymbols(ForEach& forEach)
+{
+    qsizetype count = 0;
+    return forEach([&count](int) { ++count; }) ? count : -1;
+}
+
+// Start, the characters `forEach` gives, stop.
+template <typename ForEach>
+ModulePattern Code39Pattern(ForEach&& forEach)
+{
+    const qsizetype count = CountSymbols(forEach);
+    if (count <= 0)
+        return {};
+    ModulePattern pattern;
+    ModuleWriter out(pattern, Code39StartStop.length + count * Code39Glyphs[0].length + Code39StartStop.length - 1);
+    Put(out, Code39StartStop);
+    pattern.SetP(1, out.Written() + 1);
+    forEach([&out](int index) { Put(out, Code39Glyphs[static_cast<std::size_t>(index)]); });
+    pattern.SetP(2, out.Written());
+    PutWithoutGap(out, Code39StartStop);
+    return pattern;
 }
 
 // ---------------------------------------------------------------- Code 93
 
 // The last four carry the shift symbols ($), (%), (/) and (+).
 constexpr char Code93Set[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%&\"()";
+constexpr auto Code93Index = IndexTable(Code93Set);
+constexpr int Code93Width = 9;
 constexpr std::array<const char*, 47> Code93Modules = {
     "100010100", "101001000", "101000100", "101000010", "100101000", "100100100", "100100010", "101010000",
     "100010010", "100001010", "110101000", "110100100", "110100010", "110010100", "110010010", "110001010",
@@ -138,25 +251,40 @@ constexpr std::array<const char*, 47> Code93Modules = {
     "101101100", "101100110", "100110110", "100111010", "100101110", "111010100", "111010010", "111001010",
     "101101110", "101110110", "110101110", "100100110", "111011010", "111010110", "100110010",
 };
+constexpr std::string_view Code93Start = "202022220";
+constexpr std::string_view Code93Stop = "2020222202";
 
-int SetIndex(const char* set, char c)
-{
-    const char* found = c == '\0' ? nullptr : std::strchr(set, c);
-    return found ? static_cast<int>(found - set) : -1;
-}
+// Code 93 has separate shift symbols, so "$%/+" stay single characters of
+// the basic set.
+constexpr auto Code93FullAscii = FullAsciiTable(Code93Index, "$%/+", '&', '"', '(', ')');
 
-ModulePattern Code93Pattern(QByteArray symbols)
+// Both check characters are mandatory in Code 93; K covers C. Weights run
+// from the right, which the symbol count tells before the first is written.
+template <typename ForEach>
+ModulePattern Code93Pattern(ForEach&& forEach)
 {
-    for (const char c : symbols)
-        if (SetIndex(Code93Set, c) < 0)
-            return {};
-    // Both check characters are mandatory in Code 93; K covers C.
-    symbols.append(Code93CheckChar(symbols, 20));
-    symbols.append(Code93CheckChar(symbols, 15));
-    ModulePattern pattern = StartPattern("202022220");
-    for (const char c : symbols)
-        pattern.Modules.append(Code93Modules.at(static_cast<std::size_t>(SetIndex(Code93Set, c))));
-    FinishPattern(pattern, "2020222202");
+    const qsizetype count = CountSymbols(forEach);
+    if (count <= 0)
+        return {};
+    ModulePattern pattern;
+    ModuleWriter out(pattern, static_cast<qsizetype>(Code93Start.size() + Code93Stop.size()) +
+                                  (count + 2) * Code93Width);
+    out.Put(Code93Start);
+    pattern.SetP(1, out.Written() + 1);
+    qsizetype fromRight = count - 1;
+    int c = 0;
+    int k = 0;
+    forEach([&](int index) {
+        out.Put(Code93Modules.at(static_cast<std::size_t>(index)), Code93Width);
+        c = (c + index * static_cast<int>(fromRight % 20 + 1)) % 47;
+        k = (k + index * static_cast<int>((fromRight + 1) % 15 + 1)) % 47;
+        --fromRight;
+    });
+    k = (k + c) % 47;
+    out.Put(Code93Modules.at(static_cast<std::size_t>(c)), Code93Width);
+    out.Put(Code93Modules.at(static_cast<std::size_t>(k)), Code93Width);
+    pattern.SetP(2, out.Written());
+    out.Put(Code93Stop);
     return pattern;
 }
 
@@ -180,38 +308,62 @@ constexpr int Code128StartB = 104;
 constexpr int Code128StartC = 105;
 constexpr int Code128CodeB = 100;  // in code set A
 constexpr int Code128Fnc1 = 102;
+constexpr int Code128Width = 11;
+constexpr std::string_view Code128Stop = "2200022202022";
 
-QByteArray Code128Modules(int value)
+constexpr Glyph Code128Glyph(const char* widths, char bar)
 {
-    const char* widths = Code128Widths.at(static_cast<std::size_t>(value));
-    QByteArray modules;
+    Glyph glyph;
     for (int i = 0; widths[i] != '\0'; ++i)
-        modules.append(widths[i] - '0', i % 2 == 0 ? '1' : '0');
-    return modules;
+        for (int w = widths[i] - '0'; w > 0; --w)
+            glyph.modules.at(static_cast<std::size_t>(glyph.length++)) = i % 2 == 0 ? bar : '0';
+    return glyph;
 }
 
-// The value a data byte stands for: printable characters by their place,
-// then the code-page bytes the program uses for the function characters.
-int Code128Value(unsigned char c)
-{
-    if (c >= 32 && c <= 126)
-        return c - 32;
+constexpr auto Code128Glyphs = [] {
+    std::array<Glyph, 106> table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table.at(i) = Code128Glyph(Code128Widths.at(i), '1');
+    return table;
+}();
+// Start A, B and C with guard bars.
+constexpr std::array<Glyph, 3> Code128StartGlyphs = {
+    Code128Glyph(Code128Widths.at(Code128StartA), '2'),
+    Code128Glyph(Code128Widths.at(Code128StartB), '2'),
+    Code128Glyph(Code128Widths.at(Code128StartC), '2'),
+};
+
+// The value a data byte stands for, -1 for none: printable characters by
+// their place, then the code-page bytes the program uses for the function
+// characters.
+constexpr auto Code128Values = [] {
+    std::array<std::int8_t, 256> table{};
+    table.fill(-1);
+    for (int c = 32; c <= 126; ++c)
+        table.at(static_cast<std::size_t>(c)) = static_cast<std::int8_t>(c - 32);
     constexpr std::array<unsigned char, 8> functionBytes = {154, 232, 157, 158, 253, 225, 237, 233};
     for (std::size_t i = 0; i < functionBytes.size(); ++i)
-        if (functionBytes[i] == c)
-            return 95 + static_cast<int>(i);
-    return -1;
+        table.at(functionBytes.at(i)) = static_cast<std::int8_t>(95 + i);
+    return table;
+}();
+
+// Start A with FNC1 marks the GS1 form. Set A has no lower-case letters and
+// no "`{|}~", so the first of them switches to set B, where every printable
+// character keeps its value.
+bool SwitchesToSetB(int value)
+{
+    return value >= 64 && value <= 94;
 }
 
 // ---------------------------------------------------------------- 2 of 5
 
 struct TwoOfFiveTable {
-    std::array<const char*, 10> digits;
-    const char* start;
-    const char* stop;
+    std::array<std::string_view, 10> digits;
+    std::string_view start;
+    std::string_view stop;
 };
 
-constexpr std::array<const char*, 10> DatalogicDigits = {
+constexpr std::array<std::string_view, 10> DatalogicDigits = {
     "10110010", "11010110", "10010110", "11001010", "10110110",
     "11011010", "10011010", "10100110", "11010010", "10010010",
 };
@@ -237,6 +389,54 @@ constexpr std::array<const char*, 10> TwoOfFiveWidths = {
     "00110", "10001", "01001", "11000", "00101", "10100", "01100", "00011", "10010", "01010",
 };
 
+// A digit pair interleaved: the first digit's elements are the bars, the
+// second's the spaces between them; two of each five are wide, so every
+// pair takes 14 modules.
+constexpr int InterleavedPairWidth = 14;
+constexpr auto InterleavedPairs = [] {
+    std::array<std::array<char, InterleavedPairWidth>, 100> table{};
+    for (std::size_t pair = 0; pair < table.size(); ++pair) {
+        const char* bars = TwoOfFiveWidths.at(pair / 10);
+        const char* spaces = TwoOfFiveWidths.at(pair % 10);
+        std::size_t m = 0;
+        for (int e = 0; e < 5; ++e) {
+            for (int w = bars[e] == '1' ? 2 : 1; w > 0; --w)
+                table.at(pair).at(m++) = '1';
+            for (int w = spaces[e] == '1' ? 2 : 1; w > 0; --w)
+                table.at(pair).at(m++) = '0';
+        }
+    }
+    return table;
+}();
+constexpr std::string_view InterleavedStart = "          1010";
+constexpr std::string_view InterleavedStop = "1101          ";
+
+// Digits in pairs; an unpaired last character is left out. False for fewer
+// than two digits or a non-digit in a pair.
+bool InterleavedEncodable(QByteArrayView data)
+{
+    return data.size() >= 2 && AllDigits(data.first(data.size() / 2 * 2));
+}
+
+qsizetype InterleavedLength(QByteArrayView data)
+{
+    return static_cast<qsizetype>(InterleavedStart.size() + InterleavedStop.size()) +
+           data.size() / 2 * InterleavedPairWidth;
+}
+
+// Writes an encodable symbol; P1 and P2 relative to its first module.
+void WriteInterleaved(ModuleWriter& out, QByteArrayView data, ModulePattern& pattern)
+{
+    out.Put(InterleavedStart);
+    pattern.SetP(1, out.Written() + 1);
+    for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
+        const auto pair = static_cast<std::size_t>((data[i] - '0') * 10 + (data[i + 1] - '0'));
+        out.Put(InterleavedPairs[pair].data(), InterleavedPairWidth);
+    }
+    pattern.SetP(2, out.Written());
+    out.Put(InterleavedStop);
+}
+
 // Weights 3 and 1 from the right, as the GTIN family (ITF, UPC-Shipping).
 char Modulo10Weight3(const QByteArray& digits)
 {
@@ -245,18 +445,23 @@ char Modulo10Weight3(const QByteArray& digits)
     for (auto i = digits.size(); i-- > 0;) {
         if (!IsDigit(digits.at(i)))
             return 0;
-        sum += (digits.at(i) - '0') * weight;
+        sum = (sum + (digits.at(i) - '0') * weight) % 10;
         weight = 4 - weight;
     }
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
+    return static_cast<char>('0' + (10 - sum) % 10);
 }
 
 // ---------------------------------------------------------------- Code 11
 
 constexpr char Code11Set[] = "0123456789-";
+constexpr auto Code11Index = IndexTable(Code11Set);
 constexpr std::array<const char*, 11> Code11Widths = {
     "00001", "10001", "01001", "11000", "00101", "10100", "01100", "00011", "10010", "10000", "00100",
 };
+constexpr auto Code11Glyphs = WideNarrowTable(Code11Widths);
+constexpr Glyph Code11StartStop = WideNarrow("00110", true);
+
+// ---------------------------------------------------------------- MSI
 
 int HexValue(char c)
 {
@@ -275,6 +480,20 @@ int DigitSum(int value)
     return sum;
 }
 
+char MsiCheck(QByteArrayView data)
+{
+    int sum = 0;
+    bool doubled = true;  // the rightmost character is doubled
+    for (auto i = data.size(); i-- > 0;) {
+        const int value = HexValue(data[i]);
+        if (value < 0)
+            return 0;
+        sum = (sum + DigitSum(doubled ? 2 * value : value)) % 10;
+        doubled = !doubled;
+    }
+    return static_cast<char>('0' + (10 - sum) % 10);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- Codabar
@@ -283,12 +502,12 @@ char CodabarCheckChar(const QByteArray& data)
 {
     int sum = 0;
     for (const char c : data) {
-        const int index = CodabarIndex(c);
+        const int index = IndexIn(CodabarIndex, c);
         if (index < 0)
             return 0;
-        sum += index;
+        sum = (sum + index) % 16;
     }
-    return CodabarSet[(16 - sum % 16) % 16];
+    return CodabarSet[(16 - sum) % 16];
 }
 
 ModulePattern EncodeCodabar(const QByteArray& data, bool autoCheckDigit)
@@ -296,41 +515,58 @@ ModulePattern EncodeCodabar(const QByteArray& data, bool autoCheckDigit)
     // Exactly one start and one stop: the data's own where it has them.
     const bool ownStart = !data.isEmpty() && IsCodabarStartStop(data.front());
     const bool ownStop = data.size() >= 2 && IsCodabarStartStop(data.back());
-    const char start = ownStart ? data.front() : 'A';
-    const char stop = ownStop ? data.back() : 'A';
-    QByteArray body = data.mid(ownStart ? 1 : 0);
-    if (ownStop)
-        body.chop(1);
-    for (const char c : body) {
-        const int index = CodabarIndex(c);
-        if (index < 0 || index >= 16)
-            return {};
-    }
-    if (autoCheckDigit)
-        body.append(CodabarCheckChar(start + body + stop));
+    const int start = ownStart ? IndexIn(CodabarIndex, data.front()) : CodabarFirstStartStop;
+    const int stop = ownStop ? IndexIn(CodabarIndex, data.back()) : CodabarFirstStartStop;
+    const QByteArrayView body = QByteArrayView(data).sliced(ownStart ? 1 : 0, data.size() - ownStart - ownStop);
 
-    ModulePattern pattern = StartPattern(Guarded(CodabarBars(CodabarIndex(start)) + '0'));
+    qsizetype length = CodabarGuardGlyphs.at(static_cast<std::size_t>(start)).length +
+                       CodabarGuardGlyphs.at(static_cast<std::size_t>(stop)).length - 1;
+    int sum = start + stop;
+    for (const char c : body) {
+        const int index = IndexIn(CodabarIndex, c);
+        if (index < 0 || index >= CodabarFirstStartStop)
+            return {};
+        length += CodabarGlyphs[static_cast<std::size_t>(index)].length;
+        sum = (sum + index) % 16;
+    }
+    const int check = (16 - sum % 16) % 16;
+    if (autoCheckDigit)
+        length += CodabarGlyphs[static_cast<std::size_t>(check)].length;
+
+    ModulePattern pattern;
+    ModuleWriter out(pattern, length);
+    Put(out, CodabarGuardGlyphs.at(static_cast<std::size_t>(start)));
+    pattern.SetP(1, out.Written() + 1);
     for (const char c : body)
-        pattern.Modules.append(CodabarBars(CodabarIndex(c)) + '0');
-    FinishPattern(pattern, Guarded(CodabarBars(CodabarIndex(stop))));
+        Put(out, CodabarGlyphs[static_cast<std::size_t>(IndexIn(CodabarIndex, c))]);
+    if (autoCheckDigit)
+        Put(out, CodabarGlyphs[static_cast<std::size_t>(check)]);
+    pattern.SetP(2, out.Written());
+    PutWithoutGap(out, CodabarGuardGlyphs.at(static_cast<std::size_t>(stop)));
     return pattern;
 }
 
 ModulePattern EncodeAbcCodabar(const QByteArray& data)
 {
-    ModulePattern pattern;
+    // A blank is a twelve-module gap.
+    constexpr int blank = 12;
+    qsizetype length = 0;
     for (const char c : data) {
-        if (c == ' ') {
-            pattern.Modules.append(12, '0');
-            continue;
-        }
-        const int index = CodabarIndex(c);
-        if (index < 0)
+        const int index = c == ' ' ? -1 : IndexIn(CodabarIndex, c);
+        if (c != ' ' && index < 0)
             return {};
-        pattern.Modules.append(CodabarBars(index) + '0');
+        length += index < 0 ? blank : CodabarGlyphs[static_cast<std::size_t>(index)].length;
     }
-    if (pattern.Modules.isEmpty())
+    if (length == 0)
         return {};
+    ModulePattern pattern;
+    ModuleWriter out(pattern, length);
+    for (const char c : data) {
+        if (c == ' ')
+            out.Put('0', blank);
+        else
+            Put(out, CodabarGlyphs[static_cast<std::size_t>(IndexIn(CodabarIndex, c))]);
+    }
     pattern.SetP(1, 1);
     pattern.SetP(2, pattern.Length() - 1);
     return pattern;
@@ -340,32 +576,12 @@ ModulePattern EncodeAbcCodabar(const QByteArray& data)
 
 ModulePattern EncodeCode39(const QByteArray& data)
 {
-    if (data.isEmpty())
-        return {};
-    const QByteArray startStop = WideNarrowModules(Code39StartStopWidths);
-    ModulePattern pattern = StartPattern(Guarded(startStop + '0'));
-    for (const char c : data) {
-        const int index = SetIndex(Code39Set, c);
-        if (index < 0)
-            return {};
-        pattern.Modules.append(WideNarrowModules(Code39Widths.at(static_cast<std::size_t>(index))) + '0');
-    }
-    FinishPattern(pattern, Guarded(startStop));
-    return pattern;
+    return Code39Pattern([&data](auto&& visit) { return SetCharacters(Code39Index, data, visit); });
 }
 
 ModulePattern EncodeCode39Full(const QByteArray& data)
 {
-    QByteArray translated;
-    for (const char c : data) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte > 127)
-            return {};
-        // '$', '%', '/' and '+' are the shift characters, so they are
-        // themselves written as sequences.
-        translated.append(FullAsciiSequence(byte, '$', '%', '/', '+'));
-    }
-    return EncodeCode39(translated);
+    return Code39Pattern([&data](auto&& visit) { return FullAsciiCharacters(Code39FullAscii, data, visit); });
 }
 
 // ---------------------------------------------------------------- Code 93
@@ -375,92 +591,97 @@ char Code93CheckChar(const QByteArray& symbols, int maxWeight)
     int sum = 0;
     int weight = 1;
     for (auto i = symbols.size(); i-- > 0;) {
-        const int index = SetIndex(Code93Set, symbols.at(i));
+        const int index = IndexIn(Code93Index, symbols.at(i));
         if (index < 0)
             return 0;
-        sum += index * weight;
+        sum = (sum + index * weight) % 47;
         weight = weight == maxWeight ? 1 : weight + 1;
     }
-    return Code93Set[sum % 47];
+    return Code93Set[sum];
 }
 
 ModulePattern EncodeCode93(const QByteArray& data)
 {
-    if (data.isEmpty())
-        return {};
-    return Code93Pattern(data);
+    return Code93Pattern([&data](auto&& visit) { return SetCharacters(Code93Index, data, visit); });
 }
 
 ModulePattern EncodeCode93Full(const QByteArray& data)
 {
-    if (data.isEmpty())
-        return {};
-    QByteArray symbols;
-    for (const char c : data) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte > 127)
-            return {};
-        // Code 93 has separate shift symbols, so "$%/+" stay single
-        // characters of the basic set.
-        if (c == '$' || c == '%' || c == '/' || c == '+')
-            symbols.append(c);
-        else
-            symbols.append(FullAsciiSequence(byte, '&', '"', '(', ')'));
-    }
-    return Code93Pattern(symbols);
+    return Code93Pattern([&data](auto&& visit) { return FullAsciiCharacters(Code93FullAscii, data, visit); });
 }
 
 // ---------------------------------------------------------------- Code 128
 
 int Code128CheckValue(int startValue, const QList<int>& values)
 {
-    int sum = startValue;
+    // Reduced at every step: the weights grow with the data, and long data
+    // must not overflow the sum.
+    std::int64_t sum = startValue % 103;
     for (qsizetype i = 0; i < values.size(); ++i)
-        sum += static_cast<int>(i + 1) * values.at(i);
-    return sum % 103;
+        sum = (sum + (i + 1) % 103 * static_cast<std::int64_t>(values.at(i))) % 103;
+    return static_cast<int>((sum + 103) % 103);
 }
 
 ModulePattern EncodeCode128(const QByteArray& data, TTypBarCode symbology)
 {
     if (data.isEmpty())
         return {};
-    int start = Code128StartB;
-    QList<int> values;
-    if (symbology == bcEan128) {
-        // Start A with FNC1 marks the GS1 form. Set A has no lower-case
-        // letters and no "`{|}~", so the first of them switches to set B,
-        // where every printable character keeps its value.
-        start = Code128StartA;
-        values.append(Code128Fnc1);
+    const bool gs1 = symbology == bcEan128;
+    const bool setC = !gs1 && data.size() % 2 == 0 && AllDigits(data);
+    const int start = gs1 ? Code128StartA : setC ? Code128StartC : Code128StartB;
+    // Symbol values between start and check: counted first, so that the
+    // pattern is written in one go.
+    qsizetype count = 0;
+    if (setC) {
+        count = data.size() / 2;
+    } else {
         bool inSetB = false;
         for (const char c : data) {
-            const int value = Code128Value(static_cast<unsigned char>(c));
+            const int value = Code128Values[static_cast<unsigned char>(c)];
             if (value < 0)
                 return {};
-            if (!inSetB && value >= 64 && value <= 94) {
-                values.append(Code128CodeB);
+            if (gs1 && !inSetB && SwitchesToSetB(value)) {
+                ++count;
                 inSetB = true;
             }
-            values.append(value);
+            ++count;
         }
-    } else if (data.size() % 2 == 0 && AllDigits(data)) {
-        start = Code128StartC;
+        if (gs1)
+            ++count;  // FNC1
+    }
+
+    ModulePattern pattern;
+    ModuleWriter out(pattern, (count + 2) * Code128Width + static_cast<qsizetype>(Code128Stop.size()));
+    Put(out, Code128StartGlyphs.at(static_cast<std::size_t>(start - Code128StartA)));
+    pattern.SetP(1, out.Written() + 1);
+    // The check value sums position x value; reduced at every step so that
+    // no length of data overflows it.
+    int check = start % 103;
+    qsizetype position = 0;
+    const auto put = [&](int value) {
+        ++position;
+        check = (check + static_cast<int>(position % 103) * value) % 103;
+        Put(out, Code128Glyphs[static_cast<std::size_t>(value)]);
+    };
+    if (setC) {
         for (qsizetype i = 0; i < data.size(); i += 2)
-            values.append((data.at(i) - '0') * 10 + (data.at(i + 1) - '0'));
+            put((data[i] - '0') * 10 + (data[i + 1] - '0'));
     } else {
+        if (gs1)
+            put(Code128Fnc1);
+        bool inSetB = false;
         for (const char c : data) {
-            const int value = Code128Value(static_cast<unsigned char>(c));
-            if (value < 0)
-                return {};
-            values.append(value);
+            const int value = Code128Values[static_cast<unsigned char>(c)];
+            if (gs1 && !inSetB && SwitchesToSetB(value)) {
+                put(Code128CodeB);
+                inSetB = true;
+            }
+            put(value);
         }
     }
-    values.append(Code128CheckValue(start, values));
-
-    ModulePattern pattern = StartPattern(Guarded(Code128Modules(start)));
-    for (const int value : values)
-        pattern.Modules.append(Code128Modules(value));
-    FinishPattern(pattern, "2200022202022");
+    Put(out, Code128Glyphs[static_cast<std::size_t>(check)]);
+    pattern.SetP(2, out.Written());
+    out.Put(Code128Stop);
     return pattern;
 }
 
@@ -480,42 +701,55 @@ ModulePattern Encode2of5(const QByteArray& data, TTypBarCode symbology)
     }
     if (data.isEmpty() || !AllDigits(data))
         return {};
-    ModulePattern pattern = StartPattern(table->start);
+    qsizetype length = static_cast<qsizetype>(table->start.size() + table->stop.size());
     for (const char c : data)
-        pattern.Modules.append(table->digits.at(static_cast<std::size_t>(c - '0')));
-    FinishPattern(pattern, table->stop);
+        length += static_cast<qsizetype>(table->digits[static_cast<std::size_t>(c - '0')].size());
+    ModulePattern pattern;
+    ModuleWriter out(pattern, length);
+    out.Put(table->start);
+    pattern.SetP(1, out.Written() + 1);
+    for (const char c : data)
+        out.Put(table->digits[static_cast<std::size_t>(c - '0')]);
+    pattern.SetP(2, out.Written());
+    out.Put(table->stop);
     return pattern;
 }
 
 ModulePattern EncodeInterleaved(const QByteArray& data)
 {
-    if (data.size() < 2 || !AllDigits(data.left(data.size() / 2 * 2)))
+    if (!InterleavedEncodable(data))
         return {};
-    ModulePattern pattern = StartPattern(QByteArray(10, ' ') + "1010");
-    for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
-        const char* bars = TwoOfFiveWidths.at(static_cast<std::size_t>(data.at(i) - '0'));
-        const char* spaces = TwoOfFiveWidths.at(static_cast<std::size_t>(data.at(i + 1) - '0'));
-        for (int e = 0; e < 5; ++e) {
-            pattern.Modules.append(bars[e] == '1' ? "11" : "1");
-            pattern.Modules.append(spaces[e] == '1' ? "00" : "0");
-        }
-    }
-    FinishPattern(pattern, "1101" + QByteArray(10, ' '));
+    ModulePattern pattern;
+    ModuleWriter out(pattern, InterleavedLength(data));
+    WriteInterleaved(out, data, pattern);
     return pattern;
 }
 
 ModulePattern EncodeUpcShipping(const QByteArray& data)
 {
-    ModulePattern pattern = EncodeInterleaved(data.left(14));
-    const QByteArray supplementDigits = data.mid(15, 6).trimmed();
-    if (pattern.Modules.isEmpty() || supplementDigits.isEmpty())
-        return pattern;
-    ModulePattern supplement = EncodeInterleaved(supplementDigits);
-    if (supplement.Modules.isEmpty())
+    const QByteArrayView main = QByteArrayView(data).first(std::min<qsizetype>(data.size(), 14));
+    if (!InterleavedEncodable(main))
         return {};
-    supplement.Modules[0] = 'X';
-    pattern.SetP(5, pattern.Length() + 29);
-    pattern.Modules.append(QByteArray(9, ' ') + supplement.Modules);
+    QByteArrayView supplement = data.size() > 15 ? QByteArrayView(data).sliced(15) : QByteArrayView();
+    supplement = supplement.first(std::min<qsizetype>(supplement.size(), 6)).trimmed();
+    if (!supplement.isEmpty() && !InterleavedEncodable(supplement))
+        return {};
+
+    // The supplement is a symbol of its own after nine blanks; its first
+    // quiet-zone module marks where it starts.
+    constexpr int gap = 9;
+    const qsizetype mainLength = InterleavedLength(main);
+    ModulePattern pattern;
+    ModuleWriter out(pattern, mainLength + (supplement.isEmpty() ? 0 : gap + InterleavedLength(supplement)));
+    WriteInterleaved(out, main, pattern);
+    if (supplement.isEmpty())
+        return pattern;
+    const std::array<int, 6> mainPositions = pattern.Positions;
+    out.Put(' ', gap);
+    WriteInterleaved(out, supplement, pattern);
+    *out.At(mainLength + gap) = 'X';
+    pattern.Positions = mainPositions;
+    pattern.SetP(5, static_cast<int>(mainLength) + 29);
     return pattern;
 }
 
@@ -523,43 +757,50 @@ ModulePattern EncodeUpcShipping(const QByteArray& data)
 
 char MsiCheckDigit(const QByteArray& data)
 {
-    int sum = 0;
-    bool doubled = true;  // the rightmost character is doubled
-    for (auto i = data.size(); i-- > 0;) {
-        const int value = HexValue(data.at(i));
-        if (value < 0)
-            return 0;
-        sum += DigitSum(doubled ? 2 * value : value);
-        doubled = !doubled;
-    }
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
+    return MsiCheck(data);
 }
 
 ModulePattern EncodeMsi(const QByteArray& data)
 {
     if (data.isEmpty())
         return {};
-    QByteArray text = data;
-    if (text.size() > 1) {
-        const char check = MsiCheckDigit(text);
-        if (check == 0)
+    // Data of more than one character gets a check digit, and a second one
+    // when the first makes fourteen.
+    std::array<char, 2> checks{};
+    int checkCount = 0;
+    if (data.size() > 1) {
+        checks[0] = MsiCheck(data);
+        if (checks[0] == 0)
             return {};
-        text.append(check);
-        if (text.size() == 14)
-            text.append(MsiCheckDigit(text));
+        checkCount = 1;
+        if (data.size() == 13) {
+            std::array<char, 14> withCheck{};
+            std::copy(data.begin(), data.end(), withCheck.begin());
+            withCheck[13] = checks[0];
+            checks[1] = MsiCheck(QByteArrayView(withCheck.data(), 14));
+            checkCount = 2;
+        }
+    } else if (HexValue(data.at(0)) < 0) {
+        return {};
     }
-    QByteArray bits = "1";
-    for (const char c : text) {
+
+    // Every bit is five modules: a start bit 1, four bits per character and
+    // the closing bits 00.
+    const auto putBit = [](ModuleWriter& out, bool one) { out.Put(one ? "11100" : "10000", 5); };
+    const auto putCharacter = [&putBit](ModuleWriter& out, char c) {
         const int value = HexValue(c);
-        if (value < 0)
-            return {};
         for (int bit = 3; bit >= 0; --bit)
-            bits.append((value >> bit) & 1 ? '1' : '0');
-    }
-    bits.append("00");
+            putBit(out, (value >> bit) & 1);
+    };
     ModulePattern pattern;
-    for (const char bit : bits)
-        pattern.Modules.append(bit == '1' ? "11100" : "10000");
+    ModuleWriter out(pattern, 5 * (1 + 4 * (data.size() + checkCount) + 2));
+    putBit(out, true);
+    for (const char c : data)
+        putCharacter(out, c);
+    for (int i = 0; i < checkCount; ++i)
+        putCharacter(out, checks.at(static_cast<std::size_t>(i)));
+    putBit(out, false);
+    putBit(out, false);
     pattern.SetP(1, pattern.Length() / 4);
     pattern.SetP(2, pattern.Length() - pattern.P(1));
     return pattern;
@@ -574,18 +815,23 @@ ModulePattern EncodePostNet(const QByteArray& data)
     };
     if (data.isEmpty() || !AllDigits(data))
         return {};
-    QByteArray bits = "1";
+    // A tall bar and a space per 1, a short bar and a space per 0: frame
+    // bit, five bits per digit and the check digit, and the closing frame
+    // bar without its space.
+    ModulePattern pattern;
+    ModuleWriter out(pattern, 2 + 10 * (data.size() + 1) + 1);
+    const auto putDigit = [&out](int digit) {
+        for (const char* bit = digitBits.at(static_cast<std::size_t>(digit)); *bit != '\0'; ++bit)
+            out.Put(*bit == '1' ? "10" : "M0", 2);
+    };
+    out.Put("10", 2);
     int sum = 0;
     for (const char c : data) {
-        bits.append(digitBits.at(static_cast<std::size_t>(c - '0')));
-        sum += c - '0';
+        putDigit(c - '0');
+        sum = (sum + c - '0') % 10;
     }
-    bits.append(digitBits.at(static_cast<std::size_t>((10 - sum % 10) % 10)));
-    bits.append('1');
-    ModulePattern pattern;
-    for (const char bit : bits)
-        pattern.Modules.append(bit == '1' ? "10" : "M0");
-    pattern.Modules.chop(1);
+    putDigit((10 - sum) % 10);
+    out.Put('1');
     return pattern;
 }
 
@@ -596,31 +842,47 @@ char Code11CheckChar(const QByteArray& data, int maxWeight)
     int sum = 0;
     int weight = 1;
     for (auto i = data.size(); i-- > 0;) {
-        const int index = SetIndex(Code11Set, data.at(i));
+        const int index = IndexIn(Code11Index, data.at(i));
         if (index < 0)
             return 0;
-        sum += index * weight;
+        sum = (sum + index * weight) % 11;
         weight = weight == maxWeight ? 1 : weight + 1;
     }
-    return Code11Set[sum % 11];
+    return Code11Set[sum];
 }
 
 ModulePattern EncodeCode11(const QByteArray& data)
 {
     if (data.isEmpty())
         return {};
-    QByteArray text = data;
-    const char c = Code11CheckChar(text, 10);
-    if (c == 0)
-        return {};
-    text.append(c);
-    text.append(Code11CheckChar(text, 9));
-    const QByteArray startStop = WideNarrowModules("00110");
-    ModulePattern pattern = StartPattern(Guarded(startStop + '0'));
-    for (const char ch : text)
-        pattern.Modules.append(
-            WideNarrowModules(Code11Widths.at(static_cast<std::size_t>(SetIndex(Code11Set, ch)))) + '0');
-    FinishPattern(pattern, Guarded(startStop));
+    // Check C weighs the data 1..10 from the right, check K weighs the data
+    // and C 1..9 from the right; both are known after one pass.
+    qsizetype length = 2 * Code11StartStop.length - 1;
+    int c = 0;
+    int k = 0;
+    qsizetype fromRight = data.size() - 1;
+    for (const char ch : data) {
+        const int index = IndexIn(Code11Index, ch);
+        if (index < 0)
+            return {};
+        length += Code11Glyphs[static_cast<std::size_t>(index)].length;
+        c = (c + index * static_cast<int>(fromRight % 10 + 1)) % 11;
+        k = (k + index * static_cast<int>((fromRight + 1) % 9 + 1)) % 11;
+        --fromRight;
+    }
+    k = (k + c) % 11;
+    length += Code11Glyphs[static_cast<std::size_t>(c)].length + Code11Glyphs[static_cast<std::size_t>(k)].length;
+
+    ModulePattern pattern;
+    ModuleWriter out(pattern, length);
+    Put(out, Code11StartStop);
+    pattern.SetP(1, out.Written() + 1);
+    for (const char ch : data)
+        Put(out, Code11Glyphs[static_cast<std::size_t>(IndexIn(Code11Index, ch))]);
+    Put(out, Code11Glyphs[static_cast<std::size_t>(c)]);
+    Put(out, Code11Glyphs[static_cast<std::size_t>(k)]);
+    pattern.SetP(2, out.Written());
+    PutWithoutGap(out, Code11StartStop);
     return pattern;
 }
 
@@ -638,9 +900,9 @@ char OpcCheckDigit(const QByteArray& data)
             if (value > 9)
                 value -= 9;
         }
-        sum += value;
+        sum = (sum + value) % 10;
     }
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
+    return static_cast<char>('0' + (10 - sum) % 10);
 }
 
 char PznCheckDigit(const QByteArray& data)
@@ -659,7 +921,11 @@ char PznCheckDigit(const QByteArray& data)
 
 ModulePattern EncodePzn(const QByteArray& data)
 {
-    return EncodeCode39("-" + data);
+    // Code 39 of "-" and the data.
+    return Code39Pattern([&data](auto&& visit) {
+        visit(IndexIn(Code39Index, '-'));
+        return SetCharacters(Code39Index, data, visit);
+    });
 }
 
 // ---------------------------------------------------------------- Normalisation

@@ -1,6 +1,7 @@
 #include "barcode/symbology_catalogue.h"
 
 #include <array>
+#include <bitset>
 
 namespace {
 
@@ -77,23 +78,54 @@ const std::array<Row, SymbologyCount>& Rows()
     return rows;
 }
 
+// The records and their character tables, built on first use and constant
+// from then on: encoding validates against them on every call.
+struct Catalogue {
+    std::array<TBarCodeInfo, SymbologyCount> records;
+    std::array<std::bitset<256>, SymbologyCount> charSets;
+
+    Catalogue()
+    {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const Row& row = Rows().at(i);
+            TBarCodeInfo& info = records.at(i);
+            info.Name = QString::fromLatin1(row.name);
+            info.Description = QString::fromLatin1(row.description);
+            info.Sample = QByteArray(row.sample);
+            info.CharSet = row.charSet();
+            info.Family = row.family;
+            info.Year = row.year;
+            info.Country = QString::fromLatin1(row.country);
+            info.Supplements = row.supplements;
+            info.AutoCaption = false;
+            for (const char c : info.CharSet)
+                charSets.at(i).set(static_cast<unsigned char>(c));
+        }
+    }
+};
+
+const Catalogue& TheCatalogue()
+{
+    static const Catalogue catalogue;
+    return catalogue;
+}
+
 }  // namespace
+
+const TBarCodeInfo& BarCodeRecord(TTypBarCode typ)
+{
+    return TheCatalogue().records.at(static_cast<std::size_t>(typ));
+}
+
+bool InCharSet(TTypBarCode typ, char c)
+{
+    return TheCatalogue().charSets.at(static_cast<std::size_t>(typ))[static_cast<unsigned char>(c)];
+}
 
 TBarCodeInfo BarCodeInfo(TTypBarCode typ)
 {
-    // Built afresh on every call: the caller owns the record.
-    const Row& row = Rows().at(static_cast<std::size_t>(typ));
-    TBarCodeInfo info;
-    info.Name = QString::fromLatin1(row.name);
-    info.Description = QString::fromLatin1(row.description);
-    info.Sample = QByteArray(row.sample);
-    info.CharSet = row.charSet();
-    info.Family = row.family;
-    info.Year = row.year;
-    info.Country = QString::fromLatin1(row.country);
-    info.Supplements = row.supplements;
-    info.AutoCaption = false;
-    return info;
+    // A copy: the caller owns the record and may change it.
+    return BarCodeRecord(typ);
 }
 
 bool GetBarCodeInfo(int typ, TBarCodeInfo& info)

@@ -25,8 +25,12 @@ struct TBarCodeInfo {
     bool operator==(const TBarCodeInfo&) const = default;
 };
 
-// The catalogue row of `typ`.
+// The catalogue row of `typ`, a copy the caller may change.
 TBarCodeInfo BarCodeInfo(TTypBarCode typ);
+// The same row as the catalogue keeps it, built once for the program's run.
+const TBarCodeInfo& BarCodeRecord(TTypBarCode typ);
+// Whether `c` is in the CharSet of `typ`.
+bool InCharSet(TTypBarCode typ, char c);
 
 // Design files store the ordinal as a byte: only its low seven bits count,
 // and a value above the last symbology leaves `info` untouched (returns false).

@@ -78,6 +78,36 @@ QByteArray toCp949(const QString& text)
     return out;
 }
 
+qsizetype Cp949Unrepresentable(const QString& text)
+{
+    // ASCII is always representable; the converter is opened only when a
+    // character beyond it comes, so plain data costs no conversion.
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).unicode() < 0x80)
+        ++i;
+    if (i == text.size())
+        return -1;
+    Converter converter("CP949", "UTF-8");
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        qsizetype units = 1;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            units = 2;
+        else if (c.isSurrogate())
+            return i;
+        if (c.unicode() >= 0x80) {
+            QByteArray utf8 = QStringView(text).mid(i, units).toUtf8();
+            char* in = utf8.data();
+            size_t inLeft = static_cast<size_t>(utf8.size());
+            QByteArray out;
+            if (!converter.convert(in, inLeft, out))
+                return i;
+        }
+        i += units;
+    }
+    return -1;
+}
+
 QString fromCp949(const QByteArray& bytes)
 {
     QByteArray source = bytes;

@@ -10,6 +10,10 @@ namespace platform {
 // page conversion shows it, so nothing disappears without a trace.
 QByteArray toCp949(const QString& text);
 
+// The index of the first character of `text` that code page 949 cannot
+// represent (a lone surrogate counts as one), or -1 when it holds every one.
+qsizetype Cp949Unrepresentable(const QString& text);
+
 // Bytes that are not valid code page 949 become U+FFFD, one per bad byte.
 QString fromCp949(const QByteArray& bytes);
 

@@ -2,10 +2,13 @@
 
 #include "barcode/symbology_catalogue.h"
 #include "pattern_decoding.h"
+#include "platform/cp949.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QImage>
+#include <QPainter>
 
 #include <optional>
 #include <string>
@@ -393,6 +396,74 @@ TEST(BarcodeControlValidation, KeepsTheOffendingCharacter)
     EXPECT_TRUE(control.Validate("9771210107001"));
     EXPECT_EQ(control.ErrorPosition(), 0);
     EXPECT_EQ(control.ErrorChar(), 0);
+}
+
+TEST(BarcodeControlValidation, DataLongerThanAnyPrintableSymbolIsRefused)
+{
+    // Tens of thousands of characters, in every symbology: the symbology's
+    // own characters over and over (so only the length is wrong), and the
+    // letters and digits that once overflowed the Code 128 check value.
+    for (int ordinal = 0; ordinal < SymbologyCount; ++ordinal) {
+        const auto typ = static_cast<TTypBarCode>(ordinal);
+        const QByteArray set = BarCodeInfo(typ).CharSet;
+        for (const QByteArray& data : {set.repeated(30000 / set.size() + 1), QByteArray(12000, 'A'),
+                                       QByteArray(40000, '1')}) {
+            SCOPED_TRACE(testing::Message() << ordinal << ", " << data.size() << " characters");
+            TCustomEAN control;
+            Prepare(control, typ, data);
+            EXPECT_EQ(control.Encode(), ModulePattern{});
+            EXPECT_EQ(control.LastPaintError(), erBarcodeLengthInvalid);
+            EXPECT_EQ(control.MinWidth(), 1);
+            QImage image(control.PictureSize(), QImage::Format_RGB32);
+            QPainter painter(&image);
+            EXPECT_EQ(control.Paint(painter, image.rect()), BarcodePaintResult::InvalidData);
+            painter.end();
+            EXPECT_EQ(control.LastPaintError(), erBarcodeLengthInvalid);
+        }
+    }
+    // Typed text of as many characters, each one refused or two bytes.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (const QString& text : {emoji.repeated(20000), QStringLiteral("한").repeated(20000) + emoji}) {
+        TCustomEAN control;
+        control.SetTypBarCode(bcCode128);
+        control.SetBarCodeText(text);
+        EXPECT_EQ(control.Encode(), ModulePattern{});
+        EXPECT_EQ(control.LastPaintError(), erBarcodeLengthInvalid);
+    }
+}
+
+TEST(BarcodeControlValidation, CharactersOutsideCodePage949AreRefusedWhereTheyStand)
+{
+    // Typed text with a character code page 949 lacks: refused at that
+    // character's place in the data, never encoded as a stand-in, and no
+    // check digit is completed over it.
+    struct Case {
+        const char* name;
+        TTypBarCode typ;
+        QString text;
+        int position;  // 1-based, in the data's bytes
+    };
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const std::vector<Case> cases = {
+        {"Code 128, emoji between letters", bcCode128, "A" + emoji + "B", 2},
+        {"EAN 8, e acute where the check digit goes", bcEan8, QStringLiteral("1234567\u00E9"), 8},
+        {"Code 39, after a Korean syllable of two bytes", bcCode39Full, QStringLiteral("가") + emoji, 3},
+        {"ISBN, as its check character", bcISBN, "89-5674-316-" + emoji, 13},
+        {"ITF, which has no set check of its own", bcITF, QStringLiteral("12345\u0E01"), 6},
+        {"UPC-E, where the blank before a supplement goes", bcUPCE0, "01234565" + emoji + "12", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCustomEAN control;
+        control.SetTypBarCode(c.typ);
+        control.SetBarCodeText(c.text);
+        EXPECT_EQ(control.BarCode().size(), platform::toCp949(c.text).size());
+        EXPECT_FALSE(control.BarCode().contains('?'));
+        EXPECT_EQ(control.Encode(), ModulePattern{});
+        EXPECT_EQ(control.LastPaintError(), erCharOutOfSet);
+        EXPECT_EQ(control.ErrorPosition(), c.position);
+        EXPECT_TRUE(control.BarCodeText().contains(QChar(QChar::ReplacementCharacter)));
+    }
 }
 
 // ---------------------------------------------------------------- normalisation

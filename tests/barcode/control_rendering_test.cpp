@@ -30,11 +30,11 @@ struct Rendering {
     BarcodePaintResult result;
 };
 
-// Paints the control into a box of Scale times its picture size, inside a
+// Paints the control into a box of `scale` times its picture size, inside a
 // white image with margins.
-Rendering Render(TCustomEAN& control, bool onPrinter = false)
+Rendering Render(TCustomEAN& control, bool onPrinter = false, int scale = Scale)
 {
-    const QSize box = control.PictureSize() * Scale;
+    const QSize box = control.PictureSize() * scale;
     QImage image(box + QSize(2 * Margin, 2 * Margin), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -212,6 +212,41 @@ TEST(ControlRendering, PictureReplaysToAReadableSymbol)
         painter.drawPicture(0, 0, picture);
         painter.end();
         EXPECT_EQ(Read(image, c.format, c.code39Extended), c.expected) << c.name;
+    }
+}
+
+TEST(ControlRendering, ShortDataKeepsReadableBarsAtThePictureSize)
+{
+    // The automatic font fits the printed text to the bars' width, which
+    // for one or two characters gives digits taller than the box. In the
+    // default layout, at the size a design object's picture has, the bars
+    // must still scan.
+    struct Case {
+        TTypBarCode symbology;
+        const char* data;
+        ZXing::BarcodeFormat format;
+        std::string expected;
+    };
+    using F = ZXing::BarcodeFormat;
+    const Case cases[] = {
+        {bcCode93Standard, "-", F::Code93, "-"},
+        {bcCode128, "A", F::Code128, "A"},
+        {bcCode39Standard, "A", F::Code39, "A"},
+        {bcCode128, "AB", F::Code128, "AB"},
+        {bcCode39Standard, "AB", F::Code39, "AB"},
+        {bcEan128, "1", F::Code128, "1"},
+        // Check character 15 ('+'): 16 + 1 + 16 = 33, and 33 + 15 = 48.
+        {bcCodabar, "A1A", F::Codabar, "A1+A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        SCOPED_TRACE(static_cast<int>(c.symbology));
+        TCustomEAN control;
+        control.SetTypBarCode(c.symbology);
+        control.SetBarCode(c.data);
+        const Rendering r = Render(control, false, 1);
+        EXPECT_EQ(r.result, BarcodePaintResult::Ok);
+        EXPECT_EQ(Read(r.image, c.format, false), c.expected);
     }
 }
 

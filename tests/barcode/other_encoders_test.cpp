@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -312,6 +313,49 @@ TEST(OtherPatterns, UccEan128SwitchesToSetBForLowerCase)
     EXPECT_EQ(pattern.Length(), 11 + 5 * 11 + 13);
     // Upper case alone needs no switch.
     EXPECT_EQ(EncodeCode128("AB", bcEan128).Length(), 11 + 4 * 11 + 13);
+}
+
+TEST(OtherPatterns, LongCode128DataKeepsItsCheckValueInRange)
+{
+    // The check value weighs each symbol value by its position, so with
+    // this much data the plain sum passes the range of an int. The decoder
+    // reads no symbol this long, so the check value is summed here in 64
+    // bits and reduced once at the end.
+    struct Case {
+        const char* name;
+        QByteArray data;
+        TTypBarCode symbology;
+        int start;
+        QList<int> values;  // between start and check
+    };
+    const QByteArray letters(12000, 'A');
+    const QByteArray digits = QByteArray("1234567890").repeated(4000);
+    QList<int> letterValues(12000, 'A' - 32);
+    QList<int> pairValues;
+    for (int i = 0; i < 4000; ++i)
+        pairValues << 12 << 34 << 56 << 78 << 90;
+    const std::vector<Case> cases = {
+        {"Code 128, 12,000 letters", letters, bcCode128, 104, letterValues},
+        {"Code 128, 40,000 digits", digits, bcCode128, 105, pairValues},
+        {"UCC/EAN 128, 12,000 letters", letters, bcEan128, 103, QList<int>{102} + letterValues},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::int64_t sum = c.start;
+        for (qsizetype i = 0; i < c.values.size(); ++i)
+            sum += (i + 1) * static_cast<std::int64_t>(c.values.at(i));
+        const int check = static_cast<int>(sum % 103);
+        EXPECT_EQ(Code128CheckValue(c.start, c.values), check);
+
+        const ModulePattern pattern = EncodeCode128(c.data, c.symbology);
+        ASSERT_EQ(pattern.Length(), (c.values.size() + 2) * 11 + 13);
+        // The check symbol stands before the stop pattern; a single set B
+        // character shows the same value's modules after its start.
+        ASSERT_LT(check, 95);
+        const QByteArray checkModules =
+            EncodeCode128(QByteArray(1, static_cast<char>(check + 32)), bcCode128).Modules.mid(11, 11);
+        EXPECT_EQ(pattern.Modules.mid(pattern.Length() - 13 - 11, 11), checkModules);
+    }
 }
 
 TEST(OtherPatterns, PostNet)

@@ -36,6 +36,25 @@ TEST(Cp949, UnrepresentableCharactersAreReplacedVisibly)
     EXPECT_EQ(toCp949(QStringLiteral("\u0E01\u0E02")), QByteArray("??"));
 }
 
+TEST(Cp949, FindsTheFirstCharacterItCannotRepresent)
+{
+    struct Case {
+        QString text;
+        qsizetype index;  // in UTF-16 units
+    };
+    const Case cases[] = {
+        {QStringLiteral("plain ASCII ~"), -1},
+        {QStringLiteral("한글 똠방각하 A"), -1},
+        {QString(), -1},
+        {QString::fromUtf8("A\xF0\x9F\x98\x80" "B"), 1},  // the emoji, a surrogate pair
+        {QStringLiteral("1234567\u00E9"), 7},               // e acute
+        {QStringLiteral("가나\u0E01\u0E02"), 2},            // the first of two Thai letters
+        {QString(QChar(0xD800)) + QStringLiteral("A"), 0},   // a lone surrogate
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::Cp949Unrepresentable(c.text), c.index) << c.text.toStdString();
+}
+
 TEST(Cp949, InvalidBytesDecodeAsReplacementCharacters)
 {
     EXPECT_EQ(fromCp949(QByteArray::fromHex("41ff42")), QStringLiteral("A\uFFFDB"));
