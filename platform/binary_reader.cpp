@@ -3,15 +3,39 @@
 #include "cp949.h"
 #include "extended_float.h"
 
-#include <QIODevice>
+#include <QBuffer>
+
+#include <cstring>
 
 namespace platform {
 
-BinaryReader::BinaryReader(QIODevice& device) : device_(device) {}
+BinaryReader::BinaryReader(QIODevice& device) : device_(device)
+{
+    // Designs are read from memory: reading the bytes in place spares a
+    // device call per field.
+    if (auto* buffer = qobject_cast<QBuffer*>(&device); buffer != nullptr && buffer->isReadable()) {
+        bytes_ = buffer->data().constData();
+        size_ = buffer->data().size();
+        position_ = buffer->pos();
+    }
+}
+
+BinaryReader::~BinaryReader()
+{
+    if (bytes_ != nullptr)
+        device_.seek(position_);
+}
 
 void BinaryReader::readExactly(char* into, qint64 count)
 {
-    if (count < 0 || count > remaining() || device_.read(into, count) != count)
+    if (count < 0 || count > remaining())
+        throw StreamReadError();
+    if (bytes_ != nullptr) {
+        std::memcpy(into, bytes_ + position_, static_cast<std::size_t>(count));
+        position_ += count;
+        return;
+    }
+    if (device_.read(into, count) != count)
         throw StreamReadError();
 }
 
@@ -76,18 +100,24 @@ void BinaryReader::skip(qint64 count)
 
 qint64 BinaryReader::position() const
 {
-    return device_.pos();
+    return bytes_ != nullptr ? position_ : device_.pos();
 }
 
 void BinaryReader::seek(qint64 position)
 {
+    if (bytes_ != nullptr) {
+        if (position < 0 || position > size_)
+            throw StreamReadError();
+        position_ = position;
+        return;
+    }
     if (position < 0 || position > device_.size() || !device_.seek(position))
         throw StreamReadError();
 }
 
 qint64 BinaryReader::remaining() const
 {
-    return device_.size() - device_.pos();
+    return bytes_ != nullptr ? size_ - position_ : device_.size() - device_.pos();
 }
 
 }  // namespace platform

@@ -19,9 +19,14 @@ public:
 
 // Little-endian reader over a byte buffer or an open file, with the primitive
 // encodings of the stored formats. Every read checks what remains first.
+// Over a QBuffer it reads the bytes in place, and leaves the buffer's
+// position where reading stopped when it goes.
 class BinaryReader {
 public:
     explicit BinaryReader(QIODevice& device);
+    ~BinaryReader();
+    BinaryReader(const BinaryReader&) = delete;
+    BinaryReader& operator=(const BinaryReader&) = delete;
 
     std::uint8_t readByte();
     bool readBoolean();  // any non-zero byte is true
@@ -43,6 +48,10 @@ private:
     void readExactly(char* into, qint64 count);
 
     QIODevice& device_;
+    // The buffer's bytes when reading in place, else null.
+    const char* bytes_ = nullptr;
+    qint64 size_ = 0;
+    qint64 position_ = 0;
 };
 
 }  // namespace platform

@@ -9,8 +9,9 @@ namespace platform {
 
 namespace {
 
-// One iconv descriptor per call: conversions are short and this keeps the
-// helpers free of shared state.
+// An iconv descriptor of one direction, opened once per thread: opening
+// one costs far more than converting a short text, and design files hold
+// thousands of them.
 class Converter {
 public:
     Converter(const char* to, const char* from) : handle_(iconv_open(to, from))
@@ -21,6 +22,20 @@ public:
     ~Converter() { iconv_close(handle_); }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
+
+    // The descriptor back in its initial state, for a new text.
+    static Converter& toCp949()
+    {
+        thread_local Converter converter("CP949", "UTF-8");
+        converter.reset();
+        return converter;
+    }
+    static Converter& fromCp949()
+    {
+        thread_local Converter converter("UTF-8", "CP949");
+        converter.reset();
+        return converter;
+    }
 
     // Converts as much as possible; returns false at an input sequence that
     // cannot be converted, leaving `in` pointing at it.
@@ -42,8 +57,15 @@ public:
     }
 
 private:
+    void reset() { iconv(handle_, nullptr, nullptr, nullptr, nullptr); }
+
     iconv_t handle_;
 };
+
+bool isAscii(const char* bytes, qsizetype size)
+{
+    return std::all_of(bytes, bytes + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 // Length of the UTF-8 sequence that starts with `lead`.
 int utf8SequenceLength(unsigned char lead)
@@ -63,10 +85,13 @@ int utf8SequenceLength(unsigned char lead)
 
 QByteArray toCp949(const QString& text)
 {
+    // ASCII is the same in both.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     QByteArray utf8 = text.toUtf8();
     QByteArray out;
     out.reserve(utf8.size());
-    Converter converter("CP949", "UTF-8");
+    Converter& converter = Converter::toCp949();
     char* in = utf8.data();
     size_t inLeft = static_cast<size_t>(utf8.size());
     while (!converter.convert(in, inLeft, out)) {
@@ -87,7 +112,7 @@ qsizetype Cp949Unrepresentable(const QString& text)
         ++i;
     if (i == text.size())
         return -1;
-    Converter converter("CP949", "UTF-8");
+    Converter& converter = Converter::toCp949();
     while (i < text.size()) {
         const QChar c = text.at(i);
         qsizetype units = 1;
@@ -110,10 +135,12 @@ qsizetype Cp949Unrepresentable(const QString& text)
 
 QString fromCp949(const QByteArray& bytes)
 {
+    if (isAscii(bytes.constData(), bytes.size()))
+        return QString::fromLatin1(bytes);
     QByteArray source = bytes;
     QByteArray utf8;
     utf8.reserve(source.size() * 3 / 2);
-    Converter converter("UTF-8", "CP949");
+    Converter& converter = Converter::fromCp949();
     char* in = source.data();
     size_t inLeft = static_cast<size_t>(source.size());
     while (!converter.convert(in, inLeft, utf8)) {

@@ -1,6 +1,8 @@
 #include "extended_float.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace platform {
@@ -42,6 +44,13 @@ ExtendedBytes encodeExtended(long double value)
     const bool negative = std::signbit(value);
     if (std::isnan(value))
         return pack(negative, maxBiasedExponent, integerBit | (std::uint64_t{1} << 62));
+    if constexpr (std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little) {
+        // The machine's long double is this very format: its first ten
+        // bytes are the stored value, bit for bit.
+        ExtendedBytes bytes{};
+        std::memcpy(bytes.data(), &value, bytes.size());
+        return bytes;
+    }
     if (std::isinf(value))
         return pack(negative, maxBiasedExponent, integerBit);
     if (value == 0.0L)
