@@ -10,7 +10,7 @@ using platform::BinaryReader;
 using platform::BinaryWriter;
 
 RecordFormatError::RecordFormatError(const QString& what)
-    : message_((QStringLiteral("디자인 파일의 내용이 올바르지 않습니다: ") + what).toStdString())
+    : detail_(what), message_((QStringLiteral("디자인 파일의 내용이 올바르지 않습니다: ") + what).toStdString())
 {
 }
 
@@ -71,11 +71,52 @@ constexpr qint64 GroupPairSize = 8;
     throw RecordFormatError(detail);
 }
 
+// Runs `read` and names `what` was being read in any refusal.
+template <class Read>
+auto within(const QString& what, Read read)
+{
+    try {
+        return read();
+    } catch (const RecordFormatError& error) {
+        fail(what + QStringLiteral(": ") + error.Detail());
+    }
+}
+
+QString recordName(std::uint8_t tag)
+{
+    static const char* const names[] = {
+        "text label", "memo", "line", "arrow", "rectangle", "ellipse", "merge field", "1-D barcode",
+        "postal barcode", "picture", "word art", "user-defined string", "clip art", "rounded rectangle",
+        "gradient rectangle", "table", "2-D barcode",
+    };
+    return tag < std::size(names) ? QString::fromLatin1(names[tag]) + QStringLiteral(" record")
+                                  : QStringLiteral("record of tag %1").arg(int{tag});
+}
+
 // --- reading primitives with the checks the stored values need -------------
+
+// A read that runs past the end of the stream says which field it was.
+template <class Read>
+auto field(const char* name, Read read)
+{
+    try {
+        return read();
+    } catch (const RecordFormatError&) {
+        throw;
+    } catch (const platform::StreamReadError& error) {
+        fail(QStringLiteral("%1: %2").arg(QLatin1String(name), QString::fromUtf8(error.what())));
+    }
+}
+
+template <class T>
+T field(BinaryReader& reader, const char* name, T (BinaryReader::*read)())
+{
+    return field(name, [&] { return (reader.*read)(); });
+}
 
 long double readNumber(BinaryReader& reader, const char* name)
 {
-    const long double value = reader.readExtended();
+    const long double value = field(reader, name, &BinaryReader::readExtended);
     if (!std::isfinite(value))
         fail(QStringLiteral("%1 is not a finite number").arg(QLatin1String(name)));
     return value;
@@ -127,7 +168,7 @@ void checkBodyLengths(const Body&)
 
 std::uint8_t readEnum(BinaryReader& reader, std::uint8_t max, const char* name)
 {
-    const std::uint8_t value = reader.readByte();
+    const std::uint8_t value = field(reader, name, &BinaryReader::readByte);
     if (value > max)
         fail(QStringLiteral("%1 %2 is out of range 0..%3").arg(QLatin1String(name)).arg(int{value}).arg(int{max}));
     return value;
@@ -138,9 +179,9 @@ std::uint8_t readEnum(BinaryReader& reader, std::uint8_t max, const char* name)
 TFont readFont(BinaryReader& reader)
 {
     TFont font;
-    font.Name = reader.readString();
-    font.Size = reader.readByte();
-    font.Color = reader.readInt32();
+    font.Name = field(reader, "font name", &BinaryReader::readString);
+    font.Size = field(reader, "font size", &BinaryReader::readByte);
+    font.Color = field(reader, "font colour", &BinaryReader::readInt32);
     font.StyleBits = readEnum(reader, MaxFontStyleSet, "font style");
     return font;
 }
@@ -160,19 +201,19 @@ ObjectHeader readHeader(BinaryReader& reader, int version)
     header.Top = readLength(reader, "top");
     header.Width = readLength(reader, "width");
     header.Height = readLength(reader, "height");
-    header.Brush.Color = reader.readInt32();
+    header.Brush.Color = field(reader, "Color", &BinaryReader::readInt32);
     header.Brush.Style = readEnum(reader, MaxBrushStyle, "brush style");
-    header.Pen.Color = reader.readInt32();
+    header.Pen.Color = field(reader, "Color", &BinaryReader::readInt32);
     header.Pen.Style = readEnum(reader, MaxPenStyle, "pen style");
     header.Pen.WidthMM = readLength(reader, "pen width");
-    header.MatchBrushColor = reader.readBoolean();
-    header.GroupId = reader.readInt32();
+    header.MatchBrushColor = field(reader, "MatchBrushColor", &BinaryReader::readBoolean);
+    header.GroupId = field(reader, "GroupId", &BinaryReader::readInt32);
     if (version >= ReservedAndLockedFrom) {
-        header.Reserved = reader.readInt32();
-        header.Locked = reader.readBoolean();
+        header.Reserved = field(reader, "Reserved", &BinaryReader::readInt32);
+        header.Locked = field(reader, "Locked", &BinaryReader::readBoolean);
     }
     if (version >= LayerFrom)
-        header.LayerId = reader.readInt32();
+        header.LayerId = field(reader, "LayerId", &BinaryReader::readInt32);
     return header;
 }
 
@@ -197,15 +238,15 @@ void writeHeader(BinaryWriter& writer, const ObjectHeader& header)
 TextBlockRecord readTextBlock(BinaryReader& reader, int version)
 {
     TextBlockRecord text;
-    text.AutoSize = reader.readBoolean();
-    text.WordWrap = reader.readBoolean();
+    text.AutoSize = field(reader, "AutoSize", &BinaryReader::readBoolean);
+    text.WordWrap = field(reader, "WordWrap", &BinaryReader::readBoolean);
     text.Alignment = readEnum(reader, MaxAlignment, "alignment");
-    text.Transparent = reader.readBoolean();
-    text.Color = reader.readInt32();
+    text.Transparent = field(reader, "Transparent", &BinaryReader::readBoolean);
+    text.Color = field(reader, "Color", &BinaryReader::readInt32);
     text.Layout = readEnum(reader, MaxLayout, "layout");
     if (version >= TextLineSpacingFrom) {
-        text.WordWrapGubun = reader.readBoolean();
-        text.WordWrapBase = reader.readInt32();
+        text.WordWrapGubun = field(reader, "WordWrapGubun", &BinaryReader::readBoolean);
+        text.WordWrapBase = field(reader, "WordWrapBase", &BinaryReader::readInt32);
         text.RowDist = readLength(reader, "row distance");
     }
     text.Font = readFont(reader);
@@ -231,7 +272,7 @@ void writeTextBlock(BinaryWriter& writer, const TextBlockRecord& text)
 LabelRecord readLabel(BinaryReader& reader, int version)
 {
     LabelRecord label;
-    label.Caption = reader.readString();
+    label.Caption = field(reader, "Caption", &BinaryReader::readString);
     label.Text = readTextBlock(reader, version);
     return label;
 }
@@ -258,7 +299,7 @@ RectRecord readRect(BinaryReader& reader)
 DataRecord readData(BinaryReader& reader, int version)
 {
     DataRecord data;
-    data.DataField = reader.readString();
+    data.DataField = field(reader, "DataField", &BinaryReader::readString);
     data.Text = readTextBlock(reader, version);
     return data;
 }
@@ -267,22 +308,22 @@ BarcodeRecord readBarcode(BinaryReader& reader, int version)
 {
     BarcodeRecord barcode;
     barcode.DataGubun = readEnum(reader, MaxDataGubun, "barcode data source");
-    barcode.DataField = reader.readString();
+    barcode.DataField = field(reader, "DataField", &BinaryReader::readString);
     barcode.Symbology = readEnum(reader, MaxLinearSymbology, "barcode symbology");
-    barcode.BarcodeData = reader.readString();
-    barcode.ShowLabels = reader.readBoolean();
-    barcode.BarTransparent = reader.readBoolean();
-    barcode.BackgroundColor = reader.readInt32();
-    barcode.LinesColor = reader.readInt32();
+    barcode.BarcodeData = field(reader, "BarcodeData", &BinaryReader::readString);
+    barcode.ShowLabels = field(reader, "ShowLabels", &BinaryReader::readBoolean);
+    barcode.BarTransparent = field(reader, "BarTransparent", &BinaryReader::readBoolean);
+    barcode.BackgroundColor = field(reader, "BackgroundColor", &BinaryReader::readInt32);
+    barcode.LinesColor = field(reader, "LinesColor", &BinaryReader::readInt32);
     barcode.Font = readFont(reader);
     if (version >= BarcodeSerialFrom) {
         barcode.SerialStart = readNumber(reader, "serial start");
         barcode.SerialEnd = readNumber(reader, "serial end");
         barcode.SerialStep = readNumber(reader, "serial step");
-        barcode.Prefix = reader.readString();
-        barcode.Suffix = reader.readString();
-        barcode.NumberWidth = reader.readInt32();
-        barcode.ZeroPad = reader.readBoolean();
+        barcode.Prefix = field(reader, "Prefix", &BinaryReader::readString);
+        barcode.Suffix = field(reader, "Suffix", &BinaryReader::readString);
+        barcode.NumberWidth = field(reader, "NumberWidth", &BinaryReader::readInt32);
+        barcode.ZeroPad = field(reader, "ZeroPad", &BinaryReader::readBoolean);
     }
     return barcode;
 }
@@ -291,11 +332,11 @@ ZipBarcodeRecord readZipBarcode(BinaryReader& reader)
 {
     ZipBarcodeRecord zip;
     zip.DataGubun = readEnum(reader, MaxDataGubun, "postal barcode data source");
-    zip.DataField = reader.readString();
-    zip.ZipCode = reader.readString();
-    zip.Transparent = reader.readBoolean();
-    zip.BackColor = reader.readInt32();
-    zip.BarColor = reader.readInt32();
+    zip.DataField = field(reader, "DataField", &BinaryReader::readString);
+    zip.ZipCode = field(reader, "ZipCode", &BinaryReader::readString);
+    zip.Transparent = field(reader, "Transparent", &BinaryReader::readBoolean);
+    zip.BackColor = field(reader, "BackColor", &BinaryReader::readInt32);
+    zip.BarColor = field(reader, "BarColor", &BinaryReader::readInt32);
     return zip;
 }
 
@@ -319,7 +360,7 @@ std::uint16_t littleEndian16(const QByteArray& bytes, qsizetype at)
 QByteArray readBitmapFile(BinaryReader& reader)
 {
     const qint64 start = reader.position();
-    const QByteArray fileHeader = reader.readBytes(BitmapFileHeaderSize);
+    const QByteArray fileHeader = field("bitmap file header", [&] { return reader.readBytes(BitmapFileHeaderSize); });
     const qint64 size = littleEndian32(fileHeader, 2);
     if (size < BitmapFileHeaderSize)
         fail(QStringLiteral("bitmap size %1 is smaller than its header").arg(size));
@@ -332,7 +373,7 @@ QByteArray readBitmapFile(BinaryReader& reader)
 QByteArray readIconFile(BinaryReader& reader)
 {
     const qint64 start = reader.position();
-    const QByteArray iconHeader = reader.readBytes(IconHeaderSize);
+    const QByteArray iconHeader = field("icon header", [&] { return reader.readBytes(IconHeaderSize); });
     const qint64 count = littleEndian16(iconHeader, 4);
     const qint64 directoryEnd = IconHeaderSize + count * IconEntrySize;
     if (directoryEnd - IconHeaderSize > reader.remaining())
@@ -353,7 +394,7 @@ QByteArray readIconFile(BinaryReader& reader)
 
 QByteArray readCountedBytes(BinaryReader& reader, const char* name)
 {
-    const std::int32_t count = reader.readInt32();
+    const std::int32_t count = field(reader, name, &BinaryReader::readInt32);
     if (count < 0 || count > reader.remaining())
         fail(QStringLiteral("%1 byte count %2 does not fit the stream").arg(QLatin1String(name)).arg(count));
     return reader.readBytes(count);
@@ -363,7 +404,7 @@ std::array<std::uint8_t, 5> readJpegOptions(BinaryReader& reader)
 {
     std::array<std::uint8_t, 5> options{};
     for (auto& option : options)
-        option = reader.readByte();
+        option = field(reader, "JPEG options", &BinaryReader::readByte);
     return options;
 }
 
@@ -371,8 +412,8 @@ PictureRecord readPicture(BinaryReader& reader)
 {
     PictureRecord picture;
     picture.Kind = readEnum(reader, MaxPictureKind, "picture kind");
-    picture.SizingMode = reader.readInt32();
-    picture.ClipArt = reader.readBoolean();
+    picture.SizingMode = field(reader, "SizingMode", &BinaryReader::readInt32);
+    picture.ClipArt = field(reader, "ClipArt", &BinaryReader::readBoolean);
     switch (picture.Kind) {
     case PictureBitmap:
         picture.Data = readBitmapFile(reader);
@@ -400,7 +441,7 @@ PictureRecord readPicture(BinaryReader& reader)
 // metafiles and JPEG files run up to it without a count of their own.
 ObjectRecord readOldPictureRecord(BinaryReader& reader, int version)
 {
-    const qint64 endPosition = reader.readInt32();
+    const qint64 endPosition = field(reader, "picture end position", &BinaryReader::readInt32);
     if (endPosition < reader.position() || endPosition > reader.position() + reader.remaining())
         fail(QStringLiteral("picture end position %1 is outside %2..%3")
                  .arg(endPosition)
@@ -410,9 +451,9 @@ ObjectRecord readOldPictureRecord(BinaryReader& reader, int version)
     record.Header = readHeader(reader, version);
     PictureRecord picture;
     picture.Kind = readEnum(reader, MaxPictureKind, "picture kind");
-    picture.SizingMode = reader.readInt32();
+    picture.SizingMode = field(reader, "SizingMode", &BinaryReader::readInt32);
     if (version >= OldPictureClipArtFrom)
-        picture.ClipArt = reader.readBoolean();
+        picture.ClipArt = field(reader, "ClipArt", &BinaryReader::readBoolean);
     const auto bytesUpToEnd = [&] {
         const qint64 count = endPosition - reader.position();
         if (count < 0)
@@ -475,25 +516,25 @@ WordArtRecord readWordArt(BinaryReader& reader)
 {
     WordArtRecord art;
     art.WordartType = readEnum(reader, MaxWordArtType, "word art type");
-    art.Text = reader.readString();
-    art.AutoSize = reader.readBoolean();
-    art.WordWrap = reader.readBoolean();
+    art.Text = field(reader, "Text", &BinaryReader::readString);
+    art.AutoSize = field(reader, "AutoSize", &BinaryReader::readBoolean);
+    art.WordWrap = field(reader, "WordWrap", &BinaryReader::readBoolean);
     art.Alignment = readEnum(reader, MaxAlignment, "alignment");
-    art.Transparent = reader.readBoolean();
-    art.Color = reader.readInt32();
+    art.Transparent = field(reader, "Transparent", &BinaryReader::readBoolean);
+    art.Color = field(reader, "Color", &BinaryReader::readInt32);
     art.Layout = readEnum(reader, MaxLayout, "layout");
     art.Font = readFont(reader);
-    art.Angle = reader.readInt32();
-    art.RotateAngle = reader.readInt32();
+    art.Angle = field(reader, "Angle", &BinaryReader::readInt32);
+    art.RotateAngle = field(reader, "RotateAngle", &BinaryReader::readInt32);
     art.ArcDirection = readEnum(reader, MaxArcDirection, "arc direction");
-    art.ShowGuide = reader.readBoolean();
-    art.ShowShadow = reader.readBoolean();
-    art.ShadowColor = reader.readInt32();
-    art.ShadowAngle = reader.readInt32();
+    art.ShowGuide = field(reader, "ShowGuide", &BinaryReader::readBoolean);
+    art.ShowShadow = field(reader, "ShowShadow", &BinaryReader::readBoolean);
+    art.ShadowColor = field(reader, "ShadowColor", &BinaryReader::readInt32);
+    art.ShadowAngle = field(reader, "ShadowAngle", &BinaryReader::readInt32);
     art.ShadowDistance = readLength(reader, "shadow distance");
-    art.Shadow3D = reader.readBoolean();
-    art.Shadow3DColor = reader.readInt32();
-    art.Total3DStep = reader.readInt32();
+    art.Shadow3D = field(reader, "Shadow3D", &BinaryReader::readBoolean);
+    art.Shadow3DColor = field(reader, "Shadow3DColor", &BinaryReader::readInt32);
+    art.Total3DStep = field(reader, "Total3DStep", &BinaryReader::readInt32);
     return art;
 }
 
@@ -525,30 +566,30 @@ FxLabelRecord readFxLabel(BinaryReader& reader, int version)
 {
     FxLabelRecord fx;
     fx.Text = readTextBlock(reader, version);
-    fx.Template = reader.readString();
-    fx.StartNo = reader.readInt32();
-    fx.EndNo = reader.readInt32();
-    fx.StepNo = reader.readInt32();
-    fx.ReservedInt = reader.readInt32();
-    fx.ReservedByte = reader.readByte();
+    fx.Template = field(reader, "Template", &BinaryReader::readString);
+    fx.StartNo = field(reader, "StartNo", &BinaryReader::readInt32);
+    fx.EndNo = field(reader, "EndNo", &BinaryReader::readInt32);
+    fx.StepNo = field(reader, "StepNo", &BinaryReader::readInt32);
+    fx.ReservedInt = field(reader, "ReservedInt", &BinaryReader::readInt32);
+    fx.ReservedByte = field(reader, "ReservedByte", &BinaryReader::readByte);
     return fx;
 }
 
 GradRectRecord readGradRect(BinaryReader& reader)
 {
     GradRectRecord grad;
-    grad.StartColor = reader.readInt32();
-    grad.EndColor = reader.readInt32();
+    grad.StartColor = field(reader, "StartColor", &BinaryReader::readInt32);
+    grad.EndColor = field(reader, "EndColor", &BinaryReader::readInt32);
     grad.Direction = readEnum(reader, MaxGradDirection, "gradient direction");
-    grad.Precision = reader.readInt32();
-    grad.ShowFrame = reader.readBoolean();
+    grad.Precision = field(reader, "Precision", &BinaryReader::readInt32);
+    grad.ShowFrame = field(reader, "ShowFrame", &BinaryReader::readBoolean);
     return grad;
 }
 
 TableRecord readTable(BinaryReader& reader)
 {
-    const std::int32_t rows = reader.readInt32();
-    const std::int32_t columns = reader.readInt32();
+    const std::int32_t rows = field(reader, "table rows", &BinaryReader::readInt32);
+    const std::int32_t columns = field(reader, "table columns", &BinaryReader::readInt32);
     if (rows < 0 || columns < 0)
         fail(QStringLiteral("table of %1 rows and %2 columns").arg(rows).arg(columns));
     // Checked before anything is allocated, so a corrupt count cannot ask for
@@ -558,10 +599,10 @@ TableRecord readTable(BinaryReader& reader)
     const auto readLines = [&](std::int32_t count) {
         std::vector<TableLineRecord> lines(static_cast<std::size_t>(count));
         for (auto& line : lines) {
-            line.FixedSize = reader.readBoolean();
+            line.FixedSize = field(reader, "FixedSize", &BinaryReader::readBoolean);
             line.Size = readLength(reader, "table line size");
-            line.Transparent = reader.readBoolean();
-            line.BackgroundColor = reader.readInt32();
+            line.Transparent = field(reader, "Transparent", &BinaryReader::readBoolean);
+            line.BackgroundColor = field(reader, "BackgroundColor", &BinaryReader::readInt32);
         }
         return lines;
     };
@@ -592,43 +633,43 @@ Barcode2DRecord read2DBarcode(BinaryReader& reader)
 {
     Barcode2DRecord code;
     code.D2DataGubun = readEnum(reader, MaxDataGubun, "2-D barcode data source");
-    code.DataField = reader.readString();
+    code.DataField = field(reader, "DataField", &BinaryReader::readString);
     code.Symbology = readEnum(reader, Max2DSymbology, "2-D symbology");
-    code.Code = reader.readString();
+    code.Code = field(reader, "Code", &BinaryReader::readString);
     switch (code.Symbology) {
     case Symbology2DPdf417:
         code.PDFMode = readEnum(reader, MaxPdfMode, "PDF417 mode");
-        code.PDFECLevel = reader.readInt32();
-        code.PDFTruncated = reader.readBoolean();
-        code.PDFRows = reader.readInt32();
-        code.PDFColumns = reader.readInt32();
-        code.BarWidthPixels = reader.readInt32();
-        code.BarHeightPixels = reader.readInt32();
+        code.PDFECLevel = field(reader, "PDFECLevel", &BinaryReader::readInt32);
+        code.PDFTruncated = field(reader, "PDFTruncated", &BinaryReader::readBoolean);
+        code.PDFRows = field(reader, "PDFRows", &BinaryReader::readInt32);
+        code.PDFColumns = field(reader, "PDFColumns", &BinaryReader::readInt32);
+        code.BarWidthPixels = field(reader, "BarWidthPixels", &BinaryReader::readInt32);
+        code.BarHeightPixels = field(reader, "BarHeightPixels", &BinaryReader::readInt32);
         break;
     case Symbology2DMicroPdf417:
         code.PDFMode = readEnum(reader, MaxPdfMode, "MicroPDF417 mode");
         code.PreferredFormat = readEnum(reader, MaxMicroPdfFormat, "MicroPDF417 format");
-        code.BarWidthPixels = reader.readInt32();
-        code.BarHeightPixels = reader.readInt32();
+        code.BarWidthPixels = field(reader, "BarWidthPixels", &BinaryReader::readInt32);
+        code.BarHeightPixels = field(reader, "BarHeightPixels", &BinaryReader::readInt32);
         break;
     case Symbology2DDataMatrix:
-        code.ProcessTilde = reader.readBoolean();
+        code.ProcessTilde = field(reader, "ProcessTilde", &BinaryReader::readBoolean);
         code.Encoding = readEnum(reader, MaxDataMatrixEncoding, "Data Matrix encoding");
         code.PreferredFormat = readEnum(reader, MaxDataMatrixFormat, "Data Matrix format");
-        code.PixelsDot = reader.readInt32();
-        code.Margin = reader.readInt32();
+        code.PixelsDot = field(reader, "PixelsDot", &BinaryReader::readInt32);
+        code.Margin = field(reader, "Margin", &BinaryReader::readInt32);
         break;
     default:  // MaxiCode
         reader.skip(3 * 4);  // country, postal code and service class are not kept
-        code.MaxiMode = reader.readInt32();
-        code.MaxiResolution = reader.readInt32();
-        code.MaxiNumberOfCodes = reader.readInt32();
-        code.MaxiPositionOfCode = reader.readInt32();
-        code.MaxiTilde = reader.readBoolean();
+        code.MaxiMode = field(reader, "MaxiMode", &BinaryReader::readInt32);
+        code.MaxiResolution = field(reader, "MaxiResolution", &BinaryReader::readInt32);
+        code.MaxiNumberOfCodes = field(reader, "MaxiNumberOfCodes", &BinaryReader::readInt32);
+        code.MaxiPositionOfCode = field(reader, "MaxiPositionOfCode", &BinaryReader::readInt32);
+        code.MaxiTilde = field(reader, "MaxiTilde", &BinaryReader::readBoolean);
         break;
     }
-    code.BackColor = reader.readInt32();
-    code.BarColor = reader.readInt32();
+    code.BackColor = field(reader, "BackColor", &BinaryReader::readInt32);
+    code.BarColor = field(reader, "BarColor", &BinaryReader::readInt32);
     return code;
 }
 
@@ -865,12 +906,15 @@ ObjectRecord ReadObjectRecord(BinaryReader& reader, std::uint8_t tag, int stream
 {
     if (!IsObjectRecordTag(tag))
         fail(QStringLiteral("tag %1 does not start an object record").arg(int{tag}));
-    if (tag == otImage && streamVersion < PictureNewLayoutFrom)
-        return readOldPictureRecord(reader, streamVersion);
-    ObjectRecord record;
-    record.Header = readHeader(reader, streamVersion);
-    record.Body = readBody(reader, tag, streamVersion);
-    return record;
+    const qint64 start = reader.position();
+    return within(QStringLiteral("%1 at byte %2").arg(recordName(tag)).arg(start), [&] {
+        if (tag == otImage && streamVersion < PictureNewLayoutFrom)
+            return readOldPictureRecord(reader, streamVersion);
+        ObjectRecord record;
+        record.Header = readHeader(reader, streamVersion);
+        record.Body = readBody(reader, tag, streamVersion);
+        return record;
+    });
 }
 
 void WriteObjectRecord(BinaryWriter& writer, const ObjectRecord& record)
@@ -882,15 +926,17 @@ void WriteObjectRecord(BinaryWriter& writer, const ObjectRecord& record)
 
 std::vector<GroupPair> ReadGroupRecord(BinaryReader& reader)
 {
-    const std::int32_t count = reader.readInt32();
-    if (count < 0 || qint64{count} * GroupPairSize > reader.remaining())
-        fail(QStringLiteral("group record of %1 groups does not fit the stream").arg(count));
-    std::vector<GroupPair> groups(static_cast<std::size_t>(count));
-    for (GroupPair& group : groups) {
-        group.Id = reader.readInt32();
-        group.ParentId = reader.readInt32();
-    }
-    return groups;
+    return within(QStringLiteral("group record at byte %1").arg(reader.position()), [&] {
+        const std::int32_t count = field(reader, "group count", &BinaryReader::readInt32);
+        if (count < 0 || qint64{count} * GroupPairSize > reader.remaining())
+            fail(QStringLiteral("%1 groups do not fit the stream").arg(count));
+        std::vector<GroupPair> groups(static_cast<std::size_t>(count));
+        for (GroupPair& group : groups) {
+            group.Id = field(reader, "group id", &BinaryReader::readInt32);
+            group.ParentId = field(reader, "container id", &BinaryReader::readInt32);
+        }
+        return groups;
+    });
 }
 
 void WriteGroupRecord(BinaryWriter& writer, const std::vector<GroupPair>& groups)
@@ -906,50 +952,52 @@ void WriteGroupRecord(BinaryWriter& writer, const std::vector<GroupPair>& groups
 
 SheetHeaderRecord ReadSheetHeader(BinaryReader& reader, int fileVersion)
 {
-    SheetHeaderRecord header;
-    header.MakerName = reader.readString();
-    header.TypeName = reader.readString();
-    header.Sheet.LabelName = reader.readString();
-    header.Sheet.LabelDescription = reader.readString();
-    header.Sheet.LabelStyle = static_cast<TmcSheetStyle>(readEnum(reader, MaxSheetStyle, "label style"));
-    if (fileVersion >= SheetLabelGubunFrom)
-        header.Sheet.LabelGubun = reader.readString();
-    header.Sheet.SheetCode = reader.readString();
-    header.Sheet.SheetWidth = readLength(reader, "sheet width");
-    header.Sheet.SheetHeight = readLength(reader, "sheet height");
-    header.Sheet.RoundWidth = readLength(reader, "label corner width");
-    header.Sheet.RoundHeight = readLength(reader, "label corner height");
-    header.Sheet.SheetColor = reader.readInt32();
-    header.Sheet.LabelColor = reader.readInt32();
-    header.Sheet.LabelRows = reader.readInt32();
-    header.Sheet.LabelCols = reader.readInt32();
-    header.Sheet.LeftMargin = readLength(reader, "left margin");
-    header.Sheet.TopMargin = readLength(reader, "top margin");
-    header.Sheet.RightMargin = readLength(reader, "right margin");
-    header.Sheet.BottomMargin = readLength(reader, "bottom margin");
-    header.Sheet.DistRows = readLength(reader, "gap across");
-    header.Sheet.DistCols = readLength(reader, "gap down");
-    header.Sheet.ImagePath = reader.readString();
-    header.Sheet.HoleStyle = static_cast<TmcHoleStyle>(readEnum(reader, MaxHoleStyle, "hole style"));
-    header.Sheet.HoleLeft = readLength(reader, "hole left");
-    header.Sheet.HoleTop = readLength(reader, "hole top");
-    header.Sheet.HoleWidth = readLength(reader, "hole width");
-    header.Sheet.HoleHeight = readLength(reader, "hole height");
-    header.Sheet.HoleRoundWidth = readLength(reader, "hole corner width");
-    header.Sheet.HoleRoundHeight = readLength(reader, "hole corner height");
-    header.HasClipAdjust = fileVersion >= SheetClipAdjustFrom;
-    if (header.HasClipAdjust) {
-        header.Sheet.ClipAdjustX = readLength(reader, "clip adjustment across");
-        header.Sheet.ClipAdjustY = readLength(reader, "clip adjustment down");
-        header.Sheet.ProtectCode = reader.readString();
-    }
-    header.Landscape = readEnum(reader, MaxOrientation, "orientation");
-    header.DataKind = reader.readString();
-    header.DataFile = reader.readString();
-    header.FilterMode = reader.readInt32();
-    header.GroupNo = reader.readInt32();
-    header.IndexFields = reader.readString();
-    return header;
+    return within(QStringLiteral("sheet header"), [&] {
+        SheetHeaderRecord header;
+        header.MakerName = field(reader, "MakerName", &BinaryReader::readString);
+        header.TypeName = field(reader, "TypeName", &BinaryReader::readString);
+        header.Sheet.LabelName = field(reader, "LabelName", &BinaryReader::readString);
+        header.Sheet.LabelDescription = field(reader, "LabelDescription", &BinaryReader::readString);
+        header.Sheet.LabelStyle = static_cast<TmcSheetStyle>(readEnum(reader, MaxSheetStyle, "label style"));
+        if (fileVersion >= SheetLabelGubunFrom)
+            header.Sheet.LabelGubun = field(reader, "LabelGubun", &BinaryReader::readString);
+        header.Sheet.SheetCode = field(reader, "SheetCode", &BinaryReader::readString);
+        header.Sheet.SheetWidth = readLength(reader, "sheet width");
+        header.Sheet.SheetHeight = readLength(reader, "sheet height");
+        header.Sheet.RoundWidth = readLength(reader, "label corner width");
+        header.Sheet.RoundHeight = readLength(reader, "label corner height");
+        header.Sheet.SheetColor = field(reader, "SheetColor", &BinaryReader::readInt32);
+        header.Sheet.LabelColor = field(reader, "LabelColor", &BinaryReader::readInt32);
+        header.Sheet.LabelRows = field(reader, "LabelRows", &BinaryReader::readInt32);
+        header.Sheet.LabelCols = field(reader, "LabelCols", &BinaryReader::readInt32);
+        header.Sheet.LeftMargin = readLength(reader, "left margin");
+        header.Sheet.TopMargin = readLength(reader, "top margin");
+        header.Sheet.RightMargin = readLength(reader, "right margin");
+        header.Sheet.BottomMargin = readLength(reader, "bottom margin");
+        header.Sheet.DistRows = readLength(reader, "gap across");
+        header.Sheet.DistCols = readLength(reader, "gap down");
+        header.Sheet.ImagePath = field(reader, "ImagePath", &BinaryReader::readString);
+        header.Sheet.HoleStyle = static_cast<TmcHoleStyle>(readEnum(reader, MaxHoleStyle, "hole style"));
+        header.Sheet.HoleLeft = readLength(reader, "hole left");
+        header.Sheet.HoleTop = readLength(reader, "hole top");
+        header.Sheet.HoleWidth = readLength(reader, "hole width");
+        header.Sheet.HoleHeight = readLength(reader, "hole height");
+        header.Sheet.HoleRoundWidth = readLength(reader, "hole corner width");
+        header.Sheet.HoleRoundHeight = readLength(reader, "hole corner height");
+        header.HasClipAdjust = fileVersion >= SheetClipAdjustFrom;
+        if (header.HasClipAdjust) {
+            header.Sheet.ClipAdjustX = readLength(reader, "clip adjustment across");
+            header.Sheet.ClipAdjustY = readLength(reader, "clip adjustment down");
+            header.Sheet.ProtectCode = field(reader, "ProtectCode", &BinaryReader::readString);
+        }
+        header.Landscape = readEnum(reader, MaxOrientation, "orientation");
+        header.DataKind = field(reader, "DataKind", &BinaryReader::readString);
+        header.DataFile = field(reader, "DataFile", &BinaryReader::readString);
+        header.FilterMode = field(reader, "FilterMode", &BinaryReader::readInt32);
+        header.GroupNo = field(reader, "GroupNo", &BinaryReader::readInt32);
+        header.IndexFields = field(reader, "IndexFields", &BinaryReader::readString);
+        return header;
+    });
 }
 
 void WriteSheetHeader(BinaryWriter& writer, const SheetHeaderRecord& header)

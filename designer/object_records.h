@@ -34,8 +34,11 @@ class RecordFormatError : public platform::StreamReadError {
 public:
     explicit RecordFormatError(const QString& what);
     const char* what() const noexcept override { return message_.c_str(); }
+    // What was wrong, without the sentence that introduces it.
+    const QString& Detail() const { return detail_; }
 
 private:
+    QString detail_;
     std::string message_;
 };
 

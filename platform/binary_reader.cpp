@@ -26,17 +26,27 @@ BinaryReader::~BinaryReader()
         device_.seek(position_);
 }
 
+namespace {
+
+[[noreturn]] void shortOf(qint64 wanted, qint64 at, qint64 left)
+{
+    throw StreamReadError(wanted < 0 ? QStringLiteral("a count of %1 bytes at byte %2").arg(wanted).arg(at)
+                                     : QStringLiteral("%1 bytes wanted at byte %2, %3 left").arg(wanted).arg(at).arg(left));
+}
+
+}  // namespace
+
 void BinaryReader::readExactly(char* into, qint64 count)
 {
     if (count < 0 || count > remaining())
-        throw StreamReadError();
+        shortOf(count, position(), remaining());
     if (bytes_ != nullptr) {
         std::memcpy(into, bytes_ + position_, static_cast<std::size_t>(count));
         position_ += count;
         return;
     }
     if (device_.read(into, count) != count)
-        throw StreamReadError();
+        throw StreamReadError(QStringLiteral("the device gave less than %1 bytes").arg(count));
 }
 
 std::uint8_t BinaryReader::readByte()
@@ -85,7 +95,7 @@ QString BinaryReader::readString()
 QByteArray BinaryReader::readBytes(qint64 count)
 {
     if (count < 0 || count > remaining())
-        throw StreamReadError();
+        shortOf(count, position(), remaining());
     QByteArray bytes(count, Qt::Uninitialized);
     readExactly(bytes.data(), count);
     return bytes;
@@ -94,7 +104,7 @@ QByteArray BinaryReader::readBytes(qint64 count)
 void BinaryReader::skip(qint64 count)
 {
     if (count < 0 || count > remaining())
-        throw StreamReadError();
+        shortOf(count, position(), remaining());
     seek(position() + count);
 }
 
@@ -105,14 +115,13 @@ qint64 BinaryReader::position() const
 
 void BinaryReader::seek(qint64 position)
 {
-    if (bytes_ != nullptr) {
-        if (position < 0 || position > size_)
-            throw StreamReadError();
+    const qint64 size = bytes_ != nullptr ? size_ : device_.size();
+    if (position < 0 || position > size)
+        throw StreamReadError(QStringLiteral("position %1 outside 0..%2").arg(position).arg(size));
+    if (bytes_ != nullptr)
         position_ = position;
-        return;
-    }
-    if (position < 0 || position > device_.size() || !device_.seek(position))
-        throw StreamReadError();
+    else if (!device_.seek(position))
+        throw StreamReadError(QStringLiteral("the device cannot go to byte %1").arg(position));
 }
 
 qint64 BinaryReader::remaining() const

@@ -15,6 +15,11 @@ namespace platform {
 class StreamReadError : public std::runtime_error {
 public:
     StreamReadError() : std::runtime_error("Stream read error") {}
+    // With what could not be read, for the message.
+    explicit StreamReadError(const QString& detail)
+        : std::runtime_error("Stream read error: " + detail.toStdString())
+    {
+    }
 };
 
 // Little-endian reader over a byte buffer or an open file, with the primitive

@@ -1192,3 +1192,45 @@ static void PrintTo(const SheetHeaderRecord& header, std::ostream* out)
 {
     *out << "sheet header " << written([&](BinaryWriter& w) { WriteSheetHeader(w, header); }).toHex(' ').toStdString();
 }
+
+namespace {
+
+// A refusal says which record and which field could not be read, whatever
+// the primitive that ran out.
+TEST(ObjectRecordRefusals, NameTheRecordAndTheField)
+{
+    const QByteArray label = label::bytes(true, true, true);
+    const qsizetype caption = 1 + 4 * 10 + 5 + 15 + 1 + 4 + 5 + 4;  // tag, header
+    ASSERT_EQ(label.mid(caption, 4), QByteArray::fromHex("03000000"));
+    const auto withCount = [&](std::int32_t count) {
+        QByteArray bytes = label;
+        bytes.replace(caption, 4, written([&](BinaryWriter& w) { w.writeInt32(count); }));
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"a huge caption count", withCount(0x7FFFFFFF), "Caption"},
+        {"a negative caption length", withCount(-5), "Caption"},
+        {"a record cut in its font", label.left(label.size() - 3), "font"},
+        {"a record cut in its header", label.left(12), "top"},
+    };
+    for (const Case& c : cases) {
+        Input input(c.bytes);
+        input.reader().readByte();  // the tag
+        try {
+            ReadObjectRecord(input.reader(), otLabel, CurrentStreamVersion);
+            ADD_FAILURE() << c.name << " was read";
+        } catch (const RecordFormatError& error) {
+            const QString message = QString::fromUtf8(error.what());
+            EXPECT_TRUE(message.contains(QStringLiteral("text label record at byte 1"))) << c.name << ": "
+                                                                                          << message.toStdString();
+            EXPECT_TRUE(message.contains(QLatin1String(c.field))) << c.name << ": " << message.toStdString();
+        }
+    }
+}
+
+}  // namespace
