@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcode/maxicode_tables.h"
 #include "platform/tcolor.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -24,10 +26,11 @@ class QPainter;
 inline constexpr int MaxicodeCodewordCount = 144;
 
 // The text with the "~" escapes resolved: "~~" is one "~", "~" and three
-// digits the byte of that decimal value (255 above 255); a "~" with fewer
-// than three characters after it is dropped, and one followed by three
-// characters that are not all digits stays a plain "~".
-QByteArray MaxicodeProcessTilde(const QByteArray& data);
+// digits the byte of that decimal value; a "~" with fewer than three
+// characters after it is dropped, and one followed by three characters that
+// are not all digits stays a plain "~". Nothing when an escape is above 255,
+// which names no byte: such data is refused.
+std::optional<QByteArray> MaxicodeProcessTilde(const QByteArray& data);
 
 // Secondary message codewords of `text` (data only: no closing latch, no
 // pads). Encoding stops before a step that would take it past `limit`
@@ -68,11 +71,19 @@ struct MaxicodeSymbol {
     QString error;
     // All 144 codewords in symbol order; empty when nothing was built.
     std::vector<int> codewords;
+    // The grid row by row, 1 for a dark module; all light when nothing was
+    // built. Laid out once with the codewords, since drawing reads every
+    // module.
+    std::array<std::uint8_t, MaxicodeRows * MaxicodeColumns> modules{};
 
     bool isEmpty() const { return codewords.empty(); }
     // The module at (row, column) is dark: an orientation module or a set
-    // codeword bit. False for an empty symbol.
-    bool dark(int row, int column) const;
+    // codeword bit. False for an empty symbol and outside the grid.
+    bool dark(int row, int column) const
+    {
+        return row >= 0 && row < MaxicodeRows && column >= 0 && column < MaxicodeColumns &&
+               modules[static_cast<size_t>(row * MaxicodeColumns + column)] != 0;
+    }
 };
 
 // Builds the symbol. In modes 2 and 3 an empty zipCode takes the carrier

@@ -152,3 +152,8 @@ int MaxicodeModule(int row, int column)
         return 0;
     return kModules[row][column];
 }
+
+std::span<const int, MaxicodeRows * MaxicodeColumns> MaxicodeModuleMap()
+{
+    return std::span<const int, MaxicodeRows * MaxicodeColumns>(&kModules[0][0], MaxicodeRows * MaxicodeColumns);
+}

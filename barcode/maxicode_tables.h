@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 // MaxiCode (ISO/IEC 16023) facts the encoder builds on: the five code sets
 // with their special codewords and the module map of the 33 x 30 grid.
 
@@ -40,3 +42,6 @@ int MaxicodePrimarySet(unsigned char byte);
 // n > 0 for bit (n - 1) mod 6 of codeword (n - 1) div 6, bit 0 being the
 // codeword's most significant of six. Outside the grid: 0.
 int MaxicodeModule(int row, int column);
+
+// MaxicodeModule of every module, row by row (MaxicodeColumns a row).
+std::span<const int, MaxicodeRows * MaxicodeColumns> MaxicodeModuleMap();

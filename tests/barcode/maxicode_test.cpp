@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -296,11 +297,13 @@ TEST(MaxicodeEncode, StopsBeforeTheLimit)
 TEST(MaxicodeEncode, TildeEscapes)
 {
     const struct {
-        QByteArray in, out;
+        QByteArray in;
+        std::optional<QByteArray> out;
     } cases[] = {
         {"~~", "~"},
         {"A~065B", "AAB"},
-        {"~300", "\xFF"},
+        {"~255", "\xFF"},
+        {"A~256B", std::nullopt}, // no byte above 255: the data is refused
         {QByteArray("~000", 4), QByteArray(1, '\0')},
         {"AB~12", "AB12"}, // too short: only the tilde goes
         {"~", ""},
@@ -538,6 +541,7 @@ TEST(MaxicodeSymbol, ErrorsDrawOnlyTheBackground)
     }
     // The error goes with the next good drawing.
     TMaxicode control;
+    control.data = "A";
     control.mode = 9;
     Render(control);
     EXPECT_FALSE(control.Error().isEmpty());
@@ -661,6 +665,7 @@ TEST(MaxicodeGeometry, HexagonMasks)
 TEST(MaxicodeDrawing, BullsEyeAndColours)
 {
     TMaxicode control;
+    control.data = "A";
     control.BarColor = clNavy;
     control.BackColor = clSilver;
     const QImage image = Render(control, 0);
