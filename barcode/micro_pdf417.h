@@ -2,6 +2,7 @@
 
 #include "barcode/micro_pdf417_tables.h"
 #include "barcode/pdf417_compaction.h"
+#include "barcode/pdf417_patterns.h"
 #include "barcode/symbol_display.h"
 
 #include <QByteArray>
@@ -31,6 +32,7 @@ enum class MicroPDF417Error {
     DataTooLong,      // the data does not fit the format (outside structured append)
     InvalidCharacter, // a character the compaction cannot carry
     NoRoom,           // the structured-append block leaves a segment no room for its data
+    NoData,           // empty data outside structured append
 };
 
 // English text of an error for dialogs and logs; empty for None.
@@ -93,8 +95,8 @@ int MicroPDF417RowModules(int format);
 // stream does not match the format.
 std::vector<MicroPDF417Row> MicroPDF417Rows(const std::vector<int>& codewords, int format);
 
-// The rows as module matrices, true = bar.
-std::vector<std::vector<bool>> MicroPDF417Modules(const std::vector<MicroPDF417Row>& rows);
+// The rows' modules in one matrix (every row of a format is as long).
+PDF417ModuleMatrix MicroPDF417Modules(const std::vector<MicroPDF417Row>& rows);
 
 // Draws the rows from (x, y): each module moduleWidth pixels wide, each bar
 // exactly rowHeight pixel rows high. Returns the pen position after the

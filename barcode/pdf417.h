@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcode/pdf417_compaction.h"
+#include "barcode/pdf417_patterns.h"
 #include "barcode/symbol_display.h"
 
 #include <QByteArray>
@@ -72,6 +73,10 @@ struct PDF417Piece {
     int modules = 0;
 };
 std::vector<PDF417Piece> PDF417RowPieces(const PDF417Symbol& symbol, int row, bool truncated);
+
+// Every row's modules, as PDF417RowPieces lays them out; empty for an
+// invalid symbol.
+PDF417ModuleMatrix PDF417Modules(const PDF417Symbol& symbol, bool truncated);
 
 // Every row as a string of '1' (bar) and '0' (space) modules.
 std::vector<std::string> PDF417ModuleRows(const PDF417Symbol& symbol, bool truncated);

@@ -1,6 +1,7 @@
 #include "barcode/pdf417_compaction.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -41,62 +42,145 @@ std::vector<int> DecimalToBase900(std::vector<int> decimal)
     return result;
 }
 
-// Sub-mode and value of each printable character (32..126); Alpha holds the
-// capitals, Lower the small letters, Mixed the digits, the blank and the
-// mixed symbols, Punctuation the rest.
-struct TextEntry {
-    PDF417TextSubMode mode;
-    int value;
+// ---- text compaction
+
+constexpr int kModes = 4;
+constexpr int kAlpha = static_cast<int>(PDF417TextSubMode::Alpha);
+constexpr int kLower = static_cast<int>(PDF417TextSubMode::Lower);
+constexpr int kMixed = static_cast<int>(PDF417TextSubMode::Mixed);
+constexpr int kPunctuation = static_cast<int>(PDF417TextSubMode::Punctuation);
+
+constexpr int kShiftPunctuation = 29; // from alpha, lower or mixed, one character
+constexpr int kShiftAlpha = 27;       // from lower, one character
+
+// The value of each byte in each sub-mode, -1 where the sub-mode lacks it.
+// Values 0..25 of Alpha and Lower are the letters, 26 the blank in both;
+// Mixed has the digits at 0..9, then the signs below from 10 (value 25 is
+// the punctuation latch, so the blank is 26); Punctuation the signs below
+// from 0. CR and tab are in both of the last two.
+struct TextTable {
+    signed char value[256][kModes];
+
+    constexpr TextTable() : value{}
+    {
+        for (auto& entry : value)
+            for (signed char& v : entry)
+                v = -1;
+        for (int c = 0; c < 26; ++c) {
+            value['A' + c][kAlpha] = static_cast<signed char>(c);
+            value['a' + c][kLower] = static_cast<signed char>(c);
+        }
+        for (int d = 0; d < 10; ++d)
+            value['0' + d][kMixed] = static_cast<signed char>(d);
+        value[' '][kAlpha] = value[' '][kLower] = value[' '][kMixed] = 26;
+        constexpr char mixed[] = "&\r\t,:#-.$/+%*=^";
+        for (int i = 0; mixed[i] != '\0'; ++i)
+            value[static_cast<unsigned char>(mixed[i])][kMixed] = static_cast<signed char>(10 + i);
+        constexpr char punctuation[] = ";<>@[\\]_`~!\r\t,:\n-.$/\"|*()?{}'";
+        for (int i = 0; punctuation[i] != '\0'; ++i)
+            value[static_cast<unsigned char>(punctuation[i])][kPunctuation] = static_cast<signed char>(i);
+    }
+};
+constexpr TextTable kText;
+
+// The latches from one sub-mode to another, the shortest way: a direct
+// latch where there is one, else through Mixed (from Lower to Alpha) or
+// Alpha (from Punctuation to Lower or Mixed).
+struct Latch {
+    signed char count;
+    signed char values[2];
+};
+constexpr Latch kLatch[kModes][kModes] = {
+    // to Alpha, Lower, Mixed, Punctuation
+    {{0, {}}, {1, {27}}, {1, {28}}, {2, {28, 25}}},     // from Alpha
+    {{2, {28, 28}}, {0, {}}, {1, {28}}, {2, {28, 25}}}, // from Lower
+    {{1, {28}}, {1, {27}}, {0, {}}, {1, {25}}},         // from Mixed
+    {{1, {29}}, {2, {29, 27}}, {2, {29, 28}}, {0, {}}}, // from Punctuation
 };
 
-bool LookUp(unsigned char c, TextEntry& entry)
-{
-    using M = PDF417TextSubMode;
-    if (c >= 'A' && c <= 'Z') {
-        entry = {M::Alpha, c - 'A'};
-        return true;
-    }
-    if (c >= 'a' && c <= 'z') {
-        entry = {M::Lower, c - 'a'};
-        return true;
-    }
-    if (c >= '0' && c <= '9') {
-        entry = {M::Mixed, c - '0'};
-        return true;
-    }
-    // Mixed: values 10..24 and the blank at 26 (25 is the punctuation latch).
-    static constexpr char kMixed[] = "&\r\t,:#-.$/+%*=^";
-    if (c == ' ') {
-        entry = {M::Mixed, 26};
-        return true;
-    }
-    // Punctuation values 0..28. The control characters keep their places in
-    // both strings so the values come out right, but the table covers
-    // printable characters only; the characters mixed already holds are
-    // found there first.
-    static constexpr char kPunctuation[] = ";<>@[\\]_`~!\r\t,:\n-.$/\"|*()?{}'";
-    for (int i = 0; kMixed[i] != '\0'; ++i) {
-        if (static_cast<unsigned char>(kMixed[i]) == c && c >= 32) {
-            entry = {M::Mixed, 10 + i};
-            return true;
-        }
-    }
-    for (int i = 0; kPunctuation[i] != '\0'; ++i) {
-        if (static_cast<unsigned char>(kPunctuation[i]) == c && c >= 32) {
-            entry = {M::Punctuation, i};
-            return true;
-        }
-    }
-    return false;
-}
-
-constexpr int kShiftPunctuation = 29;
-constexpr int kLatchMixed = 28;   // from alpha or lower
-constexpr int kLatchAlpha = 28;   // from mixed
-constexpr int kLatchLower = 27;   // from alpha or mixed
-constexpr int kShiftAlpha = 27;   // from lower, one character
+// How a character was reached in a sub-mode: from which sub-mode, and by a
+// shift (which leaves the sub-mode as it was) or by latching.
+constexpr std::uint8_t kShifted = 4;
 
 } // namespace
+
+bool PDF417IsTextCharacter(unsigned char character)
+{
+    const signed char* v = kText.value[character];
+    return v[0] >= 0 || v[1] >= 0 || v[2] >= 0 || v[3] >= 0;
+}
+
+// The fewest values come from a walk over the characters that keeps, for
+// each sub-mode, the cheapest way to have written the characters so far and
+// to stand in that sub-mode; each step tries every latch and shift. Reading
+// the choices back from the cheapest end gives the values.
+PDF417TextValues PDF417CompactText(const QByteArray& data, int start, int maxValues)
+{
+    PDF417TextValues result;
+    const int size = static_cast<int>(data.size());
+    start = std::clamp(start, 0, size);
+    // Every character costs at least one value, so no more than maxValues
+    // of them can be taken.
+    const int most = std::min(size - start, std::max(maxValues, 0));
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(data.constData()) + start;
+
+    constexpr int kNone = 1 << 29;
+    int cost[kModes] = {0, kNone, kNone, kNone};
+    std::vector<std::uint8_t> how(static_cast<size_t>(most) * kModes);
+    int taken = 0;
+    for (; taken < most; ++taken) {
+        const signed char* v = kText.value[bytes[taken]];
+        int next[kModes] = {kNone, kNone, kNone, kNone};
+        std::uint8_t* const step = how.data() + static_cast<size_t>(taken) * kModes;
+        for (int to = 0; to < kModes; ++to) {
+            if (v[to] < 0)
+                continue;
+            for (int from = 0; from < kModes; ++from) {
+                const int c = cost[from] + kLatch[from][to].count + 1;
+                if (c < next[to]) {
+                    next[to] = c;
+                    step[to] = static_cast<std::uint8_t>(from);
+                }
+            }
+        }
+        for (int mode = 0; mode < kModes; ++mode) {
+            const bool shift = (v[kPunctuation] >= 0 && mode != kPunctuation) || (v[kAlpha] >= 0 && mode == kLower);
+            if (shift && cost[mode] + 2 < next[mode]) {
+                next[mode] = cost[mode] + 2;
+                step[mode] = static_cast<std::uint8_t>(mode | kShifted);
+            }
+        }
+        const int best = *std::min_element(next, next + kModes);
+        if (best >= kNone || best > maxValues)
+            break; // a character no sub-mode holds, or over the limit
+        std::copy(next, next + kModes, cost);
+    }
+
+    result.consumed = taken;
+    int mode = static_cast<int>(std::min_element(cost, cost + kModes) - cost);
+    result.end = static_cast<PDF417TextSubMode>(mode);
+    result.values.resize(static_cast<size_t>(cost[mode]));
+    int at = cost[mode];
+    for (int i = taken - 1; i >= 0; --i) {
+        const std::uint8_t choice = how[static_cast<size_t>(i) * kModes + static_cast<size_t>(mode)];
+        const signed char* v = kText.value[bytes[i]];
+        if (choice & kShifted) {
+            // Punctuation first: a character Alpha also holds is reached from
+            // Lower by either shift, and both cost two.
+            const bool punctuation = v[kPunctuation] >= 0;
+            result.values[static_cast<size_t>(--at)] = punctuation ? v[kPunctuation] : v[kAlpha];
+            result.values[static_cast<size_t>(--at)] = punctuation ? kShiftPunctuation : kShiftAlpha;
+            continue;
+        }
+        const int from = choice;
+        result.values[static_cast<size_t>(--at)] = v[mode];
+        const Latch& latch = kLatch[from][mode];
+        for (int k = latch.count - 1; k >= 0; --k)
+            result.values[static_cast<size_t>(--at)] = latch.values[k];
+        mode = from;
+    }
+    return result;
+}
 
 PDF417ByteCompaction PDF417CompactBytes(const QByteArray& data, int start, int room)
 {
@@ -136,34 +220,6 @@ std::vector<int> PDF417CompactDigits(const QByteArray& digits)
     return result;
 }
 
-std::vector<int> PDF417TextValues(unsigned char character, PDF417TextSubMode& mode)
-{
-    using M = PDF417TextSubMode;
-    TextEntry entry{};
-    if (!LookUp(character, entry))
-        return {};
-    if (entry.mode == M::Punctuation)
-        return {kShiftPunctuation, entry.value};
-    if (entry.mode == mode)
-        return {entry.value};
-    switch (entry.mode) {
-    case M::Mixed:
-        mode = M::Mixed;
-        return {kLatchMixed, entry.value};
-    case M::Lower:
-        mode = M::Lower;
-        return {kLatchLower, entry.value};
-    case M::Alpha:
-        if (mode == M::Lower)
-            return {kShiftAlpha, entry.value};
-        mode = M::Alpha;
-        return {kLatchAlpha, entry.value};
-    case M::Punctuation:
-        break;
-    }
-    return {};
-}
-
 std::vector<int> PDF417PackTextValues(std::span<const int> values)
 {
     std::vector<int> codewords;
@@ -183,13 +239,13 @@ std::vector<int> PDF417MacroControlBlock(const PDF417MacroFields& fields)
         return QByteArray::number(value).rightJustified(5, '0');
     };
     const auto text = [](const QByteArray& bytes) {
-        std::vector<int> values;
-        PDF417TextSubMode mode = PDF417TextSubMode::Alpha;
+        QByteArray kept;
         for (const char c : bytes) {
-            const std::vector<int> v = PDF417TextValues(static_cast<unsigned char>(c), mode);
-            values.insert(values.end(), v.begin(), v.end());
+            if (PDF417IsTextCharacter(static_cast<unsigned char>(c)))
+                kept += c;
         }
-        return PDF417PackTextValues(values);
+        const PDF417TextValues text = PDF417CompactText(kept, 0, 2 * static_cast<int>(kept.size()));
+        return PDF417PackTextValues(text.values);
     };
     std::vector<int> block{PDF417MacroMarker};
     const auto append = [&block](const std::vector<int>& words) {

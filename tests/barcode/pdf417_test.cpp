@@ -324,29 +324,42 @@ TEST(PDF417CompactionTest, TextValuesFollowTheSubModes)
     };
     const Case cases[] = {
         {"AB", {0, 1}, M::Alpha},
-        {"A b", {0, 28, 26, 27, 1}, M::Lower},  // mixed latch, blank, lower latch
+        {"A b", {0, 26, 27, 1}, M::Lower},      // the blank in alpha, lower latch
         {"aB", {27, 0, 27, 1}, M::Lower},       // back to alpha by a shift only
         {"1A", {28, 1, 28, 0}, M::Alpha},       // mixed, then the alpha latch
         {"1a", {28, 1, 27, 0}, M::Lower},
-        {"A;~!", {0, 29, 0, 29, 9, 29, 10}, M::Alpha}, // punctuation always shifted
+        {"A;~!", {0, 28, 25, 0, 9, 10}, M::Punctuation}, // three signs: latched, not shifted
+        {"A;B", {0, 29, 0, 1}, M::Alpha},                // one sign: shifted
         {"#^&=", {28, 15, 24, 10, 23}, M::Mixed},
-        {"'\"{}", {29, 28, 29, 20, 29, 26, 29, 27}, M::Alpha},
+        {"'\"{}", {28, 25, 28, 20, 26, 27}, M::Punctuation},
+        {"A B C D E F G H", {0, 26, 1, 26, 2, 26, 3, 26, 4, 26, 5, 26, 6, 26, 7}, M::Alpha},
+        {"1 2", {28, 1, 26, 2}, M::Mixed},                      // the blank in mixed
+        {"a\r\nb", {27, 0, 29, 11, 29, 15, 1}, M::Lower},     // CR and LF shifted
+        {"x\ty", {27, 23, 29, 12, 24}, M::Lower},               // tab shifted
+        {"1\r\t2", {28, 1, 11, 12, 2}, M::Mixed},              // CR and tab in mixed
     };
     for (const Case& c : cases) {
-        M mode = M::Alpha;
-        std::vector<int> values;
-        for (const char* p = c.text; *p; ++p) {
-            const std::vector<int> v = PDF417TextValues(static_cast<unsigned char>(*p), mode);
-            values.insert(values.end(), v.begin(), v.end());
-        }
-        EXPECT_EQ(values, c.values) << c.text;
-        EXPECT_EQ(mode, c.finalMode) << c.text;
+        const QByteArray text(c.text);
+        const PDF417TextValues compacted = PDF417CompactText(text, 0, 1000);
+        EXPECT_EQ(compacted.values, c.values) << c.text;
+        EXPECT_EQ(compacted.consumed, text.size()) << c.text;
+        EXPECT_EQ(compacted.end, c.finalMode) << c.text;
     }
-    for (const int outside : {10, 13, 9, 0, 0x80, 0xC7, 127}) {
-        M mode = M::Lower;
-        EXPECT_TRUE(PDF417TextValues(static_cast<unsigned char>(outside), mode).empty()) << outside;
-        EXPECT_EQ(mode, M::Lower);
+    // Every printable character, CR, LF and tab are text; compaction stops
+    // before anything else.
+    for (int c = 0; c < 256; ++c) {
+        const bool text = (c >= 32 && c < 127) || c == '\r' || c == '\n' || c == '\t';
+        EXPECT_EQ(PDF417IsTextCharacter(static_cast<unsigned char>(c)), text) << c;
     }
+    for (const int outside : {0, 0x0B, 0x1D, 0x80, 0xC7, 127}) {
+        const PDF417TextValues compacted = PDF417CompactText(QByteArray("AB") + char(outside) + "C", 0, 1000);
+        EXPECT_EQ(compacted.values, (std::vector<int>{0, 1})) << outside;
+        EXPECT_EQ(compacted.consumed, 2) << outside;
+    }
+    // A limit takes the characters whose values fit it, a switch whole.
+    const PDF417TextValues cut = PDF417CompactText("xAB1", 1, 3);
+    EXPECT_EQ(cut.values, (std::vector<int>{0, 1}));
+    EXPECT_EQ(cut.consumed, 2);
     EXPECT_EQ(PDF417PackTextValues(std::vector<int>{0, 1}), (std::vector<int>{1}));
     EXPECT_EQ(PDF417PackTextValues(std::vector<int>{0, 28, 26}), (std::vector<int>{28, 26 * 30 + 29}));
 }
@@ -495,7 +508,7 @@ TEST(PDF417EngineTest, ConfigurationErrors)
         {"bytes, over 928", HighBytes(20), PDF417_BINARY, 0, 30, 40, 0, "Configuration not possible, length=1200"},
         {"bytes, cut by the row limit", HighBytes(100), PDF417_BINARY, 0, 5, 0, 4,
          "Configuration not possible, data too long"},
-        {"text, outside the table", "line\nbreak", PDF417_TEXT, 0, 5, 0, 0,
+        {"text, outside the table", "line\x7f" "break", PDF417_TEXT, 0, 5, 0, 0,
          "Configuration not possible, character not supported in text mode"},
         {"text, Korean", platform::toCp949(QString::fromUtf8("한")), PDF417_TEXT, 0, 5, 0, 0,
          "Configuration not possible, character not supported in text mode"},
@@ -799,7 +812,7 @@ TEST(PDF417MacroTest, SegmentStartsAndFailures)
     // A file name the text table cannot carry is refused, not shortened.
     TPDF417 named;
     named.PDFMacroSegment = 0;
-    named.PDFMacroFileName = "a\nb";
+    named.PDFMacroFileName = "a\x01" "b";
     named.BuildSymbol(nullptr);
     EXPECT_EQ(named.LastBuild().error.toStdString(),
               "Configuration not possible, character not supported in text mode");
