@@ -329,15 +329,8 @@ MaxicodeSymbol BuildMaxicode(MaxicodeInput in)
             symbol.codewords[static_cast<size_t>(20 + 2 * j + parity)] = half[static_cast<size_t>(j)];
     }
 
-    // Each module is an orientation module (fixed) or one bit of a
-    // codeword, its most significant bit first.
-    const std::span<const int, MaxicodeRows * MaxicodeColumns> map = MaxicodeModuleMap();
-    const int* const words = symbol.codewords.data();
-    for (size_t k = 0; k < map.size(); ++k) {
-        const int bit = std::max(map[k], 1) - 1;
-        const int set = (words[bit / 6] >> (5 - bit % 6)) & 1;
-        symbol.modules[k] = static_cast<std::uint8_t>(map[k] > 0 ? set : map[k] < 0);
-    }
+    MaxicodeLayModules(std::span<const int, MaxicodeCodewordCount>(symbol.codewords.data(), MaxicodeCodewordCount),
+                       symbol.modules);
     return symbol;
 }
 

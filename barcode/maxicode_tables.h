@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 // MaxiCode (ISO/IEC 16023) facts the encoder builds on: the five code sets
@@ -43,5 +44,7 @@ int MaxicodePrimarySet(unsigned char byte);
 // codeword's most significant of six. Outside the grid: 0.
 int MaxicodeModule(int row, int column);
 
-// MaxicodeModule of every module, row by row (MaxicodeColumns a row).
-std::span<const int, MaxicodeRows * MaxicodeColumns> MaxicodeModuleMap();
+// Every module of the grid, row by row (MaxicodeColumns a row), for the 144
+// codewords: 1 dark, 0 light, as MaxicodeModule places them.
+void MaxicodeLayModules(std::span<const int, 144> codewords,
+                        std::span<std::uint8_t, MaxicodeRows * MaxicodeColumns> modules);

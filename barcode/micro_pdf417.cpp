@@ -268,52 +268,75 @@ int MicroPDF417RowModules(int format)
     return 2 * MicroPDF417RapModules + centre + info->columns * PDF417CodewordModules + MicroPDF417StopModules;
 }
 
-std::vector<MicroPDF417Row> MicroPDF417Rows(const std::vector<int>& codewords, int format)
+namespace {
+
+// Hands each row's elements, left to right as MicroPDF417Rows lays them
+// out, to `element(row, pattern, modules)`.
+template <typename Element>
+void ForEachElement(const std::vector<int>& codewords, const MicroPDF417Format& info, Element element)
 {
-    std::vector<MicroPDF417Row> rows;
-    const MicroPDF417Format* info = MicroPDF417FormatInfo(format);
-    if (info == nullptr || static_cast<int>(codewords.size()) != info->codewords)
-        return rows;
     // The centre RAP goes before this column (none below three columns).
-    const int centreBefore = info->columns == 3 ? 1 : info->columns == 4 ? 2 : -1;
-    int left = info->leftRap;
-    int centre = info->centreRap;
-    int right = info->rightRap;
-    rows.reserve(static_cast<size_t>(info->rows));
-    for (int r = 0; r < info->rows; ++r) {
+    const int centreBefore = info.columns == 3 ? 1 : info.columns == 4 ? 2 : -1;
+    int left = info.leftRap;
+    int centre = info.centreRap;
+    int right = info.rightRap;
+    for (int r = 0; r < info.rows; ++r) {
         const int cluster = (left - 1) % PDF417ClusterCount;
-        MicroPDF417Row row;
-        row.push_back({MicroPDF417SideRap(left), MicroPDF417RapModules});
-        for (int c = 0; c < info->columns; ++c) {
+        element(r, MicroPDF417SideRap(left), MicroPDF417RapModules);
+        for (int c = 0; c < info.columns; ++c) {
             if (c == centreBefore)
-                row.push_back({MicroPDF417CentreRap(centre), MicroPDF417RapModules});
-            const int value = codewords[static_cast<size_t>(r * info->columns + c)];
-            row.push_back({PDF417CodewordPattern(cluster, value), PDF417CodewordModules});
+                element(r, MicroPDF417CentreRap(centre), MicroPDF417RapModules);
+            const int value = codewords[static_cast<size_t>(r * info.columns + c)];
+            element(r, PDF417CodewordPattern(cluster, value), PDF417CodewordModules);
         }
-        row.push_back({MicroPDF417SideRap(right), MicroPDF417RapModules});
-        row.push_back({MicroPDF417StopBar, MicroPDF417StopModules});
-        rows.push_back(std::move(row));
+        element(r, MicroPDF417SideRap(right), MicroPDF417RapModules);
+        element(r, MicroPDF417StopBar, MicroPDF417StopModules);
         left = NextRap(left);
         centre = NextRap(centre);
         right = NextRap(right);
     }
+}
+
+// The format of a full codeword stream, nullptr when the stream does not
+// match it.
+const MicroPDF417Format* StreamFormat(const std::vector<int>& codewords, int format)
+{
+    const MicroPDF417Format* info = MicroPDF417FormatInfo(format);
+    if (info == nullptr || static_cast<int>(codewords.size()) != info->codewords)
+        return nullptr;
+    return info;
+}
+
+} // namespace
+
+std::vector<MicroPDF417Row> MicroPDF417Rows(const std::vector<int>& codewords, int format)
+{
+    std::vector<MicroPDF417Row> rows;
+    const MicroPDF417Format* info = StreamFormat(codewords, format);
+    if (info == nullptr)
+        return rows;
+    rows.resize(static_cast<size_t>(info->rows));
+    for (MicroPDF417Row& row : rows)
+        row.reserve(static_cast<size_t>(info->columns + 4));
+    ForEachElement(codewords, *info, [&rows](int row, std::uint32_t pattern, int modules) {
+        rows[static_cast<size_t>(row)].push_back({pattern, modules});
+    });
     return rows;
 }
 
-PDF417ModuleMatrix MicroPDF417Modules(const std::vector<MicroPDF417Row>& rows)
+PDF417ModuleMatrix MicroPDF417Modules(const std::vector<int>& codewords, int format)
 {
     PDF417ModuleMatrix matrix;
-    if (rows.empty())
+    const MicroPDF417Format* info = StreamFormat(codewords, format);
+    if (info == nullptr)
         return matrix;
-    matrix.rows = static_cast<int>(rows.size());
-    for (const MicroPDF417Element& element : rows.front())
-        matrix.columns += element.modules;
+    matrix.rows = info->rows;
+    matrix.columns = MicroPDF417RowModules(format);
     matrix.modules.resize(static_cast<size_t>(matrix.rows) * static_cast<size_t>(matrix.columns));
     std::uint8_t* out = matrix.modules.data();
-    for (const MicroPDF417Row& row : rows) {
-        for (const MicroPDF417Element& element : row)
-            out = WritePDF417Modules(element.pattern, element.modules, out);
-    }
+    ForEachElement(codewords, *info, [&out](int, std::uint32_t pattern, int modules) {
+        out = WritePDF417Modules(pattern, modules, out);
+    });
     return matrix;
 }
 

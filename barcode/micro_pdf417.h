@@ -95,8 +95,9 @@ int MicroPDF417RowModules(int format);
 // stream does not match the format.
 std::vector<MicroPDF417Row> MicroPDF417Rows(const std::vector<int>& codewords, int format);
 
-// The rows' modules in one matrix (every row of a format is as long).
-PDF417ModuleMatrix MicroPDF417Modules(const std::vector<MicroPDF417Row>& rows);
+// The modules of those rows in one matrix; empty when the stream does not
+// match the format.
+PDF417ModuleMatrix MicroPDF417Modules(const std::vector<int>& codewords, int format);
 
 // Draws the rows from (x, y): each module moduleWidth pixels wide, each bar
 // exactly rowHeight pixel rows high. Returns the pen position after the

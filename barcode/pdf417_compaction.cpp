@@ -1,6 +1,7 @@
 #include "barcode/pdf417_compaction.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -102,6 +103,117 @@ constexpr Latch kLatch[kModes][kModes] = {
 // shift (which leaves the sub-mode as it was) or by latching.
 constexpr std::uint8_t kShifted = 4;
 
+// Which sub-modes hold each byte, one bit each; 0 for a byte none holds.
+constexpr auto kHolders = [] {
+    std::array<std::uint8_t, 256> holders{};
+    for (int c = 0; c < 256; ++c)
+        for (int mode = 0; mode < kModes; ++mode)
+            holders[static_cast<size_t>(c)] |= static_cast<std::uint8_t>(kText.value[c][mode] >= 0 ? 1 << mode : 0);
+    return holders;
+}();
+
+// The fewest values come from a walk over the characters that keeps, for
+// each sub-mode, the cost of the cheapest way to have written the
+// characters so far ending in that sub-mode. One step of it: `cost` before
+// a character the sub-modes in `holders` hold, `next` after it, and `how`
+// each was reached (the first of equal ways).
+constexpr int kFar = 1 << 20;
+
+constexpr void Advance(const int (&cost)[kModes], unsigned holders, int (&next)[kModes], std::uint8_t (&how)[kModes])
+{
+    for (int to = 0; to < kModes; ++to) {
+        next[to] = kFar;
+        how[to] = 0;
+        if (((holders >> to) & 1u) == 0)
+            continue;
+        for (int from = 0; from < kModes; ++from) {
+            const int c = cost[from] + kLatch[from][to].count + 1;
+            if (c < next[to]) {
+                next[to] = c;
+                how[to] = static_cast<std::uint8_t>(from);
+            }
+        }
+    }
+    const bool punctuation = ((holders >> kPunctuation) & 1u) != 0;
+    const bool alpha = ((holders >> kAlpha) & 1u) != 0;
+    for (int mode = 0; mode < kModes; ++mode) {
+        const bool shift = (punctuation && mode != kPunctuation) || (alpha && mode == kLower);
+        if (shift && cost[mode] + 2 < next[mode]) {
+            next[mode] = cost[mode] + 2;
+            how[mode] = static_cast<std::uint8_t>(mode | kShifted);
+        }
+    }
+}
+
+// Only the costs above the cheapest matter to the walk, and a sub-mode more
+// than kSlack above it never takes part in the cheapest way nor wins a tie
+// (from the cheapest, every sub-mode is at most two latches away). So the
+// walk has few states, and each state and set of holders has one step,
+// worked out here once: a text character then costs one table look-up.
+constexpr int kSlack = 3;
+constexpr int kMaxStates = 160;
+
+struct TextMachine {
+    struct Step {
+        std::uint8_t next = 0;
+        std::uint8_t increment = 0; // added to the cheapest cost
+        std::uint8_t how[kModes]{};
+    };
+    // Each state's costs above its cheapest; kFar for a sub-mode out of reach.
+    int costs[kMaxStates][kModes]{};
+    Step steps[kMaxStates][16]{};
+    int states = 0;
+};
+
+constexpr TextMachine BuildTextMachine()
+{
+    TextMachine machine;
+    constexpr int kBase = kSlack + 2; // a cost digit, kSlack + 1 standing for out of reach
+    int stateOf[kBase * kBase * kBase * kBase]{};
+    for (int& state : stateOf)
+        state = -1;
+    const auto key = [](const int (&cost)[kModes]) {
+        int k = 0;
+        for (int mode = kModes - 1; mode >= 0; --mode)
+            k = k * kBase + (cost[mode] >= kFar ? kSlack + 1 : cost[mode]);
+        return k;
+    };
+    const auto add = [&](const int (&cost)[kModes]) {
+        const int k = key(cost);
+        if (stateOf[k] < 0) {
+            stateOf[k] = machine.states;
+            for (int mode = 0; mode < kModes; ++mode)
+                machine.costs[machine.states][mode] = cost[mode];
+            ++machine.states;
+        }
+        return stateOf[k];
+    };
+    const int start[kModes] = {0, kFar, kFar, kFar};
+    add(start);
+    bool used[16]{};
+    for (const std::uint8_t holders : kHolders)
+        used[holders] = holders != 0;
+    for (int state = 0; state < machine.states; ++state) {
+        for (unsigned holders = 1; holders < 16; ++holders) {
+            if (!used[holders])
+                continue;
+            int next[kModes]{};
+            TextMachine::Step& step = machine.steps[state][holders];
+            Advance(machine.costs[state], holders, next, step.how);
+            int cheapest = kFar;
+            for (const int c : next)
+                cheapest = c < cheapest ? c : cheapest;
+            for (int& c : next)
+                c = c - cheapest > kSlack ? kFar : c - cheapest;
+            step.increment = static_cast<std::uint8_t>(cheapest);
+            step.next = static_cast<std::uint8_t>(add(next));
+        }
+    }
+    return machine;
+}
+
+constexpr TextMachine kTextMachine = BuildTextMachine();
+
 } // namespace
 
 bool PDF417IsTextCharacter(unsigned char character)
@@ -110,10 +222,8 @@ bool PDF417IsTextCharacter(unsigned char character)
     return v[0] >= 0 || v[1] >= 0 || v[2] >= 0 || v[3] >= 0;
 }
 
-// The fewest values come from a walk over the characters that keeps, for
-// each sub-mode, the cheapest way to have written the characters so far and
-// to stand in that sub-mode; each step tries every latch and shift. Reading
-// the choices back from the cheapest end gives the values.
+// The walk runs on the table: the state before each character is kept, and
+// reading the steps back from the cheapest end gives the values.
 PDF417TextValues PDF417CompactText(const QByteArray& data, int start, int maxValues)
 {
     PDF417TextValues result;
@@ -124,45 +234,32 @@ PDF417TextValues PDF417CompactText(const QByteArray& data, int start, int maxVal
     const int most = std::min(size - start, std::max(maxValues, 0));
     const auto* const bytes = reinterpret_cast<const unsigned char*>(data.constData()) + start;
 
-    constexpr int kNone = 1 << 29;
-    int cost[kModes] = {0, kNone, kNone, kNone};
-    std::vector<std::uint8_t> how(static_cast<size_t>(most) * kModes);
+    std::vector<std::uint8_t> before(static_cast<size_t>(most));
+    unsigned state = 0;
+    int total = 0;
     int taken = 0;
     for (; taken < most; ++taken) {
-        const signed char* v = kText.value[bytes[taken]];
-        int next[kModes] = {kNone, kNone, kNone, kNone};
-        std::uint8_t* const step = how.data() + static_cast<size_t>(taken) * kModes;
-        for (int to = 0; to < kModes; ++to) {
-            if (v[to] < 0)
-                continue;
-            for (int from = 0; from < kModes; ++from) {
-                const int c = cost[from] + kLatch[from][to].count + 1;
-                if (c < next[to]) {
-                    next[to] = c;
-                    step[to] = static_cast<std::uint8_t>(from);
-                }
-            }
-        }
-        for (int mode = 0; mode < kModes; ++mode) {
-            const bool shift = (v[kPunctuation] >= 0 && mode != kPunctuation) || (v[kAlpha] >= 0 && mode == kLower);
-            if (shift && cost[mode] + 2 < next[mode]) {
-                next[mode] = cost[mode] + 2;
-                step[mode] = static_cast<std::uint8_t>(mode | kShifted);
-            }
-        }
-        const int best = *std::min_element(next, next + kModes);
-        if (best >= kNone || best > maxValues)
-            break; // a character no sub-mode holds, or over the limit
-        std::copy(next, next + kModes, cost);
+        const unsigned holders = kHolders[bytes[taken]];
+        if (holders == 0)
+            break; // a character no sub-mode holds
+        const TextMachine::Step& step = kTextMachine.steps[state][holders];
+        if (total + step.increment > maxValues)
+            break;
+        before[static_cast<size_t>(taken)] = static_cast<std::uint8_t>(state);
+        total += step.increment;
+        state = step.next;
     }
 
     result.consumed = taken;
-    int mode = static_cast<int>(std::min_element(cost, cost + kModes) - cost);
+    int mode = 0;
+    while (kTextMachine.costs[state][mode] != 0)
+        ++mode;
     result.end = static_cast<PDF417TextSubMode>(mode);
-    result.values.resize(static_cast<size_t>(cost[mode]));
-    int at = cost[mode];
+    result.values.resize(static_cast<size_t>(total));
+    int at = total;
     for (int i = taken - 1; i >= 0; --i) {
-        const std::uint8_t choice = how[static_cast<size_t>(i) * kModes + static_cast<size_t>(mode)];
+        const std::uint8_t choice =
+            kTextMachine.steps[before[static_cast<size_t>(i)]][kHolders[bytes[i]]].how[mode];
         const signed char* v = kText.value[bytes[i]];
         if (choice & kShifted) {
             // Punctuation first: a character Alpha also holds is reached from

@@ -43,11 +43,6 @@ struct PDF417ModuleMatrix {
     bool bar(int row, int column) const { return modules[static_cast<size_t>(row * columns + column)] != 0; }
 };
 
-// Writes the `count` modules of `pattern` from `out` on, first module
-// first; returns the position after the last.
-inline std::uint8_t* WritePDF417Modules(std::uint32_t pattern, int count, std::uint8_t* out)
-{
-    for (int bit = count - 1; bit >= 0; --bit)
-        *out++ = static_cast<std::uint8_t>((pattern >> bit) & 1u);
-    return out;
-}
+// Writes the `count` modules (at most 32) of `pattern` from `out` on,
+// first module first; returns the position after the last.
+std::uint8_t* WritePDF417Modules(std::uint32_t pattern, int count, std::uint8_t* out);

@@ -121,7 +121,7 @@ Outcome QuillMicroPdf417(const MicroPDF417Request& request)
     const MicroPDF417Encoding encoding = MicroPDF417Encode(request);
     if (encoding.error != MicroPDF417Error::None)
         return {0, 0, MicroPDF417ErrorText(encoding.error).toStdString()};
-    PDF417ModuleMatrix modules = MicroPDF417Modules(MicroPDF417Rows(encoding.codewords, encoding.format));
+    PDF417ModuleMatrix modules = MicroPDF417Modules(encoding.codewords, encoding.format);
     benchmark::DoNotOptimize(modules);
     if (modules.rows == 0)
         return {0, 0, "no rows for the codewords"};

@@ -221,7 +221,7 @@ TEST_P(MicroPDF417MatchesZint, EveryFormatModuleForModule)
             const MicroPDF417Encoding encoding = Encode(data, c.mode, f);
             ASSERT_EQ(encoding.error, MicroPDF417Error::None) << what;
             ASSERT_EQ(encoding.codewords.size(), static_cast<size_t>(Info(f).codewords)) << what;
-            const Matrix ours = AsRows(MicroPDF417Modules(MicroPDF417Rows(encoding.codewords, f)));
+            const Matrix ours = AsRows(MicroPDF417Modules(encoding.codewords, f));
 
             const ZintResult zint = ZintEncode(data, Info(f).columns);
             ASSERT_LT(zint.error, ZINT_ERROR) << what;
@@ -493,7 +493,7 @@ TEST(MicroPDF417Drawing, EveryModuleAndBarsExactlyTheRowHeight)
     painter.end();
 
     ASSERT_EQ(control.Error(), MicroPDF417Error::None);
-    const Matrix modules = AsRows(MicroPDF417Modules(MicroPDF417Rows(control.LastCodewords(), FORMAT_3X6)));
+    const Matrix modules = AsRows(MicroPDF417Modules(control.LastCodewords(), FORMAT_3X6));
     const int width = MicroPDF417RowModules(FORMAT_3X6);
     const int x0 = 8;
     const int y0 = 6;
