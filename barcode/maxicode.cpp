@@ -444,7 +444,7 @@ QString TMaxicode::dataText() const
 
 void TMaxicode::setDataText(const QString& text)
 {
-    data = platform::toCp949(text);
+    data = FDataText.Take(text);
 }
 
 void TMaxicode::setResolution(int dpi)
@@ -470,14 +470,22 @@ void TMaxicode::SetBounds(int width, int height)
 
 void TMaxicode::paintBarcode(QPainter& canvas)
 {
+    // Data refused before it reaches the encoder leaves only the background.
+    const auto refuse = [&](const QString& error) {
+        FSymbol = MaxicodeSymbol();
+        FSymbol.mode = mode;
+        FSymbol.error = error;
+        PaintMaxicode(canvas, FSymbol, FGeometry, platform::toQColor(BarColor), platform::toQColor(BackColor));
+    };
+    if (const int refused = FDataText.RefusedIn(data); refused >= 0) {
+        refuse(QStringLiteral("The character at position %1 is not in code page 949").arg(refused + 1));
+        return;
+    }
     MaxicodeInput input;
     if (processTilde) {
         const std::optional<QByteArray> message = MaxicodeProcessTilde(data);
         if (!message) {
-            FSymbol = MaxicodeSymbol();
-            FSymbol.mode = mode;
-            FSymbol.error = QStringLiteral("A tilde escape above ~255 names no byte");
-            PaintMaxicode(canvas, FSymbol, FGeometry, platform::toQColor(BarColor), platform::toQColor(BackColor));
+            refuse(QStringLiteral("A tilde escape above ~255 names no byte"));
             return;
         }
         input.message = *message;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcode/maxicode_tables.h"
+#include "barcode/symbol_display.h"
 #include "platform/tcolor.h"
 
 #include <QByteArray>
@@ -151,7 +152,9 @@ public:
     int offsetX = 0;
     int offsetY = 0;
 
-    // The data as text; characters code page 949 cannot hold become '?'.
+    // The data as text. A character code page 949 cannot hold is refused:
+    // drawing shows only the background, with Error() saying where, while
+    // data is what this set.
     QString dataText() const;
     void setDataText(const QString& text);
 
@@ -193,4 +196,5 @@ private:
     MaxicodeSymbol FSymbol;
     int FWidth = 200;
     int FHeight = 200;
+    Cp949Entry FDataText;
 };

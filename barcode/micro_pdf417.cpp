@@ -118,6 +118,8 @@ QString MicroPDF417ErrorText(MicroPDF417Error error)
         return QStringLiteral("The structured append block leaves no room for data");
     case Error::NoData:
         return QStringLiteral("There is no data to encode");
+    case Error::NotInCodePage:
+        return QStringLiteral("The data has a character code page 949 cannot hold");
     }
     return {};
 }
@@ -368,7 +370,7 @@ QString TMicroPDF417::CodeText() const
 
 void TMicroPDF417::SetCodeText(const QString& text)
 {
-    Code = platform::toCp949(text);
+    Code = FCodeText.Take(text);
 }
 
 int TMicroPDF417::SegmentStart(int segment) const
@@ -419,7 +421,11 @@ bool TMicroPDF417::BuildSymbol(QPainter* canvas)
     request.preferred = preferredFormat;
     request.autoconfigurate = Autoconfigurate;
     request.block = Block();
-    MicroPDF417Encoding encoding = MicroPDF417Encode(request);
+    MicroPDF417Encoding encoding;
+    if (FCodeText.RefusedIn(Code) >= 0)
+        encoding.error = Error::NotInCodePage;
+    else
+        encoding = MicroPDF417Encode(request);
 
     FError = encoding.error;
     FLastFormat = encoding.format;

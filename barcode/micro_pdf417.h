@@ -33,6 +33,7 @@ enum class MicroPDF417Error {
     InvalidCharacter, // a character the compaction cannot carry
     NoRoom,           // the structured-append block leaves a segment no room for its data
     NoData,           // empty data outside structured append
+    NotInCodePage,    // text with a character code page 949 cannot hold
 };
 
 // English text of an error for dialogs and logs; empty for None.
@@ -136,7 +137,8 @@ public:
     QByteArray PDFStructuredAppendAddresse;
     int PDFStructuredAppendFileSize = 0; // 0: not sent
 
-    // The data as text; characters outside code page 949 become '?'.
+    // The data as text. A character code page 949 cannot hold is refused:
+    // the build fails with NotInCodePage while Code is what this set.
     QString CodeText() const;
     void SetCodeText(const QString& text);
 
@@ -189,4 +191,5 @@ private:
     int FLastFormat = -1;
     std::vector<int> FLastCodewords;
     std::vector<int> FSegmentStarts;
+    Cp949Entry FCodeText;
 };

@@ -26,6 +26,8 @@ const QString kNumericCharacterError =
     QStringLiteral("Configuration not possible, character not supported in numeric mode");
 const QString kSegmentError = QStringLiteral("Configuration not possible, segment= ");
 const QString kNoDataError = QStringLiteral("Configuration not possible, no data");
+const QString kCodePageError =
+    QStringLiteral("Configuration not possible, character not in code page 949, position= ");
 
 int CeilDiv(int a, int b)
 {
@@ -303,7 +305,7 @@ QString TPDF417::CodeText() const
 
 void TPDF417::SetCodeText(const QString& text)
 {
-    Code = platform::toCp949(text);
+    Code = FCodeText.Take(text);
 }
 
 void TPDF417::resetMacroPDF()
@@ -348,7 +350,9 @@ void TPDF417::BuildSymbol(QPainter* canvas)
     if (BarHeightPixels == 0)
         BarHeightPixels = 6;
 
-    if (PDFMacroSegment >= MaxSegments)
+    if (const int refused = FCodeText.RefusedIn(Code); refused >= 0)
+        FLastBuild = Failure(kCodePageError + QString::number(refused + 1));
+    else if (PDFMacroSegment >= MaxSegments)
         FLastBuild = Failure(kSegmentError + QString::number(PDFMacroSegment));
     else
         FLastBuild = EncodePDF417(Code, Options());

@@ -91,6 +91,8 @@ public:
     // ---- data and encoding
     QByteArray Code = "This is a PDF417 Barcode"; // code page 949 bytes
     QString CodeText() const;
+    // A character code page 949 cannot hold is refused: the build fails
+    // with its position while Code is what this set.
     void SetCodeText(const QString& text);
 
     TPDFEncoding PDFMode = PDF417_BINARY;
@@ -151,4 +153,5 @@ private:
     int FPDFMacroSegmentCount = -1;
     std::vector<int> FSegmentStarts;
     PDF417Symbol FLastBuild;
+    Cp949Entry FCodeText;
 };

@@ -94,4 +94,31 @@ QString fromCp949(const QByteArray& bytes)
     return QString::fromUtf8(utf8);
 }
 
+int Cp949Unrepresentable(const QString& text)
+{
+    const qsizetype size = text.size();
+    qsizetype ascii = 0;
+    while (ascii < size && text[ascii].unicode() < 0x80)
+        ++ascii;
+    if (ascii == size)
+        return -1;
+    // UTF-8 would turn a lone surrogate into a character the code page may
+    // hold, so those are found first.
+    for (qsizetype i = ascii; i < size; ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return static_cast<int>(i);
+    }
+    QByteArray utf8 = text.toUtf8();
+    QByteArray out;
+    Converter converter("CP949", "UTF-8");
+    char* in = utf8.data();
+    size_t inLeft = static_cast<size_t>(utf8.size());
+    if (converter.convert(in, inLeft, out))
+        return -1;
+    return static_cast<int>(QString::fromUtf8(utf8.constData(), in - utf8.constData()).size());
+}
+
 }  // namespace platform

@@ -13,4 +13,9 @@ QByteArray toCp949(const QString& text);
 // Bytes that are not valid code page 949 become U+FFFD, one per bad byte.
 QString fromCp949(const QByteArray& bytes);
 
+// The index (in UTF-16 units) of the first character of `text` that code
+// page 949 cannot hold, a lone surrogate included; -1 when it holds them
+// all. For data that must not silently turn a character into '?'.
+int Cp949Unrepresentable(const QString& text);
+
 }  // namespace platform

@@ -36,6 +36,25 @@ TEST(Cp949, UnrepresentableCharactersAreReplacedVisibly)
     EXPECT_EQ(toCp949(QStringLiteral("\u0E01\u0E02")), QByteArray("??"));
 }
 
+TEST(Cp949, FirstUnrepresentableCharacter)
+{
+    struct Case {
+        QString text;
+        int index;
+    };
+    const Case cases[] = {
+        {QString(), -1},
+        {QStringLiteral("A1 b~"), -1},
+        {QStringLiteral("한글 라벨 똠방각하"), -1},
+        {QString::fromUtf8("A\xF0\x9F\x98\x80" "B"), 1},   // an emoji: a surrogate pair
+        {QStringLiteral("1234567\u00E9"), 7},                   // e acute
+        {QStringLiteral("가나\u0E01"), 2},                       // Thai after Hangul
+        {QStringLiteral("ab") + QChar(0xD800) + QStringLiteral("c"), 2}, // a lone surrogate
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::Cp949Unrepresentable(c.text), c.index) << c.text.toStdString();
+}
+
 TEST(Cp949, InvalidBytesDecodeAsReplacementCharacters)
 {
     EXPECT_EQ(fromCp949(QByteArray::fromHex("41ff42")), QStringLiteral("A\uFFFDB"));
