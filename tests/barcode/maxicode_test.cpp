@@ -1,11 +1,10 @@
 #include "barcode/maxicode.h"
 #include "barcode/maxicode_tables.h"
 
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
 #include <zint.h>
 
 #include "platform/cp949.h"
+#include "symbol_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -51,19 +50,12 @@ struct Read {
 
 Read Decode(const QImage& picture)
 {
-    const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(gray.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::MaxiCode);
-    hints.setIsPure(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    const ZXing::Result result = ReadSymbol(picture, ZXing::BarcodeFormat::MaxiCode, true);
     Read read;
     read.valid = result.isValid();
     if (!read.valid)
         return read;
-    const ZXing::ByteArray& bytes = result.bytes();
-    read.bytes = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    read.bytes = ResultBytes(result);
     read.mode = result.ecLevel();
     read.index = result.sequenceIndex();
     read.count = result.sequenceSize();

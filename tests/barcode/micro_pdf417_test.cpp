@@ -25,8 +25,7 @@
 // - a run of 13 or more digits makes it use numeric compaction, which it
 //   writes like ours (latch 902, groups of 44);
 // - capitals alone stay in the text alpha sub-mode, after a leading 900
-//   just as ours. Blanks it keeps in alpha where this encoder takes the
-//   mixed sub-mode, so the text cases carry none.
+//   just as ours.
 // Given the column count, zint takes the fewest rows that hold the data, so
 // data that fills the format's room exactly lands in the same format.
 

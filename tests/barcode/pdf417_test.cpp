@@ -3,8 +3,8 @@
 #include "barcode/pdf417_compaction.h"
 #include "barcode/pdf417_error_correction.h"
 #include "barcode/pdf417_patterns.h"
-#include "pattern_decoding.h"
 #include "platform/cp949.h"
+#include "symbol_reading.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -39,48 +39,15 @@ std::vector<int> Runs(std::uint32_t pattern, int count)
     return runs;
 }
 
-// Module rows as an image: `module` pixels per module, `rowHeight` pixels
-// per row, a quiet zone of four modules.
-QImage Render(const std::vector<std::string>& rows, int module = 2, int rowHeight = 6)
-{
-    const int quiet = 4 * module;
-    const int width = rows.empty() ? 1 : static_cast<int>(rows.front().size());
-    QImage image(width * module + 2 * quiet, static_cast<int>(rows.size()) * rowHeight + 2 * quiet,
-                 QImage::Format_Grayscale8);
-    image.fill(255);
-    QPainter painter(&image);
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c)
-            if (rows[r][c] == '1')
-                painter.fillRect(quiet + static_cast<int>(c) * module, quiet + static_cast<int>(r) * rowHeight, module,
-                                 rowHeight, Qt::black);
-    return image;
-}
-
-ZXing::Result Read(const QImage& picture)
-{
-    const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(gray.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::PDF417);
-    hints.setTryHarder(true);
-    return ZXing::ReadBarcode(view, hints);
-}
-
 // The raw bytes zxing reads, or "<unread>".
 QByteArray DecodeBytes(const QImage& picture)
 {
-    const ZXing::Result result = Read(picture);
-    if (!result.isValid())
-        return "<unread>";
-    const ZXing::ByteArray& bytes = result.bytes();
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    return ResultBytes(ReadSymbol(picture, ZXing::BarcodeFormat::PDF417));
 }
 
 QByteArray DecodeSymbol(const PDF417Symbol& symbol, bool truncated = false)
 {
-    return DecodeBytes(Render(PDF417ModuleRows(symbol, truncated)));
+    return DecodeBytes(RenderModuleRows(PDF417ModuleRows(symbol, truncated)));
 }
 
 PDF417Symbol Encode(const QByteArray& data, TPDFEncoding mode = PDF417_BINARY, int level = 0, int columns = 10,
@@ -444,7 +411,7 @@ TEST(PDF417EngineTest, EveryLevelDecodes)
         ASSERT_TRUE(symbol.isValid()) << level << " " << symbol.error.toStdString();
         EXPECT_EQ(symbol.ecLevel, level);
         EXPECT_EQ(static_cast<int>(symbol.codewords.size()) - symbol.codewords[0], 2 << level) << level;
-        EXPECT_EQ(DecodeBytes(Render(PDF417ModuleRows(symbol, false), 1, 3)), data) << "level " << level;
+        EXPECT_EQ(DecodeBytes(RenderModuleRows(PDF417ModuleRows(symbol, false), 1, 3)), data) << "level " << level;
     }
 }
 
@@ -758,7 +725,8 @@ TEST(PDF417MacroTest, PreparedSegmentsDecodeToTheData)
             control.PDFMacroSegment = segment;
             control.BuildSymbol(nullptr);
             ASSERT_TRUE(control.LastBuild().isValid()) << segment;
-            const ZXing::Result result = Read(Render(PDF417ModuleRows(control.LastBuild(), false)));
+            const ZXing::Result result =
+                ReadSymbol(RenderModuleRows(PDF417ModuleRows(control.LastBuild(), false)), ZXing::BarcodeFormat::PDF417);
             ASSERT_TRUE(result.isValid()) << "mode " << c.mode << " segment " << segment;
             EXPECT_EQ(result.sequenceIndex(), segment);
             EXPECT_EQ(result.sequenceSize(), count);
