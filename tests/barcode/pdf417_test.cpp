@@ -13,8 +13,11 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -329,6 +332,79 @@ TEST(PDF417CompactionTest, TextValuesFollowTheSubModes)
     EXPECT_EQ(cut.consumed, 2);
     EXPECT_EQ(PDF417PackTextValues(std::vector<int>{0, 1}), (std::vector<int>{1}));
     EXPECT_EQ(PDF417PackTextValues(std::vector<int>{0, 28, 26}), (std::vector<int>{28, 26 * 30 + 29}));
+}
+
+// The fewest values, as a plain search over every latch and shift finds
+// them, for all short texts over characters of each kind (one sub-mode,
+// the blank, CR and LF) and for longer random texts; the longer ones also
+// read back through zxing.
+TEST(PDF417CompactionTest, TextTakesTheFewestValuesAndReadsBack)
+{
+    // The sub-modes' characters, and the one-value latches between them.
+    const QByteArray holds[4] = {
+        QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ "),
+        QByteArray("abcdefghijklmnopqrstuvwxyz "),
+        QByteArray("0123456789&\r\t,:#-.$/+%*=^ "),
+        QByteArray(";<>@[\\]_`~!\r\t,:\n-.$/\"|*()?{}'"),
+    };
+    const std::vector<std::pair<int, int>> latches = {{0, 1}, {0, 2}, {1, 2}, {2, 0}, {2, 1}, {2, 3}, {3, 0}};
+    const auto fewest = [&](const QByteArray& text) {
+        const int n = static_cast<int>(text.size());
+        std::vector<std::array<int, 4>> best(static_cast<size_t>(n + 1), {1000, 1000, 1000, 1000});
+        best[0][0] = 0;
+        // Latches never consume a character: settle them at each position
+        // (a few rounds reach every sub-mode), then step on.
+        for (int i = 0; i <= n; ++i) {
+            auto& here = best[static_cast<size_t>(i)];
+            for (int round = 0; round < 3; ++round)
+                for (const auto& [from, to] : latches)
+                    here[static_cast<size_t>(to)] = std::min(here[static_cast<size_t>(to)], here[static_cast<size_t>(from)] + 1);
+            if (i == n)
+                break;
+            auto& next = best[static_cast<size_t>(i + 1)];
+            const char c = text[i];
+            for (int mode = 0; mode < 4; ++mode) {
+                const int cost = here[static_cast<size_t>(mode)];
+                if (holds[mode].contains(c))
+                    next[static_cast<size_t>(mode)] = std::min(next[static_cast<size_t>(mode)], cost + 1);
+                const bool shift = (mode != 3 && holds[3].contains(c)) || (mode == 1 && holds[0].contains(c));
+                if (shift)
+                    next[static_cast<size_t>(mode)] = std::min(next[static_cast<size_t>(mode)], cost + 2);
+            }
+        }
+        return *std::min_element(best.back().begin(), best.back().end());
+    };
+
+    const QByteArray kinds = "Aa1; \r\n,";
+    for (int length = 1; length <= 4; ++length) {
+        int count = 1;
+        for (int k = 0; k < length; ++k)
+            count *= static_cast<int>(kinds.size());
+        for (int index = 0; index < count; ++index) {
+            QByteArray text;
+            for (int k = 0, rest = index; k < length; ++k, rest /= static_cast<int>(kinds.size()))
+                text += kinds[rest % kinds.size()];
+            const PDF417TextValues compacted = PDF417CompactText(text, 0, 1000);
+            ASSERT_EQ(static_cast<int>(compacted.values.size()), fewest(text)) << text.toHex().toStdString();
+        }
+    }
+
+    QByteArray alphabet = "\r\n\t";
+    for (char c = 32; c < 127; ++c)
+        alphabet += c;
+    std::mt19937 random(17);
+    for (int round = 0; round < 40; ++round) {
+        QByteArray text;
+        const int length = 1 + static_cast<int>(random() % 80);
+        // Runs of one kind now and then, so that latching pays.
+        while (text.size() < length) {
+            const char c = alphabet[static_cast<qsizetype>(random() % alphabet.size())];
+            text += QByteArray(1 + static_cast<int>(random() % 3 == 0 ? random() % 5 : 0), c);
+        }
+        const PDF417TextValues compacted = PDF417CompactText(text, 0, 1000);
+        EXPECT_EQ(static_cast<int>(compacted.values.size()), fewest(text)) << text.toStdString();
+        EXPECT_EQ(DecodeSymbol(Encode(text, PDF417_TEXT, 1, 6)), text);
+    }
 }
 
 TEST(PDF417CompactionTest, MacroControlBlock)
