@@ -91,9 +91,9 @@ struct MaxicodeSymbol {
 // fields from the message (appended to country and serviceClass). Nothing
 // is built, and `error` says why, for a mode outside 2..6, carrier fields
 // the primary message cannot hold, structured append numbers outside
-// 1 <= position <= count <= 8, or more secondary codewords than the mode
-// holds (84 in modes 2 and 3, 9 + 84 in modes 4 and 6, 9 + 68 in mode 5,
-// two fewer with structured append).
+// 1 <= position <= count <= 8, an empty message in modes 4 to 6, or more
+// secondary codewords than the mode holds (84 in modes 2 and 3, 9 + 84 in
+// modes 4 and 6, 9 + 68 in mode 5, two fewer with structured append).
 MaxicodeSymbol BuildMaxicode(MaxicodeInput input);
 
 // Pixel sizes for a printer resolution and a nominal symbol width.

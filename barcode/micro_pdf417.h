@@ -71,9 +71,10 @@ struct MicroPDF417Encoding {
 };
 
 // Encodes data[start..] in the request's compaction. Outside structured
-// append everything must fit, otherwise nothing is encoded; in a
-// structured-append segment the first character that does not fit ends the
-// segment, and `stop` tells where the next one begins.
+// append the data must not be empty and everything must fit, otherwise
+// nothing is encoded; in a structured-append segment the first character
+// that does not fit ends the segment, and `stop` tells where the next one
+// begins.
 MicroPDF417Encoding MicroPDF417Encode(const MicroPDF417Request& request);
 
 // ---- rows

@@ -56,9 +56,9 @@ struct PDF417Symbol {
 
 // The codewords of data[dataStart ..] in the given mode.
 //
-// Without a macro segment the whole data must fit one symbol: a character
-// the mode cannot hold or data the symbol cannot take is an error, never a
-// silently shortened symbol. With a macro segment the symbol takes what fits
+// Without a macro segment the whole data must fit one symbol: empty data, a
+// character the mode cannot hold or data the symbol cannot take is an
+// error, never an empty or silently shortened symbol. With a macro segment the symbol takes what fits
 // (up to dataEnd) and nextStart tells where the next segment begins. A macro
 // symbol always keeps one codeword for the closing terminator, so that the
 // ranges measured before the segment count is known still fit once the last
