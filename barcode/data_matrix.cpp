@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <span>
 
 namespace {
@@ -128,11 +129,20 @@ void C40Values(int c, bool text, std::vector<int>& values)
     }
 }
 
+// How many values C40Values writes for `c`, without writing them: the
+// look-ahead asks this for every character it weighs. One value for the
+// blank, the digits and the letters of the basic set (capitals in C40,
+// small letters in Text), two for the rest, two more above 127.
 int C40Count(int c, bool text)
 {
-    std::vector<int> values;
-    C40Values(c, text, values);
-    return static_cast<int>(values.size());
+    int count = 1;
+    if (c >= 128) {
+        count = 3;
+        c -= 128;
+    }
+    const char first = text ? 'a' : 'A';
+    const bool basic = c == ' ' || IsDigit(c) || (c >= first && c <= first + 25);
+    return basic ? count : count + 1;
 }
 
 // Where the data's closing C40/Text unlatch sits, for the size choice that
@@ -260,6 +270,7 @@ void EncodeAuto(const Chars& chars, std::vector<int>& out, Ending& ending)
     Mode mode = kAscii;
     size_t i = 0;
     const size_t n = chars.size();
+    std::vector<int> packed; // one C40/Text stretch, kept for the next
     while (i < n) {
         if (mode == kAscii) {
             if (n - i == 2 && (DigitAt(chars, i) || DigitAt(chars, i + 1))) {
@@ -301,7 +312,7 @@ void EncodeAuto(const Chars& chars, std::vector<int>& out, Ending& ending)
             mode = kAscii;
             continue;
         }
-        std::vector<int> packed;
+        packed.clear();
         for (size_t k = i; k < j; ++k)
             C40Values(chars[k].code, text, packed);
         PackC40(packed, out);
@@ -373,7 +384,12 @@ std::vector<DataMatrixChar> DataMatrixProcessTilde(const QByteArray& data)
             out.push_back({241, 241, words});
             i += 7;
         } else if (e == 'd' && digits(i + 2, 3) >= 0) {
-            out.push_back({std::min(digits(i + 2, 3), 255), 0, {}});
+            // A byte has no value above 255: such data is refused whole
+            // rather than built with some other byte in its place.
+            const int value = digits(i + 2, 3);
+            if (value > 255)
+                return {};
+            out.push_back({value, 0, {}});
             i += 4;
         }
         // any other character after the tilde: the tilde is dropped and the
@@ -387,6 +403,9 @@ namespace {
 std::vector<int> Encode(const std::vector<DataMatrixChar>& chars, DataMatrixEncoding encoding, Ending& ending)
 {
     std::vector<int> out;
+    // Seldom more than a codeword a character; the stream grows to the
+    // symbol's full length later.
+    out.reserve(chars.size() + 8);
     switch (encoding) {
     case DataMatrixEncoding::C40:
     case DataMatrixEncoding::Text:
@@ -449,6 +468,7 @@ std::vector<int> DataMatrixCodewordStream(std::vector<int> data, DataMatrixForma
     const int dataCount = a.dataWords;
     if (static_cast<int>(data.size()) > dataCount)
         return {};
+    data.reserve(static_cast<size_t>(dataCount + a.checkWords));
     // Pads after the first are randomised so that a short message does not
     // leave a regular pattern over the rest of the symbol.
     if (static_cast<int>(data.size()) < dataCount)
@@ -460,27 +480,29 @@ std::vector<int> DataMatrixCodewordStream(std::vector<int> data, DataMatrixForma
             v -= 254;
         data.push_back(v);
     }
-    std::vector<int> stream(static_cast<size_t>(dataCount + a.checkWords));
-    std::copy(data.begin(), data.end(), stream.begin());
+    // The stream is the data followed by room for the check words; each
+    // block is gathered into one scratch buffer and its check words go to a
+    // flat table, block after block.
+    data.resize(static_cast<size_t>(dataCount + a.checkWords));
+    const int longest = (dataCount + a.blocks - 1) / a.blocks;
+    std::vector<int> scratch(static_cast<size_t>(longest + a.checkPerBlock + a.blocks * a.checkPerBlock));
+    int* const checks = scratch.data() + longest + a.checkPerBlock;
     // Round-robin blocks: a damaged area then spreads its errors over all
     // blocks. Blocks beyond dataCount % blocks are one word shorter (C144X144).
-    std::vector<std::vector<int>> checks(static_cast<size_t>(a.blocks));
     for (int b = 0; b < a.blocks; ++b) {
-        std::vector<int> block;
+        int n = 0;
         for (int i = b; i < dataCount; i += a.blocks)
-            block.push_back(data[static_cast<size_t>(i)]);
-        const int n = static_cast<int>(block.size());
-        block.resize(static_cast<size_t>(n + a.checkPerBlock));
-        RSEncode256(std::span<int>(block), n, a.checkPerBlock);
-        checks[static_cast<size_t>(b)].assign(block.begin() + n, block.end());
+            scratch[static_cast<size_t>(n++)] = data[static_cast<size_t>(i)];
+        RSEncode256(std::span<int>(scratch.data(), static_cast<size_t>(n + a.checkPerBlock)), n, a.checkPerBlock);
+        std::copy_n(scratch.data() + n, a.checkPerBlock, checks + b * a.checkPerBlock);
     }
     // The round robin runs on through the check words: with C144X144's
     // 1558 data words the first check word belongs to the ninth block.
     for (int m = 0; m < a.checkWords; ++m) {
         const int b = (dataCount + m) % a.blocks;
-        stream[static_cast<size_t>(dataCount + m)] = checks[static_cast<size_t>(b)][static_cast<size_t>(m / a.blocks)];
+        data[static_cast<size_t>(dataCount + m)] = checks[b * a.checkPerBlock + m / a.blocks];
     }
-    return stream;
+    return data;
 }
 
 namespace {
@@ -613,17 +635,16 @@ private:
 
 } // namespace
 
-DataMatrixSymbol DataMatrixPlace(const std::vector<int>& codewords, DataMatrixFormat format)
+namespace {
+
+// What each module of a size shows, row by row: -1 dark and 0 light for the
+// finder, the clock and the fixed corner, else codeword * 8 + bit + 1 as in
+// Placement. It depends on the size alone, so each is worked out once.
+std::vector<int> BuildLayout(DataMatrixFormat format)
 {
-    DataMatrixSymbol symbol;
-    if (format == F::Auto)
-        return symbol;
     const DataMatrixAttributes& a = DataMatrixSymbolAttributes(format);
-    symbol.format = format;
-    symbol.rows = a.rows;
-    symbol.columns = a.columns;
-    symbol.modules.assign(static_cast<size_t>(a.rows * a.columns), false);
-    auto set = [&symbol](int r, int c, bool dark) { symbol.modules[static_cast<size_t>(r * symbol.columns + c)] = dark; };
+    std::vector<int> layout(static_cast<size_t>(a.rows * a.columns), 0);
+    auto set = [&](int r, int c, int value) { layout[static_cast<size_t>(r * a.columns + c)] = value; };
 
     // Finder (solid left and bottom edge) and clock (alternating top and
     // right edge) of every region; regions are as tall and wide as their
@@ -633,12 +654,12 @@ DataMatrixSymbol DataMatrixPlace(const std::vector<int>& codewords, DataMatrixFo
     for (int top = 0; top < a.rows; top += blockRows) {
         for (int left = 0; left < a.columns; left += blockCols) {
             for (int r = 0; r < blockRows; ++r) {
-                set(top + r, left, true);
-                set(top + r, left + blockCols - 1, r % 2 == 1);
+                set(top + r, left, -1);
+                set(top + r, left + blockCols - 1, r % 2 == 1 ? -1 : 0);
             }
             for (int c = 0; c < blockCols; ++c) {
-                set(top, left + c, c % 2 == 0);
-                set(top + blockRows - 1, left + c, true);
+                set(top, left + c, c % 2 == 0 ? -1 : 0);
+                set(top + blockRows - 1, left + c, -1);
             }
         }
     }
@@ -647,16 +668,47 @@ DataMatrixSymbol DataMatrixPlace(const std::vector<int>& codewords, DataMatrixFo
     for (int r = 0; r < a.mappingRows; ++r) {
         for (int c = 0; c < a.mappingColumns; ++c) {
             const int cell = placement.At(r, c);
-            bool dark = cell == Placement::kFixedDark;
-            if (cell > 0) {
-                const size_t word = static_cast<size_t>((cell - 1) / 8);
-                const int bit = (cell - 1) % 8;
-                dark = word < codewords.size() && (codewords[word] & (0x80 >> bit)) != 0;
-            }
             const int row = r / a.regionRows * blockRows + 1 + r % a.regionRows;
             const int col = c / a.regionColumns * blockCols + 1 + c % a.regionColumns;
-            set(row, col, dark);
+            set(row, col, cell > 0 ? cell : cell == Placement::kFixedDark ? -1 : 0);
         }
+    }
+    return layout;
+}
+
+const std::vector<int>& Layout(DataMatrixFormat format)
+{
+    static std::array<std::once_flag, DataMatrixFormatCount> once;
+    static std::array<std::vector<int>, DataMatrixFormatCount> layouts;
+    const auto index = static_cast<size_t>(static_cast<int>(format) - 1);
+    std::call_once(once[index], [&] { layouts[index] = BuildLayout(format); });
+    return layouts[index];
+}
+
+} // namespace
+
+DataMatrixSymbol DataMatrixPlace(const std::vector<int>& codewords, DataMatrixFormat format)
+{
+    DataMatrixSymbol symbol;
+    if (format == F::Auto)
+        return symbol;
+    const DataMatrixAttributes& a = DataMatrixSymbolAttributes(format);
+    symbol.format = format;
+    symbol.rows = a.rows;
+    symbol.columns = a.columns;
+    // A value outside the sizes is laid out as the attributes take it: C10X10.
+    const int index = static_cast<int>(format);
+    const std::vector<int>& layout = Layout(index >= 1 && index <= DataMatrixFormatCount ? format : F::C10X10);
+    symbol.modules.resize(layout.size());
+    const size_t words = codewords.size();
+    std::uint8_t* const out = symbol.modules.data();
+    for (size_t i = 0; i < layout.size(); ++i) {
+        const int cell = layout[i];
+        // Computed without branching on the data: codeword bits are as good
+        // as random, and a branch on each would be mispredicted half the time.
+        const size_t word = static_cast<size_t>(std::max(cell - 1, 0) >> 3);
+        const int bit = word < words ? (codewords[word] >> (7 - ((cell - 1) & 7))) & 1 : 0;
+        out[i] = static_cast<std::uint8_t>(cell > 0 ? bit : cell < 0);
     }
     return symbol;
 }

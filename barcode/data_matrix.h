@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class QPainter;
@@ -51,7 +52,8 @@ struct DataMatrixChar {
     std::vector<int> attached;
 };
 
-// The working text of `data` with the "~" escapes resolved.
+// The working text of `data` with the "~" escapes resolved; empty when a
+// "~d" escape asks for a byte above 255, which refuses the data.
 std::vector<DataMatrixChar> DataMatrixProcessTilde(const QByteArray& data);
 
 // Data codewords in the given encodation (Auto: the mode switching by the
@@ -74,10 +76,10 @@ struct DataMatrixSymbol {
     DataMatrixFormat format = DataMatrixFormat::Auto;
     int rows = 0;
     int columns = 0;
-    std::vector<bool> modules;
+    std::vector<std::uint8_t> modules; // 1 dark, 0 light
 
     bool isEmpty() const { return modules.empty(); }
-    bool dark(int row, int column) const { return modules[static_cast<size_t>(row * columns + column)]; }
+    bool dark(int row, int column) const { return modules[static_cast<size_t>(row * columns + column)] != 0; }
 };
 
 // The module matrix of a full codeword stream in the given size (finder and
@@ -96,8 +98,8 @@ struct DataMatrixFittedData {
 DataMatrixFittedData DataMatrixFitData(const std::vector<DataMatrixChar>& chars, DataMatrixEncoding encoding,
                                        DataMatrixFormat preferred);
 
-// Encodes and builds; empty data or data that fits no size gives an empty
-// symbol.
+// Encodes and builds; empty data, a refused tilde escape or data that fits
+// no size gives an empty symbol.
 DataMatrixSymbol BuildDataMatrix(const QByteArray& data, DataMatrixEncoding encoding = DataMatrixEncoding::Ascii,
                                  DataMatrixFormat preferred = DataMatrixFormat::Auto, bool processTilde = false);
 

@@ -11,13 +11,16 @@ QString TDatamatrix::CodeText() const
 
 void TDatamatrix::SetCodeText(const QString& text)
 {
-    Code = platform::toCp949(text);
+    Code = FCodeText.Take(text);
 }
 
 void TDatamatrix::BuildSymbol()
 {
     rebuild = false;
-    FSymbol = BuildDataMatrix(Code, Encoding, PreferredFormat, ProcessTilde);
+    if (FCodeText.RefusedIn(Code) >= 0)
+        FSymbol = DataMatrixSymbol();
+    else
+        FSymbol = BuildDataMatrix(Code, Encoding, PreferredFormat, ProcessTilde);
 }
 
 void TDatamatrix::DrawSymbol(QPainter& painter)

@@ -35,15 +35,16 @@ public:
     int Margin = 30;
     bool rebuild = true;
 
-    // The data as text; characters outside code page 949 become '?'.
+    // The data as text. A character code page 949 cannot hold is refused:
+    // no symbol is built while Code is what this set.
     QString CodeText() const;
     void SetCodeText(const QString& text);
 
     // ---- results of the last build and drawing
     TFormat CalculatedFormat() const { return FSymbol.format; }
-    // False when the last build found no symbol (empty data, data no size
-    // holds, or raw codewords outside 1..255): the drawing then shows only
-    // the background.
+    // False when the last build found no symbol (empty data, a refused
+    // character or tilde escape, data no size holds, or raw codewords
+    // outside 1..255): the drawing then shows only the background.
     bool SymbolBuilt() const { return !FSymbol.isEmpty(); }
     const DataMatrixSymbol& Symbol() const { return FSymbol; }
 
@@ -60,4 +61,5 @@ private:
     QSize Margins() const override;
 
     DataMatrixSymbol FSymbol;
+    Cp949Entry FCodeText;
 };

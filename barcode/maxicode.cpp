@@ -41,9 +41,10 @@ constexpr char kGroupSeparator = 0x1D;
 
 // ------------------------------------------------------------ text
 
-QByteArray MaxicodeProcessTilde(const QByteArray& data)
+std::optional<QByteArray> MaxicodeProcessTilde(const QByteArray& data)
 {
     QByteArray out;
+    out.reserve(data.size());
     const qsizetype n = data.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char c = data[i];
@@ -63,7 +64,12 @@ QByteArray MaxicodeProcessTilde(const QByteArray& data)
             out += '~'; // not an escape; dropping it would lose a character
             continue;
         }
-        out += static_cast<char>(std::min(code.toInt(), 255));
+        // No byte is above 255: the data is refused rather than built with
+        // some other byte in its place.
+        const int value = code.toInt();
+        if (value > 255)
+            return std::nullopt;
+        out += static_cast<char>(value);
         i += 3;
     }
     return out;
@@ -93,43 +99,58 @@ MaxicodeEncoded MaxicodeEncodeSecondary(const QByteArray& text, int limit)
         return true;
     };
 
+    // One step's codewords: at most a numeric shift and its five.
+    struct Step {
+        int words[6];
+        int count = 0;
+        void add(int word) { words[count++] = word; }
+    };
+
+    out.reserve(static_cast<size_t>(std::min(n + 8, limit)));
     int set = MaxicodeSetA;
     int i = 0;
     while (i < n) {
-        std::vector<int> step;
+        Step step;
         int used = 1;
         int next = set;
         if (nineDigits(i)) {
-            const int number = text.mid(i, 9).toInt();
-            step = {MaxicodeNumericShift, (number >> 24) & 63, (number >> 18) & 63, (number >> 12) & 63,
-                    (number >> 6) & 63, number & 63};
+            int number = 0;
+            for (int k = 0; k < 9; ++k)
+                number = number * 10 + (byteAt(i + k) - '0');
+            step.add(MaxicodeNumericShift);
+            for (int shift = 24; shift >= 0; shift -= 6)
+                step.add((number >> shift) & 63);
             used = 9;
         } else if (in(set, i)) {
-            step = {value(set, i)};
+            step.add(value(set, i));
         } else if (set == MaxicodeSetA && in(MaxicodeSetB, i)) {
-            step = {MaxicodeShiftAB, value(MaxicodeSetB, i)};
-            if (in(MaxicodeSetB, i + 1) && !in(MaxicodeSetA, i + 1)) {
-                step[0] = MaxicodeLatch;
+            const bool latch = in(MaxicodeSetB, i + 1) && !in(MaxicodeSetA, i + 1);
+            step.add(latch ? MaxicodeLatch : MaxicodeShiftAB);
+            step.add(value(MaxicodeSetB, i));
+            if (latch)
                 next = MaxicodeSetB;
-            }
         } else if (set == MaxicodeSetB && in(MaxicodeSetA, i)) {
             const int k = run(MaxicodeSetA, i, 4);
             if (k == 4) {
-                step = {MaxicodeLatch, value(MaxicodeSetA, i)};
+                step.add(MaxicodeLatch);
+                step.add(value(MaxicodeSetA, i));
                 next = MaxicodeSetA;
             } else if (k >= 2) {
-                step = {k == 3 ? MaxicodeThreeShiftA : MaxicodeTwoShiftA};
+                step.add(k == 3 ? MaxicodeThreeShiftA : MaxicodeTwoShiftA);
                 for (int j = 0; j < k; ++j)
-                    step.push_back(value(MaxicodeSetA, i + j));
+                    step.add(value(MaxicodeSetA, i + j));
                 used = k;
             } else {
-                step = {MaxicodeShiftAB, value(MaxicodeSetA, i)};
+                step.add(MaxicodeShiftAB);
+                step.add(value(MaxicodeSetA, i));
             }
         } else if (set != MaxicodeSetA && set != MaxicodeSetB && in(MaxicodeSetA, i)) {
-            step = {MaxicodeLatchAFromCDE, value(MaxicodeSetA, i)};
+            step.add(MaxicodeLatchAFromCDE);
+            step.add(value(MaxicodeSetA, i));
             next = MaxicodeSetA;
         } else if (set != MaxicodeSetA && set != MaxicodeSetB && in(MaxicodeSetB, i)) {
-            step = {MaxicodeLatch, value(MaxicodeSetB, i)};
+            step.add(MaxicodeLatch);
+            step.add(value(MaxicodeSetB, i));
             next = MaxicodeSetB;
         } else {
             // A byte only C, D or E hold. Its shift read twice locks the set:
@@ -138,17 +159,18 @@ MaxicodeEncoded MaxicodeEncodeSecondary(const QByteArray& text, int limit)
             const int shift = MaxicodeShiftC + (target - MaxicodeSetC);
             const bool lock = (set == MaxicodeSetA || set == MaxicodeSetB) ? run(target, i, 4) == 4
                                                                               : in(target, i + 1);
-            step = {shift, value(target, i)};
             if (lock) {
-                step.insert(step.begin(), shift);
+                step.add(shift);
                 next = target;
             }
+            step.add(shift);
+            step.add(value(target, i));
         }
-        if (static_cast<int>(out.size() + step.size()) > limit) {
+        if (static_cast<int>(out.size()) + step.count > limit) {
             result.complete = false;
             break;
         }
-        out.insert(out.end(), step.begin(), step.end());
+        out.insert(out.end(), step.words, step.words + step.count);
         i += used;
         set = next;
     }
@@ -221,19 +243,6 @@ QString CarrierPrimary(int mode, const MaxicodeInput& in, std::array<int, 20>& w
 
 } // namespace
 
-bool MaxicodeSymbol::dark(int row, int column) const
-{
-    if (isEmpty())
-        return false;
-    const int module = MaxicodeModule(row, column);
-    if (module < 0)
-        return true;
-    if (module == 0)
-        return false;
-    const int word = codewords[static_cast<size_t>((module - 1) / 6)];
-    return ((word >> (5 - (module - 1) % 6)) & 1) != 0;
-}
-
 MaxicodeSymbol BuildMaxicode(MaxicodeInput in)
 {
     MaxicodeSymbol symbol;
@@ -270,6 +279,12 @@ MaxicodeSymbol BuildMaxicode(MaxicodeInput in)
         }
         secondary = {MaxicodePad, ((in.positionOfCode - 1) << 3) | (in.numberOfCodes - 1)};
     }
+    // Modes 4 to 6 carry nothing but the message; modes 2 and 3 carry the
+    // postal code and their fields even when it is empty.
+    if (mode >= 4 && in.message.isEmpty()) {
+        symbol.error = QStringLiteral("There is no data to encode");
+        return symbol;
+    }
     const int capacity = Capacity(mode);
     const MaxicodeEncoded encoded =
         MaxicodeEncodeSecondary(in.message, MaxicodeCodewordCount - static_cast<int>(secondary.size()));
@@ -305,14 +320,17 @@ MaxicodeSymbol BuildMaxicode(MaxicodeInput in)
     const int halfCheck = mode == 5 ? 28 : 20;
     symbol.codewords.assign(MaxicodeCodewordCount, 0);
     std::copy(primary.begin(), primary.end(), symbol.codewords.begin());
+    std::array<int, 62> half{};
     for (int parity = 0; parity < 2; ++parity) {
-        std::vector<int> half(static_cast<size_t>(halfData + halfCheck));
         for (int j = 0; j < halfData; ++j)
             half[static_cast<size_t>(j)] = block[2 * j + parity];
-        RSEncode64(std::span<int>(half), halfData, halfCheck);
+        RSEncode64(std::span<int>(half.data(), static_cast<size_t>(halfData + halfCheck)), halfData, halfCheck);
         for (int j = 0; j < halfData + halfCheck; ++j)
             symbol.codewords[static_cast<size_t>(20 + 2 * j + parity)] = half[static_cast<size_t>(j)];
     }
+
+    MaxicodeLayModules(std::span<const int, MaxicodeCodewordCount>(symbol.codewords.data(), MaxicodeCodewordCount),
+                       symbol.modules);
     return symbol;
 }
 
@@ -426,7 +444,7 @@ QString TMaxicode::dataText() const
 
 void TMaxicode::setDataText(const QString& text)
 {
-    data = platform::toCp949(text);
+    data = FDataText.Take(text);
 }
 
 void TMaxicode::setResolution(int dpi)
@@ -452,8 +470,28 @@ void TMaxicode::SetBounds(int width, int height)
 
 void TMaxicode::paintBarcode(QPainter& canvas)
 {
+    // Data refused before it reaches the encoder leaves only the background.
+    const auto refuse = [&](const QString& error) {
+        FSymbol = MaxicodeSymbol();
+        FSymbol.mode = mode;
+        FSymbol.error = error;
+        PaintMaxicode(canvas, FSymbol, FGeometry, platform::toQColor(BarColor), platform::toQColor(BackColor));
+    };
+    if (const int refused = FDataText.RefusedIn(data); refused >= 0) {
+        refuse(QStringLiteral("The character at position %1 is not in code page 949").arg(refused + 1));
+        return;
+    }
     MaxicodeInput input;
-    input.message = processTilde ? MaxicodeProcessTilde(data) : data;
+    if (processTilde) {
+        const std::optional<QByteArray> message = MaxicodeProcessTilde(data);
+        if (!message) {
+            refuse(QStringLiteral("A tilde escape above ~255 names no byte"));
+            return;
+        }
+        input.message = *message;
+    } else {
+        input.message = data;
+    }
     input.mode = mode;
     input.zipCode = zipCode;
     input.country = country;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "barcode/maxicode_tables.h"
+#include "barcode/symbol_display.h"
 #include "platform/tcolor.h"
 
 #include <QByteArray>
@@ -9,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -24,10 +27,11 @@ class QPainter;
 inline constexpr int MaxicodeCodewordCount = 144;
 
 // The text with the "~" escapes resolved: "~~" is one "~", "~" and three
-// digits the byte of that decimal value (255 above 255); a "~" with fewer
-// than three characters after it is dropped, and one followed by three
-// characters that are not all digits stays a plain "~".
-QByteArray MaxicodeProcessTilde(const QByteArray& data);
+// digits the byte of that decimal value; a "~" with fewer than three
+// characters after it is dropped, and one followed by three characters that
+// are not all digits stays a plain "~". Nothing when an escape is above 255,
+// which names no byte: such data is refused.
+std::optional<QByteArray> MaxicodeProcessTilde(const QByteArray& data);
 
 // Secondary message codewords of `text` (data only: no closing latch, no
 // pads). Encoding stops before a step that would take it past `limit`
@@ -68,20 +72,28 @@ struct MaxicodeSymbol {
     QString error;
     // All 144 codewords in symbol order; empty when nothing was built.
     std::vector<int> codewords;
+    // The grid row by row, 1 for a dark module; all light when nothing was
+    // built. Laid out once with the codewords, since drawing reads every
+    // module.
+    std::array<std::uint8_t, MaxicodeRows * MaxicodeColumns> modules{};
 
     bool isEmpty() const { return codewords.empty(); }
     // The module at (row, column) is dark: an orientation module or a set
-    // codeword bit. False for an empty symbol.
-    bool dark(int row, int column) const;
+    // codeword bit. False for an empty symbol and outside the grid.
+    bool dark(int row, int column) const
+    {
+        return row >= 0 && row < MaxicodeRows && column >= 0 && column < MaxicodeColumns &&
+               modules[static_cast<size_t>(row * MaxicodeColumns + column)] != 0;
+    }
 };
 
 // Builds the symbol. In modes 2 and 3 an empty zipCode takes the carrier
 // fields from the message (appended to country and serviceClass). Nothing
 // is built, and `error` says why, for a mode outside 2..6, carrier fields
 // the primary message cannot hold, structured append numbers outside
-// 1 <= position <= count <= 8, or more secondary codewords than the mode
-// holds (84 in modes 2 and 3, 9 + 84 in modes 4 and 6, 9 + 68 in mode 5,
-// two fewer with structured append).
+// 1 <= position <= count <= 8, an empty message in modes 4 to 6, or more
+// secondary codewords than the mode holds (84 in modes 2 and 3, 9 + 84 in
+// modes 4 and 6, 9 + 68 in mode 5, two fewer with structured append).
 MaxicodeSymbol BuildMaxicode(MaxicodeInput input);
 
 // Pixel sizes for a printer resolution and a nominal symbol width.
@@ -140,7 +152,9 @@ public:
     int offsetX = 0;
     int offsetY = 0;
 
-    // The data as text; characters code page 949 cannot hold become '?'.
+    // The data as text. A character code page 949 cannot hold is refused:
+    // drawing shows only the background, with Error() saying where, while
+    // data is what this set.
     QString dataText() const;
     void setDataText(const QString& text);
 
@@ -182,4 +196,5 @@ private:
     MaxicodeSymbol FSymbol;
     int FWidth = 200;
     int FHeight = 200;
+    Cp949Entry FDataText;
 };

@@ -152,3 +152,38 @@ int MaxicodeModule(int row, int column)
         return 0;
     return kModules[row][column];
 }
+
+namespace {
+
+// The module map as places in the codewords' bits spread one a byte (bit
+// n - 1 at place n - 1), with two more places after the 864 bits: one
+// always light and one always dark for the fixed modules.
+constexpr int kBits = 144 * 6;
+constexpr auto kPlaces = [] {
+    std::array<std::uint16_t, MaxicodeRows * MaxicodeColumns> places{};
+    for (int row = 0; row < MaxicodeRows; ++row) {
+        for (int column = 0; column < MaxicodeColumns; ++column) {
+            const int module = kModules[row][column];
+            places[static_cast<size_t>(row * MaxicodeColumns + column)] =
+                static_cast<std::uint16_t>(module > 0 ? module - 1 : module == 0 ? kBits : kBits + 1);
+        }
+    }
+    return places;
+}();
+
+} // namespace
+
+void MaxicodeLayModules(std::span<const int, 144> codewords,
+                        std::span<std::uint8_t, MaxicodeRows * MaxicodeColumns> modules)
+{
+    std::array<std::uint8_t, kBits + 2> bits{};
+    for (size_t word = 0; word < codewords.size(); ++word) {
+        const unsigned value = static_cast<unsigned>(codewords[word]);
+        std::uint8_t* const out = bits.data() + word * 6;
+        for (int bit = 0; bit < 6; ++bit)
+            out[bit] = static_cast<std::uint8_t>((value >> (5 - bit)) & 1u);
+    }
+    bits[kBits + 1] = 1;
+    for (size_t k = 0; k < modules.size(); ++k)
+        modules[k] = bits[kPlaces[k]];
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 // MaxiCode (ISO/IEC 16023) facts the encoder builds on: the five code sets
 // with their special codewords and the module map of the 33 x 30 grid.
 
@@ -40,3 +43,8 @@ int MaxicodePrimarySet(unsigned char byte);
 // n > 0 for bit (n - 1) mod 6 of codeword (n - 1) div 6, bit 0 being the
 // codeword's most significant of six. Outside the grid: 0.
 int MaxicodeModule(int row, int column);
+
+// Every module of the grid, row by row (MaxicodeColumns a row), for the 144
+// codewords: 1 dark, 0 light, as MaxicodeModule places them.
+void MaxicodeLayModules(std::span<const int, 144> codewords,
+                        std::span<std::uint8_t, MaxicodeRows * MaxicodeColumns> modules);

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -30,9 +31,8 @@ int FirstInvalid(const QByteArray& data, TMPDFEncoding mode)
                 return i;
         }
     } else if (mode == PDF_TEXT) {
-        PDF417TextSubMode sub = PDF417TextSubMode::Alpha;
         for (int i = 0; i < data.size(); ++i) {
-            if (PDF417TextValues(static_cast<unsigned char>(data[i]), sub).empty())
+            if (!PDF417IsTextCharacter(static_cast<unsigned char>(data[i])))
                 return i;
         }
     }
@@ -84,39 +84,21 @@ Compacted CompactDigits(const QByteArray& data, int start, int room)
     return out;
 }
 
-// The text values of data[start..], the latch (30, 0 = 900) first, taking
-// characters while their codewords stay within `room`.
-Compacted CompactText(const QByteArray& data, int start, int room)
+// The latch 900, then the text's values two to a codeword.
+Compacted CompactText(const PDF417TextValues& text, int start)
 {
-    Compacted out{{}, start};
-    std::vector<int> values{PDF417TextLatch / 30, PDF417TextLatch % 30};
-    if (room < 1)
-        return out;
-    PDF417TextSubMode sub = PDF417TextSubMode::Alpha;
-    int i = start;
-    for (; i < data.size(); ++i) {
-        PDF417TextSubMode next = sub;
-        const std::vector<int> more = PDF417TextValues(static_cast<unsigned char>(data[i]), next);
-        const int words = (static_cast<int>(values.size() + more.size()) + 1) / 2;
-        if (words > room)
-            break;
-        values.insert(values.end(), more.begin(), more.end());
-        sub = next;
-    }
-    out.words = PDF417PackTextValues(values);
-    out.stop = i;
+    Compacted out{{}, start + text.consumed};
+    out.words.reserve(1 + (text.values.size() + 1) / 2);
+    out.words.push_back(PDF417TextLatch);
+    const std::vector<int> pairs = PDF417PackTextValues(text.values);
+    out.words.insert(out.words.end(), pairs.begin(), pairs.end());
     return out;
 }
 
-// The codewords all of data[start..] takes in text compaction, latch
-// included.
-int TextWords(const QByteArray& data, int start)
+// The codewords text compaction writes for its values, latch included.
+int TextWords(const PDF417TextValues& text)
 {
-    int values = 2;
-    PDF417TextSubMode sub = PDF417TextSubMode::Alpha;
-    for (int i = start; i < data.size(); ++i)
-        values += static_cast<int>(PDF417TextValues(static_cast<unsigned char>(data[i]), sub).size());
-    return (values + 1) / 2;
+    return 1 + (static_cast<int>(text.values.size()) + 1) / 2;
 }
 
 } // namespace
@@ -134,6 +116,10 @@ QString MicroPDF417ErrorText(MicroPDF417Error error)
         return QStringLiteral("The data has a character the compaction cannot encode");
     case Error::NoRoom:
         return QStringLiteral("The structured append block leaves no room for data");
+    case Error::NoData:
+        return QStringLiteral("There is no data to encode");
+    case Error::NotInCodePage:
+        return QStringLiteral("The data has a character code page 949 cannot hold");
     }
     return {};
 }
@@ -183,9 +169,27 @@ MicroPDF417Encoding MicroPDF417Encode(const MicroPDF417Request& request)
         return result;
     }
 
+    // Outside structured append a symbol without data would read as
+    // nothing at all; a segment still carries its control block.
+    if (!segmented && data.isEmpty()) {
+        result.error = Error::NoData;
+        return result;
+    }
+
     const std::vector<int> block = PDF417MacroControlBlock(request.block);
     const int m = static_cast<int>(block.size());
     const int n = static_cast<int>(data.size()) - start;
+
+    // Text is compacted once: its exact count chooses the format, and the
+    // same values go in when they fit it. No format holds twice its
+    // codewords in values, so longer text is measured no further.
+    PDF417TextValues text;
+    bool wholeText = false;
+    if (request.mode == PDF_TEXT) {
+        const int most = 2 * MicroPDF417FormatInfo(FORMAT_4X44)->codewords;
+        text = PDF417CompactText(data, start, most);
+        wholeText = text.consumed == n;
+    }
 
     // The estimates are generous; when one fits no format, the exact count
     // still finds a format for data that fits one.
@@ -193,7 +197,7 @@ MicroPDF417Encoding MicroPDF417Encode(const MicroPDF417Request& request)
     int exact = 0;
     switch (request.mode) {
     case PDF_TEXT:
-        estimate = exact = TextWords(data, start) + m;
+        estimate = exact = wholeText ? TextWords(text) + m : std::numeric_limits<int>::max();
         break;
     case PDF_NUMERIC:
         estimate = MicroPDF417NumericEstimate(n, m);
@@ -215,7 +219,14 @@ MicroPDF417Encoding MicroPDF417Encode(const MicroPDF417Request& request)
     Compacted compacted;
     switch (request.mode) {
     case PDF_TEXT:
-        compacted = CompactText(data, start, room);
+        // Within `room` codewords: the latch and the pairs of at most
+        // 2 x (room - 1) values.
+        if (room < 1)
+            compacted = Compacted{{}, start};
+        else if (wholeText && TextWords(text) <= room)
+            compacted = CompactText(text, start);
+        else
+            compacted = CompactText(PDF417CompactText(data, start, 2 * (room - 1)), start);
         break;
     case PDF_NUMERIC:
         compacted = CompactDigits(data, start, room);
@@ -259,50 +270,75 @@ int MicroPDF417RowModules(int format)
     return 2 * MicroPDF417RapModules + centre + info->columns * PDF417CodewordModules + MicroPDF417StopModules;
 }
 
-std::vector<MicroPDF417Row> MicroPDF417Rows(const std::vector<int>& codewords, int format)
+namespace {
+
+// Hands each row's elements, left to right as MicroPDF417Rows lays them
+// out, to `element(row, pattern, modules)`.
+template <typename Element>
+void ForEachElement(const std::vector<int>& codewords, const MicroPDF417Format& info, Element element)
 {
-    std::vector<MicroPDF417Row> rows;
-    const MicroPDF417Format* info = MicroPDF417FormatInfo(format);
-    if (info == nullptr || static_cast<int>(codewords.size()) != info->codewords)
-        return rows;
     // The centre RAP goes before this column (none below three columns).
-    const int centreBefore = info->columns == 3 ? 1 : info->columns == 4 ? 2 : -1;
-    int left = info->leftRap;
-    int centre = info->centreRap;
-    int right = info->rightRap;
-    rows.reserve(static_cast<size_t>(info->rows));
-    for (int r = 0; r < info->rows; ++r) {
+    const int centreBefore = info.columns == 3 ? 1 : info.columns == 4 ? 2 : -1;
+    int left = info.leftRap;
+    int centre = info.centreRap;
+    int right = info.rightRap;
+    for (int r = 0; r < info.rows; ++r) {
         const int cluster = (left - 1) % PDF417ClusterCount;
-        MicroPDF417Row row;
-        row.push_back({MicroPDF417SideRap(left), MicroPDF417RapModules});
-        for (int c = 0; c < info->columns; ++c) {
+        element(r, MicroPDF417SideRap(left), MicroPDF417RapModules);
+        for (int c = 0; c < info.columns; ++c) {
             if (c == centreBefore)
-                row.push_back({MicroPDF417CentreRap(centre), MicroPDF417RapModules});
-            const int value = codewords[static_cast<size_t>(r * info->columns + c)];
-            row.push_back({PDF417CodewordPattern(cluster, value), PDF417CodewordModules});
+                element(r, MicroPDF417CentreRap(centre), MicroPDF417RapModules);
+            const int value = codewords[static_cast<size_t>(r * info.columns + c)];
+            element(r, PDF417CodewordPattern(cluster, value), PDF417CodewordModules);
         }
-        row.push_back({MicroPDF417SideRap(right), MicroPDF417RapModules});
-        row.push_back({MicroPDF417StopBar, MicroPDF417StopModules});
-        rows.push_back(std::move(row));
+        element(r, MicroPDF417SideRap(right), MicroPDF417RapModules);
+        element(r, MicroPDF417StopBar, MicroPDF417StopModules);
         left = NextRap(left);
         centre = NextRap(centre);
         right = NextRap(right);
     }
+}
+
+// The format of a full codeword stream, nullptr when the stream does not
+// match it.
+const MicroPDF417Format* StreamFormat(const std::vector<int>& codewords, int format)
+{
+    const MicroPDF417Format* info = MicroPDF417FormatInfo(format);
+    if (info == nullptr || static_cast<int>(codewords.size()) != info->codewords)
+        return nullptr;
+    return info;
+}
+
+} // namespace
+
+std::vector<MicroPDF417Row> MicroPDF417Rows(const std::vector<int>& codewords, int format)
+{
+    std::vector<MicroPDF417Row> rows;
+    const MicroPDF417Format* info = StreamFormat(codewords, format);
+    if (info == nullptr)
+        return rows;
+    rows.resize(static_cast<size_t>(info->rows));
+    for (MicroPDF417Row& row : rows)
+        row.reserve(static_cast<size_t>(info->columns + 4));
+    ForEachElement(codewords, *info, [&rows](int row, std::uint32_t pattern, int modules) {
+        rows[static_cast<size_t>(row)].push_back({pattern, modules});
+    });
     return rows;
 }
 
-std::vector<std::vector<bool>> MicroPDF417Modules(const std::vector<MicroPDF417Row>& rows)
+PDF417ModuleMatrix MicroPDF417Modules(const std::vector<int>& codewords, int format)
 {
-    std::vector<std::vector<bool>> matrix;
-    matrix.reserve(rows.size());
-    for (const MicroPDF417Row& row : rows) {
-        std::vector<bool> modules;
-        for (const MicroPDF417Element& element : row) {
-            for (int bit = element.modules - 1; bit >= 0; --bit)
-                modules.push_back(((element.pattern >> bit) & 1u) != 0);
-        }
-        matrix.push_back(std::move(modules));
-    }
+    PDF417ModuleMatrix matrix;
+    const MicroPDF417Format* info = StreamFormat(codewords, format);
+    if (info == nullptr)
+        return matrix;
+    matrix.rows = info->rows;
+    matrix.columns = MicroPDF417RowModules(format);
+    matrix.modules.resize(static_cast<size_t>(matrix.rows) * static_cast<size_t>(matrix.columns));
+    std::uint8_t* out = matrix.modules.data();
+    ForEachElement(codewords, *info, [&out](int, std::uint32_t pattern, int modules) {
+        out = WritePDF417Modules(pattern, modules, out);
+    });
     return matrix;
 }
 
@@ -334,7 +370,7 @@ QString TMicroPDF417::CodeText() const
 
 void TMicroPDF417::SetCodeText(const QString& text)
 {
-    Code = platform::toCp949(text);
+    Code = FCodeText.Take(text);
 }
 
 int TMicroPDF417::SegmentStart(int segment) const
@@ -385,7 +421,11 @@ bool TMicroPDF417::BuildSymbol(QPainter* canvas)
     request.preferred = preferredFormat;
     request.autoconfigurate = Autoconfigurate;
     request.block = Block();
-    MicroPDF417Encoding encoding = MicroPDF417Encode(request);
+    MicroPDF417Encoding encoding;
+    if (FCodeText.RefusedIn(Code) >= 0)
+        encoding.error = Error::NotInCodePage;
+    else
+        encoding = MicroPDF417Encode(request);
 
     FError = encoding.error;
     FLastFormat = encoding.format;

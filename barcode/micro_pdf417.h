@@ -2,6 +2,7 @@
 
 #include "barcode/micro_pdf417_tables.h"
 #include "barcode/pdf417_compaction.h"
+#include "barcode/pdf417_patterns.h"
 #include "barcode/symbol_display.h"
 
 #include <QByteArray>
@@ -31,6 +32,8 @@ enum class MicroPDF417Error {
     DataTooLong,      // the data does not fit the format (outside structured append)
     InvalidCharacter, // a character the compaction cannot carry
     NoRoom,           // the structured-append block leaves a segment no room for its data
+    NoData,           // empty data outside structured append
+    NotInCodePage,    // text with a character code page 949 cannot hold
 };
 
 // English text of an error for dialogs and logs; empty for None.
@@ -68,9 +71,10 @@ struct MicroPDF417Encoding {
 };
 
 // Encodes data[start..] in the request's compaction. Outside structured
-// append everything must fit, otherwise nothing is encoded; in a
-// structured-append segment the first character that does not fit ends the
-// segment, and `stop` tells where the next one begins.
+// append the data must not be empty and everything must fit, otherwise
+// nothing is encoded; in a structured-append segment the first character
+// that does not fit ends the segment, and `stop` tells where the next one
+// begins.
 MicroPDF417Encoding MicroPDF417Encode(const MicroPDF417Request& request);
 
 // ---- rows
@@ -93,8 +97,9 @@ int MicroPDF417RowModules(int format);
 // stream does not match the format.
 std::vector<MicroPDF417Row> MicroPDF417Rows(const std::vector<int>& codewords, int format);
 
-// The rows as module matrices, true = bar.
-std::vector<std::vector<bool>> MicroPDF417Modules(const std::vector<MicroPDF417Row>& rows);
+// The modules of those rows in one matrix; empty when the stream does not
+// match the format.
+PDF417ModuleMatrix MicroPDF417Modules(const std::vector<int>& codewords, int format);
 
 // Draws the rows from (x, y): each module moduleWidth pixels wide, each bar
 // exactly rowHeight pixel rows high. Returns the pen position after the
@@ -133,7 +138,8 @@ public:
     QByteArray PDFStructuredAppendAddresse;
     int PDFStructuredAppendFileSize = 0; // 0: not sent
 
-    // The data as text; characters outside code page 949 become '?'.
+    // The data as text. A character code page 949 cannot hold is refused:
+    // the build fails with NotInCodePage while Code is what this set.
     QString CodeText() const;
     void SetCodeText(const QString& text);
 
@@ -186,4 +192,5 @@ private:
     int FLastFormat = -1;
     std::vector<int> FLastCodewords;
     std::vector<int> FSegmentStarts;
+    Cp949Entry FCodeText;
 };

@@ -25,6 +25,9 @@ const QString kTextCharacterError = QStringLiteral("Configuration not possible, 
 const QString kNumericCharacterError =
     QStringLiteral("Configuration not possible, character not supported in numeric mode");
 const QString kSegmentError = QStringLiteral("Configuration not possible, segment= ");
+const QString kNoDataError = QStringLiteral("Configuration not possible, no data");
+const QString kCodePageError =
+    QStringLiteral("Configuration not possible, character not in code page 949, position= ");
 
 int CeilDiv(int a, int b)
 {
@@ -38,9 +41,8 @@ bool IsDigits(const QByteArray& bytes)
 
 bool IsText(const QByteArray& bytes)
 {
-    PDF417TextSubMode mode = PDF417TextSubMode::Alpha;
     return std::all_of(bytes.begin(), bytes.end(),
-                       [&mode](char c) { return !PDF417TextValues(static_cast<unsigned char>(c), mode).empty(); });
+                       [](char c) { return PDF417IsTextCharacter(static_cast<unsigned char>(c)); });
 }
 
 PDF417Symbol Failure(const QString& error)
@@ -125,24 +127,15 @@ PDF417Symbol EncodeBytes(const QByteArray& data, int start, const Budget& budget
 
 PDF417Symbol EncodeText(const QByteArray& data, int start, const Budget& budget, int minRows)
 {
+    // Past the length descriptor, one codeword of the room stays free.
     const int room = budget.limit - budget.checkWords - budget.blockRoom;
-    std::vector<int> values;
-    PDF417TextSubMode mode = PDF417TextSubMode::Alpha;
-    int at = start;
-    for (; at < data.size(); ++at) {
-        PDF417TextSubMode next = mode;
-        const std::vector<int> more = PDF417TextValues(static_cast<unsigned char>(data[at]), next);
-        if (more.empty())
-            return Failure(kTextCharacterError);
-        const int count = static_cast<int>(values.size() + more.size());
-        if (CeilDiv(count, 2) + 1 >= room)
-            break;
-        values.insert(values.end(), more.begin(), more.end());
-        mode = next;
-    }
+    const PDF417TextValues text = PDF417CompactText(data, start, 2 * (room - 2));
+    const int at = start + text.consumed;
+    if (at < data.size() && !PDF417IsTextCharacter(static_cast<unsigned char>(data[at])))
+        return Failure(kTextCharacterError);
     if (!budget.macro && at < data.size())
         return Failure(kTooLongError);
-    const std::vector<int> pairs = PDF417PackTextValues(values);
+    const std::vector<int> pairs = PDF417PackTextValues(text.values);
     const int needed = budget.blockRoom + static_cast<int>(pairs.size()) + budget.checkWords + 1;
     const int rows = std::max({CeilDiv(needed, budget.columns), 3, minRows});
     if (const QString error = SizeError(rows, budget.columns); !error.isEmpty())
@@ -207,6 +200,10 @@ PDF417Symbol EncodePDF417(const QByteArray& data, const PDF417Options& options)
     const bool whole = !budget.macro || options.mode == PDF417_NUMERIC;
     if (whole && end - start > kMaxSymbolCharacters)
         return Failure(kTooLongError);
+    // A symbol of its own with nothing in it would read as no data at all;
+    // a macro segment still carries its control block.
+    if (!budget.macro && end == start)
+        return Failure(kNoDataError);
 
     switch (options.mode) {
     case PDF417_TEXT:
@@ -219,11 +216,12 @@ PDF417Symbol EncodePDF417(const QByteArray& data, const PDF417Options& options)
     return EncodeBytes(range, start, budget, options.rows);
 }
 
-std::vector<PDF417Piece> PDF417RowPieces(const PDF417Symbol& symbol, int row, bool truncated)
+namespace {
+
+// Hands each piece of a row, left to right, to `piece(pattern, modules)`.
+template <typename Piece>
+void ForEachPiece(const PDF417Symbol& symbol, int row, bool truncated, Piece piece)
 {
-    std::vector<PDF417Piece> pieces;
-    if (!symbol.isValid() || row < 0 || row >= symbol.rows)
-        return pieces;
     const int cluster = row % 3;
     const int base = 30 * (row / 3);
     const int rowsPart = (symbol.rows - 1) / 3;
@@ -231,31 +229,63 @@ std::vector<PDF417Piece> PDF417RowPieces(const PDF417Symbol& symbol, int row, bo
     const int columnsPart = symbol.columns - 1;
     const int left[] = {rowsPart, levelPart, columnsPart};
     const int right[] = {columnsPart, rowsPart, levelPart};
-    const auto codeword = [&](int value) {
-        pieces.push_back({PDF417CodewordPattern(cluster, value), PDF417CodewordModules});
-    };
 
-    pieces.push_back({PDF417StartPattern, PDF417StartModules});
-    codeword(base + left[cluster]);
-    const auto first = symbol.codewords.begin() + static_cast<std::ptrdiff_t>(row) * symbol.columns;
-    std::for_each(first, first + symbol.columns, codeword);
+    piece(PDF417StartPattern, PDF417StartModules);
+    piece(PDF417CodewordPattern(cluster, base + left[cluster]), PDF417CodewordModules);
+    const int* const first = symbol.codewords.data() + static_cast<std::ptrdiff_t>(row) * symbol.columns;
+    for (int c = 0; c < symbol.columns; ++c)
+        piece(PDF417CodewordPattern(cluster, first[c]), PDF417CodewordModules);
     if (truncated) {
-        pieces.push_back({1, 1});
+        piece(1u, 1);
     } else {
-        codeword(base + right[cluster]);
-        pieces.push_back({PDF417StopPattern, PDF417StopModules});
+        piece(PDF417CodewordPattern(cluster, base + right[cluster]), PDF417CodewordModules);
+        piece(PDF417StopPattern, PDF417StopModules);
     }
+}
+
+int RowModules(const PDF417Symbol& symbol, bool truncated)
+{
+    const int ends = truncated ? 1 : PDF417CodewordModules + PDF417StopModules;
+    return PDF417StartModules + PDF417CodewordModules * (symbol.columns + 1) + ends;
+}
+
+} // namespace
+
+std::vector<PDF417Piece> PDF417RowPieces(const PDF417Symbol& symbol, int row, bool truncated)
+{
+    std::vector<PDF417Piece> pieces;
+    if (!symbol.isValid() || row < 0 || row >= symbol.rows)
+        return pieces;
+    pieces.reserve(static_cast<size_t>(symbol.columns + 4));
+    ForEachPiece(symbol, row, truncated,
+                 [&pieces](std::uint32_t pattern, int modules) { pieces.push_back({pattern, modules}); });
     return pieces;
+}
+
+PDF417ModuleMatrix PDF417Modules(const PDF417Symbol& symbol, bool truncated)
+{
+    PDF417ModuleMatrix matrix;
+    if (!symbol.isValid())
+        return matrix;
+    matrix.rows = symbol.rows;
+    matrix.columns = RowModules(symbol, truncated);
+    matrix.modules.resize(static_cast<size_t>(matrix.rows) * static_cast<size_t>(matrix.columns));
+    std::uint8_t* out = matrix.modules.data();
+    for (int r = 0; r < symbol.rows; ++r)
+        ForEachPiece(symbol, r, truncated,
+                     [&out](std::uint32_t pattern, int modules) { out = WritePDF417Modules(pattern, modules, out); });
+    return matrix;
 }
 
 std::vector<std::string> PDF417ModuleRows(const PDF417Symbol& symbol, bool truncated)
 {
+    const PDF417ModuleMatrix matrix = PDF417Modules(symbol, truncated);
     std::vector<std::string> rows;
-    for (int r = 0; r < symbol.rows && symbol.isValid(); ++r) {
-        std::string modules;
-        for (const PDF417Piece& piece : PDF417RowPieces(symbol, r, truncated))
-            for (int i = piece.modules - 1; i >= 0; --i)
-                modules += (piece.pattern >> i) & 1u ? '1' : '0';
+    rows.reserve(static_cast<size_t>(matrix.rows));
+    for (int r = 0; r < matrix.rows; ++r) {
+        std::string modules(static_cast<size_t>(matrix.columns), '0');
+        for (int c = 0; c < matrix.columns; ++c)
+            modules[static_cast<size_t>(c)] = matrix.bar(r, c) ? '1' : '0';
         rows.push_back(std::move(modules));
     }
     return rows;
@@ -275,7 +305,7 @@ QString TPDF417::CodeText() const
 
 void TPDF417::SetCodeText(const QString& text)
 {
-    Code = platform::toCp949(text);
+    Code = FCodeText.Take(text);
 }
 
 void TPDF417::resetMacroPDF()
@@ -320,7 +350,9 @@ void TPDF417::BuildSymbol(QPainter* canvas)
     if (BarHeightPixels == 0)
         BarHeightPixels = 6;
 
-    if (PDFMacroSegment >= MaxSegments)
+    if (const int refused = FCodeText.RefusedIn(Code); refused >= 0)
+        FLastBuild = Failure(kCodePageError + QString::number(refused + 1));
+    else if (PDFMacroSegment >= MaxSegments)
         FLastBuild = Failure(kSegmentError + QString::number(PDFMacroSegment));
     else
         FLastBuild = EncodePDF417(Code, Options());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcode/pdf417_compaction.h"
+#include "barcode/pdf417_patterns.h"
 #include "barcode/symbol_display.h"
 
 #include <QByteArray>
@@ -55,9 +56,9 @@ struct PDF417Symbol {
 
 // The codewords of data[dataStart ..] in the given mode.
 //
-// Without a macro segment the whole data must fit one symbol: a character
-// the mode cannot hold or data the symbol cannot take is an error, never a
-// silently shortened symbol. With a macro segment the symbol takes what fits
+// Without a macro segment the whole data must fit one symbol: empty data, a
+// character the mode cannot hold or data the symbol cannot take is an
+// error, never an empty or silently shortened symbol. With a macro segment the symbol takes what fits
 // (up to dataEnd) and nextStart tells where the next segment begins. A macro
 // symbol always keeps one codeword for the closing terminator, so that the
 // ranges measured before the segment count is known still fit once the last
@@ -73,6 +74,10 @@ struct PDF417Piece {
 };
 std::vector<PDF417Piece> PDF417RowPieces(const PDF417Symbol& symbol, int row, bool truncated);
 
+// Every row's modules, as PDF417RowPieces lays them out; empty for an
+// invalid symbol.
+PDF417ModuleMatrix PDF417Modules(const PDF417Symbol& symbol, bool truncated);
+
 // Every row as a string of '1' (bar) and '0' (space) modules.
 std::vector<std::string> PDF417ModuleRows(const PDF417Symbol& symbol, bool truncated);
 
@@ -86,6 +91,8 @@ public:
     // ---- data and encoding
     QByteArray Code = "This is a PDF417 Barcode"; // code page 949 bytes
     QString CodeText() const;
+    // A character code page 949 cannot hold is refused: the build fails
+    // with its position while Code is what this set.
     void SetCodeText(const QString& text);
 
     TPDFEncoding PDFMode = PDF417_BINARY;
@@ -146,4 +153,5 @@ private:
     int FPDFMacroSegmentCount = -1;
     std::vector<int> FSegmentStarts;
     PDF417Symbol FLastBuild;
+    Cp949Entry FCodeText;
 };

@@ -1,6 +1,8 @@
 #include "barcode/pdf417_compaction.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace {
 
@@ -41,62 +43,241 @@ std::vector<int> DecimalToBase900(std::vector<int> decimal)
     return result;
 }
 
-// Sub-mode and value of each printable character (32..126); Alpha holds the
-// capitals, Lower the small letters, Mixed the digits, the blank and the
-// mixed symbols, Punctuation the rest.
-struct TextEntry {
-    PDF417TextSubMode mode;
-    int value;
+// ---- text compaction
+
+constexpr int kModes = 4;
+constexpr int kAlpha = static_cast<int>(PDF417TextSubMode::Alpha);
+constexpr int kLower = static_cast<int>(PDF417TextSubMode::Lower);
+constexpr int kMixed = static_cast<int>(PDF417TextSubMode::Mixed);
+constexpr int kPunctuation = static_cast<int>(PDF417TextSubMode::Punctuation);
+
+constexpr int kShiftPunctuation = 29; // from alpha, lower or mixed, one character
+constexpr int kShiftAlpha = 27;       // from lower, one character
+
+// The value of each byte in each sub-mode, -1 where the sub-mode lacks it.
+// Values 0..25 of Alpha and Lower are the letters, 26 the blank in both;
+// Mixed has the digits at 0..9, then the signs below from 10 (value 25 is
+// the punctuation latch, so the blank is 26); Punctuation the signs below
+// from 0. CR and tab are in both of the last two.
+struct TextTable {
+    signed char value[256][kModes];
+
+    constexpr TextTable() : value{}
+    {
+        for (auto& entry : value)
+            for (signed char& v : entry)
+                v = -1;
+        for (int c = 0; c < 26; ++c) {
+            value['A' + c][kAlpha] = static_cast<signed char>(c);
+            value['a' + c][kLower] = static_cast<signed char>(c);
+        }
+        for (int d = 0; d < 10; ++d)
+            value['0' + d][kMixed] = static_cast<signed char>(d);
+        value[' '][kAlpha] = value[' '][kLower] = value[' '][kMixed] = 26;
+        constexpr char mixed[] = "&\r\t,:#-.$/+%*=^";
+        for (int i = 0; mixed[i] != '\0'; ++i)
+            value[static_cast<unsigned char>(mixed[i])][kMixed] = static_cast<signed char>(10 + i);
+        constexpr char punctuation[] = ";<>@[\\]_`~!\r\t,:\n-.$/\"|*()?{}'";
+        for (int i = 0; punctuation[i] != '\0'; ++i)
+            value[static_cast<unsigned char>(punctuation[i])][kPunctuation] = static_cast<signed char>(i);
+    }
+};
+constexpr TextTable kText;
+
+// The latches from one sub-mode to another, the shortest way: a direct
+// latch where there is one, else through Mixed (from Lower to Alpha) or
+// Alpha (from Punctuation to Lower or Mixed).
+struct Latch {
+    signed char count;
+    signed char values[2];
+};
+constexpr Latch kLatch[kModes][kModes] = {
+    // to Alpha, Lower, Mixed, Punctuation
+    {{0, {}}, {1, {27}}, {1, {28}}, {2, {28, 25}}},     // from Alpha
+    {{2, {28, 28}}, {0, {}}, {1, {28}}, {2, {28, 25}}}, // from Lower
+    {{1, {28}}, {1, {27}}, {0, {}}, {1, {25}}},         // from Mixed
+    {{1, {29}}, {2, {29, 27}}, {2, {29, 28}}, {0, {}}}, // from Punctuation
 };
 
-bool LookUp(unsigned char c, TextEntry& entry)
+// How a character was reached in a sub-mode: from which sub-mode, and by a
+// shift (which leaves the sub-mode as it was) or by latching.
+constexpr std::uint8_t kShifted = 4;
+
+// Which sub-modes hold each byte, one bit each; 0 for a byte none holds.
+constexpr auto kHolders = [] {
+    std::array<std::uint8_t, 256> holders{};
+    for (int c = 0; c < 256; ++c)
+        for (int mode = 0; mode < kModes; ++mode)
+            holders[static_cast<size_t>(c)] |= static_cast<std::uint8_t>(kText.value[c][mode] >= 0 ? 1 << mode : 0);
+    return holders;
+}();
+
+// The fewest values come from a walk over the characters that keeps, for
+// each sub-mode, the cost of the cheapest way to have written the
+// characters so far ending in that sub-mode. One step of it: `cost` before
+// a character the sub-modes in `holders` hold, `next` after it, and `how`
+// each was reached (the first of equal ways).
+constexpr int kFar = 1 << 20;
+
+constexpr void Advance(const int (&cost)[kModes], unsigned holders, int (&next)[kModes], std::uint8_t (&how)[kModes])
 {
-    using M = PDF417TextSubMode;
-    if (c >= 'A' && c <= 'Z') {
-        entry = {M::Alpha, c - 'A'};
-        return true;
-    }
-    if (c >= 'a' && c <= 'z') {
-        entry = {M::Lower, c - 'a'};
-        return true;
-    }
-    if (c >= '0' && c <= '9') {
-        entry = {M::Mixed, c - '0'};
-        return true;
-    }
-    // Mixed: values 10..24 and the blank at 26 (25 is the punctuation latch).
-    static constexpr char kMixed[] = "&\r\t,:#-.$/+%*=^";
-    if (c == ' ') {
-        entry = {M::Mixed, 26};
-        return true;
-    }
-    // Punctuation values 0..28. The control characters keep their places in
-    // both strings so the values come out right, but the table covers
-    // printable characters only; the characters mixed already holds are
-    // found there first.
-    static constexpr char kPunctuation[] = ";<>@[\\]_`~!\r\t,:\n-.$/\"|*()?{}'";
-    for (int i = 0; kMixed[i] != '\0'; ++i) {
-        if (static_cast<unsigned char>(kMixed[i]) == c && c >= 32) {
-            entry = {M::Mixed, 10 + i};
-            return true;
+    for (int to = 0; to < kModes; ++to) {
+        next[to] = kFar;
+        how[to] = 0;
+        if (((holders >> to) & 1u) == 0)
+            continue;
+        for (int from = 0; from < kModes; ++from) {
+            const int c = cost[from] + kLatch[from][to].count + 1;
+            if (c < next[to]) {
+                next[to] = c;
+                how[to] = static_cast<std::uint8_t>(from);
+            }
         }
     }
-    for (int i = 0; kPunctuation[i] != '\0'; ++i) {
-        if (static_cast<unsigned char>(kPunctuation[i]) == c && c >= 32) {
-            entry = {M::Punctuation, i};
-            return true;
+    const bool punctuation = ((holders >> kPunctuation) & 1u) != 0;
+    const bool alpha = ((holders >> kAlpha) & 1u) != 0;
+    for (int mode = 0; mode < kModes; ++mode) {
+        const bool shift = (punctuation && mode != kPunctuation) || (alpha && mode == kLower);
+        if (shift && cost[mode] + 2 < next[mode]) {
+            next[mode] = cost[mode] + 2;
+            how[mode] = static_cast<std::uint8_t>(mode | kShifted);
         }
     }
-    return false;
 }
 
-constexpr int kShiftPunctuation = 29;
-constexpr int kLatchMixed = 28;   // from alpha or lower
-constexpr int kLatchAlpha = 28;   // from mixed
-constexpr int kLatchLower = 27;   // from alpha or mixed
-constexpr int kShiftAlpha = 27;   // from lower, one character
+// Only the costs above the cheapest matter to the walk, and a sub-mode more
+// than kSlack above it never takes part in the cheapest way nor wins a tie
+// (from the cheapest, every sub-mode is at most two latches away). So the
+// walk has few states, and each state and set of holders has one step,
+// worked out here once: a text character then costs one table look-up.
+constexpr int kSlack = 3;
+constexpr int kMaxStates = 160;
+
+struct TextMachine {
+    struct Step {
+        std::uint8_t next = 0;
+        std::uint8_t increment = 0; // added to the cheapest cost
+        std::uint8_t how[kModes]{};
+    };
+    // Each state's costs above its cheapest; kFar for a sub-mode out of reach.
+    int costs[kMaxStates][kModes]{};
+    Step steps[kMaxStates][16]{};
+    int states = 0;
+};
+
+constexpr TextMachine BuildTextMachine()
+{
+    TextMachine machine;
+    constexpr int kBase = kSlack + 2; // a cost digit, kSlack + 1 standing for out of reach
+    int stateOf[kBase * kBase * kBase * kBase]{};
+    for (int& state : stateOf)
+        state = -1;
+    const auto key = [](const int (&cost)[kModes]) {
+        int k = 0;
+        for (int mode = kModes - 1; mode >= 0; --mode)
+            k = k * kBase + (cost[mode] >= kFar ? kSlack + 1 : cost[mode]);
+        return k;
+    };
+    const auto add = [&](const int (&cost)[kModes]) {
+        const int k = key(cost);
+        if (stateOf[k] < 0) {
+            stateOf[k] = machine.states;
+            for (int mode = 0; mode < kModes; ++mode)
+                machine.costs[machine.states][mode] = cost[mode];
+            ++machine.states;
+        }
+        return stateOf[k];
+    };
+    const int start[kModes] = {0, kFar, kFar, kFar};
+    add(start);
+    bool used[16]{};
+    for (const std::uint8_t holders : kHolders)
+        used[holders] = holders != 0;
+    for (int state = 0; state < machine.states; ++state) {
+        for (unsigned holders = 1; holders < 16; ++holders) {
+            if (!used[holders])
+                continue;
+            int next[kModes]{};
+            TextMachine::Step& step = machine.steps[state][holders];
+            Advance(machine.costs[state], holders, next, step.how);
+            int cheapest = kFar;
+            for (const int c : next)
+                cheapest = c < cheapest ? c : cheapest;
+            for (int& c : next)
+                c = c - cheapest > kSlack ? kFar : c - cheapest;
+            step.increment = static_cast<std::uint8_t>(cheapest);
+            step.next = static_cast<std::uint8_t>(add(next));
+        }
+    }
+    return machine;
+}
+
+constexpr TextMachine kTextMachine = BuildTextMachine();
 
 } // namespace
+
+bool PDF417IsTextCharacter(unsigned char character)
+{
+    const signed char* v = kText.value[character];
+    return v[0] >= 0 || v[1] >= 0 || v[2] >= 0 || v[3] >= 0;
+}
+
+// The walk runs on the table: the state before each character is kept, and
+// reading the steps back from the cheapest end gives the values.
+PDF417TextValues PDF417CompactText(const QByteArray& data, int start, int maxValues)
+{
+    PDF417TextValues result;
+    const int size = static_cast<int>(data.size());
+    start = std::clamp(start, 0, size);
+    // Every character costs at least one value, so no more than maxValues
+    // of them can be taken.
+    const int most = std::min(size - start, std::max(maxValues, 0));
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(data.constData()) + start;
+
+    std::vector<std::uint8_t> before(static_cast<size_t>(most));
+    unsigned state = 0;
+    int total = 0;
+    int taken = 0;
+    for (; taken < most; ++taken) {
+        const unsigned holders = kHolders[bytes[taken]];
+        if (holders == 0)
+            break; // a character no sub-mode holds
+        const TextMachine::Step& step = kTextMachine.steps[state][holders];
+        if (total + step.increment > maxValues)
+            break;
+        before[static_cast<size_t>(taken)] = static_cast<std::uint8_t>(state);
+        total += step.increment;
+        state = step.next;
+    }
+
+    result.consumed = taken;
+    int mode = 0;
+    while (kTextMachine.costs[state][mode] != 0)
+        ++mode;
+    result.end = static_cast<PDF417TextSubMode>(mode);
+    result.values.resize(static_cast<size_t>(total));
+    int at = total;
+    for (int i = taken - 1; i >= 0; --i) {
+        const std::uint8_t choice =
+            kTextMachine.steps[before[static_cast<size_t>(i)]][kHolders[bytes[i]]].how[mode];
+        const signed char* v = kText.value[bytes[i]];
+        if (choice & kShifted) {
+            // Punctuation first: a character Alpha also holds is reached from
+            // Lower by either shift, and both cost two.
+            const bool punctuation = v[kPunctuation] >= 0;
+            result.values[static_cast<size_t>(--at)] = punctuation ? v[kPunctuation] : v[kAlpha];
+            result.values[static_cast<size_t>(--at)] = punctuation ? kShiftPunctuation : kShiftAlpha;
+            continue;
+        }
+        const int from = choice;
+        result.values[static_cast<size_t>(--at)] = v[mode];
+        const Latch& latch = kLatch[from][mode];
+        for (int k = latch.count - 1; k >= 0; --k)
+            result.values[static_cast<size_t>(--at)] = latch.values[k];
+        mode = from;
+    }
+    return result;
+}
 
 PDF417ByteCompaction PDF417CompactBytes(const QByteArray& data, int start, int room)
 {
@@ -136,34 +317,6 @@ std::vector<int> PDF417CompactDigits(const QByteArray& digits)
     return result;
 }
 
-std::vector<int> PDF417TextValues(unsigned char character, PDF417TextSubMode& mode)
-{
-    using M = PDF417TextSubMode;
-    TextEntry entry{};
-    if (!LookUp(character, entry))
-        return {};
-    if (entry.mode == M::Punctuation)
-        return {kShiftPunctuation, entry.value};
-    if (entry.mode == mode)
-        return {entry.value};
-    switch (entry.mode) {
-    case M::Mixed:
-        mode = M::Mixed;
-        return {kLatchMixed, entry.value};
-    case M::Lower:
-        mode = M::Lower;
-        return {kLatchLower, entry.value};
-    case M::Alpha:
-        if (mode == M::Lower)
-            return {kShiftAlpha, entry.value};
-        mode = M::Alpha;
-        return {kLatchAlpha, entry.value};
-    case M::Punctuation:
-        break;
-    }
-    return {};
-}
-
 std::vector<int> PDF417PackTextValues(std::span<const int> values)
 {
     std::vector<int> codewords;
@@ -183,13 +336,13 @@ std::vector<int> PDF417MacroControlBlock(const PDF417MacroFields& fields)
         return QByteArray::number(value).rightJustified(5, '0');
     };
     const auto text = [](const QByteArray& bytes) {
-        std::vector<int> values;
-        PDF417TextSubMode mode = PDF417TextSubMode::Alpha;
+        QByteArray kept;
         for (const char c : bytes) {
-            const std::vector<int> v = PDF417TextValues(static_cast<unsigned char>(c), mode);
-            values.insert(values.end(), v.begin(), v.end());
+            if (PDF417IsTextCharacter(static_cast<unsigned char>(c)))
+                kept += c;
         }
-        return PDF417PackTextValues(values);
+        const PDF417TextValues text = PDF417CompactText(kept, 0, 2 * static_cast<int>(kept.size()));
+        return PDF417PackTextValues(text.values);
     };
     std::vector<int> block{PDF417MacroMarker};
     const auto append = [&block](const std::vector<int>& words) {

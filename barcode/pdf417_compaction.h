@@ -40,12 +40,26 @@ PDF417ByteCompaction PDF417CompactBytes(const QByteArray& data, int start, int r
 std::vector<int> PDF417CompactDigits(const QByteArray& digits);
 
 // ---- text compaction
+// Four sub-modes of 30 values: Alpha (capitals, blank), Lower (small
+// letters, blank), Mixed (digits, blank, CR, tab and some signs) and
+// Punctuation (the other signs, CR, tab and LF), with latches and shifts
+// between them. Text compaction starts in Alpha.
 enum class PDF417TextSubMode { Alpha, Lower, Mixed, Punctuation };
 
-// The values one character adds from sub-mode `mode`, latches and shifts
-// included, updating `mode` (a shift leaves it unchanged). Empty for a
-// character the text table lacks.
-std::vector<int> PDF417TextValues(unsigned char character, PDF417TextSubMode& mode);
+// Whether some sub-mode holds `character`: the printable ASCII characters,
+// CR, LF and tab.
+bool PDF417IsTextCharacter(unsigned char character);
+
+// The values (0..29) text compaction writes for data[start..], latches and
+// shifts included: the fewest the sub-modes allow, each character reached by
+// its shortest switch. Takes the longest run of characters whose values
+// number at most maxValues, and stops before a character no sub-mode holds.
+struct PDF417TextValues {
+    std::vector<int> values;
+    int consumed = 0; // characters taken
+    PDF417TextSubMode end = PDF417TextSubMode::Alpha; // the sub-mode after them
+};
+PDF417TextValues PDF417CompactText(const QByteArray& data, int start, int maxValues);
 
 // Pairs of values become codewords 30 x first + second; an odd count is
 // completed with 29.
@@ -68,6 +82,6 @@ struct PDF417MacroFields {
 // and its designator (0 file name, 1 segment count, and in segment 0 only 2
 // time stamp, 3 sender, 4 addressee, 5 file size), and 922 on the last
 // segment. Empty when fields.segment < 0. Text fields start in the alpha
-// sub-mode; characters the text table lacks are left out, so callers that
-// must not lose them check the fields first.
+// sub-mode; characters no sub-mode holds are left out, so callers that must
+// not lose them check the fields first.
 std::vector<int> PDF417MacroControlBlock(const PDF417MacroFields& fields);

@@ -1,7 +1,9 @@
 #include "barcode/pdf417_error_correction.h"
 
 #include <array>
+#include <cstdint>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -64,18 +66,30 @@ std::vector<int> PDF417CheckWords(std::span<const int> data, int checkCount)
     if (coefficients.empty())
         return {};
     // A division by the generator in a shift register; the remainder, negated,
-    // follows the data highest order first.
-    std::vector<int> cells(coefficients.size(), 0);
-    const size_t top = cells.size() - 1;
+    // follows the data highest order first. The register subtracts t x c,
+    // so it adds t x (929 - c) instead, and reduces only the cell the next
+    // step reads: a cell is at most 512 products of two numbers below 929
+    // when it reaches the top, well inside 32 bits.
+    const size_t count = coefficients.size();
+    std::vector<std::uint32_t> buffer(3 * count, 0);
+    std::uint32_t* negated = buffer.data();
+    std::uint32_t* cells = negated + count;
+    std::uint32_t* next = cells + count;
+    for (size_t k = 0; k < count; ++k)
+        negated[k] = static_cast<std::uint32_t>(coefficients[k] == 0 ? 0 : kPrime - coefficients[k]);
+    const size_t top = count - 1;
     for (const int word : data) {
-        const int t = Mod929(static_cast<long long>(word) + cells[top]);
-        for (size_t k = top; k > 0; --k)
-            cells[k] = Mod929(cells[k - 1] - static_cast<long long>(t) * coefficients[k]);
-        cells[0] = Mod929(-static_cast<long long>(t) * coefficients[0]);
+        const std::uint32_t t = (static_cast<std::uint32_t>(Mod929(word)) + cells[top]) % kPrime;
+        next[0] = t * negated[0];
+        for (size_t k = 1; k < count; ++k)
+            next[k] = cells[k - 1] + t * negated[k];
+        std::swap(cells, next);
     }
     std::vector<int> check;
-    check.reserve(cells.size());
-    for (size_t k = cells.size(); k-- > 0;)
-        check.push_back(cells[k] == 0 ? 0 : kPrime - cells[k]);
+    check.reserve(count);
+    for (size_t k = count; k-- > 0;) {
+        const int cell = static_cast<int>(cells[k] % kPrime);
+        check.push_back(cell == 0 ? 0 : kPrime - cell);
+    }
     return check;
 }

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -328,4 +329,28 @@ int PaintPDF417Modules(QPainter& painter, std::uint32_t pattern, int count, int 
         module += run;
     }
     return x;
+}
+
+namespace {
+
+// Each byte's eight bits as eight modules, the most significant first, so
+// that patterns are written eight modules at a time.
+constexpr auto kByteModules = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> modules{};
+    for (int byte = 0; byte < 256; ++byte)
+        for (int i = 0; i < 8; ++i)
+            modules[static_cast<size_t>(byte)][static_cast<size_t>(i)] = static_cast<std::uint8_t>((byte >> (7 - i)) & 1);
+    return modules;
+}();
+
+} // namespace
+
+std::uint8_t* WritePDF417Modules(std::uint32_t pattern, int count, std::uint8_t* out)
+{
+    int bit = count;
+    for (; bit >= 8; bit -= 8, out += 8)
+        std::memcpy(out, kByteModules[(pattern >> (bit - 8)) & 0xFFu].data(), 8);
+    while (bit > 0)
+        *out++ = static_cast<std::uint8_t>((pattern >> --bit) & 1u);
+    return out;
 }

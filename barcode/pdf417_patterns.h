@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -32,3 +33,16 @@ inline constexpr int PDF417StopModules = 18;
 // from row y; a space only moves on. Returns x after the last module.
 int PaintPDF417Modules(QPainter& painter, std::uint32_t pattern, int count, int x, int y, int moduleWidth,
                        int height, const QColor& bar);
+
+// Rows of modules in one buffer, row after row, 1 = bar, 0 = space.
+struct PDF417ModuleMatrix {
+    int rows = 0;
+    int columns = 0; // modules a row
+    std::vector<std::uint8_t> modules;
+
+    bool bar(int row, int column) const { return modules[static_cast<size_t>(row * columns + column)] != 0; }
+};
+
+// Writes the `count` modules (at most 32) of `pattern` from `out` on,
+// first module first; returns the position after the last.
+std::uint8_t* WritePDF417Modules(std::uint32_t pattern, int count, std::uint8_t* out);

@@ -1,5 +1,6 @@
 #include "barcode/reed_solomon.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -9,7 +10,12 @@ template <int Bits, int Poly>
 struct Field {
     static constexpr int kOrder = (1 << Bits) - 1; // multiplicative group
     static constexpr int kMask = kOrder;
-    std::array<int, kOrder> antilog{};
+    // Stands for the logarithm of 0: a sum with it, whatever the other
+    // logarithm, lands in the zero tail of `antilog`.
+    static constexpr int kLogZero = 2 * kOrder;
+    // The powers twice over, so that a sum of two logarithms needs no
+    // reduction, then zeros up to the sum of two kLogZero.
+    std::array<int, 2 * kLogZero + 1> antilog{};
     std::array<int, kOrder + 1> log{};
 
     constexpr Field()
@@ -17,11 +23,13 @@ struct Field {
         int x = 1;
         for (int i = 0; i < kOrder; ++i) {
             antilog[i] = x;
+            antilog[i + kOrder] = x;
             log[x] = i;
             x <<= 1;
             if (x >> Bits)
                 x ^= Poly;
         }
+        log[0] = kLogZero;
     }
 
     constexpr int Mul(int a, int b) const
@@ -30,7 +38,7 @@ struct Field {
         b &= kMask;
         if (a == 0 || b == 0)
             return 0;
-        return antilog[(log[a] + log[b]) % kOrder];
+        return antilog[log[a] + log[b]];
     }
 };
 
@@ -42,6 +50,10 @@ constexpr int kMaxDegree = 68;
 struct Generator {
     int count = 0;
     std::array<int, kMaxDegree> coefficients{}; // highest order first
+    // Their logarithms, kLogZero past `count`, so that the encoder
+    // multiplies by one look-up and a fallback table's missing
+    // coefficients count as 0.
+    std::array<int, kMaxDegree> logs{};
 };
 
 // Multiplies out (x - 2^1)(x - 2^2)...(x - 2^n); in characteristic 2 minus
@@ -60,6 +72,8 @@ constexpr Generator MakeGenerator(const F& field, int n)
     result.count = n;
     for (int j = 0; j < n; ++j)
         result.coefficients[j] = g[j + 1];
+    for (int j = 0; j < kMaxDegree; ++j)
+        result.logs[j] = j < n ? field.log[g[j + 1]] : F::kLogZero;
     return result;
 }
 
@@ -112,17 +126,22 @@ void Encode(const F& field, const std::array<Generator, N>& tables,
                > words.size())
         return;
     const Generator& g = Find(tables, checkCount);
-    auto coefficient = [&](int i) { return i < g.count ? g.coefficients[i] : 0; };
+    // A count beyond the largest table (never asked for) gets 0 for the
+    // coefficients it lacks: those cells only shift.
+    const int multiplied = std::min(checkCount, kMaxDegree);
+    const int* const logs = g.logs.data();
 
-    const std::span<int> r = words.subspan(dataCount, checkCount);
-    for (int& cell : r)
-        cell = 0;
+    int* const r = words.data() + dataCount;
+    std::fill(r, r + checkCount, 0);
     const int last = checkCount - 1;
     for (int k = 0; k < dataCount; ++k) {
-        const int feedback = r[0] ^ (words[k] & F::kMask);
-        for (int i = 0; i < last; ++i)
-            r[i] = r[i + 1] ^ field.Mul(feedback, coefficient(i));
-        r[last] = field.Mul(feedback, coefficient(last));
+        const int feedback = field.log[r[0] ^ (words[static_cast<std::size_t>(k)] & F::kMask)];
+        int i = 0;
+        for (; i < multiplied && i < last; ++i)
+            r[i] = r[i + 1] ^ field.antilog[feedback + logs[i]];
+        for (; i < last; ++i)
+            r[i] = r[i + 1];
+        r[last] = last < multiplied ? field.antilog[feedback + logs[last]] : 0;
     }
 }
 
@@ -139,11 +158,11 @@ int Antilog(const F& field, int e)
 
 int GFMul64(int a, int b) { return kGf64.Mul(a, b); }
 int GFAntilog64(int e) { return Antilog(kGf64, e); }
-int GFLog64(int value) { return kGf64.log[value & kGf64.kMask]; }
+int GFLog64(int value) { return (value & kGf64.kMask) == 0 ? 0 : kGf64.log[value & kGf64.kMask]; }
 
 int GFMul256(int a, int b) { return kGf256.Mul(a, b); }
 int GFAntilog256(int e) { return Antilog(kGf256, e); }
-int GFLog256(int value) { return kGf256.log[value & kGf256.kMask]; }
+int GFLog256(int value) { return (value & kGf256.kMask) == 0 ? 0 : kGf256.log[value & kGf256.kMask]; }
 
 std::span<const int> RSGenerator64(int checkCount)
 {

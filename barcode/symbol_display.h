@@ -2,8 +2,10 @@
 
 #include "platform/tcolor.h"
 
+#include <QByteArray>
 #include <QPoint>
 #include <QSize>
+#include <QString>
 
 class QPainter;
 
@@ -56,4 +58,22 @@ private:
     // The space left before the symbol, repeated after it when stretched.
     virtual QSize Margins() const = 0;
     QPoint DrawAndReport(QPainter& painter);
+};
+
+// Data set as text is kept as code page 949 bytes. A character the code
+// page cannot hold is refused rather than printed as '?': the refusal stays
+// while the control's data is still the bytes that text gave, and the build
+// fails with the control's error.
+class Cp949Entry {
+public:
+    // The bytes to keep for `text` ('?' in place of a character the code
+    // page cannot hold), remembering the first such character.
+    QByteArray Take(const QString& text);
+    // The index in the text of the refused character while `data` is what
+    // Take gave; -1 otherwise.
+    int RefusedIn(const QByteArray& data) const;
+
+private:
+    QByteArray FBytes;
+    int FRefused = -1;
 };

@@ -103,9 +103,9 @@ Outcome QuillPdf417(const QByteArray& data, const PDF417Options& options)
     const PDF417Symbol symbol = EncodePDF417(data, options);
     if (!symbol.isValid())
         return {0, 0, symbol.error.isEmpty() ? std::string("no codewords") : symbol.error.toStdString()};
-    std::vector<std::string> rows = PDF417ModuleRows(symbol, false);
-    benchmark::DoNotOptimize(rows);
-    return {static_cast<int>(rows.size()), rows.empty() ? 0 : static_cast<int>(rows.front().size()), {}};
+    PDF417ModuleMatrix modules = PDF417Modules(symbol, false);
+    benchmark::DoNotOptimize(modules);
+    return {modules.rows, modules.columns, {}};
 }
 
 MicroPDF417Request MicroRequest(const QByteArray& data, TMPDFEncoding mode)
@@ -121,11 +121,11 @@ Outcome QuillMicroPdf417(const MicroPDF417Request& request)
     const MicroPDF417Encoding encoding = MicroPDF417Encode(request);
     if (encoding.error != MicroPDF417Error::None)
         return {0, 0, MicroPDF417ErrorText(encoding.error).toStdString()};
-    std::vector<std::vector<bool>> modules = MicroPDF417Modules(MicroPDF417Rows(encoding.codewords, encoding.format));
+    PDF417ModuleMatrix modules = MicroPDF417Modules(encoding.codewords, encoding.format);
     benchmark::DoNotOptimize(modules);
-    if (modules.empty())
+    if (modules.rows == 0)
         return {0, 0, "no rows for the codewords"};
-    return {static_cast<int>(modules.size()), static_cast<int>(modules.front().size()), {}};
+    return {modules.rows, modules.columns, {}};
 }
 
 Outcome QuillDataMatrix(const QByteArray& data)
@@ -136,10 +136,6 @@ Outcome QuillDataMatrix(const QByteArray& data)
         return {0, 0, "the data fits no size"};
     return {symbol.rows, symbol.columns, {}};
 }
-
-// MaxiCode's grid: 33 rows of 30 hexagons.
-constexpr int MaxicodeRows = 33;
-constexpr int MaxicodeColumns = 30;
 
 Outcome QuillMaxicode(const MaxicodeInput& input)
 {

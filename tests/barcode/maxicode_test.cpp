@@ -1,11 +1,10 @@
 #include "barcode/maxicode.h"
 #include "barcode/maxicode_tables.h"
 
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
 #include <zint.h>
 
 #include "platform/cp949.h"
+#include "symbol_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,19 +50,12 @@ struct Read {
 
 Read Decode(const QImage& picture)
 {
-    const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(gray.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::MaxiCode);
-    hints.setIsPure(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    const ZXing::Result result = ReadSymbol(picture, ZXing::BarcodeFormat::MaxiCode, true);
     Read read;
     read.valid = result.isValid();
     if (!read.valid)
         return read;
-    const ZXing::ByteArray& bytes = result.bytes();
-    read.bytes = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    read.bytes = ResultBytes(result);
     read.mode = result.ecLevel();
     read.index = result.sequenceIndex();
     read.count = result.sequenceSize();
@@ -296,11 +289,13 @@ TEST(MaxicodeEncode, StopsBeforeTheLimit)
 TEST(MaxicodeEncode, TildeEscapes)
 {
     const struct {
-        QByteArray in, out;
+        QByteArray in;
+        std::optional<QByteArray> out;
     } cases[] = {
         {"~~", "~"},
         {"A~065B", "AAB"},
-        {"~300", "\xFF"},
+        {"~255", "\xFF"},
+        {"A~256B", std::nullopt}, // no byte above 255: the data is refused
         {QByteArray("~000", 4), QByteArray(1, '\0')},
         {"AB~12", "AB12"}, // too short: only the tilde goes
         {"~", ""},
@@ -538,6 +533,7 @@ TEST(MaxicodeSymbol, ErrorsDrawOnlyTheBackground)
     }
     // The error goes with the next good drawing.
     TMaxicode control;
+    control.data = "A";
     control.mode = 9;
     Render(control);
     EXPECT_FALSE(control.Error().isEmpty());
@@ -661,6 +657,7 @@ TEST(MaxicodeGeometry, HexagonMasks)
 TEST(MaxicodeDrawing, BullsEyeAndColours)
 {
     TMaxicode control;
+    control.data = "A";
     control.BarColor = clNavy;
     control.BackColor = clSilver;
     const QImage image = Render(control, 0);

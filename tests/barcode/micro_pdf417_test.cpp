@@ -25,8 +25,7 @@
 // - a run of 13 or more digits makes it use numeric compaction, which it
 //   writes like ours (latch 902, groups of 44);
 // - capitals alone stay in the text alpha sub-mode, after a leading 900
-//   just as ours. Blanks it keeps in alpha where this encoder takes the
-//   mixed sub-mode, so the text cases carry none.
+//   just as ours.
 // Given the column count, zint takes the fewest rows that hold the data, so
 // data that fills the format's room exactly lands in the same format.
 
@@ -59,6 +58,16 @@ ZintResult ZintEncode(const QByteArray& data, int columns)
         result.modules.push_back(std::move(row));
     }
     return result;
+}
+
+// The flat module matrix row by row, to compare with zint's rows.
+Matrix AsRows(const PDF417ModuleMatrix& matrix)
+{
+    Matrix rows(static_cast<size_t>(matrix.rows));
+    for (int r = 0; r < matrix.rows; ++r)
+        for (int c = 0; c < matrix.columns; ++c)
+            rows[static_cast<size_t>(r)].push_back(matrix.bar(r, c));
+    return rows;
 }
 
 MicroPDF417Encoding Encode(const QByteArray& data, TMPDFEncoding mode, int preferred, bool autoconfigurate = false)
@@ -211,7 +220,7 @@ TEST_P(MicroPDF417MatchesZint, EveryFormatModuleForModule)
             const MicroPDF417Encoding encoding = Encode(data, c.mode, f);
             ASSERT_EQ(encoding.error, MicroPDF417Error::None) << what;
             ASSERT_EQ(encoding.codewords.size(), static_cast<size_t>(Info(f).codewords)) << what;
-            const Matrix ours = MicroPDF417Modules(MicroPDF417Rows(encoding.codewords, f));
+            const Matrix ours = AsRows(MicroPDF417Modules(encoding.codewords, f));
 
             const ZintResult zint = ZintEncode(data, Info(f).columns);
             ASSERT_LT(zint.error, ZINT_ERROR) << what;
@@ -366,8 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Without Autoconfigurate data that exactly fills the room is taken.
         Fit{"BytesFill1X11", HighBytes(3), PDF_BINARY, FORMAT_1X11, false, FORMAT_1X11},
         Fit{"CapitalsFill1X11", Capitals(6), PDF_TEXT, FORMAT_1X11, false, FORMAT_1X11},
-        Fit{"DigitsFill1X11", Digits(8), PDF_NUMERIC, FORMAT_1X11, false, FORMAT_1X11},
-        Fit{"EmptyBytes", "", PDF_BINARY, FORMAT_1X11, true, FORMAT_1X11}),
+        Fit{"DigitsFill1X11", Digits(8), PDF_NUMERIC, FORMAT_1X11, false, FORMAT_1X11}),
     [](const testing::TestParamInfo<Fit>& info) { return std::string(info.param.name); });
 
 TEST(MicroPDF417Encoding, CodewordOrder)
@@ -381,11 +389,11 @@ TEST(MicroPDF417Encoding, CodewordOrder)
     const std::vector<int> data(bytes.codewords.begin(), bytes.codewords.begin() + 29);
     EXPECT_EQ(std::vector<int>(bytes.codewords.begin() + 29, bytes.codewords.end()), PDF417CheckWords(data, 11));
 
-    // Text: the latch is the value pair (30, 0); "A b" goes alpha, mixed
-    // latch and blank, lower latch and b, completed with 29.
+    // Text: the latch is the value pair (30, 0); "A b" goes alpha, the
+    // blank in alpha, lower latch and b; then padding.
     const std::vector<int> text = Encode("A b", PDF_TEXT, FORMAT_1X11).codewords;
     ASSERT_EQ(text.size(), 11u);
-    EXPECT_EQ(std::vector<int>(text.begin(), text.begin() + 4), (std::vector<int>{900, 28, 26 * 30 + 27, 1 * 30 + 29}));
+    EXPECT_EQ(std::vector<int>(text.begin(), text.begin() + 4), (std::vector<int>{900, 26, 27 * 30 + 1, PDF417Pad}));
 
     // Numeric: latch 902, then "1" and the digits in base 900.
     const std::vector<int> digits = Encode("123", PDF_NUMERIC, FORMAT_1X11).codewords;
@@ -457,6 +465,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TextOutsideTheTable", "AB\xc4\xa1", PDF_TEXT, FORMAT_1X14, true,
                 MicroPDF417Error::InvalidCharacter, -1, 2},
         Refusal{"NonDigit", "12a4", PDF_NUMERIC, FORMAT_1X14, true, MicroPDF417Error::InvalidCharacter, -1, 2},
+        Refusal{"EmptyBytes", "", PDF_BINARY, FORMAT_1X11, true, MicroPDF417Error::NoData, -1, -1},
         Refusal{"NoSuchFormat", "AB", PDF_BINARY, MicroPDF417FormatCount, true, MicroPDF417Error::NoFormat, -1,
                 -1}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
@@ -483,7 +492,7 @@ TEST(MicroPDF417Drawing, EveryModuleAndBarsExactlyTheRowHeight)
     painter.end();
 
     ASSERT_EQ(control.Error(), MicroPDF417Error::None);
-    const Matrix modules = MicroPDF417Modules(MicroPDF417Rows(control.LastCodewords(), FORMAT_3X6));
+    const Matrix modules = AsRows(MicroPDF417Modules(control.LastCodewords(), FORMAT_3X6));
     const int width = MicroPDF417RowModules(FORMAT_3X6);
     const int x0 = 8;
     const int y0 = 6;

@@ -3,8 +3,8 @@
 #include "barcode/pdf417_compaction.h"
 #include "barcode/pdf417_error_correction.h"
 #include "barcode/pdf417_patterns.h"
-#include "pattern_decoding.h"
 #include "platform/cp949.h"
+#include "symbol_reading.h"
 
 #include <gtest/gtest.h>
 #include <zint.h>
@@ -13,8 +13,11 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,48 +42,15 @@ std::vector<int> Runs(std::uint32_t pattern, int count)
     return runs;
 }
 
-// Module rows as an image: `module` pixels per module, `rowHeight` pixels
-// per row, a quiet zone of four modules.
-QImage Render(const std::vector<std::string>& rows, int module = 2, int rowHeight = 6)
-{
-    const int quiet = 4 * module;
-    const int width = rows.empty() ? 1 : static_cast<int>(rows.front().size());
-    QImage image(width * module + 2 * quiet, static_cast<int>(rows.size()) * rowHeight + 2 * quiet,
-                 QImage::Format_Grayscale8);
-    image.fill(255);
-    QPainter painter(&image);
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c)
-            if (rows[r][c] == '1')
-                painter.fillRect(quiet + static_cast<int>(c) * module, quiet + static_cast<int>(r) * rowHeight, module,
-                                 rowHeight, Qt::black);
-    return image;
-}
-
-ZXing::Result Read(const QImage& picture)
-{
-    const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(gray.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::PDF417);
-    hints.setTryHarder(true);
-    return ZXing::ReadBarcode(view, hints);
-}
-
 // The raw bytes zxing reads, or "<unread>".
 QByteArray DecodeBytes(const QImage& picture)
 {
-    const ZXing::Result result = Read(picture);
-    if (!result.isValid())
-        return "<unread>";
-    const ZXing::ByteArray& bytes = result.bytes();
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    return ResultBytes(ReadSymbol(picture, ZXing::BarcodeFormat::PDF417));
 }
 
 QByteArray DecodeSymbol(const PDF417Symbol& symbol, bool truncated = false)
 {
-    return DecodeBytes(Render(PDF417ModuleRows(symbol, truncated)));
+    return DecodeBytes(RenderModuleRows(PDF417ModuleRows(symbol, truncated)));
 }
 
 PDF417Symbol Encode(const QByteArray& data, TPDFEncoding mode = PDF417_BINARY, int level = 0, int columns = 10,
@@ -324,31 +294,117 @@ TEST(PDF417CompactionTest, TextValuesFollowTheSubModes)
     };
     const Case cases[] = {
         {"AB", {0, 1}, M::Alpha},
-        {"A b", {0, 28, 26, 27, 1}, M::Lower},  // mixed latch, blank, lower latch
+        {"A b", {0, 26, 27, 1}, M::Lower},      // the blank in alpha, lower latch
         {"aB", {27, 0, 27, 1}, M::Lower},       // back to alpha by a shift only
         {"1A", {28, 1, 28, 0}, M::Alpha},       // mixed, then the alpha latch
         {"1a", {28, 1, 27, 0}, M::Lower},
-        {"A;~!", {0, 29, 0, 29, 9, 29, 10}, M::Alpha}, // punctuation always shifted
+        {"A;~!", {0, 28, 25, 0, 9, 10}, M::Punctuation}, // three signs: latched, not shifted
+        {"A;B", {0, 29, 0, 1}, M::Alpha},                // one sign: shifted
         {"#^&=", {28, 15, 24, 10, 23}, M::Mixed},
-        {"'\"{}", {29, 28, 29, 20, 29, 26, 29, 27}, M::Alpha},
+        {"'\"{}", {28, 25, 28, 20, 26, 27}, M::Punctuation},
+        {"A B C D E F G H", {0, 26, 1, 26, 2, 26, 3, 26, 4, 26, 5, 26, 6, 26, 7}, M::Alpha},
+        {"1 2", {28, 1, 26, 2}, M::Mixed},                      // the blank in mixed
+        {"a\r\nb", {27, 0, 29, 11, 29, 15, 1}, M::Lower},     // CR and LF shifted
+        {"x\ty", {27, 23, 29, 12, 24}, M::Lower},               // tab shifted
+        {"1\r\t2", {28, 1, 11, 12, 2}, M::Mixed},              // CR and tab in mixed
     };
     for (const Case& c : cases) {
-        M mode = M::Alpha;
-        std::vector<int> values;
-        for (const char* p = c.text; *p; ++p) {
-            const std::vector<int> v = PDF417TextValues(static_cast<unsigned char>(*p), mode);
-            values.insert(values.end(), v.begin(), v.end());
-        }
-        EXPECT_EQ(values, c.values) << c.text;
-        EXPECT_EQ(mode, c.finalMode) << c.text;
+        const QByteArray text(c.text);
+        const PDF417TextValues compacted = PDF417CompactText(text, 0, 1000);
+        EXPECT_EQ(compacted.values, c.values) << c.text;
+        EXPECT_EQ(compacted.consumed, text.size()) << c.text;
+        EXPECT_EQ(compacted.end, c.finalMode) << c.text;
     }
-    for (const int outside : {10, 13, 9, 0, 0x80, 0xC7, 127}) {
-        M mode = M::Lower;
-        EXPECT_TRUE(PDF417TextValues(static_cast<unsigned char>(outside), mode).empty()) << outside;
-        EXPECT_EQ(mode, M::Lower);
+    // Every printable character, CR, LF and tab are text; compaction stops
+    // before anything else.
+    for (int c = 0; c < 256; ++c) {
+        const bool text = (c >= 32 && c < 127) || c == '\r' || c == '\n' || c == '\t';
+        EXPECT_EQ(PDF417IsTextCharacter(static_cast<unsigned char>(c)), text) << c;
     }
+    for (const int outside : {0, 0x0B, 0x1D, 0x80, 0xC7, 127}) {
+        const PDF417TextValues compacted = PDF417CompactText(QByteArray("AB") + char(outside) + "C", 0, 1000);
+        EXPECT_EQ(compacted.values, (std::vector<int>{0, 1})) << outside;
+        EXPECT_EQ(compacted.consumed, 2) << outside;
+    }
+    // A limit takes the characters whose values fit it, a switch whole.
+    const PDF417TextValues cut = PDF417CompactText("xAB1", 1, 3);
+    EXPECT_EQ(cut.values, (std::vector<int>{0, 1}));
+    EXPECT_EQ(cut.consumed, 2);
     EXPECT_EQ(PDF417PackTextValues(std::vector<int>{0, 1}), (std::vector<int>{1}));
     EXPECT_EQ(PDF417PackTextValues(std::vector<int>{0, 28, 26}), (std::vector<int>{28, 26 * 30 + 29}));
+}
+
+// The fewest values, as a plain search over every latch and shift finds
+// them, for all short texts over characters of each kind (one sub-mode,
+// the blank, CR and LF) and for longer random texts; the longer ones also
+// read back through zxing.
+TEST(PDF417CompactionTest, TextTakesTheFewestValuesAndReadsBack)
+{
+    // The sub-modes' characters, and the one-value latches between them.
+    const QByteArray holds[4] = {
+        QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ "),
+        QByteArray("abcdefghijklmnopqrstuvwxyz "),
+        QByteArray("0123456789&\r\t,:#-.$/+%*=^ "),
+        QByteArray(";<>@[\\]_`~!\r\t,:\n-.$/\"|*()?{}'"),
+    };
+    const std::vector<std::pair<int, int>> latches = {{0, 1}, {0, 2}, {1, 2}, {2, 0}, {2, 1}, {2, 3}, {3, 0}};
+    const auto fewest = [&](const QByteArray& text) {
+        const int n = static_cast<int>(text.size());
+        std::vector<std::array<int, 4>> best(static_cast<size_t>(n + 1), {1000, 1000, 1000, 1000});
+        best[0][0] = 0;
+        // Latches never consume a character: settle them at each position
+        // (a few rounds reach every sub-mode), then step on.
+        for (int i = 0; i <= n; ++i) {
+            auto& here = best[static_cast<size_t>(i)];
+            for (int round = 0; round < 3; ++round)
+                for (const auto& [from, to] : latches)
+                    here[static_cast<size_t>(to)] = std::min(here[static_cast<size_t>(to)], here[static_cast<size_t>(from)] + 1);
+            if (i == n)
+                break;
+            auto& next = best[static_cast<size_t>(i + 1)];
+            const char c = text[i];
+            for (int mode = 0; mode < 4; ++mode) {
+                const int cost = here[static_cast<size_t>(mode)];
+                if (holds[mode].contains(c))
+                    next[static_cast<size_t>(mode)] = std::min(next[static_cast<size_t>(mode)], cost + 1);
+                const bool shift = (mode != 3 && holds[3].contains(c)) || (mode == 1 && holds[0].contains(c));
+                if (shift)
+                    next[static_cast<size_t>(mode)] = std::min(next[static_cast<size_t>(mode)], cost + 2);
+            }
+        }
+        return *std::min_element(best.back().begin(), best.back().end());
+    };
+
+    const QByteArray kinds = "Aa1; \r\n,";
+    for (int length = 1; length <= 4; ++length) {
+        int count = 1;
+        for (int k = 0; k < length; ++k)
+            count *= static_cast<int>(kinds.size());
+        for (int index = 0; index < count; ++index) {
+            QByteArray text;
+            for (int k = 0, rest = index; k < length; ++k, rest /= static_cast<int>(kinds.size()))
+                text += kinds[rest % kinds.size()];
+            const PDF417TextValues compacted = PDF417CompactText(text, 0, 1000);
+            ASSERT_EQ(static_cast<int>(compacted.values.size()), fewest(text)) << text.toHex().toStdString();
+        }
+    }
+
+    QByteArray alphabet = "\r\n\t";
+    for (char c = 32; c < 127; ++c)
+        alphabet += c;
+    std::mt19937 random(17);
+    for (int round = 0; round < 40; ++round) {
+        QByteArray text;
+        const int length = 1 + static_cast<int>(random() % 80);
+        // Runs of one kind now and then, so that latching pays.
+        while (text.size() < length) {
+            const char c = alphabet[static_cast<qsizetype>(random() % alphabet.size())];
+            text += QByteArray(1 + static_cast<int>(random() % 3 == 0 ? random() % 5 : 0), c);
+        }
+        const PDF417TextValues compacted = PDF417CompactText(text, 0, 1000);
+        EXPECT_EQ(static_cast<int>(compacted.values.size()), fewest(text)) << text.toStdString();
+        EXPECT_EQ(DecodeSymbol(Encode(text, PDF417_TEXT, 1, 6)), text);
+    }
 }
 
 TEST(PDF417CompactionTest, MacroControlBlock)
@@ -431,7 +487,7 @@ TEST(PDF417EngineTest, EveryLevelDecodes)
         ASSERT_TRUE(symbol.isValid()) << level << " " << symbol.error.toStdString();
         EXPECT_EQ(symbol.ecLevel, level);
         EXPECT_EQ(static_cast<int>(symbol.codewords.size()) - symbol.codewords[0], 2 << level) << level;
-        EXPECT_EQ(DecodeBytes(Render(PDF417ModuleRows(symbol, false), 1, 3)), data) << "level " << level;
+        EXPECT_EQ(DecodeBytes(RenderModuleRows(PDF417ModuleRows(symbol, false), 1, 3)), data) << "level " << level;
     }
 }
 
@@ -495,7 +551,7 @@ TEST(PDF417EngineTest, ConfigurationErrors)
         {"bytes, over 928", HighBytes(20), PDF417_BINARY, 0, 30, 40, 0, "Configuration not possible, length=1200"},
         {"bytes, cut by the row limit", HighBytes(100), PDF417_BINARY, 0, 5, 0, 4,
          "Configuration not possible, data too long"},
-        {"text, outside the table", "line\nbreak", PDF417_TEXT, 0, 5, 0, 0,
+        {"text, outside the table", "line\x7f" "break", PDF417_TEXT, 0, 5, 0, 0,
          "Configuration not possible, character not supported in text mode"},
         {"text, Korean", platform::toCp949(QString::fromUtf8("한")), PDF417_TEXT, 0, 5, 0, 0,
          "Configuration not possible, character not supported in text mode"},
@@ -745,7 +801,8 @@ TEST(PDF417MacroTest, PreparedSegmentsDecodeToTheData)
             control.PDFMacroSegment = segment;
             control.BuildSymbol(nullptr);
             ASSERT_TRUE(control.LastBuild().isValid()) << segment;
-            const ZXing::Result result = Read(Render(PDF417ModuleRows(control.LastBuild(), false)));
+            const ZXing::Result result =
+                ReadSymbol(RenderModuleRows(PDF417ModuleRows(control.LastBuild(), false)), ZXing::BarcodeFormat::PDF417);
             ASSERT_TRUE(result.isValid()) << "mode " << c.mode << " segment " << segment;
             EXPECT_EQ(result.sequenceIndex(), segment);
             EXPECT_EQ(result.sequenceSize(), count);
@@ -799,7 +856,7 @@ TEST(PDF417MacroTest, SegmentStartsAndFailures)
     // A file name the text table cannot carry is refused, not shortened.
     TPDF417 named;
     named.PDFMacroSegment = 0;
-    named.PDFMacroFileName = "a\nb";
+    named.PDFMacroFileName = "a\x01" "b";
     named.BuildSymbol(nullptr);
     EXPECT_EQ(named.LastBuild().error.toStdString(),
               "Configuration not possible, character not supported in text mode");

@@ -50,6 +50,7 @@ TEST(Cp949, FindsTheFirstCharacterItCannotRepresent)
         {QStringLiteral("1234567\u00E9"), 7},               // e acute
         {QStringLiteral("가나\u0E01\u0E02"), 2},            // the first of two Thai letters
         {QString(QChar(0xD800)) + QStringLiteral("A"), 0},   // a lone surrogate
+        {QStringLiteral("ab") + QChar(0xD800) + QStringLiteral("c"), 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::Cp949Unrepresentable(c.text), c.index) << c.text.toStdString();
