@@ -255,7 +255,8 @@ protected:
 
 TEST_F(GoldenFilesTest, FilesOfTheCurrentLayoutSaveBackByteForByte)
 {
-    for (const char* name : {"empty.dgn", "objects.dgn", "group.dgn", "template.dgt"}) {
+    for (const char* name :
+         {"empty.dgn", "objects.dgn", "group.dgn", "template.dgt", "deep_groups.dgn", "long_caption.dgn"}) {
         SCOPED_TRACE(name);
         const QByteArray original = fixtureBytes(QString::fromLatin1(name));
         ASSERT_FALSE(original.isEmpty());
