@@ -107,13 +107,20 @@ bool TmcDesigner::SaveDesignFile(const QString& fileName)
     if (!file.open(QIODevice::WriteOnly))
         throw DesignFileError(
             QStringLiteral("'%1' 파일을 만들 수 없습니다.\n%2").arg(fileName, file.errorString()).toStdString());
+    // Laid out in memory first: one write to the file instead of one for
+    // every field.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     try {
-        platform::BinaryWriter writer(file);
+        platform::BinaryWriter writer(buffer);
         writer.writeBytes(DesignFileSignature());
         writer.writeInt16(CurrentStreamVersion);
         writer.writeByte(1);
         WriteSheetHeader(writer, header);
-        WriteAllObjects(file);
+        WriteAllObjects(buffer);
+        if (file.write(bytes) != bytes.size())
+            file.cancelWriting();
     } catch (const platform::StreamWriteError&) {
         file.cancelWriting();
     }
