@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-TMCGraphic& TmcDesign::Add(std::unique_ptr<TMCGraphic> object)
-{
-    TMCGraphic& added = *object;
-    Objects.push_back(std::move(object));
-    return added;
-}
-
 void TmcDesign::Remove(const TMCGraphic& object)
 {
     Groups.ForgetObject(object);

@@ -53,8 +53,6 @@ public:
 
     int ObjectCount() const { return static_cast<int>(Objects.size()); }
     TMCGraphic& Object(int index) const { return *Objects.at(static_cast<std::size_t>(index)); }
-    // Appends an object at the top of the drawing order.
-    TMCGraphic& Add(std::unique_ptr<TMCGraphic> object);
     // Takes an object out of the design and its groups, and frees it.
     void Remove(const TMCGraphic& object);
 
