@@ -177,9 +177,9 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
             const int streamVersion = reader.readInt16();
             if (streamVersion > CurrentStreamVersion && !AskYesNo(ownerWindow(), NewerStreamQuestion()))
                 return false;
-            const ParsedObjectStream parsed = ReadObjectStreamBody(reader, streamVersion, false);
-            content.Objects = parsed.Objects;
-            content.Groups = parsed.Groups;
+            ParsedObjectStream parsed = ReadObjectStreamBody(reader, streamVersion, false);
+            content.Objects = std::move(parsed.Objects);
+            content.Groups = std::move(parsed.Groups);
             content.ObjectLayers.assign(content.Objects.size(), 10001);
         }
     } catch (const std::exception& error) {
@@ -210,8 +210,7 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
     design_->LoadLayer = 10001;
     PutSheet(design_->SheetInfo, design_->Landscape, content.Header.MakerName, content.Header.TypeName,
              content.Header.Sheet.LabelName);
-    for (TMCGraphic* object : objects)
-        object->SetVisible(true);
+    showObjects(objects);
     doSelectedChange();
     SetModified(false);
     emit AfterLoadFromFile();

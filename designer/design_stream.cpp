@@ -197,17 +197,15 @@ bool TmcDesigner::ReadObjects(QIODevice& stream, bool select)
     }
     const ParsedObjectStream parsed = ReadObjectStreamBody(reader, version, false);
     const std::vector<TMCGraphic*> collected = attachRecords(*design_, parsed.Objects, parsed.Groups);
-    for (TMCGraphic* object : collected) {
+    for (TMCGraphic* object : collected)
         object->LayerId = design_->LoadLayer;
-        object->SetVisible(true);
-    }
+    showObjects(collected);
     if (select) {
         ClearSelection();
         for (TMCGraphic* object : collected)
             SelectObject(*object);
     }
     SetModified(true);
-    design_->NotifyChanged();
     return true;
 }
 

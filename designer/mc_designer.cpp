@@ -3,6 +3,7 @@
 #include "mc_ruler.h"
 
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -265,6 +266,18 @@ TMCGraphic* TmcDesigner::ObjectAtPoint(QPoint point) const
             return it->get();
     }
     return nullptr;
+}
+
+void TmcDesigner::showObjects(const std::vector<TMCGraphic*>& objects)
+{
+    // One notice for the lot: a watcher that repaints on every notice would
+    // otherwise walk the whole design once per object.
+    {
+        const QSignalBlocker quiet(design_.get());
+        for (TMCGraphic* object : objects)
+            object->SetVisible(true);
+    }
+    design_->NotifyChanged();
 }
 
 void TmcDesigner::forgetViewState()

@@ -349,6 +349,8 @@ private:
     // The design was replaced or emptied: nothing of the old one stays in
     // this view's state.
     void forgetViewState();
+    // Shows objects just read, and tells the design's watchers once.
+    void showObjects(const std::vector<TMCGraphic*>& objects);
     // The window the canvas's questions and messages belong to.
     QWidget* ownerWindow() const;
 
