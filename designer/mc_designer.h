@@ -166,7 +166,8 @@ public:
     // sits on this canvas at its zoom (still hidden).
     std::unique_ptr<TMCGraphic> CreateObject(TObjectType kind);
     bool AttachNewObjects = true;
-    // Whether the factory makes objects of a kind (the tools offered).
+    // Whether the tool of a kind is offered. The user-defined string is made
+    // by the factory but not offered until its property dialog exists.
     static bool CanCreate(TObjectType kind);
     static MMSize DefaultObjectSize(TObjectType kind);
     // Draw-to-create: the kind's creation hook may decline (nothing changes

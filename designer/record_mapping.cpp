@@ -4,6 +4,7 @@
 #include "stored_object.h"
 
 #include "drawing/mc_custom_label.h"
+#include "drawing/mc_fx_label.h"
 
 namespace {
 
@@ -85,6 +86,9 @@ ObjectRecord RecordOf(const TMCGraphic& object)
     } else if (object.ObjectType() == otLabel) {
         const auto& label = dynamic_cast<const TMCCustomLabel&>(object);
         record.Body = LabelRecord{label.Caption(), textBlockOf(label)};
+    } else if (const auto* fx = dynamic_cast<const TMCFxLabel*>(&object)) {
+        record.Body = FxLabelRecord{textBlockOf(*fx), fx->Template, fx->StartNo, fx->EndNo, fx->StepNo,
+                                    fx->ReservedInt, fx->ReservedByte};
     }
     return record;
 }
@@ -103,6 +107,25 @@ std::unique_ptr<TMCGraphic> ObjectFromRecord(TmcDesigner& designer, const Object
         label.SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
         label.Loaded();
         label.WrapLines();
+        return object;
+    }
+    if (const auto* fxRecord = std::get_if<FxLabelRecord>(&record.Body)) {
+        std::unique_ptr<TMCGraphic> object = designer.CreateObject(otFxLabel);
+        auto& fx = dynamic_cast<TMCFxLabel&>(*object);
+        fx.BeginLoading();
+        applyHeaderLook(fx, header);
+        applyTextBlock(fx, fxRecord->Text, true);
+        fx.Template = fxRecord->Template;
+        fx.StartNo = fxRecord->StartNo;
+        fx.EndNo = fxRecord->EndNo;
+        fx.StepNo = fxRecord->StepNo;
+        fx.ReservedInt = fxRecord->ReservedInt;
+        fx.ReservedByte = fxRecord->ReservedByte;
+        fx.SetCaption(fx.ExpandTokens(fx.Template, fx.StartNo));
+        fx.Loaded();
+        fx.WrapLines();
+        // The stored size stands, whatever the automatic height made of it.
+        fx.SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
         return object;
     }
     if (std::holds_alternative<MemoRecord>(record.Body)) {
