@@ -4,6 +4,7 @@
 #include "stored_object.h"
 
 #include "drawing/mc_custom_label.h"
+#include "drawing/mc_data.h"
 #include "drawing/mc_fx_label.h"
 
 namespace {
@@ -76,6 +77,15 @@ void applyTextBlock(TMCCustomLabel& text, const TextBlockRecord& block, bool kee
     text.SetFont(block.Font);
 }
 
+// Ends reading a text object that keeps its stored automatic height: the
+// stored size stands, whatever the automatic height made of it.
+void finishTextLoading(TMCCustomLabel& text, const ObjectHeader& header)
+{
+    text.Loaded();
+    text.WrapLines();
+    text.SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
+}
+
 }  // namespace
 
 ObjectRecord RecordOf(const TMCGraphic& object)
@@ -86,6 +96,8 @@ ObjectRecord RecordOf(const TMCGraphic& object)
     } else if (object.ObjectType() == otLabel) {
         const auto& label = dynamic_cast<const TMCCustomLabel&>(object);
         record.Body = LabelRecord{label.Caption(), textBlockOf(label)};
+    } else if (const auto* field = dynamic_cast<const TMCData*>(&object)) {
+        record.Body = DataRecord{field->GetDataField(), textBlockOf(*field)};
     } else if (const auto* fx = dynamic_cast<const TMCFxLabel*>(&object)) {
         record.Body = FxLabelRecord{textBlockOf(*fx), fx->Template, fx->StartNo, fx->EndNo, fx->StepNo,
                                     fx->ReservedInt, fx->ReservedByte};
@@ -109,6 +121,17 @@ std::unique_ptr<TMCGraphic> ObjectFromRecord(TmcDesigner& designer, const Object
         label.WrapLines();
         return object;
     }
+    if (const auto* dataRecord = std::get_if<DataRecord>(&record.Body)) {
+        std::unique_ptr<TMCGraphic> object = designer.CreateObject(otData);
+        auto& field = dynamic_cast<TMCData&>(*object);
+        field.BeginLoading();
+        applyHeaderLook(field, header);
+        applyTextBlock(field, dataRecord->Text, true);
+        // Through the setter, so it shows its value or bracket text at once.
+        field.SetDataField(dataRecord->DataField);
+        finishTextLoading(field, header);
+        return object;
+    }
     if (const auto* fxRecord = std::get_if<FxLabelRecord>(&record.Body)) {
         std::unique_ptr<TMCGraphic> object = designer.CreateObject(otFxLabel);
         auto& fx = dynamic_cast<TMCFxLabel&>(*object);
@@ -122,10 +145,7 @@ std::unique_ptr<TMCGraphic> ObjectFromRecord(TmcDesigner& designer, const Object
         fx.ReservedInt = fxRecord->ReservedInt;
         fx.ReservedByte = fxRecord->ReservedByte;
         fx.SetCaption(fx.ExpandTokens(fx.Template, fx.StartNo));
-        fx.Loaded();
-        fx.WrapLines();
-        // The stored size stands, whatever the automatic height made of it.
-        fx.SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
+        finishTextLoading(fx, header);
         return object;
     }
     if (std::holds_alternative<MemoRecord>(record.Body)) {

@@ -1,6 +1,8 @@
 // The user-defined string: token expansion, the serial counter through page
 // generation, its record and its property dialog.
 
+#include "tests/designer/label_run.h"
+
 #include "designer/mc_designer.h"
 #include "designer/record_mapping.h"
 #include "drawing/mc_fx_label.h"
@@ -18,13 +20,7 @@ protected:
     void SetUp() override
     {
         TMCFxLabel::SetClock([this] { return now; });
-        TmcSheetInfo& sheet = designer.Design().SheetInfo;
-        sheet.SheetWidth = 210;
-        sheet.SheetHeight = 297;
-        sheet.LabelRows = 2;
-        sheet.LabelCols = 8;
-        designer.Sheet().SetVisible(true);
-        designer.SetLandscape(0);
+        UseTwoByEightSheet(designer);
     }
     void TearDown() override
     {
@@ -35,17 +31,6 @@ protected:
     TMCFxLabel& addFxLabel()
     {
         return dynamic_cast<TMCFxLabel&>(designer.AttachObject(designer.CreateObject(otFxLabel)));
-    }
-
-    // The texts recorded on every page, in order.
-    QStringList printedTexts()
-    {
-        QStringList texts;
-        for (int n = 1; n <= preview.PageCount(); ++n)
-            for (const auto& object : preview.GetPage(n).Objects())
-                if (const auto* text = dynamic_cast<const TmcTextObject*>(object.get()))
-                    texts << text->Text;
-        return texts;
     }
 
     QDateTime now = fixedMoment;
@@ -105,7 +90,7 @@ TEST_F(SerialTextTest, EachPrintedLabelCarriesTheNextNumberAndEveryRunStartsAgai
 
     for (int run = 1; run <= 2; ++run) {
         designer.GeneratePages(preview, false, false, false);
-        EXPECT_EQ(printedTexts(), (QStringList{"No.10", "No.15", "No.20"})) << "run " << run;
+        EXPECT_EQ(PrintedTexts(preview), (QStringList{"No.10", "No.15", "No.20"})) << "run " << run;
         EXPECT_EQ(fx.Counter(), 25);
     }
 
