@@ -68,8 +68,12 @@ bool TMCData::EditProperties(TEditMode mode)
 {
     if (!fieldLink_->Active())
         return false;
-    if (propertyDialog())
-        propertyDialog()(*this, mode);
+    if (propertyDialog() && propertyDialog()(*this, mode)) {
+        WrapLines();
+        Invalidate();
+        Designer().UpdateGrabHandles(*this);
+        Designer().SetModified(true);
+    }
     return true;
 }
 

@@ -32,9 +32,9 @@ public:
 
     // The property dialog belongs to the designer's dialogs, which build on
     // this library; it applies what the user chose (the field through
-    // SetDataField). Without one, an open data set keeps a new merge field
-    // with no field bound.
-    using PropertyDialog = std::function<void(TMCData& field, TEditMode mode)>;
+    // SetDataField) and answers OK (true) or Cancel (false). Without one, an
+    // open data set keeps a new merge field with no field bound.
+    using PropertyDialog = std::function<bool(TMCData& field, TEditMode mode)>;
     static void SetPropertyDialog(PropertyDialog dialog);
 
 private:

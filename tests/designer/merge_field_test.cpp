@@ -166,6 +166,7 @@ TEST_F(MergeFieldTest, ANewMergeFieldNeedsAnOpenDataSet)
                 ++shown;
                 EXPECT_EQ(mode, TEditMode::JustDrawn);
                 field.SetDataField(QStringLiteral("이름"));
+                return true;
             });
         else
             TMCData::SetPropertyDialog({});
@@ -175,6 +176,23 @@ TEST_F(MergeFieldTest, ANewMergeFieldNeedsAnOpenDataSet)
         EXPECT_EQ(shown, c.installed && c.open ? 1 : 0) << "no dialog without data";
         if (made != nullptr)
             EXPECT_EQ(dynamic_cast<TMCData*>(made)->Caption(), QString::fromUtf8(c.caption));
+    }
+
+    // Editing an existing field: OK marks the design modified, Cancel leaves
+    // it as it was; either way the dialog was shown.
+    TMCData::SetPropertyDialog({});
+    TMCData& field = dynamic_cast<TMCData&>(*designer.CreateObjectAt(otData, QRect(10, 40, 80, 20)));
+    for (const bool ok : {false, true}) {
+        designer.SetModified(false);
+        TMCData::SetPropertyDialog([ok](TMCData& edited, TEditMode mode) {
+            EXPECT_EQ(mode, TEditMode::Edit);
+            if (ok)
+                edited.SetDataField(QStringLiteral("주소"));
+            return ok;
+        });
+        EXPECT_TRUE(field.EditProperties(TEditMode::Edit));
+        EXPECT_EQ(designer.Modified(), ok);
+        EXPECT_EQ(field.Caption(), ok ? QStringLiteral("부산") : QString());
     }
 }
 
