@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -57,6 +58,7 @@ public:
 private:
     void dataChange();
 
-    TDataSource* source_;
+    // A source freed before its links reads as no data.
+    QPointer<TDataSource> source_;
     QString fieldName_;
 };

@@ -101,10 +101,21 @@ TEST_F(MergeFieldTest, ShowsTheBracketedNameTheErrorOrTheCurrentValue)
     EXPECT_EQ(name.Caption(), QStringLiteral("[주소]"));
     EXPECT_EQ(missing.Caption(), QStringLiteral("[X]"));
 
-    // Taking the data set away from the source reads as closed too.
+    // Taking the data set away from the source reads as closed too, and so
+    // does a source freed before the fields made on it.
     members.Open();
     source.SetDataSet(nullptr);
     EXPECT_EQ(name.Caption(), QStringLiteral("[주소]"));
+    source.SetDataSet(&members);
+    auto shortLived = std::make_unique<TDataSource>();
+    shortLived->SetDataSet(&members);
+    designer.SetDataSource(shortLived.get());
+    TMCData& orphan = addField(QStringLiteral("이름"));
+    EXPECT_EQ(orphan.Caption(), QStringLiteral("홍길동"));
+    designer.SetDataSource(&source);
+    shortLived.reset();
+    orphan.SetDataField(QStringLiteral("이름"));
+    EXPECT_EQ(orphan.Caption(), QStringLiteral("[이름]"));
 }
 
 TEST_F(MergeFieldTest, ARunByDataRecordsGivesEachRecordItsOwnLabel)
