@@ -3,6 +3,8 @@
 #include "mc_designer.h"
 
 #include "drawing/mc_custom_label.h"
+#include "drawing/mc_data.h"
+#include "drawing/mc_fx_label.h"
 #include "drawing/mc_label.h"
 #include "drawing/mc_memo.h"
 
@@ -23,6 +25,12 @@ std::unique_ptr<TMCGraphic> TmcDesigner::CreateObject(TObjectType kind)
         break;
     case otMemo:
         object = std::make_unique<TMCMemo>(*this);
+        break;
+    case otFxLabel:
+        object = std::make_unique<TMCFxLabel>(*this);
+        break;
+    case otData:
+        object = std::make_unique<TMCData>(*this);
         break;
     default:
         return nullptr;

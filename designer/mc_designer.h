@@ -26,6 +26,7 @@
 class QIODevice;
 class TmcPageTarget;
 class TmcRecordCursor;
+class TDataSource;
 class QKeyEvent;
 class QMenu;
 
@@ -166,7 +167,9 @@ public:
     // sits on this canvas at its zoom (still hidden).
     std::unique_ptr<TMCGraphic> CreateObject(TObjectType kind);
     bool AttachNewObjects = true;
-    // Whether the factory makes objects of a kind (the tools offered).
+    // Whether the tool of a kind is offered. The user-defined string and the
+    // merge field are made by the factory but not offered until their
+    // property dialogs exist.
     static bool CanCreate(TObjectType kind);
     static MMSize DefaultObjectSize(TObjectType kind);
     // Draw-to-create: the kind's creation hook may decline (nothing changes
@@ -241,6 +244,11 @@ public:
     bool GenerationAborted = false;
     // The data set of data-record runs (the main window's member table).
     TmcRecordCursor* DataSet = nullptr;
+    // The source merge fields read the current record from (the main window's
+    // member table). Objects take it when they are made, so the canvas gets
+    // it before any design is read.
+    TDataSource* DataSource() const override { return dataSource_; }
+    void SetDataSource(TDataSource* source) { dataSource_ = source; }
 
     // --- Groups ----------------------------------------------------------
     TGroups& Groups() { return design_->Groups; }
@@ -326,6 +334,7 @@ signals:
     void PopupRequested(QMenu* menu, QPoint point);
 
 private:
+    TDataSource* dataSource_ = nullptr;
     void syncRulers();
     // Puts an object at the top of `target`'s drawing order, on this canvas
     // at its zoom.

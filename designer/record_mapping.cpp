@@ -4,6 +4,8 @@
 #include "stored_object.h"
 
 #include "drawing/mc_custom_label.h"
+#include "drawing/mc_data.h"
+#include "drawing/mc_fx_label.h"
 
 namespace {
 
@@ -75,6 +77,15 @@ void applyTextBlock(TMCCustomLabel& text, const TextBlockRecord& block, bool kee
     text.SetFont(block.Font);
 }
 
+// Ends reading a text object that keeps its stored automatic height: the
+// stored size stands, whatever the automatic height made of it.
+void finishTextLoading(TMCCustomLabel& text, const ObjectHeader& header)
+{
+    text.Loaded();
+    text.WrapLines();
+    text.SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
+}
+
 }  // namespace
 
 ObjectRecord RecordOf(const TMCGraphic& object)
@@ -85,6 +96,11 @@ ObjectRecord RecordOf(const TMCGraphic& object)
     } else if (object.ObjectType() == otLabel) {
         const auto& label = dynamic_cast<const TMCCustomLabel&>(object);
         record.Body = LabelRecord{label.Caption(), textBlockOf(label)};
+    } else if (const auto* field = dynamic_cast<const TMCData*>(&object)) {
+        record.Body = DataRecord{field->GetDataField(), textBlockOf(*field)};
+    } else if (const auto* fx = dynamic_cast<const TMCFxLabel*>(&object)) {
+        record.Body = FxLabelRecord{textBlockOf(*fx), fx->Template, fx->StartNo, fx->EndNo, fx->StepNo,
+                                    fx->ReservedInt, fx->ReservedByte};
     }
     return record;
 }
@@ -103,6 +119,33 @@ std::unique_ptr<TMCGraphic> ObjectFromRecord(TmcDesigner& designer, const Object
         label.SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
         label.Loaded();
         label.WrapLines();
+        return object;
+    }
+    if (const auto* dataRecord = std::get_if<DataRecord>(&record.Body)) {
+        std::unique_ptr<TMCGraphic> object = designer.CreateObject(otData);
+        auto& field = dynamic_cast<TMCData&>(*object);
+        field.BeginLoading();
+        applyHeaderLook(field, header);
+        applyTextBlock(field, dataRecord->Text, true);
+        // Through the setter, so it shows its value or bracket text at once.
+        field.SetDataField(dataRecord->DataField);
+        finishTextLoading(field, header);
+        return object;
+    }
+    if (const auto* fxRecord = std::get_if<FxLabelRecord>(&record.Body)) {
+        std::unique_ptr<TMCGraphic> object = designer.CreateObject(otFxLabel);
+        auto& fx = dynamic_cast<TMCFxLabel&>(*object);
+        fx.BeginLoading();
+        applyHeaderLook(fx, header);
+        applyTextBlock(fx, fxRecord->Text, true);
+        fx.Template = fxRecord->Template;
+        fx.StartNo = fxRecord->StartNo;
+        fx.EndNo = fxRecord->EndNo;
+        fx.StepNo = fxRecord->StepNo;
+        fx.ReservedInt = fxRecord->ReservedInt;
+        fx.ReservedByte = fxRecord->ReservedByte;
+        fx.SetCaption(fx.ExpandTokens(fx.Template, fx.StartNo));
+        finishTextLoading(fx, header);
         return object;
     }
     if (std::holds_alternative<MemoRecord>(record.Body)) {

@@ -6,6 +6,7 @@
 #include "platform/tcolor.h"
 
 class QPainterPath;
+class TDataSource;
 class QWidget;
 class TMCGraphic;
 
@@ -48,4 +49,6 @@ public:
     virtual TextBorderStyle TextBorder() const = 0;
     // The widget that in-place editors are shown on; null without a view.
     virtual QWidget* EditorParent() const = 0;
+    // Where merge objects read the current record; none outside a canvas.
+    virtual TDataSource* DataSource() const { return nullptr; }
 };

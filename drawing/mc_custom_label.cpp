@@ -1,5 +1,6 @@
 #include "mc_custom_label.h"
 
+#include "mc_canvas.h"
 #include "text_measurer.h"
 #include "text_wrap.h"
 
@@ -378,4 +379,25 @@ void TMCCustomLabel::DrawTo(QPainter& painter, long double scale) const
     const int blockTop = top + TextBlockShift(layout_, box.height(), block, true);
     DrawTextBlock(painter, displayLines_, box, blockTop, BlockStyle(lineHeight, rowDistance));
     painter.restore();
+}
+
+void TMCCustomLabel::PrintTextBox(const QString& text, TmcCanvas& canvas, long double offsetX, long double offsetY,
+                                  long double clipAdjustX, long double clipAdjustY) const
+{
+    TMCGraphic::Print(canvas, offsetX, offsetY, clipAdjustX, clipAdjustY);
+    TmcCellClip clip;
+    BuildClipRecords(Designer().GetLabelShape(), clip.Label, clip.Hole, offsetX, offsetY, clipAdjustX, clipAdjustY);
+    if (Transparent())
+        canvas.Brush.Style = bsClear;
+    else
+        canvas.Brush = {Color(), bsSolid};
+    canvas.Font = Font();
+    const long double x1 = offsetX + LeftMM();
+    const long double y1 = offsetY + TopMM();
+    const TmcTextLayout layout{.Layout = Layout(),
+                               .WordWrap = WordWrap(),
+                               .WordWrapGubun = std::uint8_t(WordWrapGubun() ? 1 : 0),
+                               .WordWrapBase = WordWrapBase(),
+                               .RowDist = RowDist()};
+    canvas.ClippedTextBox(text, Alignment(), {muMM, x1, y1, x1 + WidthMM(), y1 + HeightMM()}, layout, true, clip);
 }

@@ -95,6 +95,11 @@ public:
     void Paint(QPainter& painter) const override;
 
 protected:
+    // Records `text` as a text box that wraps itself at the printer's
+    // resolution, clipped to the label cell: the print of every text kind,
+    // which differ only in the text they print.
+    void PrintTextBox(const QString& text, TmcCanvas& canvas, long double offsetX, long double offsetY,
+                      long double clipAdjustX, long double clipAdjustY) const;
     // Sets the height to the text block (when AutoSize is on and no record
     // is being read).
     void AdjustHeight();

@@ -75,20 +75,5 @@ void TMCLabel::OpenInPlaceEditor()
 void TMCLabel::Print(TmcCanvas& canvas, long double offsetX, long double offsetY, long double clipAdjustX,
                      long double clipAdjustY) const
 {
-    TMCGraphic::Print(canvas, offsetX, offsetY, clipAdjustX, clipAdjustY);
-    TmcCellClip clip;
-    BuildClipRecords(Designer().GetLabelShape(), clip.Label, clip.Hole, offsetX, offsetY, clipAdjustX, clipAdjustY);
-    if (Transparent())
-        canvas.Brush.Style = bsClear;
-    else
-        canvas.Brush = {Color(), bsSolid};
-    canvas.Font = Font();
-    const long double x1 = offsetX + LeftMM();
-    const long double y1 = offsetY + TopMM();
-    const TmcTextLayout layout{.Layout = Layout(),
-                               .WordWrap = WordWrap(),
-                               .WordWrapGubun = std::uint8_t(WordWrapGubun() ? 1 : 0),
-                               .WordWrapBase = WordWrapBase(),
-                               .RowDist = RowDist()};
-    canvas.ClippedTextBox(Caption(), Alignment(), {muMM, x1, y1, x1 + WidthMM(), y1 + HeightMM()}, layout, true, clip);
+    PrintTextBox(Caption(), canvas, offsetX, offsetY, clipAdjustX, clipAdjustY);
 }

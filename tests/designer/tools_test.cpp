@@ -37,7 +37,8 @@ TEST(ObjectFactoryTest, MakesTheBuiltKindsWithTheirNamesAndNothingForTheOthers)
         TObjectType reported;
         const char* displayName;
     };
-    for (const Case& c : {Case{otLabel, otLabel, "문자열"}, Case{otMemo, otMemo, "메모"}}) {
+    for (const Case& c : {Case{otLabel, otLabel, "문자열"}, Case{otMemo, otMemo, "메모"},
+                          Case{otFxLabel, otFxLabel, "사용자정의 문자열"}, Case{otData, otData, "필드"}}) {
         auto object = designer.CreateObject(c.kind);
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->ObjectType(), c.reported);
@@ -49,6 +50,9 @@ TEST(ObjectFactoryTest, MakesTheBuiltKindsWithTheirNamesAndNothingForTheOthers)
         EXPECT_EQ(designer.CreateObject(kind), nullptr);
         EXPECT_FALSE(TmcDesigner::CanCreate(kind));
     }
+    // Made, but no tool offered until its property dialog exists.
+    EXPECT_FALSE(TmcDesigner::CanCreate(otFxLabel));
+    EXPECT_FALSE(TmcDesigner::CanCreate(otData));
 
     designer.AttachNewObjects = false;  // objects read only for printing stay off the canvas
     EXPECT_FALSE(designer.CreateObject(otLabel)->Parented());

@@ -1,0 +1,67 @@
+#include "field_data_link.h"
+
+#include "platform/dataset.h"
+
+TDataSource::TDataSource(QObject* parent) : QObject(parent) {}
+
+void TDataSource::SetDataSet(platform::DataSet* dataSet)
+{
+    if (dataSet == dataSet_)
+        return;
+    disconnect(activeConnection_);
+    disconnect(dataConnection_);
+    disconnect(destroyedConnection_);
+    dataSet_ = dataSet;
+    if (dataSet_ != nullptr) {
+        activeConnection_ = connect(dataSet_, &platform::DataSet::activeChanged, this, &TDataSource::activeChanged);
+        dataConnection_ = connect(dataSet_, &platform::DataSet::dataChanged, this, &TDataSource::dataChanged);
+        // A data set freed before it is taken away reads as none.
+        destroyedConnection_ = connect(dataSet_, &QObject::destroyed, this, [this] {
+            dataSet_ = nullptr;
+            emit activeChanged();
+        });
+    }
+    emit activeChanged();
+}
+
+bool TDataSource::Active() const
+{
+    return dataSet_ != nullptr && dataSet_->Active();
+}
+
+TFieldDataLink::TFieldDataLink(TDataSource* source) : source_(source)
+{
+    if (source_ == nullptr)
+        return;
+    connect(source_, &TDataSource::activeChanged, this, [this] {
+        if (OnActiveChange)
+            OnActiveChange();
+    });
+    connect(source_, &TDataSource::dataChanged, this, &TFieldDataLink::dataChange);
+}
+
+bool TFieldDataLink::Active() const
+{
+    return source_ != nullptr && source_->Active();
+}
+
+void TFieldDataLink::SetFieldName(const QString& name)
+{
+    if (name == fieldName_)
+        return;
+    fieldName_ = name;
+    dataChange();
+}
+
+QString TFieldDataLink::DisplayText() const
+{
+    if (!Active() || !HasField() || !source_->DataSet()->HasField(fieldName_))
+        return {};
+    return source_->DataSet()->FieldValue(fieldName_).toString();
+}
+
+void TFieldDataLink::dataChange()
+{
+    if (OnDataChange)
+        OnDataChange();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+class DataSet;
+}
+
+// The canvas's source of merge data: the data set it stands for can be
+// swapped or removed, and every link on the source follows it.
+class TDataSource : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataSource(QObject* parent = nullptr);
+
+    platform::DataSet* DataSet() const { return dataSet_; }
+    void SetDataSet(platform::DataSet* dataSet);
+    // The data set is there and open.
+    bool Active() const;
+
+signals:
+    // The data set was opened or closed, or another one took its place.
+    void activeChanged();
+    // The current record moved or the records changed.
+    void dataChanged();
+
+private:
+    platform::DataSet* dataSet_ = nullptr;
+    QMetaObject::Connection activeConnection_, dataConnection_, destroyedConnection_;
+};
+
+// Binds one field of a data source for a merge object: it reports when the
+// data set opens or closes and when the value the object shows may have
+// changed, which includes binding another field.
+class TFieldDataLink : public QObject {
+public:
+    explicit TFieldDataLink(TDataSource* source);
+
+    TDataSource* DataSource() const { return source_; }
+    bool Active() const;
+    // The bound field's name, empty when unbound.
+    QString FieldName() const { return fieldName_; }
+    // Reports a data change when the bound field changes.
+    void SetFieldName(const QString& name);
+    // Whether a field is bound.
+    bool HasField() const { return !fieldName_.isEmpty(); }
+    // The bound field's value at the current record as text; empty without
+    // a field or a record.
+    QString DisplayText() const;
+
+    std::function<void()> OnActiveChange;
+    std::function<void()> OnDataChange;
+
+private:
+    void dataChange();
+
+    // A source freed before its links reads as no data.
+    QPointer<TDataSource> source_;
+    QString fieldName_;
+};
