@@ -1,0 +1,88 @@
+#include "active_members.h"
+
+#include "designer/design_document.h"
+
+namespace {
+
+const QString memberTable = QStringLiteral("구성원");
+const QString groupKey = QStringLiteral("그룹일련번호");
+const QString selectionFlag = QStringLiteral("선택");
+
+}  // namespace
+
+QStringList MemberSortFields(const QString& indexFieldNames, const platform::DataSet& table)
+{
+    QStringList fields;
+    for (QString name : indexFieldNames.split(u';')) {
+        name = name.trimmed();
+        if (name.startsWith(u'[') && name.endsWith(u']'))
+            name = name.mid(1, name.size() - 2);
+        if (name.isEmpty() || name.contains(u'[') || name.contains(u']') || !table.HasField(name))
+            continue;
+        fields << name;
+    }
+    return fields;
+}
+
+ActiveMembers::ActiveMembers(const QString& connectionName)
+{
+    table_.SetConnection(connectionName);
+    table_.SetTableName(memberTable);
+}
+
+void ActiveMembers::Open(int rangeMode, int groupNo, const QString& indexFieldNames)
+{
+    table_.Close();
+    table_.Open();
+    if (rangeMode == 1)
+        table_.SetFilter({{selectionFlag, true}});
+    else if (rangeMode == 2)
+        table_.SetFilter({{groupKey, groupNo}});
+    else
+        table_.SetFilter({});
+    applyOrder(indexFieldNames);
+}
+
+void ActiveMembers::Close()
+{
+    table_.Close();
+}
+
+void ActiveMembers::SortBy(const QString& field)
+{
+    applyOrder(u'[' + field + u']');
+}
+
+void ActiveMembers::applyOrder(const QString& indexFieldNames)
+{
+    QStringList fields = MemberSortFields(indexFieldNames, table_);
+    if (fields.isEmpty()) {
+        fields << groupKey;
+        indexFieldNames_ = groupKey;
+    } else {
+        indexFieldNames_ = u'[' + fields.join(QStringLiteral("];[")) + u']';
+    }
+    table_.SetOrder(fields);
+}
+
+QString ActiveMembers::CounterText() const
+{
+    const bool open = table_.Active();
+    return QStringLiteral("현재자료: %1 / %2")
+        .arg(open && !table_.IsEmpty() ? table_.RecNo() + 1 : 0)
+        .arg(open ? table_.RecordCount() : 0);
+}
+
+const QStringList& ActiveMembers::HiddenFields()
+{
+    static const QStringList hidden{selectionFlag, groupKey, QStringLiteral("구성원일련번호")};
+    return hidden;
+}
+
+void ActiveMembers::FollowPrintUnit(TmcDesign& design, bool open)
+{
+    if (open)
+        design.PrintUnit = TPrintUnit::DataRecords;
+    else if (design.PrintUnit == TPrintUnit::DataRecords)
+        design.PrintUnit = TPrintUnit::Labels;
+}

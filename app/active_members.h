@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/dataset.h"
+
+#include <QString>
+#include <QStringList>
+
+class TmcDesign;
+
+// The stored sort order of the member table ("[이름];[주소]" as a title
+// click leaves it, or bare names) as the names that are columns of the
+// table, in order. Design files keep the order, so it is outside input:
+// anything but column names is dropped, and with nothing left the members
+// sort by group.
+QStringList MemberSortFields(const QString& indexFieldNames, const platform::DataSet& table);
+
+// The main window's member table, "구성원" of the current data file, which
+// the grid, the record counter, the canvas's merge fields and page
+// generation follow.
+class ActiveMembers {
+public:
+    explicit ActiveMembers(const QString& connectionName);
+
+    platform::DataSet& Table() { return table_; }
+    const platform::DataSet& Table() const { return table_; }
+
+    // Reopens the table: range mode 1 the selected members, 2 the members of
+    // group `groupNo`, any other all of them; sorted by `indexFieldNames`.
+    // Throws platform::DataSetError when the table cannot be opened.
+    void Open(int rangeMode, int groupNo, const QString& indexFieldNames);
+    void Close();
+    // A click on a column title: the members sorted by that field.
+    void SortBy(const QString& field);
+    // The order as the design stores it.
+    QString IndexFieldNames() const { return indexFieldNames_; }
+
+    // "현재자료: " record number " / " record count; 0 / 0 while closed.
+    QString CounterText() const;
+    // The bookkeeping columns the grid never shows.
+    static const QStringList& HiddenFields();
+    // Runs by data record while the table is open; closing it turns such a
+    // run back into one of labels (a run of sheets stays).
+    static void FollowPrintUnit(TmcDesign& design, bool open);
+
+private:
+    void applyOrder(const QString& indexFieldNames);
+
+    platform::DataSet table_;
+    QString indexFieldNames_;
+};

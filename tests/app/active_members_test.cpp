@@ -1,0 +1,139 @@
+#include "tests/qt_printers.h"
+
+#include "app/active_members.h"
+#include "designer/design_document.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString connection = QStringLiteral("activeMembersTest");
+
+// A small address book: two groups, mixed selection marks.
+class ActiveMembersTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(folder.filePath(QStringLiteral("주소록.mdb")));
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "CREATE TABLE [구성원] ([구성원일련번호] INTEGER PRIMARY KEY, [그룹일련번호] INTEGER, [선택] BOOLEAN, "
+            "[이름] VARCHAR(20), [주소] VARCHAR(255))")));
+        const char* const rows[] = {
+            "(1, 7, 1, '홍길동', '서울')", "(2, 7, 0, '김철수', '부산')", "(3, 3, 1, '이영희', '대구')",
+            "(4, 3, 0, '박민수', '광주')", "(5, 7, 1, '강감찬', '인천')",
+        };
+        for (const char* row : rows)
+            ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO [구성원] VALUES ") + QString::fromUtf8(row)));
+    }
+    void TearDown() override
+    {
+        members.Close();
+        QSqlDatabase::removeDatabase(connection);
+    }
+
+    QStringList names()
+    {
+        QStringList shown;
+        for (int i = 0; i < members.Table().RecordCount(); ++i)
+            shown << members.Table().RecordValue(i, QStringLiteral("이름")).toString();
+        return shown;
+    }
+
+    QTemporaryDir folder;
+    ActiveMembers members{connection};
+};
+
+TEST_F(ActiveMembersTest, RangeModeAndStoredOrderPickAndSortTheMembers)
+{
+    struct Case {
+        int mode, group;
+        const char* order;
+        QStringList expected;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {2, 7, "", {"홍길동", "김철수", "강감찬"}, "그룹일련번호"},
+        {1, 0, "", {"이영희", "홍길동", "강감찬"}, "그룹일련번호"},
+        {3, 0, "[이름]", {"강감찬", "김철수", "박민수", "이영희", "홍길동"}, "[이름]"},
+        {3, 0, "[주소];[이름]", {"박민수", "이영희", "김철수", "홍길동", "강감찬"}, "[주소];[이름]"},
+        // Names a design may hold that are no columns are dropped.
+        {3, 0, "[없는칸];[이름]", {"강감찬", "김철수", "박민수", "이영희", "홍길동"}, "[이름]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        members.Open(c.mode, c.group, QString::fromUtf8(c.order));
+        EXPECT_EQ(names(), c.expected);
+        EXPECT_EQ(members.IndexFieldNames(), QString::fromUtf8(c.stored));
+    }
+}
+
+// A design file's stored order is outside input: quotes, brackets and
+// statements in it change nothing but the order, which falls back to groups.
+TEST_F(ActiveMembersTest, ACraftedStoredOrderOpensInTheDefaultOrder)
+{
+    for (const char* crafted : {"[이름]'; DROP TABLE [구성원];--", "[이[름]]", "이름) OR 1=1 --", ";;;", "\"이름\""}) {
+        SCOPED_TRACE(crafted);
+        members.Open(3, 0, QString::fromUtf8(crafted));
+        EXPECT_EQ(members.IndexFieldNames(), QStringLiteral("그룹일련번호"));
+        EXPECT_EQ(members.Table().RecordCount(), 5);
+    }
+    QSqlQuery count(QSqlDatabase::database(connection));
+    ASSERT_TRUE(count.exec(QStringLiteral("SELECT COUNT(*) FROM [구성원]")));
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.value(0).toInt(), 5) << "the table is whole";
+}
+
+TEST_F(ActiveMembersTest, ATitleClickSortsByItsFieldAndIsStoredBracketed)
+{
+    members.Open(3, 0, QString());
+    members.SortBy(QStringLiteral("주소"));
+    EXPECT_EQ(members.IndexFieldNames(), QStringLiteral("[주소]"));
+    EXPECT_EQ(names().first(), QStringLiteral("박민수"));  // 광주
+    ActiveMembers reopened{connection};
+    reopened.Open(3, 0, members.IndexFieldNames());
+    EXPECT_EQ(reopened.Table().RecordValue(0, QStringLiteral("이름")).toString(), QStringLiteral("박민수"));
+    reopened.Close();
+}
+
+TEST_F(ActiveMembersTest, TheCounterShowsTheTrueCountAndZeroWhileClosed)
+{
+    EXPECT_EQ(members.CounterText(), QStringLiteral("현재자료: 0 / 0"));
+    members.Open(3, 0, QString());
+    EXPECT_EQ(members.CounterText(), QStringLiteral("현재자료: 1 / 5"));
+    members.Table().Last();
+    EXPECT_EQ(members.CounterText(), QStringLiteral("현재자료: 5 / 5"));
+    members.Close();
+    EXPECT_EQ(members.CounterText(), QStringLiteral("현재자료: 0 / 0"));
+}
+
+TEST(ActiveMembersPrintUnit, OpenRunsByRecordAndClosingFallsBackToLabelsButKeepsSheets)
+{
+    struct Case {
+        TPrintUnit before;
+        bool open;
+        TPrintUnit after;
+    };
+    const Case cases[] = {
+        {TPrintUnit::Labels, true, TPrintUnit::DataRecords},
+        {TPrintUnit::Sheets, true, TPrintUnit::DataRecords},
+        {TPrintUnit::DataRecords, false, TPrintUnit::Labels},
+        {TPrintUnit::Sheets, false, TPrintUnit::Sheets},
+        {TPrintUnit::Labels, false, TPrintUnit::Labels},
+    };
+    for (const Case& c : cases) {
+        TmcDesign design;
+        design.PrintUnit = c.before;
+        ActiveMembers::FollowPrintUnit(design, c.open);
+        EXPECT_EQ(static_cast<int>(design.PrintUnit), static_cast<int>(c.after));
+    }
+}
+
+}  // namespace
