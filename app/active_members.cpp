@@ -1,6 +1,8 @@
 #include "active_members.h"
 
 #include "designer/design_document.h"
+#include "mergedata/data_search_dialog.h"
+#include "platform/modal_dialog.h"
 
 namespace {
 
@@ -63,6 +65,34 @@ void ActiveMembers::applyOrder(const QString& indexFieldNames)
         indexFieldNames_ = u'[' + fields.join(QStringLiteral("];[")) + u']';
     }
     table_.SetOrder(fields);
+}
+
+QStringList ActiveMembers::SearchableFields() const
+{
+    QStringList fields;
+    if (!table_.Active())
+        return fields;
+    for (const QString& name : table_.FieldNames()) {
+        if (!HiddenFields().contains(name, Qt::CaseInsensitive))
+            fields << name;
+    }
+    return fields;
+}
+
+bool ActiveMembers::FindFirst(const QString& field, const QString& keyword)
+{
+    if (!table_.Active() || !table_.HasField(field))
+        return false;
+    return table_.Locate({field}, {keyword}, platform::DataSet::PartialKey);
+}
+
+bool ActiveMembers::RunDataSearch(QWidget* owner)
+{
+    TfmDataSearch dialog(owner);
+    dialog.SetFieldNames(SearchableFields());
+    if (RunModal(dialog) != QDialog::Accepted)
+        return false;
+    return FindFirst(dialog.FieldName(), dialog.Keyword());
 }
 
 QString ActiveMembers::CounterText() const

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
 class TmcDesign;
 
 // The stored sort order of the member table ("[이름];[주소]" as a title
@@ -33,6 +34,15 @@ public:
     void SortBy(const QString& field);
     // The order as the design stores it.
     QString IndexFieldNames() const { return indexFieldNames_; }
+
+    // The data search: the fields offered (all but the bookkeeping ones),
+    // and a move to the first member whose field begins with the keyword,
+    // literally and with case. False, and no move, when none does.
+    QStringList SearchableFields() const;
+    bool FindFirst(const QString& field, const QString& keyword);
+    // Asks for a field and a keyword in the data search dialog and moves to
+    // the first member found. False when cancelled or nothing was found.
+    bool RunDataSearch(QWidget* owner);
 
     // "현재자료: " record number " / " record count; 0 / 0 while closed.
     QString CounterText() const;

@@ -286,11 +286,17 @@ bool DataSet::Locate(const QStringList& fields, const QVariantList& values, Loca
         indexes.push_back(fieldIndex(name));
     const Qt::CaseSensitivity caseSensitivity =
         options.testFlag(CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const bool partial = options.testFlag(PartialKey);
+    const auto matches = [&](const QVariant& stored, const QVariant& wanted) {
+        if (partial)
+            return !stored.isNull() && stored.toString().startsWith(wanted.toString(), caseSensitivity);
+        return CompareFieldValues(stored, wanted, caseSensitivity) == 0;
+    };
     for (int position = 0; position < RecordCount(); ++position) {
         const QVariantList& row = rows_[view_[position]];
         bool found = true;
         for (qsizetype i = 0; i < values.size() && found; ++i)
-            found = CompareFieldValues(row.at(indexes[i]), values.at(i), caseSensitivity) == 0;
+            found = matches(row.at(indexes[i]), values.at(i));
         if (found) {
             moveTo(position);
             return true;

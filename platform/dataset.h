@@ -41,7 +41,9 @@ struct DataSetBookmark {
 class DataSet : public QObject {
     Q_OBJECT
 public:
-    enum LocateOption { CaseInsensitive = 0x1 };
+    // PartialKey: a field matches when its text begins with the value, taken
+    // literally (no wildcards).
+    enum LocateOption { CaseInsensitive = 0x1, PartialKey = 0x2 };
     Q_DECLARE_FLAGS(LocateOptions, LocateOption)
 
     explicit DataSet(QObject* parent = nullptr);

@@ -1,7 +1,13 @@
 #include "tests/qt_printers.h"
 
+#include "tests/support/scripted_modals.h"
+
 #include "app/active_members.h"
 #include "designer/design_document.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -134,6 +140,65 @@ TEST(ActiveMembersPrintUnit, OpenRunsByRecordAndClosingFallsBackToLabelsButKeeps
         ActiveMembers::FollowPrintUnit(design, c.open);
         EXPECT_EQ(static_cast<int>(design.PrintUnit), static_cast<int>(c.after));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActiveMembersTest, TheDataSearchFindsTheFirstMemberBeginningWithTheKeyword)
+{
+    members.Open(3, 0, QStringLiteral("[이름]"));
+    EXPECT_EQ(members.SearchableFields(), QStringList({QStringLiteral("이름"), QStringLiteral("주소")}));
+    struct Case {
+        const char* field;
+        const char* keyword;
+        bool found;
+        const char* name;  // the member it stands on afterwards
+    };
+    const Case cases[] = {
+        {"이름", "김", true, "김철수"},
+        {"이름", "이영", true, "이영희"},
+        {"주소", "인", true, "강감찬"},
+        {"이름", "%", false, "강감찬"},  // no wildcard: nothing begins with "%", and no move
+        {"이름", "_", false, "강감찬"},
+        {"선택", "1", false, "강감찬"},  // not a field the search offers, yet it refuses quietly
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        members.Table().Locate({QStringLiteral("이름")}, {QStringLiteral("강감찬")});
+        EXPECT_EQ(members.FindFirst(QString::fromUtf8(c.field), QString::fromUtf8(c.keyword)), c.found);
+        EXPECT_EQ(members.Table().FieldValue(QStringLiteral("이름")).toString(), QString::fromUtf8(c.name));
+    }
+}
+
+TEST_F(ActiveMembersTest, TheDataSearchDialogOffersTheFieldsAndSearchesOnFind)
+{
+    members.Open(3, 0, QString());
+    QStringList offered;
+    ScriptedModals modals;
+    modals.Scripts[QStringLiteral("fmDataSearch")] = [&](QDialog& dialog) {
+        auto* fields = dialog.findChild<QComboBox*>(QStringLiteral("cbFieldName"));
+        for (int i = 0; i < fields->count(); ++i)
+            offered << fields->itemText(i);
+        EXPECT_EQ(fields->currentIndex(), 0) << "the first field is chosen";
+        fields->setCurrentText(QStringLiteral("주소"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("edKeyword"))->setText(QStringLiteral("대"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("자료검색"));
+        dialog.findChild<QPushButton*>(QStringLiteral("btFind"))->click();
+    };
+    EXPECT_TRUE(members.RunDataSearch(nullptr));
+    EXPECT_EQ(offered, QStringList({QStringLiteral("이름"), QStringLiteral("주소")}));
+    EXPECT_EQ(members.Table().FieldValue(QStringLiteral("이름")).toString(), QStringLiteral("이영희"));
+
+    // "닫기" searches nothing.
+    members.Table().First();
+    modals.Scripts[QStringLiteral("fmDataSearch")] = [](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("edKeyword"))->setText(QStringLiteral("박"));
+        dialog.findChild<QPushButton*>(QStringLiteral("btClose"))->click();
+    };
+    EXPECT_FALSE(members.RunDataSearch(nullptr));
+    EXPECT_EQ(members.Table().RecNo(), 0);
 }
 
 }  // namespace

@@ -121,6 +121,16 @@ TEST_F(MemberTable, LocateComparesTextWithCaseUnlessAskedNot)
         {{QStringLiteral("번호")}, {QStringLiteral("3")}, {}, 3},  // typed text meets a number
         {{QStringLiteral("선택")}, {true}, {}, 2},
         {{QStringLiteral("이름")}, {QStringLiteral("kim' OR '1'='1")}, {}, 0},
+        // A partial key: the field begins with the value, literally and with
+        // case unless asked not to.
+        {{QStringLiteral("이름")}, {QStringLiteral("Ki")}, DataSet::PartialKey, 2},
+        {{QStringLiteral("이름")}, {QStringLiteral("ki")}, DataSet::PartialKey, 1},
+        {{QStringLiteral("이름")}, {QStringLiteral("KI")}, DataSet::PartialKey, 0},
+        {{QStringLiteral("이름")}, {QStringLiteral("KI")}, DataSet::PartialKey | DataSet::CaseInsensitive, 1},
+        {{QStringLiteral("이름")}, {QStringLiteral("이")}, DataSet::PartialKey, 3},
+        {{QStringLiteral("이름")}, {QStringLiteral("%")}, DataSet::PartialKey, 0},
+        {{QStringLiteral("이름")}, {QStringLiteral("_im")}, DataSet::PartialKey, 0},
+        {{QStringLiteral("메모")}, {QString()}, DataSet::PartialKey, 1},  // an empty key: the first non-null
     };
     for (const auto& c : cases) {
         members.Last();
