@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Whether two paths name the same file: a relative path, "./" or a link to
+// a file counts as that file.
+bool SameDataFile(const QString& first, const QString& second);
+
+// "다른 이름으로 저장": asks for a file name and copies the data file open on
+// `connectionName` (the file `dataFileName`) there. The copy is consistent
+// even while the file is open, and written beside the target and renamed
+// over it, so a failed copy leaves an existing target as it was. The same
+// file is refused, an existing one replaced only after a question. True
+// when a copy was made. The program goes on with the file it had open.
+bool SaveDataFileAs(QWidget* owner, const QString& connectionName, const QString& dataFileName);
