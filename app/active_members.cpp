@@ -30,6 +30,15 @@ ActiveMembers::ActiveMembers(const QString& connectionName)
 {
     table_.SetConnection(connectionName);
     table_.SetTableName(memberTable);
+    source_.SetDataSet(&table_);
+}
+
+int ActiveMembers::CurrentGroupNo() const
+{
+    if (!table_.Active() || table_.IsEmpty() || !table_.HasField(groupKey))
+        return -1;
+    const QVariant group = table_.FieldValue(groupKey);
+    return group.isNull() ? -1 : group.toInt();
 }
 
 void ActiveMembers::Open(int rangeMode, int groupNo, const QString& indexFieldNames)
@@ -97,10 +106,7 @@ bool ActiveMembers::RunDataSearch(QWidget* owner)
 
 QString ActiveMembers::CounterText() const
 {
-    const bool open = table_.Active();
-    return QStringLiteral("현재자료: %1 / %2")
-        .arg(open && !table_.IsEmpty() ? table_.RecNo() + 1 : 0)
-        .arg(open ? table_.RecordCount() : 0);
+    return QStringLiteral("현재자료: %1 / %2").arg(RecordNumber()).arg(RecordCount());
 }
 
 const QStringList& ActiveMembers::HiddenFields()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "designer/record_cursor.h"
+#include "drawing/field_data_link.h"
 #include "platform/dataset.h"
 
 #include <QString>
@@ -16,14 +18,25 @@ class TmcDesign;
 QStringList MemberSortFields(const QString& indexFieldNames, const platform::DataSet& table);
 
 // The main window's member table, "구성원" of the current data file, which
-// the grid, the record counter, the canvas's merge fields and page
-// generation follow.
-class ActiveMembers {
+// the grid, the record counter, the canvas's merge fields (through its data
+// source) and page generation (as its record cursor) follow.
+class ActiveMembers : public TmcRecordCursor {
 public:
     explicit ActiveMembers(const QString& connectionName);
 
     platform::DataSet& Table() { return table_; }
     const platform::DataSet& Table() const { return table_; }
+    TDataSource& Source() { return source_; }
+    // The group of the current member; -1 without one.
+    int CurrentGroupNo() const;
+
+    // TmcRecordCursor
+    bool IsOpen() const override { return table_.Active(); }
+    int RecordCount() const override { return table_.Active() ? table_.RecordCount() : 0; }
+    int RecordNumber() const override { return table_.Active() && !table_.IsEmpty() ? table_.RecNo() + 1 : 0; }
+    void First() override { table_.First(); }
+    void Next() override { table_.Next(); }
+    void MoveTo(int number) override { table_.SetRecNo(number - 1); }
 
     // Reopens the table: range mode 1 the selected members, 2 the members of
     // group `groupNo`, any other all of them; sorted by `indexFieldNames`.
@@ -56,5 +69,6 @@ private:
     void applyOrder(const QString& indexFieldNames);
 
     platform::DataSet table_;
+    TDataSource source_;
     QString indexFieldNames_;
 };

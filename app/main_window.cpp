@@ -8,7 +8,9 @@
 #include "system_info.h"
 
 #include "designer/designer_host.h"
+#include "mergedata/data_module.h"
 #include "platform/application.h"
+#include "platform/dataset_model.h"
 #include "platform/settings_key.h"
 
 #include <QCloseEvent>
@@ -16,6 +18,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
+#include <QTableView>
 
 namespace {
 
@@ -39,7 +43,8 @@ MainWindowEnvironment MainWindowEnvironment::ForProgram(const EditionProfile& pr
 }
 
 TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheets, DataLink& link, QWidget* parent)
-    : QMainWindow(parent), Recent(environment.Profile->RecentSections), environment_(environment), sheets_(sheets)
+    : QMainWindow(parent), Members(TfmDM::connData1), Recent(environment.Profile->RecentSections),
+      environment_(environment), sheets_(sheets), link_(link)
 {
     setObjectName(QStringLiteral("fmMain"));
 
@@ -68,7 +73,26 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     connect(&Designer, &TmcDesigner::ChangeModified, this,
             [this] { UpdateDesignActions(document_->ActionState()); });
 
-    setCentralWidget(new DesignerHost(Designer, this));
+    // Merge fields show the current member; page generation by data records
+    // walks the members.
+    Designer.SetDataSource(&Members.Source());
+    Designer.DataSet = &Members;
+    link.OpenActiveMembers = [this](int rangeMode, int groupNo, const QString& indexFieldNames) {
+        OpenActiveMembers(rangeMode, groupNo, indexFieldNames);
+    };
+    link.CurrentGroupNo = [this] { return Members.CurrentGroupNo(); };
+
+    // The data pane lies below the canvas, shown while the member table is
+    // open.
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("spActiveMember"));
+    split->addWidget(new DesignerHost(Designer, split));
+    dgActiveMember_ = new QTableView(split);
+    dgActiveMember_->setObjectName(QStringLiteral("dgActiveMember"));
+    dgActiveMember_->hide();
+    split->addWidget(dgActiveMember_);
+    split->setStretchFactor(0, 1);
+    setCentralWidget(split);
     drawing_ = new DrawingToolbar(Designer, this);
     addToolBar(Qt::LeftToolBarArea, drawing_);
     CreateFileMenu();
@@ -122,6 +146,41 @@ void TfmMain::CreateFileMenu()
     add("mnDefaultReg", QStringLiteral("환경 설정 초기화"), [this] { mnDefaultRegClick(); });
     menu->addSeparator();
     add("FileExitCmd", QStringLiteral("끝내기(&X)"), [this] { close(); }, QKeySequence(Qt::ALT | Qt::Key_X));
+}
+
+void TfmMain::OpenActiveMembers(int rangeMode, int groupNo, const QString& indexFieldNames)
+{
+    try {
+        Members.Open(rangeMode, groupNo, indexFieldNames);
+    } catch (const platform::DataSetError& error) {
+        Members.Close();
+        ShowErrorBox(this, QString::fromStdString(error.what()));
+    }
+    link_.DataIndexFieldNames = Members.IndexFieldNames();
+    MemberTableChanged();
+    // The design's data link changed.
+    if (!document_->IsUntitled())
+        Designer.SetModified(true);
+}
+
+void TfmMain::MemberTableChanged()
+{
+    const bool open = Members.IsOpen();
+    ActiveMembers::FollowPrintUnit(Designer.Design(), open);
+    memberModel_.reset();
+    if (!open) {
+        dgActiveMember_->hide();
+        return;
+    }
+    QList<platform::DataSetColumn> columns;
+    for (const QString& field : Members.Table().FieldNames()) {
+        if (!ActiveMembers::HiddenFields().contains(field, Qt::CaseInsensitive))
+            columns.append({field, field});
+    }
+    memberModel_ = std::make_unique<platform::DataSetModel>(Members.Table(), columns);
+    memberModel_->BindView(*dgActiveMember_);
+    dgActiveMember_->resize(dgActiveMember_->width(), 86);
+    dgActiveMember_->show();
 }
 
 QAction* TfmMain::Command(const QString& objectName) const

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "shell/edition_profile.h"
+#include "active_members.h"
 #include "main_document.h"
 #include "main_settings.h"
+
+#include "shell/edition_profile.h"
 #include "shell/recent_files.h"
 #include "shell/working_folders.h"
 
@@ -17,6 +19,11 @@
 class DrawingToolbar;
 class PrintCommands;
 class QMenu;
+class QTableView;
+
+namespace platform {
+class DataSetModel;
+}
 
 // Where the main window finds its installation and the user's stores. The
 // program takes them from the system; tests point them at temporary folders.
@@ -44,6 +51,9 @@ public:
             QWidget* parent = nullptr);
     ~TfmMain() override;
 
+    // The member table of the current data file; the canvas below follows
+    // it, so it is made first and goes last.
+    ActiveMembers Members;
     TmcDesigner Designer;
     // The in-memory clipboard every canvas of the program shares.
     QByteArray ClipboardStream;
@@ -84,6 +94,10 @@ public:
     // The design commands by object name, for the enabling rules and tests.
     QAction* Command(const QString& objectName) const;
 
+    // Reopens the member table by range mode, group and stored order, and
+    // shows it in the data pane.
+    void OpenActiveMembers(int rangeMode, int groupNo, const QString& indexFieldNames);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -93,6 +107,9 @@ private:
     void UpdateDesignActions(const DesignActionState& state);
     void UpdateRecentMenu();
     void ReturnToEditMode();
+    // The member table was opened or closed: the data pane and the print
+    // unit follow.
+    void MemberTableChanged();
 
     MainWindowEnvironment environment_;
     SheetSelection& sheets_;
@@ -100,4 +117,7 @@ private:
     DrawingToolbar* drawing_ = nullptr;
     PrintCommands* printing_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    DataLink& link_;
+    QTableView* dgActiveMember_ = nullptr;
+    std::unique_ptr<platform::DataSetModel> memberModel_;
 };

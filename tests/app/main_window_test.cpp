@@ -4,6 +4,8 @@
 #include "app/sheet_selection_proxy.h"
 
 #include "catalogue_fixture.h"
+#include "drawing/mc_data.h"
+#include "mergedata/data_module.h"
 #include "platform/settings_key.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
@@ -13,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -269,6 +274,50 @@ TEST(MainWindowCommands, FirstShowingTakesTheDefaultSheetOrAsksTheCatalogue)
         EXPECT_TRUE(window.Designer.Sheet().Visible());
         EXPECT_TRUE(window.Command("FileSaveAsCmd")->isEnabled());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The data link's member table reaches the data pane, the canvas's merge
+// fields and the print unit.
+TEST(MainWindowMembers, OpeningTheMemberTableShowsThePaneAndFeedsTheMergeFields)
+{
+    Account account;
+    ScriptedMessages messages;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), TfmDM::connData1);
+        database.setDatabaseName(account.root.filePath(QStringLiteral("주소록.mdb")));
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE [구성원] ([구성원일련번호] INTEGER PRIMARY KEY, "
+                                              "[그룹일련번호] INTEGER, [선택] BOOLEAN, [이름] VARCHAR(20))")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO [구성원] VALUES (1, 7, 1, '홍길동'), (2, 3, 0, '강감찬')")));
+    }
+    {
+        auto window = account.Start();
+        ApplySampleSheet(window->Designer);
+        auto field = window->Designer.CreateObject(otData);
+        auto& data = dynamic_cast<TMCData&>(window->Designer.AttachObject(std::move(field)));
+        data.SetDataField(QStringLiteral("이름"));
+        EXPECT_EQ(data.Caption(), QStringLiteral("[이름]")) << "no data open";
+
+        account.link.OpenActiveMembers(3, 0, QStringLiteral("[이름]"));
+        auto* grid = window->findChild<QTableView*>(QStringLiteral("dgActiveMember"));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_FALSE(grid->isHidden());
+        ASSERT_EQ(grid->model()->columnCount(), 1) << "the bookkeeping columns never show";
+        EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("이름"));
+        EXPECT_EQ(window->Designer.Design().PrintUnit, TPrintUnit::DataRecords);
+        EXPECT_EQ(account.link.DataIndexFieldNames, QStringLiteral("[이름]"));
+        EXPECT_EQ(data.Caption(), QStringLiteral("강감찬"));
+        EXPECT_EQ(account.link.CurrentGroupNo(), 3);
+        window->Members.Table().Next();
+        EXPECT_EQ(data.Caption(), QStringLiteral("홍길동"));
+        EXPECT_EQ(window->Members.CounterText(), QStringLiteral("현재자료: 2 / 2"));
+    }
+    QSqlDatabase::removeDatabase(TfmDM::connData1);
 }
 
 }  // namespace
