@@ -96,6 +96,7 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     drawing_ = new DrawingToolbar(Designer, this);
     addToolBar(Qt::LeftToolBarArea, drawing_);
     CreateFileMenu();
+    CreateDataMenu();
 
     platform::SettingsKey recentStore(environment.RecentPath);
     Recent.Load(recentStore);
@@ -146,6 +147,44 @@ void TfmMain::CreateFileMenu()
     add("mnDefaultReg", QStringLiteral("환경 설정 초기화"), [this] { mnDefaultRegClick(); });
     menu->addSeparator();
     add("FileExitCmd", QStringLiteral("끝내기(&X)"), [this] { close(); }, QKeySequence(Qt::ALT | Qt::Key_X));
+}
+
+void TfmMain::CreateDataMenu()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("자료(&D)"));
+    menu->setObjectName(QStringLiteral("mnData"));
+    const auto add = [&](const char* name, const QString& text, auto handler) {
+        QAction* action = menu->addAction(text, this, handler);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    platform::DataSet& table = Members.Table();
+    add("DataFirstCmd", QStringLiteral("처음 데이터(&F)"), [&table] { table.First(); });
+    add("DataPrevCmd", QStringLiteral("이전 데이터(&P)"), [&table] { table.Prior(); });
+    add("DataNextCmd", QStringLiteral("다음 데이터(&N)"), [&table] { table.Next(); });
+    add("DataLastCmd", QStringLiteral("마지막 데이터(&L)"), [&table] { table.Last(); });
+    menu->addSeparator();
+    add("DataRandomCmd", QStringLiteral("데이터 검색(&S)..."), [this] { Members.RunDataSearch(this); })
+        ->setStatusTip(QStringLiteral("임의 데이터"));
+    connect(&table, &platform::DataSet::dataChanged, this, &TfmMain::UpdateDataActions);
+    connect(&table, &platform::DataSet::activeChanged, this, &TfmMain::UpdateDataActions);
+    UpdateDataActions();
+}
+
+void TfmMain::UpdateDataActions()
+{
+    const platform::DataSet& table = Members.Table();
+    const bool open = table.Active();
+    const bool atStart = !open || table.IsEmpty() || table.RecNo() == 0;
+    const bool atEnd = !open || table.IsEmpty() || table.RecNo() == table.RecordCount() - 1;
+    Command(QStringLiteral("DataFirstCmd"))->setEnabled(!atStart);
+    Command(QStringLiteral("DataPrevCmd"))->setEnabled(!atStart);
+    Command(QStringLiteral("DataNextCmd"))->setEnabled(!atEnd);
+    Command(QStringLiteral("DataLastCmd"))->setEnabled(!atEnd);
+    // The search needs a current record whose first field holds a value.
+    const QStringList fields = open ? table.FieldNames() : QStringList();
+    Command(QStringLiteral("DataRandomCmd"))
+        ->setEnabled(open && !table.IsEmpty() && !fields.isEmpty() && !table.FieldValue(fields.first()).isNull());
 }
 
 void TfmMain::OpenActiveMembers(int rangeMode, int groupNo, const QString& indexFieldNames)

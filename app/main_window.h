@@ -110,6 +110,9 @@ private:
     // The member table was opened or closed: the data pane and the print
     // unit follow.
     void MemberTableChanged();
+    // The data menu's commands that work on the member table.
+    void CreateDataMenu();
+    void UpdateDataActions();
 
     MainWindowEnvironment environment_;
     SheetSelection& sheets_;

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -316,6 +318,54 @@ TEST(MainWindowMembers, OpeningTheMemberTableShowsThePaneAndFeedsTheMergeFields)
         window->Members.Table().Next();
         EXPECT_EQ(data.Caption(), QStringLiteral("홍길동"));
         EXPECT_EQ(window->Members.CounterText(), QStringLiteral("현재자료: 2 / 2"));
+    }
+    QSqlDatabase::removeDatabase(TfmDM::connData1);
+}
+
+}  // namespace
+
+namespace {
+
+// Which record commands are offered as the cursor walks the members, and
+// the search moves it.
+TEST(MainWindowMembers, RecordCommandsFollowTheCursorAndTheSearchMovesIt)
+{
+    Account account;
+    ScriptedMessages messages;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), TfmDM::connData1);
+        database.setDatabaseName(account.root.filePath(QStringLiteral("주소록.mdb")));
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE [구성원] ([구성원일련번호] INTEGER PRIMARY KEY, "
+                                              "[그룹일련번호] INTEGER, [선택] BOOLEAN, [이름] VARCHAR(20))")));
+        ASSERT_TRUE(query.exec(
+            QStringLiteral("INSERT INTO [구성원] VALUES (1, 1, 1, '가'), (2, 1, 1, '나'), (3, 1, 1, '다')")));
+    }
+    {
+        auto window = account.Start();
+        const auto enabled = [&] {
+            QString marks;
+            for (const char* name : {"DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd", "DataRandomCmd"})
+                marks += window->Command(QString::fromLatin1(name))->isEnabled() ? u'1' : u'0';
+            return marks;
+        };
+        EXPECT_EQ(enabled(), QStringLiteral("00000")) << "no member table";
+        account.link.OpenActiveMembers(3, 0, QString());
+        EXPECT_EQ(enabled(), QStringLiteral("00111"));
+        window->Command(QStringLiteral("DataNextCmd"))->trigger();
+        EXPECT_EQ(enabled(), QStringLiteral("11111"));
+        window->Command(QStringLiteral("DataLastCmd"))->trigger();
+        EXPECT_EQ(enabled(), QStringLiteral("11001"));
+        EXPECT_EQ(window->Members.CounterText(), QStringLiteral("현재자료: 3 / 3"));
+
+        ScriptedModals modals;
+        modals.Scripts[QStringLiteral("fmDataSearch")] = [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("edKeyword"))->setText(QStringLiteral("나"));
+            dialog.findChild<QPushButton*>(QStringLiteral("btFind"))->click();
+        };
+        window->Command(QStringLiteral("DataRandomCmd"))->trigger();
+        EXPECT_EQ(window->Members.CounterText(), QStringLiteral("현재자료: 2 / 3"));
     }
     QSqlDatabase::removeDatabase(TfmDM::connData1);
 }
