@@ -21,6 +21,8 @@
 #include <QSplitter>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace {
 
 void WarnNotStored(const QString& path)
@@ -84,15 +86,15 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
 
     // The data pane lies below the canvas, shown while the member table is
     // open.
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->setObjectName(QStringLiteral("spActiveMember"));
-    split->addWidget(new DesignerHost(Designer, split));
-    dgActiveMember_ = new QTableView(split);
+    spActiveMember_ = new QSplitter(Qt::Vertical, this);
+    spActiveMember_->setObjectName(QStringLiteral("spActiveMember"));
+    spActiveMember_->addWidget(new DesignerHost(Designer, spActiveMember_));
+    dgActiveMember_ = new QTableView(spActiveMember_);
     dgActiveMember_->setObjectName(QStringLiteral("dgActiveMember"));
     dgActiveMember_->hide();
-    split->addWidget(dgActiveMember_);
-    split->setStretchFactor(0, 1);
-    setCentralWidget(split);
+    spActiveMember_->addWidget(dgActiveMember_);
+    spActiveMember_->setStretchFactor(0, 1);
+    setCentralWidget(spActiveMember_);
     drawing_ = new DrawingToolbar(Designer, this);
     addToolBar(Qt::LeftToolBarArea, drawing_);
     CreateFileMenu();
@@ -218,8 +220,11 @@ void TfmMain::MemberTableChanged()
     }
     memberModel_ = std::make_unique<platform::DataSetModel>(Members.Table(), columns);
     memberModel_->BindView(*dgActiveMember_);
-    dgActiveMember_->resize(dgActiveMember_->width(), 86);
     dgActiveMember_->show();
+    // The pane opens 86 pixels high; the canvas keeps the rest.
+    constexpr int paneHeight = 86;
+    const int total = spActiveMember_->height();
+    spActiveMember_->setSizes({std::max(0, total - paneHeight - spActiveMember_->handleWidth()), paneHeight});
 }
 
 QAction* TfmMain::Command(const QString& objectName) const

@@ -19,6 +19,7 @@
 class DrawingToolbar;
 class PrintCommands;
 class QMenu;
+class QSplitter;
 class QTableView;
 
 namespace platform {
@@ -121,6 +122,7 @@ private:
     PrintCommands* printing_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     DataLink& link_;
+    QSplitter* spActiveMember_ = nullptr;
     QTableView* dgActiveMember_ = nullptr;
     std::unique_ptr<platform::DataSetModel> memberModel_;
 };

@@ -282,12 +282,11 @@ TEST(MainWindowCommands, FirstShowingTakesTheDefaultSheetOrAsksTheCatalogue)
 
 namespace {
 
-// The data link's member table reaches the data pane, the canvas's merge
-// fields and the print unit.
-TEST(MainWindowMembers, OpeningTheMemberTableShowsThePaneAndFeedsTheMergeFields)
-{
-    Account account;
-    ScriptedMessages messages;
+// An account whose data-file connection holds a member table of `rows`
+// ("(key, group, selected, name)" each).
+class MainWindowMembers : public testing::Test {
+protected:
+    void openMembers(const QString& rows)
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), TfmDM::connData1);
         database.setDatabaseName(account.root.filePath(QStringLiteral("주소록.mdb")));
@@ -295,10 +294,26 @@ TEST(MainWindowMembers, OpeningTheMemberTableShowsThePaneAndFeedsTheMergeFields)
         QSqlQuery query(database);
         ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE [구성원] ([구성원일련번호] INTEGER PRIMARY KEY, "
                                               "[그룹일련번호] INTEGER, [선택] BOOLEAN, [이름] VARCHAR(20))")));
-        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO [구성원] VALUES (1, 7, 1, '홍길동'), (2, 3, 0, '강감찬')")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO [구성원] VALUES ") + rows));
     }
+    void TearDown() override
     {
-        auto window = account.Start();
+        window.reset();
+        QSqlDatabase::removeDatabase(TfmDM::connData1);
+    }
+
+    Account account;
+    ScriptedMessages messages;
+    std::unique_ptr<TfmMain> window;
+};
+
+// The data link's member table reaches the data pane, the canvas's merge
+// fields and the print unit.
+TEST_F(MainWindowMembers, OpeningTheMemberTableShowsThePaneAndFeedsTheMergeFields)
+{
+    openMembers(QStringLiteral("(1, 7, 1, '홍길동'), (2, 3, 0, '강감찬')"));
+    {
+        window = account.Start();
         ApplySampleSheet(window->Designer);
         auto field = window->Designer.CreateObject(otData);
         auto& data = dynamic_cast<TMCData&>(window->Designer.AttachObject(std::move(field)));
@@ -319,31 +334,15 @@ TEST(MainWindowMembers, OpeningTheMemberTableShowsThePaneAndFeedsTheMergeFields)
         EXPECT_EQ(data.Caption(), QStringLiteral("홍길동"));
         EXPECT_EQ(window->Members.CounterText(), QStringLiteral("현재자료: 2 / 2"));
     }
-    QSqlDatabase::removeDatabase(TfmDM::connData1);
 }
-
-}  // namespace
-
-namespace {
 
 // Which record commands are offered as the cursor walks the members, and
 // the search moves it.
-TEST(MainWindowMembers, RecordCommandsFollowTheCursorAndTheSearchMovesIt)
+TEST_F(MainWindowMembers, RecordCommandsFollowTheCursorAndTheSearchMovesIt)
 {
-    Account account;
-    ScriptedMessages messages;
+    openMembers(QStringLiteral("(1, 1, 1, '가'), (2, 1, 1, '나'), (3, 1, 1, '다')"));
     {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), TfmDM::connData1);
-        database.setDatabaseName(account.root.filePath(QStringLiteral("주소록.mdb")));
-        ASSERT_TRUE(database.open());
-        QSqlQuery query(database);
-        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE [구성원] ([구성원일련번호] INTEGER PRIMARY KEY, "
-                                              "[그룹일련번호] INTEGER, [선택] BOOLEAN, [이름] VARCHAR(20))")));
-        ASSERT_TRUE(query.exec(
-            QStringLiteral("INSERT INTO [구성원] VALUES (1, 1, 1, '가'), (2, 1, 1, '나'), (3, 1, 1, '다')")));
-    }
-    {
-        auto window = account.Start();
+        window = account.Start();
         const auto enabled = [&] {
             QString marks;
             for (const char* name : {"DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd", "DataRandomCmd"})
@@ -367,7 +366,6 @@ TEST(MainWindowMembers, RecordCommandsFollowTheCursorAndTheSearchMovesIt)
         window->Command(QStringLiteral("DataRandomCmd"))->trigger();
         EXPECT_EQ(window->Members.CounterText(), QStringLiteral("현재자료: 2 / 3"));
     }
-    QSqlDatabase::removeDatabase(TfmDM::connData1);
 }
 
 }  // namespace
