@@ -3,10 +3,13 @@
 #include "sql_dialect.h"
 #include "sql_names.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlIndex>
 #include <QSqlQuery>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -39,6 +42,23 @@ std::optional<double> asNumber(const QVariant& value)
     bool ok = false;
     const double number = value.toString().trimmed().toDouble(&ok);
     return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+// Declared sizes of a table's columns by lower-case name, from SQLite's own
+// record of the declarations.
+QHash<QString, int> declaredSizes(const QSqlDatabase& database, const QString& table)
+{
+    static const QRegularExpression sizePattern(QStringLiteral("\\(\\s*(\\d+)"));
+    QHash<QString, int> sizes;
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(") + QuoteSqlName(table) + u')'))
+        return sizes;
+    while (query.next()) {
+        const QRegularExpressionMatch match = sizePattern.match(query.value(2).toString());
+        if (match.hasMatch())
+            sizes.insert(query.value(1).toString().toLower(), match.captured(1).toInt());
+    }
+    return sizes;
 }
 
 }  // namespace
@@ -110,6 +130,16 @@ void DataSet::Open()
     query.finish();
 
     fields_ = fields;
+    sizes_.assign(static_cast<std::size_t>(fields.count()), 0);
+    primaryKey_.clear();
+    if (!table_.isEmpty()) {
+        const QHash<QString, int> sizes = declaredSizes(database, table_);
+        for (int i = 0; i < fields.count(); ++i)
+            sizes_[static_cast<std::size_t>(i)] = sizes.value(fields.fieldName(i).toLower());
+        const QSqlIndex key = database.primaryIndex(table_);
+        if (key.count() == 1)
+            primaryKey_ = key.fieldName(0);
+    }
     // A filter or order set while closed must name real fields of what was read.
     try {
         for (const FieldMatch& condition : filter_)
@@ -135,6 +165,8 @@ void DataSet::Close()
     rows_.clear();
     view_.clear();
     fields_ = QSqlRecord();
+    sizes_.clear();
+    primaryKey_.clear();
     position_ = -1;
     bof_ = eof_ = true;
     emit activeChanged(false);
@@ -180,6 +212,61 @@ void DataSet::checkFields(const QStringList& names) const
 QMetaType DataSet::FieldType(const QString& name) const
 {
     return fields_.field(fieldIndex(name)).metaType();
+}
+
+int DataSet::FieldSize(const QString& name) const
+{
+    return sizes_.at(static_cast<std::size_t>(fieldIndex(name)));
+}
+
+QVariant DataSet::writableKey() const
+{
+    if (table_.isEmpty() || primaryKey_.isEmpty())
+        throw DataSetError(QStringLiteral("이 자료는 고칠 수 없습니다."));
+    if (position_ < 0)
+        throw DataSetError(QStringLiteral("현재 자료가 없습니다."));
+    return rows_[view_[position_]].at(fieldIndex(primaryKey_));
+}
+
+void DataSet::SetFieldValue(const QString& name, const QVariant& value)
+{
+    const int field = fieldIndex(name);
+    const QVariant key = writableKey();
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                           .arg(QuoteSqlName(table_), QuoteSqlName(fields_.fieldName(field)),
+                                QuoteSqlName(primaryKey_))))
+        throw DataSetError(query.lastError().text());
+    query.addBindValue(value);
+    query.addBindValue(key);
+    if (!query.exec())
+        throw DataSetError(query.lastError().text());
+    rows_[view_[position_]][field] = ReadStoredValue(fields_.field(field).metaType(), value);
+    notifyDataChanged();
+}
+
+void DataSet::Delete()
+{
+    const QVariant key = writableKey();
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteSqlName(table_), QuoteSqlName(primaryKey_))))
+        throw DataSetError(query.lastError().text());
+    query.addBindValue(key);
+    if (!query.exec())
+        throw DataSetError(query.lastError().text());
+    // The rows after the deleted one move up by one in the held rows and
+    // the view alike; the order of the rest stays.
+    const int row = view_[position_];
+    rows_.erase(rows_.begin() + row);
+    view_.erase(view_.begin() + position_);
+    for (int& held : view_) {
+        if (held > row)
+            --held;
+    }
+    position_ = std::min(position_, RecordCount() - 1);
+    eof_ = view_.empty();
+    bof_ = view_.empty();
+    notifyDataChanged();
 }
 
 QVariant DataSet::FieldValue(const QString& name) const

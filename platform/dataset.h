@@ -66,6 +66,9 @@ public:
     bool HasField(const QString& name) const;
     // Declared type of a field; throws DataSetError for an unknown name.
     QMetaType FieldType(const QString& name) const;
+    // Declared size of a table's field ("VARCHAR(255)" gives 255); 0 when
+    // the declaration has none or the set reads a statement.
+    int FieldSize(const QString& name) const;
     // Value of the current record (null without one); throws DataSetError for
     // an unknown name.
     QVariant FieldValue(const QString& name) const;
@@ -101,6 +104,15 @@ public:
     void SetOrder(const QStringList& fields);
     QStringList Order() const { return order_; }
 
+    // Writes a value into a field of the current record, in the table at
+    // once, found by its primary key. Throws DataSetError when the set reads
+    // a statement, the table has no primary key, there is no current record
+    // or the database refuses; the record then keeps its value.
+    void SetFieldValue(const QString& name, const QVariant& value);
+    // Deletes the current record from the table; the set then stands on the
+    // record that followed it, or on the new last one. Throws as above.
+    void Delete();
+
     DataSetBookmark GetBookmark() const;
     // False, and no move, when the record is filtered out or the set was
     // reopened since.
@@ -123,6 +135,8 @@ private:
     void rebuildView();
     void moveTo(int position);
     void notifyDataChanged();
+    // The current record's primary key value, checked for a write.
+    QVariant writableKey() const;
 
     QString connection_;
     QString table_;
@@ -134,6 +148,8 @@ private:
     bool active_ = false;
     quint64 load_ = 0;
     QSqlRecord fields_;
+    std::vector<int> sizes_;  // by field, 0 when undeclared
+    QString primaryKey_;      // the table's one-column primary key
     std::vector<QVariantList> rows_;
     std::vector<int> view_;  // indexes into rows_
     int position_ = -1;

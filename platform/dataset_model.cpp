@@ -1,5 +1,7 @@
 #include "dataset_model.h"
 
+#include "message_helpers.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -32,6 +34,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     const QVariant& value = rows_[static_cast<std::size_t>(index.row())].at(index.column());
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::EditRole:
         return value;
     case Qt::TextAlignmentRole: {
         const bool number = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong ||
@@ -48,6 +51,31 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return {};
     return columns_.at(section).Title;
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (editable_ && index.isValid())
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!editable_ || role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() ||
+        index.column() >= columnCount())
+        return false;
+    if (data(index, Qt::EditRole) == value)
+        return true;
+    try {
+        dataSet_.SetRecNo(index.row());
+        dataSet_.SetFieldValue(columns_.at(index.column()).Field, value);
+    } catch (const DataSetError& error) {
+        ShowErrorBox(nullptr, QString::fromStdString(error.what()));
+        return false;
+    }
+    return true;
 }
 
 std::vector<QVariantList> DataSetModel::readRows() const

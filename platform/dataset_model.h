@@ -20,8 +20,7 @@ struct DataSetColumn {
     QString Title;
 };
 
-// The records of a data set as a read-only table, in the set's filter and
-// order, the way the data-aware grids and lookup combo boxes show them. The
+// The records of a data set as a table, in the set's filter and order, the way the data-aware grids and lookup combo boxes show them. The
 // rows follow the set as it changes, and a bound view or combo box keeps its
 // current row on the set's current record and moves the record when the user
 // picks another row.
@@ -36,6 +35,13 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Writes an edited value into its record's field; a value the database
+    // refuses is reported and the cell keeps what it held.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Read-only unless made editable; no model ever adds rows.
+    void SetEditable(bool editable) { editable_ = editable; }
 
     // Sets the view's model to this one and ties its current row to the
     // set's current record, both ways.
@@ -58,6 +64,7 @@ private:
     // Set while the model brings its views in line with the set, so that
     // the views' own change signals do not move the set again.
     bool following_ = false;
+    bool editable_ = false;
 };
 
 }  // namespace platform

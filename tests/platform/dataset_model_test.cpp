@@ -1,4 +1,5 @@
 #include "platform/dataset_model.h"
+#include "tests/support/scripted_messages.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -118,6 +119,39 @@ TEST_F(ProductGrid, ComboBoxAndSetFollowEachOther)
     EXPECT_EQ(combo.currentText(), "A-1");
     products.Close();
     EXPECT_EQ(combo.count(), 0);
+}
+
+// An editable grid writes what the user typed into the record's row of the
+// table; a read-only one, or a value the database refuses, changes nothing.
+TEST_F(ProductGrid, EditableGridsWriteCellsIntoTheirRecords)
+{
+    {
+        QSqlQuery query(QSqlDatabase::database(connection, false));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE codes (id INTEGER PRIMARY KEY, code VARCHAR(10) NOT NULL)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO codes VALUES (1, 'a'), (2, 'b')")));
+    }
+    DataSet codes;
+    codes.SetConnection(connection);
+    codes.SetTableName(QStringLiteral("codes"));
+    codes.Open();
+    DataSetModel model(codes, {{QStringLiteral("code"), QStringLiteral("코드")}});
+    EXPECT_FALSE(model.flags(model.index(1, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(model.index(1, 0), QStringLiteral("x")));
+
+    model.SetEditable(true);
+    EXPECT_TRUE(model.flags(model.index(1, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model.setData(model.index(1, 0), QStringLiteral("x")));
+    EXPECT_EQ(column(model), (QStringList{"a", "x"}));
+    EXPECT_EQ(codes.RecNo(), 1) << "the edited row is the current record";
+
+    ScriptedMessages messages;
+    EXPECT_FALSE(model.setData(model.index(0, 0), QVariant())) << "NOT NULL refuses an empty value";
+    EXPECT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(column(model), (QStringList{"a", "x"}));
+
+    codes.Close();
+    codes.Open();
+    EXPECT_EQ(column(model), (QStringList{"a", "x"})) << "read back from the file";
 }
 
 }  // namespace

@@ -286,3 +286,62 @@ TEST_F(MemberTable, HostileTextNeverChangesAStatement)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemberTable, WritesAndDeletesTheCurrentRecordByItsKey)
+{
+    members.SetOrder({QStringLiteral("이름")});
+    members.Open();
+    EXPECT_EQ(members.FieldSize(QStringLiteral("이름")), 30);
+    EXPECT_EQ(members.FieldSize(QStringLiteral("메모")), 0) << "TEXT declares no size";
+
+    ASSERT_TRUE(members.Locate({QStringLiteral("번호")}, {3}));
+    members.SetFieldValue(QStringLiteral("메모"), QStringLiteral("새 메모"));
+    members.SetFieldValue(QStringLiteral("선택"), false);
+    EXPECT_EQ(members.FieldValue(QStringLiteral("메모")).toString(), QStringLiteral("새 메모"));
+    EXPECT_EQ(members.FieldValue(QStringLiteral("선택")), QVariant(false));
+
+    // The deleted record's follower becomes current, in the set's order.
+    ASSERT_TRUE(members.Locate({QStringLiteral("번호")}, {2}));
+    const int position = members.RecNo();
+    members.Delete();
+    EXPECT_EQ(members.RecordCount(), 4);
+    EXPECT_EQ(members.RecNo(), position);
+    EXPECT_EQ(current(), 5) << "Kim was followed by Park";
+    members.Last();
+    members.Delete();
+    EXPECT_EQ(members.RecNo(), members.RecordCount() - 1) << "deleting the last record stands on the new last";
+
+    // What the table holds now, read afresh.
+    members.Close();
+    members.SetOrder({QStringLiteral("번호")});
+    members.Open();
+    EXPECT_EQ(walk(), (QList<qlonglong>{1, 4, 5}));
+    ASSERT_TRUE(members.Locate({QStringLiteral("번호")}, {3}) == false);
+}
+
+TEST_F(MemberTable, WritesNeedATableKeyAndACurrentRecord)
+{
+    exec(QStringLiteral("CREATE TABLE keyless (a VARCHAR(5))"));
+    exec(QStringLiteral("INSERT INTO keyless VALUES ('x')"));
+    DataSet keyless;
+    keyless.SetConnection(connection);
+    keyless.SetTableName(QStringLiteral("keyless"));
+    keyless.Open();
+    EXPECT_THROW(keyless.SetFieldValue(QStringLiteral("a"), QStringLiteral("y")), DataSetError);
+    EXPECT_EQ(keyless.FieldValue(QStringLiteral("a")).toString(), QStringLiteral("x"));
+
+    DataSet statement;
+    statement.SetConnection(connection);
+    statement.SetQuery(QStringLiteral("SELECT * FROM 구성원"));
+    statement.Open();
+    EXPECT_THROW(statement.Delete(), DataSetError);
+    EXPECT_EQ(statement.FieldSize(QStringLiteral("이름")), 0);
+
+    members.SetFilter({{QStringLiteral("그룹"), 9}});
+    members.Open();
+    EXPECT_THROW(members.Delete(), DataSetError) << "no current record";
+}
+
+}  // namespace
