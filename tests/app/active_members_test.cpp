@@ -1,5 +1,6 @@
 #include "tests/qt_printers.h"
 
+#include "tests/support/address_book_fixture.h"
 #include "tests/support/scripted_modals.h"
 
 #include "app/active_members.h"
@@ -19,26 +20,9 @@ namespace {
 
 const QString connection = QStringLiteral("activeMembersTest");
 
-// A small address book: two groups, mixed selection marks.
+// The shared address book: two groups, twelve members.
 class ActiveMembersTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(folder.filePath(QStringLiteral("주소록.mdb")));
-        ASSERT_TRUE(database.open());
-        QSqlQuery query(database);
-        ASSERT_TRUE(query.exec(QStringLiteral(
-            "CREATE TABLE [구성원] ([구성원일련번호] INTEGER PRIMARY KEY, [그룹일련번호] INTEGER, [선택] BOOLEAN, "
-            "[이름] VARCHAR(20), [주소] VARCHAR(255))")));
-        const char* const rows[] = {
-            "(1, 7, 1, '홍길동', '서울')", "(2, 7, 0, '김철수', '부산')", "(3, 3, 1, '이영희', '대구')",
-            "(4, 3, 0, '박민수', '광주')", "(5, 7, 1, '강감찬', '인천')",
-        };
-        for (const char* row : rows)
-            ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO [구성원] VALUES ") + QString::fromUtf8(row)));
-    }
     void TearDown() override
     {
         members.Close();
@@ -53,7 +37,7 @@ protected:
         return shown;
     }
 
-    QTemporaryDir folder;
+    AddressBookCopy book{connection};
     ActiveMembers members{connection};
 };
 
@@ -65,13 +49,16 @@ TEST_F(ActiveMembersTest, RangeModeAndStoredOrderPickAndSortTheMembers)
         QStringList expected;
         const char* stored;
     };
+    const QStringList all = AddressBookCopy::NamesInOrder();
     const Case cases[] = {
-        {2, 7, "", {"홍길동", "김철수", "강감찬"}, "그룹일련번호"},
-        {1, 0, "", {"이영희", "홍길동", "강감찬"}, "그룹일련번호"},
-        {3, 0, "[이름]", {"강감찬", "김철수", "박민수", "이영희", "홍길동"}, "[이름]"},
-        {3, 0, "[주소];[이름]", {"박민수", "이영희", "김철수", "홍길동", "강감찬"}, "[주소];[이름]"},
+        {2, 7, "", {"홍길동", "김철수", "강감찬", "최지우", "윤서연", "한지민"}, "그룹일련번호"},
+        {1, 0, "", {"이영희", "정하늘", "Lee", "홍길동", "강감찬", "최지우", "한지민"}, "그룹일련번호"},
+        {2, 3, "[이름]", {"Lee", "김민지", "김영수", "박민수", "이영희", "정하늘"}, "[이름]"},
+        {3, 0, "[이름]", all, "[이름]"},
+        {3, 0, "[존칭];[이름]", {"강감찬", "김철수", "윤서연", "Lee", "김민지", "김영수", "박민수", "이영희", "정하늘",
+                                 "최지우", "한지민", "홍길동"}, "[존칭];[이름]"},
         // Names a design may hold that are no columns are dropped.
-        {3, 0, "[없는칸];[이름]", {"강감찬", "김철수", "박민수", "이영희", "홍길동"}, "[이름]"},
+        {3, 0, "[없는칸];[이름]", all, "[이름]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.order);
@@ -89,12 +76,12 @@ TEST_F(ActiveMembersTest, ACraftedStoredOrderOpensInTheDefaultOrder)
         SCOPED_TRACE(crafted);
         members.Open(3, 0, QString::fromUtf8(crafted));
         EXPECT_EQ(members.IndexFieldNames(), QStringLiteral("그룹일련번호"));
-        EXPECT_EQ(members.Table().RecordCount(), 5);
+        EXPECT_EQ(members.Table().RecordCount(), 12);
     }
     QSqlQuery count(QSqlDatabase::database(connection));
     ASSERT_TRUE(count.exec(QStringLiteral("SELECT COUNT(*) FROM [구성원]")));
     ASSERT_TRUE(count.next());
-    EXPECT_EQ(count.value(0).toInt(), 5) << "the table is whole";
+    EXPECT_EQ(count.value(0).toInt(), 12) << "the table is whole";
 }
 
 TEST_F(ActiveMembersTest, ATitleClickSortsByItsFieldAndIsStoredBracketed)
@@ -103,6 +90,7 @@ TEST_F(ActiveMembersTest, ATitleClickSortsByItsFieldAndIsStoredBracketed)
     members.SortBy(QStringLiteral("주소"));
     EXPECT_EQ(members.IndexFieldNames(), QStringLiteral("[주소]"));
     EXPECT_EQ(names().first(), QStringLiteral("박민수"));  // 광주
+    EXPECT_EQ(names().last(), QStringLiteral("Lee"));      // 춘천
     ActiveMembers reopened{connection};
     reopened.Open(3, 0, members.IndexFieldNames());
     EXPECT_EQ(reopened.Table().RecordValue(0, QStringLiteral("이름")).toString(), QStringLiteral("박민수"));
@@ -113,9 +101,9 @@ TEST_F(ActiveMembersTest, TheCounterShowsTheTrueCountAndZeroWhileClosed)
 {
     EXPECT_EQ(members.CounterText(), QStringLiteral("현재자료: 0 / 0"));
     members.Open(3, 0, QString());
-    EXPECT_EQ(members.CounterText(), QStringLiteral("현재자료: 1 / 5"));
+    EXPECT_EQ(members.CounterText(), QStringLiteral("현재자료: 1 / 12"));
     members.Table().Last();
-    EXPECT_EQ(members.CounterText(), QStringLiteral("현재자료: 5 / 5"));
+    EXPECT_EQ(members.CounterText(), QStringLiteral("현재자료: 12 / 12"));
     members.Close();
     EXPECT_EQ(members.CounterText(), QStringLiteral("현재자료: 0 / 0"));
 }
@@ -149,7 +137,7 @@ namespace {
 TEST_F(ActiveMembersTest, TheDataSearchFindsTheFirstMemberBeginningWithTheKeyword)
 {
     members.Open(3, 0, QStringLiteral("[이름]"));
-    EXPECT_EQ(members.SearchableFields(), QStringList({QStringLiteral("이름"), QStringLiteral("주소")}));
+    EXPECT_EQ(members.SearchableFields(), (QStringList{"이름", "존칭", "우편번호", "주소", "상세주소", "메모"}));
     struct Case {
         const char* field;
         const char* keyword;
@@ -157,11 +145,13 @@ TEST_F(ActiveMembersTest, TheDataSearchFindsTheFirstMemberBeginningWithTheKeywor
         const char* name;  // the member it stands on afterwards
     };
     const Case cases[] = {
-        {"이름", "김", true, "김철수"},
+        {"이름", "김", true, "김민지"},  // the first in the order, not in the file
         {"이름", "이영", true, "이영희"},
         {"주소", "인", true, "강감찬"},
-        {"이름", "%", false, "강감찬"},  // no wildcard: nothing begins with "%", and no move
-        {"이름", "_", false, "강감찬"},
+        {"메모", "%", true, "이영희"},  // literally: "50% 할인" holds it but does not begin with it
+        {"메모", "_", false, "강감찬"},  // no wildcard, and no move
+        {"이름", "lee", false, "강감찬"},  // with case
+        {"메모", "lee", true, "Lee"},
         {"선택", "1", false, "강감찬"},  // not a field the search offers, yet it refuses quietly
     };
     for (const Case& c : cases) {
@@ -188,7 +178,7 @@ TEST_F(ActiveMembersTest, TheDataSearchDialogOffersTheFieldsAndSearchesOnFind)
         dialog.findChild<QPushButton*>(QStringLiteral("btFind"))->click();
     };
     EXPECT_TRUE(members.RunDataSearch(nullptr));
-    EXPECT_EQ(offered, QStringList({QStringLiteral("이름"), QStringLiteral("주소")}));
+    EXPECT_EQ(offered, (QStringList{"이름", "존칭", "우편번호", "주소", "상세주소", "메모"}));
     EXPECT_EQ(members.Table().FieldValue(QStringLiteral("이름")).toString(), QStringLiteral("이영희"));
 
     // "닫기" searches nothing.
