@@ -41,6 +41,13 @@ int ActiveMembers::CurrentGroupNo() const
     return group.isNull() ? -1 : group.toInt();
 }
 
+int MemberDisplayWidth(const QString& field, int size)
+{
+    if (size <= 20)
+        return size;
+    return field.contains(QStringLiteral("주소")) ? 50 : 15;
+}
+
 void ActiveMembers::Open(int rangeMode, int groupNo, const QString& indexFieldNames)
 {
     table_.Close();

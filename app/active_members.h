@@ -17,6 +17,11 @@ class TmcDesign;
 // sort by group.
 QStringList MemberSortFields(const QString& indexFieldNames, const platform::DataSet& table);
 
+// How many characters wide the data pane shows a field of `size`
+// characters: a long one (over 20) 50 when its name holds "주소", else 15;
+// a short one its own size.
+int MemberDisplayWidth(const QString& field, int size);
+
 // The main window's member table, "구성원" of the current data file, which
 // the grid, the record counter, the canvas's merge fields (through its data
 // source) and page generation (as its record cursor) follow.

@@ -1,5 +1,6 @@
 #include "data_file_save_as.h"
 
+#include "mergedata/file_name_dialogs.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_helpers.h"
 
@@ -47,21 +48,12 @@ bool copyDatabase(const QString& connectionName, const QString& target, QString&
 
 }  // namespace
 
-bool SameDataFile(const QString& first, const QString& second)
-{
-    const QFileInfo a(first), b(second);
-    const QString canonicalA = a.canonicalFilePath(), canonicalB = b.canonicalFilePath();
-    if (!canonicalA.isEmpty() && !canonicalB.isEmpty())
-        return canonicalA == canonicalB;
-    return a.absoluteFilePath() == b.absoluteFilePath();
-}
-
 bool SaveDataFileAs(QWidget* owner, const QString& connectionName, const QString& dataFileName)
 {
     const QString target = FileDialogs().SaveFileName(owner, saveDialog, dataFileName);
     if (target.isEmpty())
         return false;
-    if (SameDataFile(target, dataFileName)) {
+    if (SameFile(target, dataFileName)) {
         ShowErrorBox(owner, QStringLiteral("원본파일과 파일명이 같습니다. 다시 하세요."));
         return false;
     }

@@ -4,10 +4,6 @@
 
 class QWidget;
 
-// Whether two paths name the same file: a relative path, "./" or a link to
-// a file counts as that file.
-bool SameDataFile(const QString& first, const QString& second);
-
 // "다른 이름으로 저장": asks for a file name and copies the data file open on
 // `connectionName` (the file `dataFileName`) there. The copy is consistent
 // even while the file is open, and written beside the target and renamed

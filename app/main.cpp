@@ -6,7 +6,6 @@
 
 #include "designer/print_progress.h"
 #include "mergedata/data_module.h"
-#include "mergedata/design_data_link.h"
 #include "platform/application.h"
 #include "platform/progress_window.h"
 #include "platform/settings_key.h"
@@ -57,9 +56,8 @@ int main(int argc, char** argv)
          [&] {
              if (!connected)
                  return;
-             main = std::make_unique<TfmMain>(MainWindowEnvironment::ForProgram(profile, *base), sheets, fmDM->Link);
+             main = std::make_unique<TfmMain>(MainWindowEnvironment::ForProgram(profile, *base), sheets, *fmDM);
              main->SetCommandLine(QCoreApplication::arguments());
-             main->Document().ReconnectData = DesignDataReconnect(*fmDM);
          }},
         {QStringLiteral("fmSelectWork"), {}},
         {QStringLiteral("fmSelectSheet"),

@@ -390,7 +390,7 @@ void MainDocument::DesignerAfterLoadFromFile()
         // Whether the design came from the old format is the loaded design's
         // own fact, read after it is in place.
         if (ReconnectData)
-            ReconnectData(Link.DataKind, Link.DataFileName, design.ImportedOldFile);
+            ReconnectData(Link.DataKind, Link.DataFileName, design.LinkedGroupNo, design.ImportedOldFile);
     }
     designer_.SetModified(changed);
 }

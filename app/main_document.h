@@ -111,7 +111,7 @@ public:
     std::function<void(const QString& fileName, QPoint position)> InsertImageFile;
     // Reconnects the data file a loaded design names (kind, file, imported
     // from the old format).
-    std::function<void(const QString& kind, const QString& fileName, bool imported)> ReconnectData;
+    std::function<void(const QString& kind, const QString& fileName, int groupNo, bool imported)> ReconnectData;
 
     // The one step after a design was opened and named: reconnects the
     // linked data file, asking for it again when it moved.

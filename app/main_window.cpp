@@ -9,11 +9,16 @@
 
 #include "designer/designer_host.h"
 #include "mergedata/data_module.h"
+#include "mergedata/design_data_link.h"
 #include "platform/application.h"
 #include "platform/dataset_model.h"
 #include "platform/settings_key.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
@@ -44,10 +49,11 @@ MainWindowEnvironment MainWindowEnvironment::ForProgram(const EditionProfile& pr
     return environment;
 }
 
-TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheets, DataLink& link, QWidget* parent)
+TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheets, TfmDM& dm, QWidget* parent)
     : QMainWindow(parent), Members(TfmDM::connData1), Recent(environment.Profile->RecentSections),
-      environment_(environment), sheets_(sheets), link_(link)
+      environment_(environment), sheets_(sheets), link_(dm.Link)
 {
+    DataLink& link = link_;
     setObjectName(QStringLiteral("fmMain"));
 
     // Working folders come first: the canvas needs its temporary and
@@ -83,6 +89,21 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
         OpenActiveMembers(rangeMode, groupNo, indexFieldNames);
     };
     link.CurrentGroupNo = [this] { return Members.CurrentGroupNo(); };
+    // Letting the data file go closes the member table read through it.
+    connect(&dm, &TfmDM::ConnectionClosed, this, [this](const QString& connection) {
+        if (connection == TfmDM::connData1)
+            Members.Close();
+    });
+    connect(&Members.Table(), &platform::DataSet::activeChanged, this, &TfmMain::MemberTableChanged);
+    document_->ReconnectData = DesignDataReconnect(dm);
+    document_->MemberTableOpen = [this] { return Members.IsOpen(); };
+    data_ = std::make_unique<DataCommands>(dm, Members, Recent, Documents, this);
+    data_->PersonalFolder = environment.PersonalFolder;
+    data_->LinkChanged = [this] {
+        if (!document_->IsUntitled())
+            Designer.SetModified(true);
+    };
+    data_->RecentChanged = document_->RecentChanged;
 
     // The data pane lies below the canvas, shown while the member table is
     // open.
@@ -92,6 +113,9 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     dgActiveMember_ = new QTableView(spActiveMember_);
     dgActiveMember_->setObjectName(QStringLiteral("dgActiveMember"));
     dgActiveMember_->hide();
+    dgActiveMember_->setWordWrap(true);
+    dgActiveMember_->installEventFilter(this);
+    connect(dgActiveMember_->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfmMain::MemberTitleClicked);
     spActiveMember_->addWidget(dgActiveMember_);
     spActiveMember_->setStretchFactor(0, 1);
     setCentralWidget(spActiveMember_);
@@ -99,6 +123,21 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     addToolBar(Qt::LeftToolBarArea, drawing_);
     CreateFileMenu();
     CreateDataMenu();
+
+    // The status line: the hint, the record counter and the sheet line.
+    auto* hint = new QLabel(this);
+    hint->setObjectName(QStringLiteral("StatusLinePanel0"));
+    statusBar()->setObjectName(QStringLiteral("StatusLine"));
+    statusBar()->addWidget(hint, 1);
+    statusCounter_ = new QLabel(this);
+    statusCounter_->setObjectName(QStringLiteral("StatusLinePanel1"));
+    statusCounter_->setFixedWidth(120);
+    statusBar()->addPermanentWidget(statusCounter_);
+    auto* sheetLine = new QLabel(this);
+    sheetLine->setObjectName(QStringLiteral("StatusLinePanel2"));
+    sheetLine->setFixedWidth(130);
+    statusBar()->addPermanentWidget(sheetLine);
+    MemberTableChanged();
 
     platform::SettingsKey recentStore(environment.RecentPath);
     Recent.Load(recentStore);
@@ -160,17 +199,41 @@ void TfmMain::CreateDataMenu()
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
+    DataCommands& d = *data_;
+    add("E2", QStringLiteral("현재 자료(&E)..."), [&d] { d.ShowCurrentData(); });
+    add("nSimpleNData", QStringLiteral("쉬운 주소 자료 만들기..."), [&d] { d.NewEasyData(); });
+    add("mnNewData", QStringLiteral("새 자료(&N)..."), [&d] { d.NewDataFile(); });
+    add("mnOpenData", QStringLiteral("자료 열기(&O)..."), [&d] { d.OpenDataFile(); });
+    recentDataMenu_ = menu->addMenu(QStringLiteral("최근 자료 파일"));
+    recentDataMenu_->setObjectName(QStringLiteral("mnMRUData"));
+    menu->addSeparator();
+    add("N78", QStringLiteral("새 주소록..."), [&d] { d.NewAddressBook(); });
+    add("N79", QStringLiteral("주소록 열기..."), [&d] { d.OpenAddressBook(); });
+    recentAddressMenu_ = menu->addMenu(QStringLiteral("최근 주소록 파일"));
+    recentAddressMenu_->setObjectName(QStringLiteral("mnMRUAddress"));
+    menu->addSeparator();
+    add("N40", QStringLiteral("자료 닫기(&C)"), [&d] { d.CloseData(); });
+    add("N42", QStringLiteral("다른 이름으로 저장(&A)..."), [&d] { d.SaveDataAs(); });
+    add("N136", QStringLiteral("텍스트(엑셀) 파일로 저장(&X)..."), [this] {
+        CsvGrid grid{&Members.Table(), {}, CsvValueRule::AsStored};
+        for (int column = 0; memberModel_ && column < memberModel_->columnCount(); ++column) {
+            const QString field = memberModel_->headerData(column, Qt::Horizontal).toString();
+            grid.columns.append({field, field});
+        }
+        data_->ExportToCsv(grid);
+    });
+    menu->addSeparator();
     platform::DataSet& table = Members.Table();
     add("DataFirstCmd", QStringLiteral("처음 데이터(&F)"), [&table] { table.First(); });
     add("DataPrevCmd", QStringLiteral("이전 데이터(&P)"), [&table] { table.Prior(); });
     add("DataNextCmd", QStringLiteral("다음 데이터(&N)"), [&table] { table.Next(); });
     add("DataLastCmd", QStringLiteral("마지막 데이터(&L)"), [&table] { table.Last(); });
-    menu->addSeparator();
     add("DataRandomCmd", QStringLiteral("데이터 검색(&S)..."), [this] { Members.RunDataSearch(this); })
         ->setStatusTip(QStringLiteral("임의 데이터"));
+    menu->addSeparator();
+    add("mnModifyDB", QStringLiteral("자료구조 변경..."), [&d] { d.ModifyStructure(); });
+    add("N83", QStringLiteral("자료파일 압축 및 복구..."), [&d] { d.CompactDataFile(); });
     connect(&table, &platform::DataSet::dataChanged, this, &TfmMain::UpdateDataActions);
-    connect(&table, &platform::DataSet::activeChanged, this, &TfmMain::UpdateDataActions);
-    UpdateDataActions();
 }
 
 void TfmMain::UpdateDataActions()
@@ -187,6 +250,27 @@ void TfmMain::UpdateDataActions()
     const QStringList fields = open ? table.FieldNames() : QStringList();
     Command(QStringLiteral("DataRandomCmd"))
         ->setEnabled(open && !table.IsEmpty() && !fields.isEmpty() && !table.FieldValue(fields.first()).isNull());
+    for (const char* name : {"N40", "E2", "mnModifyDB", "N42", "N136"})
+        Command(QString::fromLatin1(name))->setEnabled(open);
+    // The merge-field tool needs a label to put fields on and data to show.
+    if (QAction* mergeField = Command(QStringLiteral("MCDataCmd")))
+        mergeField->setEnabled(open && Designer.Sheet().Visible());
+    statusCounter_->setText(Members.CounterText());
+}
+
+QString TfmMain::StatusCounterText() const
+{
+    return statusCounter_->text();
+}
+
+void TfmMain::PostNewDataCommand()
+{
+    QMetaObject::invokeMethod(this, [this] { data_->NewDataFile(); }, Qt::QueuedConnection);
+}
+
+void TfmMain::PostOpenDataCommand()
+{
+    QMetaObject::invokeMethod(this, [this] { data_->OpenDataFile(); }, Qt::QueuedConnection);
 }
 
 void TfmMain::OpenActiveMembers(int rangeMode, int groupNo, const QString& indexFieldNames)
@@ -198,7 +282,9 @@ void TfmMain::OpenActiveMembers(int rangeMode, int groupNo, const QString& index
         ShowErrorBox(this, QString::fromStdString(error.what()));
     }
     link_.DataIndexFieldNames = Members.IndexFieldNames();
-    MemberTableChanged();
+    // The pane was built as the table opened, before its order was set.
+    if (memberModel_)
+        LayOutMemberColumns();
     // The design's data link changed.
     if (!document_->IsUntitled())
         Designer.SetModified(true);
@@ -208,9 +294,11 @@ void TfmMain::MemberTableChanged()
 {
     const bool open = Members.IsOpen();
     ActiveMembers::FollowPrintUnit(Designer.Design(), open);
-    memberModel_.reset();
+    UpdateDataActions();
     if (!open) {
         dgActiveMember_->hide();
+        dgActiveMember_->setModel(nullptr);
+        memberModel_.reset();
         return;
     }
     QList<platform::DataSetColumn> columns;
@@ -218,13 +306,77 @@ void TfmMain::MemberTableChanged()
         if (!ActiveMembers::HiddenFields().contains(field, Qt::CaseInsensitive))
             columns.append({field, field});
     }
-    memberModel_ = std::make_unique<platform::DataSetModel>(Members.Table(), columns);
-    memberModel_->BindView(*dgActiveMember_);
-    dgActiveMember_->show();
-    // The pane opens 86 pixels high; the canvas keeps the rest.
-    constexpr int paneHeight = 86;
-    const int total = spActiveMember_->height();
-    spActiveMember_->setSizes({std::max(0, total - paneHeight - spActiveMember_->handleWidth()), paneHeight});
+    auto model = std::make_unique<platform::DataSetModel>(Members.Table(), columns);
+    // Members are edited in place here; they are added in the data windows.
+    model->SetEditable(true);
+    model->BindView(*dgActiveMember_);
+    memberModel_ = std::move(model);
+    LayOutMemberColumns();
+    if (dgActiveMember_->isHidden()) {
+        dgActiveMember_->show();
+        // The pane opens 86 pixels high; the canvas keeps the rest.
+        constexpr int paneHeight = 86;
+        const int total = spActiveMember_->height();
+        spActiveMember_->setSizes({std::max(0, total - paneHeight - spActiveMember_->handleWidth()), paneHeight});
+    }
+}
+
+void TfmMain::LayOutMemberColumns()
+{
+    const platform::DataSet& table = Members.Table();
+    QHeaderView* header = dgActiveMember_->horizontalHeader();
+    const QFontMetrics metrics = dgActiveMember_->fontMetrics();
+    const QStringList order = MemberSortFields(Members.IndexFieldNames(), table);
+    header->setSortIndicatorShown(false);
+    for (int column = 0; column < memberModel_->columnCount(); ++column) {
+        const QString field = memberModel_->headerData(column, Qt::Horizontal).toString();
+        const int characters = MemberDisplayWidth(field, table.FieldSize(field));
+        if (characters > 0)
+            dgActiveMember_->setColumnWidth(column, std::max(characters * metrics.averageCharWidth(),
+                                                             metrics.horizontalAdvance(field)) +
+                                                        2 * metrics.averageCharWidth());
+        // The title of the first sort field carries the sort mark.
+        if (!order.isEmpty() && field.compare(order.first(), Qt::CaseInsensitive) == 0) {
+            header->setSortIndicatorShown(true);
+            header->setSortIndicator(column, Qt::AscendingOrder);
+        }
+    }
+}
+
+void TfmMain::MemberTitleClicked(int column)
+{
+    if (!memberModel_ || column < 0 || column >= memberModel_->columnCount())
+        return;
+    Members.SortBy(memberModel_->headerData(column, Qt::Horizontal).toString());
+    link_.DataIndexFieldNames = Members.IndexFieldNames();
+    LayOutMemberColumns();
+}
+
+void TfmMain::DeleteCurrentMember()
+{
+    platform::DataSet& table = Members.Table();
+    if (!table.Active() || table.IsEmpty())
+        return;
+    if (!AskYesNo(this, QStringLiteral("해당 구성원 자료를 정말 삭제하시겠습니까?")))
+        return;
+    try {
+        table.Delete();
+    } catch (const platform::DataSetError& error) {
+        ShowErrorBox(this, QString::fromStdString(error.what()));
+    }
+}
+
+bool TfmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+Del in the data pane deletes the current member, as data grids do.
+    if (watched == dgActiveMember_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+            DeleteCurrentMember();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QAction* TfmMain::Command(const QString& objectName) const
@@ -263,6 +415,19 @@ void TfmMain::UpdateRecentMenu()
     addList(QStringLiteral("DesignFiles"), 1);
     addList(QStringLiteral("TemplateFiles"), 10);
     recentMenu_->setEnabled(!recentMenu_->actions().isEmpty());
+
+    const auto fillDataList = [this](QMenu* menu, const QString& section, void (DataCommands::*open)(const QString&)) {
+        menu->clear();
+        const RecentFileList* list = Recent.List(section);
+        for (int i = 0; list && i < list->Items().size(); ++i) {
+            const QString fileName = list->Items().at(i);
+            QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(fileName).fileName()));
+            connect(action, &QAction::triggered, this, [this, open, fileName] { (data_.get()->*open)(fileName); });
+        }
+        menu->setEnabled(!menu->actions().isEmpty());
+    };
+    fillDataList(recentDataMenu_, QStringLiteral("DataFiles"), &DataCommands::OpenRecentDataFile);
+    fillDataList(recentAddressMenu_, QStringLiteral("AddressFiles"), &DataCommands::OpenRecentAddressBook);
 }
 
 void TfmMain::ReturnToEditMode()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "active_members.h"
+#include "data_commands.h"
 #include "main_document.h"
 #include "main_settings.h"
 
@@ -18,9 +19,11 @@
 
 class DrawingToolbar;
 class PrintCommands;
+class QLabel;
 class QMenu;
 class QSplitter;
 class QTableView;
+class TfmDM;
 
 namespace platform {
 class DataSetModel;
@@ -46,10 +49,10 @@ struct MainWindowEnvironment {
 class TfmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // `sheets` is the sheet catalogue the document commands use and `link`
-    // the data link the data tasks write (neither owned).
-    TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheets, DataLink& link,
-            QWidget* parent = nullptr);
+    // `sheets` is the sheet catalogue the document commands use and `dm`
+    // the data module whose tasks the data commands start and whose link
+    // they follow (neither owned).
+    TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheets, TfmDM& dm, QWidget* parent = nullptr);
     ~TfmMain() override;
 
     // The member table of the current data file; the canvas below follows
@@ -72,6 +75,7 @@ public:
 
     MainDocument& Document() { return *document_; }
     PrintCommands& Printing() { return *printing_; }
+    DataCommands& Data() { return *data_; }
 
     // The first showing: opens the command line's design, or a default
     // sheet, or asks for a sheet.
@@ -98,9 +102,17 @@ public:
     // Reopens the member table by range mode, group and stored order, and
     // shows it in the data pane.
     void OpenActiveMembers(int rangeMode, int groupNo, const QString& indexFieldNames);
+    // What the wizard entry posts: "새 자료(&N)..." and "자료 열기(&O)..."
+    // run as their own events, once the poster is done.
+    void PostNewDataCommand();
+    void PostOpenDataCommand();
+
+    // The record counter of the status line.
+    QString StatusCounterText() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ReadSettings();
@@ -114,6 +126,11 @@ private:
     // The data menu's commands that work on the member table.
     void CreateDataMenu();
     void UpdateDataActions();
+    // The data pane's columns: widths by field size, the sort mark.
+    void LayOutMemberColumns();
+    void MemberTitleClicked(int column);
+    // Asks, then deletes the current member.
+    void DeleteCurrentMember();
 
     MainWindowEnvironment environment_;
     SheetSelection& sheets_;
@@ -121,7 +138,11 @@ private:
     DrawingToolbar* drawing_ = nullptr;
     PrintCommands* printing_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QMenu* recentDataMenu_ = nullptr;
+    QMenu* recentAddressMenu_ = nullptr;
     DataLink& link_;
+    std::unique_ptr<DataCommands> data_;
+    QLabel* statusCounter_ = nullptr;
     QSplitter* spActiveMember_ = nullptr;
     QTableView* dgActiveMember_ = nullptr;
     std::unique_ptr<platform::DataSetModel> memberModel_;

@@ -3,6 +3,8 @@
 
 #include "mc_designer.h"
 
+#include "drawing/field_data_link.h"
+
 #include "object_records.h"
 #include "record_mapping.h"
 
@@ -94,9 +96,10 @@ bool TmcDesigner::SaveDesignFile(const QString& fileName)
     header.Sheet.LabelName = sheet_.ProductCode;
     header.Landscape = design.Landscape;
     header.DataKind = design.LinkedDataKind;
-    // The data file is stored only while its data set is open; no data
-    // source is connected to the canvas yet.
-    header.DataFile.clear();
+    // The data file is stored only while the merge fields' data set is
+    // open: a design saved after its data was closed is linked to none.
+    if (dataSource_ && dataSource_->Active())
+        header.DataFile = design.LinkedDataFile;
     header.FilterMode = design.LinkedFilterMode;
     header.GroupNo = design.LinkedGroupNo;
     header.IndexFields = design.LinkedIndexFields;

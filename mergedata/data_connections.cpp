@@ -96,6 +96,7 @@ void TfmDM::CloseDataConnection(const QString& connection)
 {
     QSqlDatabase::database(connection, false).close();
     sources_.remove(connection);
+    emit ConnectionClosed(connection);
 }
 
 DataSource TfmDM::ConnectedSource(const QString& connection) const

@@ -96,6 +96,13 @@ public:
     DataLink Link;
     DataTaskSeams Seams;
 
+signals:
+    // A connection let its database go (closed, or about to be connected
+    // elsewhere); tables read through it are stale.
+    void ConnectionClosed(const QString& connection);
+
+public:
+
     // Catalogue tables: the field templates (TA220 follows the current
     // TA210 row), the about texts, and a query rebuilt before each use.
     platform::DataSet* tbTA210 = newTable();

@@ -37,6 +37,7 @@ void runTableSet(const Builder& builder, TfmDM& module, const QString& connectio
 void TfmDM::HandOverToDataWindow(DataWindowKind kind)
 {
     Link.DataWindowResult = 0;
+    Link.EasyDataOpen = kind == DataWindowKind::Easy;
     if (!Seams.RunDataWindow)
         return;
     const DataWindowChoice choice = Seams.RunDataWindow(kind);

@@ -6,7 +6,7 @@
 
 DesignDataReconnector DesignDataReconnect(TfmDM& dataModule)
 {
-    return [&dataModule](const QString& kind, const QString& fileName, bool imported) {
+    return [&dataModule](const QString& kind, const QString& fileName, int groupNo, bool imported) {
         if (imported) {
             if (kind == QLatin1String("DM_ADDRESS"))
                 dataModule.OpenAddressBook(fileName);
@@ -24,7 +24,6 @@ DesignDataReconnector DesignDataReconnect(TfmDM& dataModule)
         }
         const DataLink& link = dataModule.Link;
         if (link.OpenActiveMembers)
-            link.OpenActiveMembers(link.DataRangeMode, link.CurrentGroupNo ? link.CurrentGroupNo() : 0,
-                                   link.DataIndexFieldNames);
+            link.OpenActiveMembers(link.DataRangeMode, groupNo, link.DataIndexFieldNames);
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -12,6 +13,16 @@ struct DataLink {
     int DataWindowResult = 0;     // 1 when the user went on from the data window to label work
     int DataRangeMode = 0;        // 1 selected members, 2 one group, 3 all
     QString DataIndexFieldNames;  // order of the member table
+
+    // What the data windows read of the main window: 1 while the current
+    // data is shown again through the current-data command (0 after a file
+    // was opened or made), whether it is easy address data, the trimmed
+    // group names of the current file, and the work type the wizard chose
+    // (-1 none).
+    int DataWindowReopened = 0;
+    bool EasyDataOpen = false;
+    QStringList GroupNames;
+    int WizardWorkType = -1;
 
     // The main window's member table: reopened with range mode, group number
     // and order after a data window or a column change, and the group number

@@ -1,4 +1,5 @@
 #include "tests/qt_printers.h"
+#include "tests/support/address_book_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
 
@@ -37,22 +38,6 @@ protected:
     }
 
     // The members of a copy, read through a connection of its own.
-    static QStringList membersOf(const QString& path)
-    {
-        QStringList names;
-        {
-            QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copy"));
-            copy.setDatabaseName(path);
-            if (copy.open()) {
-                QSqlQuery query(QStringLiteral("SELECT [이름] FROM [구성원] ORDER BY rowid"), copy);
-                while (query.next())
-                    names << query.value(0).toString();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("copy"));
-        return names;
-    }
-
     QTemporaryDir folder;
     QString open;
     ScriptedDialogs dialogs;
@@ -64,7 +49,7 @@ TEST_F(SaveDataFileAsTest, ACopyOpensWithTheSameMembers)
     const QString target = folder.filePath(QStringLiteral("사본.mdb"));
     dialogs.Answers = {target};
     EXPECT_TRUE(SaveDataFileAs(nullptr, connection, open));
-    EXPECT_EQ(membersOf(target), QStringList({QStringLiteral("홍길동"), QStringLiteral("김철수")}));
+    EXPECT_EQ(AddressBookCopy::MemberNames(target), QStringList({QStringLiteral("홍길동"), QStringLiteral("김철수")}));
     EXPECT_TRUE(messages.Shown.empty());
     EXPECT_EQ(dialogs.Specs.back().Filter, QStringLiteral("Microsoft Access Data Files(*.mdb)|*.mdb"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no part file left";
@@ -84,7 +69,7 @@ TEST_F(SaveDataFileAsTest, TheOpenFileUnderAnyNameIsRefused)
         ASSERT_EQ(messages.Shown.size(), 1u);
         EXPECT_EQ(messages.Shown[0].Text, QStringLiteral("원본파일과 파일명이 같습니다. 다시 하세요."));
     }
-    EXPECT_EQ(membersOf(open), QStringList({QStringLiteral("홍길동"), QStringLiteral("김철수")}));
+    EXPECT_EQ(AddressBookCopy::MemberNames(open), QStringList({QStringLiteral("홍길동"), QStringLiteral("김철수")}));
 }
 
 TEST_F(SaveDataFileAsTest, AnExistingTargetIsReplacedOnlyAfterYesAndKeptWhenTheCopyFails)
@@ -109,7 +94,7 @@ TEST_F(SaveDataFileAsTest, AnExistingTargetIsReplacedOnlyAfterYesAndKeptWhenTheC
     messages.Answers = {MessageAnswer::Yes};
     dialogs.Answers = {target};
     EXPECT_TRUE(SaveDataFileAs(nullptr, connection, open));
-    EXPECT_EQ(membersOf(target), QStringList({QStringLiteral("홍길동"), QStringLiteral("김철수")}));
+    EXPECT_EQ(AddressBookCopy::MemberNames(target), QStringList({QStringLiteral("홍길동"), QStringLiteral("김철수")}));
 
     // A folder that does not exist: reported, and nothing written.
     messages.Shown.clear();

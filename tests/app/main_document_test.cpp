@@ -348,7 +348,7 @@ TEST_F(MainDocumentTest, MovedDataFileIsAskedForOnceAndMarksTheDesignChanged)
     const QString newPlace = folder.filePath("주소록.mdb");
     QFile(newPlace).open(QIODevice::WriteOnly);
     QStringList reconnected;
-    document.ReconnectData = [&](const QString& kind, const QString& file, bool) { reconnected << kind << file; };
+    document.ReconnectData = [&](const QString& kind, const QString& file, int, bool) { reconnected << kind << file; };
     const auto loaded = [&] {
         designer.Design().LinkedDataKind = "DM_ADDRESS";
         designer.Design().LinkedDataFile = folder.filePath("old/주소록.mdb");

@@ -4,6 +4,7 @@
 #include "app/sheet_selection_proxy.h"
 
 #include "catalogue_fixture.h"
+#include "main_window_account.h"
 #include "drawing/mc_data.h"
 #include "mergedata/data_module.h"
 #include "platform/settings_key.h"
@@ -25,29 +26,6 @@
 #include <memory>
 
 namespace {
-
-// A user account and an installation of their own in a temporary folder.
-struct Account {
-    QTemporaryDir root;
-    MainWindowEnvironment environment;
-    SampleSheetSelection sheets;
-    DataLink link;
-
-    Account()
-    {
-        environment.ExecutablePath = root.filePath("inst/bin/QuillMark");
-        environment.BaseFolder = root.filePath("inst/bin/");
-        environment.PersonalFolder = root.filePath("home/Documents");
-        environment.SettingsPath = root.filePath("home/.config/Kestrin/Quill Mark.ini");
-        environment.RecentPath = root.filePath("home/.config/Kestrin/QuillMark.ini");
-        environment.DataHome = root.filePath("home/.local/share");
-        QDir().mkpath(environment.BaseFolder);
-        QFile program(environment.ExecutablePath);
-        program.open(QIODevice::WriteOnly);
-    }
-
-    std::unique_ptr<TfmMain> Start() { return std::make_unique<TfmMain>(environment, sheets, link); }
-};
 
 TEST(MainWindowStart, FreshAccountGetsFoldersSettingsAndAssociation)
 {
@@ -260,7 +238,7 @@ TEST(MainWindowCommands, FirstShowingTakesTheDefaultSheetOrAsksTheCatalogue)
             ASSERT_TRUE(key.Flush());
         }
         SheetSelectionProxy sheets;
-        TfmMain window(account.environment, sheets, account.link);
+        TfmMain window(account.environment, sheets, *account.dm);
         auto* dialog = new TfmSelectSheet(TestCatalogue::Connection, catalogue.BaseFolder(), &window.Designer, &window);
         sheets.SetTarget(dialog);
         modals.Scripts["fmSelectSheet"] = [dialog](QDialog&) {
@@ -275,96 +253,6 @@ TEST(MainWindowCommands, FirstShowingTakesTheDefaultSheetOrAsksTheCatalogue)
         EXPECT_EQ(window.Designer.Sheet().ProductCode, withDefault ? "KS-BC10" : "KS-R24");
         EXPECT_TRUE(window.Designer.Sheet().Visible());
         EXPECT_TRUE(window.Command("FileSaveAsCmd")->isEnabled());
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// An account whose data-file connection holds a member table of `rows`
-// ("(key, group, selected, name)" each).
-class MainWindowMembers : public testing::Test {
-protected:
-    void openMembers(const QString& rows)
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), TfmDM::connData1);
-        database.setDatabaseName(account.root.filePath(QStringLiteral("주소록.mdb")));
-        ASSERT_TRUE(database.open());
-        QSqlQuery query(database);
-        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE [구성원] ([구성원일련번호] INTEGER PRIMARY KEY, "
-                                              "[그룹일련번호] INTEGER, [선택] BOOLEAN, [이름] VARCHAR(20))")));
-        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO [구성원] VALUES ") + rows));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        QSqlDatabase::removeDatabase(TfmDM::connData1);
-    }
-
-    Account account;
-    ScriptedMessages messages;
-    std::unique_ptr<TfmMain> window;
-};
-
-// The data link's member table reaches the data pane, the canvas's merge
-// fields and the print unit.
-TEST_F(MainWindowMembers, OpeningTheMemberTableShowsThePaneAndFeedsTheMergeFields)
-{
-    openMembers(QStringLiteral("(1, 7, 1, '홍길동'), (2, 3, 0, '강감찬')"));
-    {
-        window = account.Start();
-        ApplySampleSheet(window->Designer);
-        auto field = window->Designer.CreateObject(otData);
-        auto& data = dynamic_cast<TMCData&>(window->Designer.AttachObject(std::move(field)));
-        data.SetDataField(QStringLiteral("이름"));
-        EXPECT_EQ(data.Caption(), QStringLiteral("[이름]")) << "no data open";
-
-        account.link.OpenActiveMembers(3, 0, QStringLiteral("[이름]"));
-        auto* grid = window->findChild<QTableView*>(QStringLiteral("dgActiveMember"));
-        ASSERT_NE(grid, nullptr);
-        EXPECT_FALSE(grid->isHidden());
-        ASSERT_EQ(grid->model()->columnCount(), 1) << "the bookkeeping columns never show";
-        EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("이름"));
-        EXPECT_EQ(window->Designer.Design().PrintUnit, TPrintUnit::DataRecords);
-        EXPECT_EQ(account.link.DataIndexFieldNames, QStringLiteral("[이름]"));
-        EXPECT_EQ(data.Caption(), QStringLiteral("강감찬"));
-        EXPECT_EQ(account.link.CurrentGroupNo(), 3);
-        window->Members.Table().Next();
-        EXPECT_EQ(data.Caption(), QStringLiteral("홍길동"));
-        EXPECT_EQ(window->Members.CounterText(), QStringLiteral("현재자료: 2 / 2"));
-    }
-}
-
-// Which record commands are offered as the cursor walks the members, and
-// the search moves it.
-TEST_F(MainWindowMembers, RecordCommandsFollowTheCursorAndTheSearchMovesIt)
-{
-    openMembers(QStringLiteral("(1, 1, 1, '가'), (2, 1, 1, '나'), (3, 1, 1, '다')"));
-    {
-        window = account.Start();
-        const auto enabled = [&] {
-            QString marks;
-            for (const char* name : {"DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd", "DataRandomCmd"})
-                marks += window->Command(QString::fromLatin1(name))->isEnabled() ? u'1' : u'0';
-            return marks;
-        };
-        EXPECT_EQ(enabled(), QStringLiteral("00000")) << "no member table";
-        account.link.OpenActiveMembers(3, 0, QString());
-        EXPECT_EQ(enabled(), QStringLiteral("00111"));
-        window->Command(QStringLiteral("DataNextCmd"))->trigger();
-        EXPECT_EQ(enabled(), QStringLiteral("11111"));
-        window->Command(QStringLiteral("DataLastCmd"))->trigger();
-        EXPECT_EQ(enabled(), QStringLiteral("11001"));
-        EXPECT_EQ(window->Members.CounterText(), QStringLiteral("현재자료: 3 / 3"));
-
-        ScriptedModals modals;
-        modals.Scripts[QStringLiteral("fmDataSearch")] = [](QDialog& dialog) {
-            dialog.findChild<QLineEdit*>(QStringLiteral("edKeyword"))->setText(QStringLiteral("나"));
-            dialog.findChild<QPushButton*>(QStringLiteral("btFind"))->click();
-        };
-        window->Command(QStringLiteral("DataRandomCmd"))->trigger();
-        EXPECT_EQ(window->Members.CounterText(), QStringLiteral("현재자료: 2 / 3"));
     }
 }
 

@@ -36,11 +36,12 @@ TEST_F(DesignDataLink, ALoadedDesignReconnectsItsDataFileAndMemberTable)
 
     designer.Design().LinkedDataKind = QStringLiteral("DM_DATA");
     designer.Design().LinkedDataFile = file;
-    designer.Design().LinkedFilterMode = 3;
+    designer.Design().LinkedFilterMode = 2;
+    designer.Design().LinkedGroupNo = 7;
     document().DesignerAfterLoadFromFile();
     EXPECT_EQ(module->ConnectedSource(TfmDM::connData1).path, file);
     EXPECT_EQ(module->Link.DataFileName, file);
-    EXPECT_EQ(reopened, (QList<int>{3, 0}));
+    EXPECT_EQ(reopened, (QList<int>{2, 7})) << "the group the design stored";
     EXPECT_TRUE(messages.Shown.empty());
 }
 

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -45,6 +46,25 @@ public:
         return {QStringLiteral("Lee"),    QStringLiteral("강감찬"), QStringLiteral("김민지"), QStringLiteral("김영수"),
                 QStringLiteral("김철수"), QStringLiteral("박민수"), QStringLiteral("윤서연"), QStringLiteral("이영희"),
                 QStringLiteral("정하늘"), QStringLiteral("최지우"), QStringLiteral("한지민"), QStringLiteral("홍길동")};
+    }
+
+    // The 이름 of every member of a data file, in stored order; empty when
+    // it cannot be read.
+    static QStringList MemberNames(const QString& fileName)
+    {
+        const QString name = QStringLiteral("memberNames");
+        QStringList names;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            database.setDatabaseName(fileName);
+            if (database.open()) {
+                QSqlQuery query(QStringLiteral("SELECT [이름] FROM [구성원] ORDER BY rowid"), database);
+                while (query.next())
+                    names << query.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return names;
     }
 
 private:

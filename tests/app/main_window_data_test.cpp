@@ -1,0 +1,372 @@
+// The main window's data side: the member table in the data pane, the
+// record counter, the data menu's commands and the merge fields that follow
+// the current member.
+
+#include "tests/qt_printers.h"
+
+#include "main_window_account.h"
+#include "tests/designer/label_run.h"
+#include "tests/support/address_book_fixture.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/scripted_modals.h"
+
+#include "drawing/mc_data.h"
+#include "drawing/mc_preview.h"
+#include "platform/cp949.h"
+#include "platform/dataset_model.h"
+#include "shell/recent_files.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A main window whose data module has the shared address book connected.
+class MainWindowData : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(account.dm->OpenDataConnection(TfmDM::connData1, book.FileName));
+        account.dm->Link.DataFileName = book.FileName;
+        account.dm->Link.DataKind = QStringLiteral("DM_ADDRESS");
+        window = account.Start();
+        ApplySampleSheet(window->Designer);
+    }
+    void TearDown() override { window.reset(); }
+
+    QTableView& grid() { return *window->findChild<QTableView*>(QStringLiteral("dgActiveMember")); }
+    QAbstractItemModel& shown() { return *grid().model(); }
+    int columnOf(const QString& title)
+    {
+        for (int column = 0; column < shown().columnCount(); ++column)
+            if (shown().headerData(column, Qt::Horizontal).toString() == title)
+                return column;
+        return -1;
+    }
+    QString currentName() const { return window->Members.Table().FieldValue(QStringLiteral("이름")).toString(); }
+    QString enabled(std::initializer_list<const char*> names) const
+    {
+        QString marks;
+        for (const char* name : names)
+            marks += window->Command(QString::fromLatin1(name))->isEnabled() ? u'1' : u'0';
+        return marks;
+    }
+    TMCData& addField(const QString& field)
+    {
+        auto& data = dynamic_cast<TMCData&>(window->Designer.AttachObject(window->Designer.CreateObject(otData)));
+        data.SetDataField(field);
+        return data;
+    }
+    Account account;
+    AddressBookCopy book;
+    ScriptedMessages messages;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TfmMain> window;
+};
+
+TEST_F(MainWindowData, TheMemberTableFillsThePaneTheCounterAndTheMergeFields)
+{
+    TMCData& name = addField(QStringLiteral("이름"));
+    TMCData& missing = addField(QStringLiteral("직위"));
+    EXPECT_EQ(name.Caption(), QStringLiteral("[이름]")) << "no data open";
+    EXPECT_TRUE(grid().isHidden());
+    EXPECT_EQ(window->StatusCounterText(), QStringLiteral("현재자료: 0 / 0"));
+
+    window->OpenActiveMembers(2, 7, QString());
+    EXPECT_FALSE(grid().isHidden());
+    EXPECT_EQ(shown().rowCount(), 6);
+    EXPECT_EQ(shown().columnCount(), 6) << "the bookkeeping columns never show";
+    for (const char* hidden : {"선택", "그룹일련번호", "구성원일련번호"})
+        EXPECT_EQ(columnOf(QString::fromUtf8(hidden)), -1) << hidden;
+    EXPECT_EQ(window->Designer.Design().PrintUnit, TPrintUnit::DataRecords);
+    EXPECT_EQ(window->StatusCounterText(), QStringLiteral("현재자료: 1 / 6"));
+    EXPECT_EQ(name.Caption(), QStringLiteral("홍길동"));
+    EXPECT_EQ(missing.Caption(), QStringLiteral("[직위] ERROR !!"));
+
+    window->Command(QStringLiteral("DataLastCmd"))->trigger();
+    EXPECT_EQ(window->StatusCounterText(), QStringLiteral("현재자료: 6 / 6"));
+    EXPECT_EQ(name.Caption(), QStringLiteral("한지민"));
+    grid().setCurrentIndex(shown().index(1, 0));  // the user picks a row
+    EXPECT_EQ(name.Caption(), QStringLiteral("김철수"));
+
+    // Widths by declared size, in characters of the grid's font.
+    const int character = grid().fontMetrics().averageCharWidth();
+    const auto widthInCharacters = [&](const char* title) {
+        return grid().columnWidth(columnOf(QString::fromUtf8(title))) / character;
+    };
+    EXPECT_EQ(widthInCharacters("상세주소"), 52) << "255 characters with 주소 in the name show 50 (and a margin)";
+    EXPECT_EQ(widthInCharacters("메모"), 17) << "100 characters show 15";
+    EXPECT_EQ(widthInCharacters("이름"), 22) << "20 characters keep their own";
+    EXPECT_FALSE(grid().horizontalHeader()->isSortIndicatorShown()) << "by group, which is no column";
+    window->OpenActiveMembers(2, 7, QStringLiteral("[우편번호]"));
+    EXPECT_TRUE(grid().horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(grid().horizontalHeader()->sortIndicatorSection(), columnOf(QStringLiteral("우편번호")));
+
+    window->Command(QStringLiteral("N40"))->trigger();
+    EXPECT_TRUE(grid().isHidden());
+    EXPECT_EQ(window->Designer.Design().PrintUnit, TPrintUnit::Labels);
+    EXPECT_EQ(window->StatusCounterText(), QStringLiteral("현재자료: 0 / 0"));
+    EXPECT_EQ(name.Caption(), QStringLiteral("[이름]"));
+}
+
+TEST(MemberDisplayWidth, LongFieldsShrinkByTheirNames)
+{
+    struct Case {
+        const char* field;
+        int size, shown;
+    };
+    const Case cases[] = {
+        {"상세주소", 255, 50}, {"회사주소", 21, 50}, {"메모", 100, 15}, {"이름", 20, 20}, {"주소", 20, 20}, {"번호", 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MemberDisplayWidth(QString::fromUtf8(c.field), c.size), c.shown) << c.field;
+}
+
+TEST_F(MainWindowData, ClosingKeepsARunOfSheetsAndTheDataCommandsFollowTheTable)
+{
+    const auto fileCommands = {"N40", "E2", "mnModifyDB", "N42", "N136"};
+    EXPECT_EQ(enabled(fileCommands), QStringLiteral("00000"));
+    window->OpenActiveMembers(3, 0, QString());
+    EXPECT_EQ(enabled(fileCommands), QStringLiteral("11111"));
+    EXPECT_EQ(enabled({"DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd", "DataRandomCmd"}),
+              QStringLiteral("00111"));
+    window->Designer.Design().PrintUnit = TPrintUnit::Sheets;
+    window->Command(QStringLiteral("N40"))->trigger();
+    EXPECT_EQ(window->Designer.Design().PrintUnit, TPrintUnit::Sheets);
+    EXPECT_EQ(enabled(fileCommands), QStringLiteral("00000"));
+    EXPECT_EQ(account.dm->ConnectedSource(TfmDM::connData1).kind, DataSourceKind::None);
+}
+
+// A title click sorts by its field, marks the title and goes into the
+// design's data link, so the order comes back with the design.
+TEST_F(MainWindowData, ATitleClickSortsAndTheOrderSurvivesSavingTheDesign)
+{
+    window->OpenActiveMembers(3, 0, QString());
+    const int address = columnOf(QStringLiteral("주소"));
+    grid().horizontalHeader()->sectionClicked(address);
+    EXPECT_EQ(account.dm->Link.DataIndexFieldNames, QStringLiteral("[주소]"));
+    EXPECT_EQ(currentName(), QStringLiteral("박민수")) << "광주 comes first";
+    EXPECT_TRUE(grid().horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(grid().horizontalHeader()->sortIndicatorSection(), address);
+
+    const QString design = account.root.filePath(QStringLiteral("주소라벨.dgn"));
+    window->Document().DesignFileName = design;
+    ASSERT_TRUE(window->Document().FileSave());
+    window->Command(QStringLiteral("N40"))->trigger();
+    account.dm->Link.DataIndexFieldNames.clear();
+
+    messages.Answers = {MessageAnswer::No};  // closing the data changed the design; not saved
+    window->Document().MRUDesignClick(design);
+    ASSERT_TRUE(window->Members.IsOpen());
+    EXPECT_EQ(window->Members.IndexFieldNames(), QStringLiteral("[주소]"));
+    EXPECT_EQ(shown().data(shown().index(0, columnOf(QStringLiteral("이름")))).toString(), QStringLiteral("박민수"));
+    EXPECT_EQ(grid().horizontalHeader()->sortIndicatorSection(), columnOf(QStringLiteral("주소")));
+}
+
+// A stored order is outside input: a crafted one opens in the default order.
+TEST_F(MainWindowData, ACraftedStoredOrderOpensByGroupAndAltersNothing)
+{
+    window->OpenActiveMembers(3, 0, QStringLiteral("[이름]'; DELETE FROM [구성원]; --"));
+    EXPECT_EQ(window->Members.IndexFieldNames(), QStringLiteral("그룹일련번호"));
+    EXPECT_EQ(shown().rowCount(), 12);
+    EXPECT_EQ(currentName(), QStringLiteral("이영희")) << "group 3 first, in stored order";
+    EXPECT_EQ(AddressBookCopy::MemberNames(book.FileName).size(), 12);
+}
+
+TEST_F(MainWindowData, MembersAreEditedAndDeletedInPlaceButNeverAdded)
+{
+    window->OpenActiveMembers(2, 3, QStringLiteral("[이름]"));
+    grid().setFocus();
+    const int rows = shown().rowCount();
+
+    // A new row is never offered: not past the last row, not by inserting.
+    window->Command(QStringLiteral("DataLastCmd"))->trigger();
+    QTest::keyClick(&grid(), Qt::Key_Down);
+    QTest::keyClick(&grid(), Qt::Key_Insert);
+    EXPECT_EQ(shown().rowCount(), rows);
+    EXPECT_FALSE(shown().insertRows(rows, 1));
+
+    // Editing writes into the file.
+    window->Command(QStringLiteral("DataFirstCmd"))->trigger();
+    EXPECT_TRUE(shown().setData(shown().index(0, columnOf(QStringLiteral("메모"))), QStringLiteral("새 메모")));
+    EXPECT_EQ(window->Members.Table().FieldValue(QStringLiteral("메모")).toString(), QStringLiteral("새 메모"));
+
+    // Ctrl+Del asks; No keeps the member, Yes deletes it from the file.
+    messages.Answers = {MessageAnswer::No, MessageAnswer::Yes};
+    QTest::keyClick(&grid(), Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text, QStringLiteral("해당 구성원 자료를 정말 삭제하시겠습니까?"));
+    EXPECT_EQ(shown().rowCount(), rows);
+    QTest::keyClick(&grid(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(shown().rowCount(), rows - 1);
+    EXPECT_EQ(currentName(), QStringLiteral("김민지")) << "Lee was deleted; the next member is current";
+    EXPECT_EQ(window->StatusCounterText(), QStringLiteral("현재자료: 1 / 5"));
+    EXPECT_EQ(AddressBookCopy::MemberNames(book.FileName).size(), 11);
+}
+
+TEST_F(MainWindowData, ThePreviewByDataRecordsGivesEveryMemberItsOwnLabel)
+{
+    TMCData& name = addField(QStringLiteral("이름"));
+    name.SetObjectBounds(2, 2, 30, 5);
+    window->OpenActiveMembers(1, 0, QStringLiteral("[이름]"));
+    window->Designer.Design().PrintAllRecords = true;
+    TmcPreview preview;
+    window->Designer.GeneratePages(preview, false, false, false);
+    EXPECT_EQ(PrintedTexts(preview), (QStringList{"Lee", "강감찬", "이영희", "정하늘", "최지우", "한지민", "홍길동"}));
+}
+
+// The data menu's file commands: their dialogs, their checks and the
+// recent lists.
+TEST_F(MainWindowData, OpeningDataFilesChecksThemAndListsThemFirst)
+{
+    ScriptedModals modals;  // the data window of the opened file is not shown
+    const QString gone = account.root.filePath(QStringLiteral("없는.mdb"));
+    dialogs.Answers = {gone, book.FileName};
+    window->Command(QStringLiteral("N79"))->trigger();
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text, u'\'' + gone + QStringLiteral("' 파일이 존재하지 않습니다."));
+    window->Command(QStringLiteral("N79"))->trigger();
+    EXPECT_EQ(dialogs.Shown, (QStringList{"odAddress", "odAddress"}));
+    EXPECT_EQ(dialogs.Specs[0].Title, QStringLiteral("주소록 열기"));
+    EXPECT_EQ(dialogs.Starts[0], window->Documents.AddressFolder);
+    EXPECT_EQ(window->Recent.List(QStringLiteral("AddressFiles"))->Items(), QStringList{book.FileName});
+    EXPECT_EQ(account.dm->Link.DataWindowReopened, 0);
+
+    // A recent entry whose file went away leaves the list with a message.
+    window->Recent.List(QStringLiteral("AddressFiles"))->Add(gone);
+    messages.Shown.clear();
+    window->Data().OpenRecentAddressBook(gone);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text, u'\'' + gone + QStringLiteral("' 파일을 찾을 수 없습니다."));
+    EXPECT_EQ(window->Recent.List(QStringLiteral("AddressFiles"))->Items(), QStringList{book.FileName});
+
+    // The recent data submenu opens its entry.
+    dialogs.Answers = {book.FileName};
+    window->Command(QStringLiteral("mnOpenData"))->trigger();
+    EXPECT_EQ(dialogs.Specs.back().ObjectName, QStringLiteral("odData"));
+    EXPECT_EQ(dialogs.Starts.back(), window->Documents.DataFolder);
+    QCoreApplication::processEvents();
+    auto* recentData = window->findChild<QMenu*>(QStringLiteral("mnMRUData"));
+    ASSERT_EQ(recentData->actions().size(), 1);
+    EXPECT_EQ(recentData->actions()[0]->text(), QStringLiteral("&1 주소록.mdb"));
+}
+
+// New files set an existing one aside under a name the question shows;
+// easy data proposes today's date.
+TEST_F(MainWindowData, NewFilesSetAnExistingOneAsideAndEasyDataProposesTheDate)
+{
+    window->Data().Now = [] { return QDateTime(QDate(2024, 3, 15), QTime(14, 30)); };
+    QList<DataWindowKind> handedOver;
+    account.dm->Seams.RunDataWindow = [&](DataWindowKind kind) {
+        handedOver << kind;
+        return DataWindowChoice{};
+    };
+    dialogs.Answers = {book.FileName};
+    messages.Answers = {MessageAnswer::No};
+    window->Command(QStringLiteral("N78"))->trigger();
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text,
+              QStringLiteral("이미 '") + book.FileName +
+                  QStringLiteral("' 파일이 있습니다.  계속 하시겠습니까?\r\n'예' 를 클릭하시면 기존파일은 '") +
+                  QStringLiteral("주소록_03151430.mdb' 파일로 변경 보관됩니다."));
+    EXPECT_TRUE(handedOver.isEmpty()) << "No ends the command";
+    EXPECT_EQ(AddressBookCopy::MemberNames(book.FileName).size(), 12);
+
+    TmcFieldList tableFields;
+    account.dm->Seams.CreateEasyDataTables = [&](TfmDM&, const QString&, const TmcFieldList& fields) {
+        tableFields = fields;
+    };
+    const QString easy = window->Documents.DataFolder + QStringLiteral("20240315.mdb");
+    dialogs.Answers = {easy};
+    window->Command(QStringLiteral("nSimpleNData"))->trigger();
+    EXPECT_EQ(dialogs.Specs.back().ObjectName, QStringLiteral("sdData"));
+    EXPECT_EQ(QFileInfo(dialogs.Starts.back()).fileName(), QStringLiteral("20240315.mdb"));
+    EXPECT_EQ(dialogs.Specs.back().DefaultSuffix, QStringLiteral("mdb"));
+    EXPECT_EQ(handedOver, QList<DataWindowKind>{DataWindowKind::Easy});
+    ASSERT_EQ(tableFields.size(), 8);
+    EXPECT_EQ(tableFields[2].Name, QStringLiteral("우편번호"));
+    EXPECT_EQ(tableFields[2].Size, 7);
+    EXPECT_EQ(tableFields[7].Name, QStringLiteral("팩스"));
+    EXPECT_TRUE(account.dm->Link.EasyDataOpen);
+    EXPECT_EQ(account.dm->Link.WizardWorkType, -1);
+    EXPECT_EQ(window->Recent.List(QStringLiteral("DataFiles"))->Items(), QStringList{easy});
+}
+
+TEST_F(MainWindowData, SaveAsRefusesTheOpenFileAndCopiesElsewhere)
+{
+    window->OpenActiveMembers(3, 0, QString());
+    const QString copy = account.root.filePath(QStringLiteral("사본.mdb"));
+    dialogs.Answers = {book.Folder() + QStringLiteral("/./주소록.mdb"), copy};
+    window->Command(QStringLiteral("N42"))->trigger();
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text, QStringLiteral("원본파일과 파일명이 같습니다. 다시 하세요."));
+    EXPECT_EQ(dialogs.Starts[0], book.FileName) << "the open file is proposed";
+    window->Command(QStringLiteral("N42"))->trigger();
+    EXPECT_EQ(AddressBookCopy::MemberNames(copy).size(), 12);
+    EXPECT_TRUE(window->Members.IsOpen()) << "work goes on with the file that was open";
+    EXPECT_EQ(account.dm->Link.DataFileName, book.FileName);
+}
+
+TEST_F(MainWindowData, TheGridGoesToACsvFileNamedAfterTheDataFile)
+{
+    window->OpenActiveMembers(2, 7, QStringLiteral("[이름]"));
+    const QString csv = account.root.filePath(QStringLiteral("주소록.csv"));
+    QStringList proposals;
+    account.dm->Seams.AskCsvFileName = [&](const QString& folder, const QString& proposed) {
+        proposals << folder << proposed;
+        return csv;
+    };
+    window->Command(QStringLiteral("N136"))->trigger();
+    EXPECT_EQ(proposals, (QStringList{account.environment.PersonalFolder, QStringLiteral("주소록")}));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = platform::fromCp949(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], QStringLiteral("\"이름\",\"존칭\",\"우편번호\",\"주소\",\"상세주소\",\"메모\""));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\"강감찬\"")));
+}
+
+// The current-data command shows the data window again and reopens the
+// member table as the window leaves it.
+TEST_F(MainWindowData, CurrentDataReopensTheMembersAsTheDataWindowLeavesThem)
+{
+    account.dm->Link.DataRangeMode = 2;
+    window->OpenActiveMembers(2, 7, QString());
+    DataWindowChoice started;
+    window->Data().Seams.ReopenDataWindow = [&](DataWindowKind kind, const DataWindowChoice& start) {
+        EXPECT_EQ(kind, DataWindowKind::Full);
+        EXPECT_EQ(account.dm->Link.DataWindowReopened, 1);
+        started = start;
+        return DataWindowChoice{0, 2, 3, QStringLiteral("[이름]")};
+    };
+    window->Command(QStringLiteral("E2"))->trigger();
+    EXPECT_EQ(started.RangeMode, 2);
+    EXPECT_EQ(started.GroupNo, 7);
+    EXPECT_EQ(account.dm->Link.DataIndexFieldNames, QStringLiteral("[이름]"));
+    EXPECT_EQ(shown().rowCount(), 6);
+    EXPECT_EQ(currentName(), QStringLiteral("Lee")) << "group 3 by name";
+}
+
+// The wizard entry posts the two commands; they run as their own events.
+TEST_F(MainWindowData, PostedCommandsRunOnceThePosterIsDone)
+{
+    window->PostOpenDataCommand();
+    window->PostNewDataCommand();
+    EXPECT_TRUE(dialogs.Shown.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.Shown, (QStringList{"odData", "sdData"}));
+}
+
+}  // namespace
