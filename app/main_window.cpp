@@ -114,6 +114,9 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     dgActiveMember_->setObjectName(QStringLiteral("dgActiveMember"));
     dgActiveMember_->hide();
     dgActiveMember_->setWordWrap(true);
+    // The pane never shrinks below 53 pixels, nor folds away under a drag.
+    dgActiveMember_->setMinimumHeight(53);
+    spActiveMember_->setChildrenCollapsible(false);
     dgActiveMember_->installEventFilter(this);
     connect(dgActiveMember_->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfmMain::MemberTitleClicked);
     spActiveMember_->addWidget(dgActiveMember_);

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSplitter>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
@@ -86,6 +87,12 @@ TEST_F(MainWindowData, TheMemberTableFillsThePaneTheCounterAndTheMergeFields)
 
     window->OpenActiveMembers(2, 7, QString());
     EXPECT_FALSE(grid().isHidden());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* splitter = window->findChild<QSplitter*>(QStringLiteral("spActiveMember"));
+    EXPECT_EQ(splitter->sizes().at(1), 86) << "the pane opens 86 pixels high";
+    splitter->setSizes({splitter->height() - 10, 10});  // a drag far down
+    EXPECT_EQ(splitter->sizes().at(1), 53);
     EXPECT_EQ(shown().rowCount(), 6);
     EXPECT_EQ(shown().columnCount(), 6) << "the bookkeeping columns never show";
     for (const char* hidden : {"선택", "그룹일련번호", "구성원일련번호"})
