@@ -1,6 +1,7 @@
 #include "main_window.h"
 
-#include "drawing_toolbar.h"
+#include "command_table.h"
+#include "font_toolbar.h"
 #include "file_association.h"
 #include "platform/message_helpers.h"
 #include "shell/path_helpers.h"
@@ -105,11 +106,13 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     };
     data_->RecentChanged = document_->RecentChanged;
 
+    CreateCommandActions(*this);
     // The data pane lies below the canvas, shown while the member table is
     // open.
     spActiveMember_ = new QSplitter(Qt::Vertical, this);
     spActiveMember_->setObjectName(QStringLiteral("spActiveMember"));
-    spActiveMember_->addWidget(new DesignerHost(Designer, spActiveMember_));
+    host_ = new DesignerHost(Designer, spActiveMember_);
+    spActiveMember_->addWidget(host_);
     dgActiveMember_ = new QTableView(spActiveMember_);
     dgActiveMember_->setObjectName(QStringLiteral("dgActiveMember"));
     dgActiveMember_->hide();
@@ -122,24 +125,18 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     spActiveMember_->addWidget(dgActiveMember_);
     spActiveMember_->setStretchFactor(0, 1);
     setCentralWidget(spActiveMember_);
-    drawing_ = new DrawingToolbar(Designer, this);
-    addToolBar(Qt::LeftToolBarArea, drawing_);
-    CreateFileMenu();
-    CreateDataMenu();
 
-    // The status line: the hint, the record counter and the sheet line.
-    auto* hint = new QLabel(this);
-    hint->setObjectName(QStringLiteral("StatusLinePanel0"));
-    statusBar()->setObjectName(QStringLiteral("StatusLine"));
-    statusBar()->addWidget(hint, 1);
-    statusCounter_ = new QLabel(this);
-    statusCounter_->setObjectName(QStringLiteral("StatusLinePanel1"));
-    statusCounter_->setFixedWidth(120);
-    statusBar()->addPermanentWidget(statusCounter_);
-    auto* sheetLine = new QLabel(this);
-    sheetLine->setObjectName(QStringLiteral("StatusLinePanel2"));
-    sheetLine->setFixedWidth(130);
-    statusBar()->addPermanentWidget(sheetLine);
+    printing_ = new PrintCommands(Designer, *this, [this] { return document_->DesignFileName; });
+    printing_->Settings.ClippingEnabled = Settings.ClippingEnabled;
+    printing_->Settings.ClippingInner = Settings.ClippingInner;
+    printing_->Settings.ClippingOuter = Settings.ClippingOuter;
+    printing_->Settings.ImagePrintMode = Settings.ImagePrintMode;
+
+    CreateMenus();
+    CreateToolbars();
+    CreatePopups();
+    CreateStatusLine();
+    ConnectCommands();
     MemberTableChanged();
 
     platform::SettingsKey recentStore(environment.RecentPath);
@@ -152,234 +149,10 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     Designer.ForcedMode = TDocumentMode::SingleDesign;
 
     UpdateDesignActions(document_->ActionState());
+    DesignerAfterSelectedChange();
     setWindowTitle(document_->Caption());
+    setMinimumSize(720, 600);
     resize(1024, 720);
-}
-
-void TfmMain::CreateFileMenu()
-{
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("파일(&F)"));
-    const auto add = [&](const char* name, const QString& text, auto handler, QKeySequence key = {}) {
-        QAction* action = menu->addAction(text, this, handler);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
-        return action;
-    };
-    MainDocument& d = *document_;
-    add("FileNewCmd", QStringLiteral("새로 만들기(&N)..."), [&d] { d.FileNew(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
-    add("FileOpenCmd", QStringLiteral("열기(&O)..."), [&d] { d.FileOpen(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
-    recentMenu_ = menu->addMenu(QStringLiteral("최근 작업 파일"));
-    recentMenu_->setObjectName(QStringLiteral("mnMRUDesign"));
-    add("mnFileClose", QStringLiteral("닫기(&C)"), [&d] { d.FileClose(); });
-    menu->addSeparator();
-    add("FileSaveCmd", QStringLiteral("저장(&S)"), [&d] { d.FileSave(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-    add("FileSaveAsCmd", QStringLiteral("다른 이름으로 저장(&A)..."), [&d] { d.FileSaveAs(); });
-    menu->addSeparator();
-    add("EditFileToClip", QStringLiteral("클립파일 열기..."), [&d] { d.EditFileToClipExecute(); });
-    add("EditClipToFile", QStringLiteral("클립파일 저장..."), [&d] { d.EditClipToFileExecute(); });
-    menu->addSeparator();
-    // The wizard entry comes with its own window; until then it waits here.
-    add("FileNewWorkCmd", QStringLiteral("마법사(&W)..."), [] {})->setEnabled(false);
-
-    printing_ = new PrintCommands(Designer, *this, [this] { return document_->DesignFileName; });
-    printing_->Settings.ClippingEnabled = Settings.ClippingEnabled;
-    printing_->Settings.ClippingInner = Settings.ClippingInner;
-    printing_->Settings.ClippingOuter = Settings.ClippingOuter;
-    printing_->Settings.ImagePrintMode = Settings.ImagePrintMode;
-
-    menu->addSeparator();
-    add("mnDefaultReg", QStringLiteral("환경 설정 초기화"), [this] { mnDefaultRegClick(); });
-    menu->addSeparator();
-    add("FileExitCmd", QStringLiteral("끝내기(&X)"), [this] { close(); }, QKeySequence(Qt::ALT | Qt::Key_X));
-}
-
-void TfmMain::CreateDataMenu()
-{
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("자료(&D)"));
-    menu->setObjectName(QStringLiteral("mnData"));
-    const auto add = [&](const char* name, const QString& text, auto handler) {
-        QAction* action = menu->addAction(text, this, handler);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    DataCommands& d = *data_;
-    add("E2", QStringLiteral("현재 자료(&E)..."), [&d] { d.ShowCurrentData(); });
-    add("nSimpleNData", QStringLiteral("쉬운 주소 자료 만들기..."), [&d] { d.NewEasyData(); });
-    add("mnNewData", QStringLiteral("새 자료(&N)..."), [&d] { d.NewDataFile(); });
-    add("mnOpenData", QStringLiteral("자료 열기(&O)..."), [&d] { d.OpenDataFile(); });
-    recentDataMenu_ = menu->addMenu(QStringLiteral("최근 자료 파일"));
-    recentDataMenu_->setObjectName(QStringLiteral("mnMRUData"));
-    menu->addSeparator();
-    add("N78", QStringLiteral("새 주소록..."), [&d] { d.NewAddressBook(); });
-    add("N79", QStringLiteral("주소록 열기..."), [&d] { d.OpenAddressBook(); });
-    recentAddressMenu_ = menu->addMenu(QStringLiteral("최근 주소록 파일"));
-    recentAddressMenu_->setObjectName(QStringLiteral("mnMRUAddress"));
-    menu->addSeparator();
-    add("N40", QStringLiteral("자료 닫기(&C)"), [&d] { d.CloseData(); });
-    add("N42", QStringLiteral("다른 이름으로 저장(&A)..."), [&d] { d.SaveDataAs(); });
-    add("N136", QStringLiteral("텍스트(엑셀) 파일로 저장(&X)..."), [this] {
-        CsvGrid grid{&Members.Table(), {}, CsvValueRule::AsStored};
-        for (int column = 0; memberModel_ && column < memberModel_->columnCount(); ++column) {
-            const QString field = memberModel_->headerData(column, Qt::Horizontal).toString();
-            grid.columns.append({field, field});
-        }
-        data_->ExportToCsv(grid);
-    });
-    menu->addSeparator();
-    platform::DataSet& table = Members.Table();
-    add("DataFirstCmd", QStringLiteral("처음 데이터(&F)"), [&table] { table.First(); });
-    add("DataPrevCmd", QStringLiteral("이전 데이터(&P)"), [&table] { table.Prior(); });
-    add("DataNextCmd", QStringLiteral("다음 데이터(&N)"), [&table] { table.Next(); });
-    add("DataLastCmd", QStringLiteral("마지막 데이터(&L)"), [&table] { table.Last(); });
-    add("DataRandomCmd", QStringLiteral("데이터 검색(&S)..."), [this] { Members.RunDataSearch(this); })
-        ->setStatusTip(QStringLiteral("임의 데이터"));
-    menu->addSeparator();
-    add("mnModifyDB", QStringLiteral("자료구조 변경..."), [&d] { d.ModifyStructure(); });
-    add("N83", QStringLiteral("자료파일 압축 및 복구..."), [&d] { d.CompactDataFile(); });
-    connect(&table, &platform::DataSet::dataChanged, this, &TfmMain::UpdateDataActions);
-}
-
-void TfmMain::UpdateDataActions()
-{
-    const platform::DataSet& table = Members.Table();
-    const bool open = table.Active();
-    const bool atStart = !open || table.IsEmpty() || table.RecNo() == 0;
-    const bool atEnd = !open || table.IsEmpty() || table.RecNo() == table.RecordCount() - 1;
-    Command(QStringLiteral("DataFirstCmd"))->setEnabled(!atStart);
-    Command(QStringLiteral("DataPrevCmd"))->setEnabled(!atStart);
-    Command(QStringLiteral("DataNextCmd"))->setEnabled(!atEnd);
-    Command(QStringLiteral("DataLastCmd"))->setEnabled(!atEnd);
-    // The search needs a current record whose first field holds a value.
-    const QStringList fields = open ? table.FieldNames() : QStringList();
-    Command(QStringLiteral("DataRandomCmd"))
-        ->setEnabled(open && !table.IsEmpty() && !fields.isEmpty() && !table.FieldValue(fields.first()).isNull());
-    for (const char* name : {"N40", "E2", "mnModifyDB", "N42", "N136"})
-        Command(QString::fromLatin1(name))->setEnabled(open);
-    // The merge-field tool needs a label to put fields on and data to show.
-    if (QAction* mergeField = Command(QStringLiteral("MCDataCmd")))
-        mergeField->setEnabled(open && Designer.Sheet().Visible());
-    statusCounter_->setText(Members.CounterText());
-}
-
-QString TfmMain::StatusCounterText() const
-{
-    return statusCounter_->text();
-}
-
-void TfmMain::PostNewDataCommand()
-{
-    QMetaObject::invokeMethod(this, [this] { data_->NewDataFile(); }, Qt::QueuedConnection);
-}
-
-void TfmMain::PostOpenDataCommand()
-{
-    QMetaObject::invokeMethod(this, [this] { data_->OpenDataFile(); }, Qt::QueuedConnection);
-}
-
-void TfmMain::OpenActiveMembers(int rangeMode, int groupNo, const QString& indexFieldNames)
-{
-    try {
-        Members.Open(rangeMode, groupNo, indexFieldNames);
-    } catch (const platform::DataSetError& error) {
-        Members.Close();
-        ShowErrorBox(this, QString::fromStdString(error.what()));
-    }
-    link_.DataIndexFieldNames = Members.IndexFieldNames();
-    // The pane was built as the table opened, before its order was set.
-    if (memberModel_)
-        LayOutMemberColumns();
-    // The design's data link changed.
-    if (!document_->IsUntitled())
-        Designer.SetModified(true);
-}
-
-void TfmMain::MemberTableChanged()
-{
-    const bool open = Members.IsOpen();
-    ActiveMembers::FollowPrintUnit(Designer.Design(), open);
-    UpdateDataActions();
-    if (!open) {
-        dgActiveMember_->hide();
-        dgActiveMember_->setModel(nullptr);
-        memberModel_.reset();
-        return;
-    }
-    QList<platform::DataSetColumn> columns;
-    for (const QString& field : Members.Table().FieldNames()) {
-        if (!ActiveMembers::HiddenFields().contains(field, Qt::CaseInsensitive))
-            columns.append({field, field});
-    }
-    auto model = std::make_unique<platform::DataSetModel>(Members.Table(), columns);
-    // Members are edited in place here; they are added in the data windows.
-    model->SetEditable(true);
-    model->BindView(*dgActiveMember_);
-    memberModel_ = std::move(model);
-    LayOutMemberColumns();
-    if (dgActiveMember_->isHidden()) {
-        dgActiveMember_->show();
-        // The pane opens 86 pixels high; the canvas keeps the rest.
-        constexpr int paneHeight = 86;
-        const int total = spActiveMember_->height();
-        spActiveMember_->setSizes({std::max(0, total - paneHeight - spActiveMember_->handleWidth()), paneHeight});
-    }
-}
-
-void TfmMain::LayOutMemberColumns()
-{
-    const platform::DataSet& table = Members.Table();
-    QHeaderView* header = dgActiveMember_->horizontalHeader();
-    const QFontMetrics metrics = dgActiveMember_->fontMetrics();
-    const QStringList order = MemberSortFields(Members.IndexFieldNames(), table);
-    header->setSortIndicatorShown(false);
-    for (int column = 0; column < memberModel_->columnCount(); ++column) {
-        const QString field = memberModel_->headerData(column, Qt::Horizontal).toString();
-        const int characters = MemberDisplayWidth(field, table.FieldSize(field));
-        if (characters > 0)
-            dgActiveMember_->setColumnWidth(column, std::max(characters * metrics.averageCharWidth(),
-                                                             metrics.horizontalAdvance(field)) +
-                                                        2 * metrics.averageCharWidth());
-        // The title of the first sort field carries the sort mark.
-        if (!order.isEmpty() && field.compare(order.first(), Qt::CaseInsensitive) == 0) {
-            header->setSortIndicatorShown(true);
-            header->setSortIndicator(column, Qt::AscendingOrder);
-        }
-    }
-}
-
-void TfmMain::MemberTitleClicked(int column)
-{
-    if (!memberModel_ || column < 0 || column >= memberModel_->columnCount())
-        return;
-    Members.SortBy(memberModel_->headerData(column, Qt::Horizontal).toString());
-    link_.DataIndexFieldNames = Members.IndexFieldNames();
-    LayOutMemberColumns();
-}
-
-void TfmMain::DeleteCurrentMember()
-{
-    platform::DataSet& table = Members.Table();
-    if (!table.Active() || table.IsEmpty())
-        return;
-    if (!AskYesNo(this, QStringLiteral("해당 구성원 자료를 정말 삭제하시겠습니까?")))
-        return;
-    try {
-        table.Delete();
-    } catch (const platform::DataSetError& error) {
-        ShowErrorBox(this, QString::fromStdString(error.what()));
-    }
-}
-
-bool TfmMain::eventFilter(QObject* watched, QEvent* event)
-{
-    // Ctrl+Del in the data pane deletes the current member, as data grids do.
-    if (watched == dgActiveMember_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
-            DeleteCurrentMember();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 QAction* TfmMain::Command(const QString& objectName) const
@@ -395,12 +168,7 @@ void TfmMain::UpdateDesignActions(const DesignActionState& state)
     }
     if (QAction* save = Command(QStringLiteral("FileSaveCmd")))
         save->setEnabled(state.Save);
-    if (drawing_) {
-        for (QAction* action : drawing_->actions()) {
-            if (action->objectName() != QLatin1String("MCNoSelectCmd"))
-                action->setEnabled(state.DesignOpen);
-        }
-    }
+    UpdateToolEnabling();
 }
 
 void TfmMain::UpdateRecentMenu()
@@ -435,7 +203,7 @@ void TfmMain::UpdateRecentMenu()
 
 void TfmMain::ReturnToEditMode()
 {
-    if (QAction* edit = drawing_ ? drawing_->ActionForTag(100) : nullptr; edit && !edit->isChecked())
+    if (QAction* edit = Command(QStringLiteral("MCNoSelectCmd")); !edit->isChecked())
         edit->trigger();
 }
 

@@ -2,7 +2,9 @@
 
 #include "active_members.h"
 #include "data_commands.h"
+#include "format_commands.h"
 #include "main_document.h"
+#include "selection_rule.h"
 #include "main_settings.h"
 
 #include "shell/edition_profile.h"
@@ -17,8 +19,11 @@
 
 #include <memory>
 
-class DrawingToolbar;
+class DesignerHost;
+class FontToolbar;
 class PrintCommands;
+class QToolBar;
+class QToolButton;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -44,8 +49,32 @@ struct MainWindowEnvironment {
     static MainWindowEnvironment ForProgram(const EditionProfile& profile, const QString& baseFolder);
 };
 
+// Operations of the canvas and windows that other work provides: the main
+// window's commands call them, and a command whose operation is not
+// connected does nothing.
+struct DesignerOperations {
+    std::function<void()> Undo;
+    std::function<void()> GroupSelection;
+    std::function<void()> UngroupSelection;
+    std::function<void(int tag)> AlignSelection;  // 11..14 across, 21..24 down
+    std::function<void(bool locked)> LockSelection;
+    std::function<void()> BringToFront;
+    std::function<void()> SendToBack;
+    std::function<void()> FitToLabel;
+    std::function<void()> CenterOnLabel;
+    // Records the selection's look before a format command (its code).
+    std::function<void(int code)> PushAttributeUndo;
+    // The position palette shown or closed.
+    std::function<void(bool shown)> ShowPositionWindow;
+    // The clip-art folder dialog, which may change the clip-art source.
+    std::function<void()> ChooseClipArtFolder;
+    // Turns the selected pictures (tag 1031 clockwise, 1032 the other way).
+    std::function<void(int tag)> RotateImages;
+};
+
 // QuillMark's main window: its canvas, the working folders and settings it
-// fixes when it is created, and what it writes back when it closes.
+// fixes when it is created, its commands, and what it writes back when it
+// closes.
 class TfmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -59,6 +88,12 @@ public:
     // it, so it is made first and goes last.
     ActiveMembers Members;
     TmcDesigner Designer;
+    // The format commands on the canvas's selection.
+    FormatCommands Format{Designer};
+    DesignerOperations Operations;
+    // False while the window follows a tool change the canvas reported, so
+    // that only the marks move.
+    bool ApplyToolToCanvas = true;
     // The in-memory clipboard every canvas of the program shares.
     QByteArray ClipboardStream;
 
@@ -96,8 +131,17 @@ public:
     // Writes the recent-file lists (what destroying the window does).
     bool SaveRecentFiles();
 
-    // The design commands by object name, for the enabling rules and tests.
+    // The window's commands by object name, for the enabling rules and tests.
     QAction* Command(const QString& objectName) const;
+    // The handler of every drawing tool: marks the tool and, unless the
+    // canvas reported the change, sets it on the canvas.
+    void DrawToolSelected(QAction& tool);
+    FontToolbar& FontBar() const { return *fontBar_; }
+    // The status line's three panels: hint or sheet line, record counter,
+    // pointer position.
+    QString StatusText(int panel) const;
+    // The selection's commands as the last selection change left them.
+    const SelectionCommands& SelectionState() const { return selectionState_; }
 
     // Reopens the member table by range mode, group and stored order, and
     // shows it in the data pane.
@@ -107,24 +151,48 @@ public:
     void PostNewDataCommand();
     void PostOpenDataCommand();
 
-    // The record counter of the status line.
-    QString StatusCounterText() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ReadSettings();
-    void CreateFileMenu();
+    // The menus, tool bars, pop-ups and status line, from the command table.
+    void CreateMenus();
+    void CreateToolbars();
+    void CreatePopups();
+    void CreateStatusLine();
+    void ConnectCommands();
+    void ConnectFormatCommands();
+    // Runs `handler` when the named command is triggered.
+    template <typename Handler>
+    void onCommand(const char* name, Handler handler)
+    {
+        connect(Command(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    }
+    // The canvas's events.
+    void DesignerAfterSelectedChange();
+    void DesignerDrawObjectTypeChange(TObjectType kind);
+    void ApplySelectionState();
+    void ShowHint(const QString& hint);
+    void ShowSheetInfo();
+    // The view toggles: a part of the window shown or hidden by its tag.
+    void ShowViewPart(int tag, bool shown);
+    void SetZoomCommands(int zoom, bool outEnabled, bool inEnabled);
+    void ColorCommand(QAction& command);
+    // Whether the clip-art folder is usable; tells why not and returns to
+    // edit mode when it is not.
+    bool CheckClipArtFolder();
+    void RefreshObjectPopup();
+    void UpdateToolEnabling();
     void UpdateDesignActions(const DesignActionState& state);
     void UpdateRecentMenu();
     void ReturnToEditMode();
     // The member table was opened or closed: the data pane and the print
     // unit follow.
     void MemberTableChanged();
-    // The data menu's commands that work on the member table.
-    void CreateDataMenu();
     void UpdateDataActions();
     // The data pane's columns: widths by field size, the sort mark.
     void LayOutMemberColumns();
@@ -135,8 +203,20 @@ private:
     MainWindowEnvironment environment_;
     SheetSelection& sheets_;
     std::unique_ptr<MainDocument> document_;
-    DrawingToolbar* drawing_ = nullptr;
     PrintCommands* printing_ = nullptr;
+    DesignerHost* host_ = nullptr;
+    FontToolbar* fontBar_ = nullptr;
+    QToolBar* basicBar_ = nullptr;
+    QToolBar* drawingBar_ = nullptr;
+    QToolButton* btnOption_ = nullptr;
+    QMenu* pmDesigner_ = nullptr;
+    QMenu* pmObject_ = nullptr;
+    QMenu* pmOption_ = nullptr;
+    QMenu* pmZoom_ = nullptr;
+    QLabel* statusHint_ = nullptr;
+    QLabel* statusPointer_ = nullptr;
+    QString hint_;
+    SelectionCommands selectionState_;
     QMenu* recentMenu_ = nullptr;
     QMenu* recentDataMenu_ = nullptr;
     QMenu* recentAddressMenu_ = nullptr;

@@ -12,35 +12,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace {
-
-// The file menu the file commands made, or a new one when there is none.
-QMenu* fileMenu(QMainWindow& window)
-{
-    const QString title = QStringLiteral("파일(&F)");
-    for (QAction* action : window.menuBar()->actions())
-        if (action->menu() != nullptr && action->text() == title)
-            return action->menu();
-    return window.menuBar()->addMenu(title);
-}
-
-}  // namespace
 
 PrintCommands::PrintCommands(TmcDesigner& designer, QMainWindow& window, std::function<QString()> designFileName)
     : QObject(&window), designer_(designer), window_(window), designFileName_(std::move(designFileName)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     ShowError = [this](const QString&, const QString& text) { ShowErrorBox(&window_, text); };
-    QMenu* menu = fileMenu(window);
-    menu->addSeparator();
-    QAction* preview = menu->addAction(QStringLiteral("인쇄 미리 보기(&V)"), this, &PrintCommands::FilePreview);
-    preview->setObjectName(QStringLiteral("FilePreviewCmd"));
-    preview->setStatusTip(QStringLiteral("미리보기"));
-    QAction* print = menu->addAction(QStringLiteral("인쇄(&P)..."), this, &PrintCommands::FilePrint);
-    print->setObjectName(QStringLiteral("FilePrintCmd"));
-    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction* setup = menu->addAction(QStringLiteral("프린터 설정..."), this, &PrintCommands::PrintSetup);
-    setup->setObjectName(QStringLiteral("mnPrintSetup"));
 }
 
 PrintCommands::~PrintCommands() = default;

@@ -214,7 +214,7 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
     PutSheet(design_->SheetInfo, design_->Landscape, content.Header.MakerName, content.Header.TypeName,
              content.Header.Sheet.LabelName);
     showObjects(objects);
-    doSelectedChange();
+    DoSelectedChange();
     SetModified(false);
     emit AfterLoadFromFile();
     return true;

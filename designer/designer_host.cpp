@@ -20,7 +20,8 @@ DesignerHost::DesignerHost(TmcDesigner& designer, QWidget* parent)
     topRuler_->setIndent(view_->frameWidth());
     leftRuler_->setIndent(view_->frameWidth());
 
-    auto* layout = new QGridLayout(this);
+    layout_ = new QGridLayout(this);
+    QGridLayout* layout = layout_;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(topRuler_, 0, 1);
@@ -29,4 +30,10 @@ DesignerHost::DesignerHost(TmcDesigner& designer, QWidget* parent)
 
     designer.SetTopRuler(topRuler_);
     designer.SetLeftRuler(leftRuler_);
+}
+
+void DesignerHost::SetCornerWidget(QWidget* corner)
+{
+    corner->setParent(this);
+    layout_->addWidget(corner, 0, 0);
 }

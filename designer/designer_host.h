@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class DesignerView;
+class QGridLayout;
 class TMCRuler;
 class TmcDesigner;
 
@@ -15,9 +16,12 @@ public:
     DesignerView& View() const { return *view_; }
     TMCRuler& TopRuler() const { return *topRuler_; }
     TMCRuler& LeftRuler() const { return *leftRuler_; }
+    // Puts a widget in the corner where the rulers meet.
+    void SetCornerWidget(QWidget* corner);
 
 private:
     DesignerView* view_;
     TMCRuler* topRuler_;
     TMCRuler* leftRuler_;
+    QGridLayout* layout_;
 };

@@ -24,7 +24,7 @@ QPainterPath bandPath(QPoint a, QPoint b)
 
 }  // namespace
 
-void TmcDesigner::doSelectedChange()
+void TmcDesigner::DoSelectedChange()
 {
     if (SelectionEventsOn)
         emit AfterSelectedChange(selection_, static_cast<int>(selection_.size()));
@@ -44,7 +44,7 @@ void TmcDesigner::SelectItem(const SelectionItem& item)
     selection_.push_back(item);
     grabHandles_.push_back(std::make_unique<TGrabHandles>(item));
     Repaint();
-    doSelectedChange();
+    DoSelectedChange();
 }
 
 // A member of a group selects its top-level group.
@@ -69,7 +69,7 @@ void TmcDesigner::DeselectObject(TMCGraphic& object)
     grabHandles_.erase(grabHandles_.begin() + (found - selection_.begin()));
     selection_.erase(found);
     Repaint();
-    doSelectedChange();
+    DoSelectedChange();
 }
 
 void TmcDesigner::ClearSelection()
@@ -77,7 +77,7 @@ void TmcDesigner::ClearSelection()
     selection_.clear();
     grabHandles_.clear();
     Repaint();
-    doSelectedChange();
+    DoSelectedChange();
 }
 
 void TmcDesigner::SelectAll()
@@ -92,7 +92,7 @@ void TmcDesigner::SelectAll()
         grabHandles_.push_back(std::make_unique<TGrabHandles>(item));
     }
     Repaint();
-    doSelectedChange();
+    DoSelectedChange();
 }
 
 std::vector<TMCGraphic*> TmcDesigner::ExpandSelection() const

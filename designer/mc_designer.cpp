@@ -296,7 +296,7 @@ void TmcDesigner::DeleteAllObjects()
     // Last first, as the objects were stacked.
     while (!design_->Objects.empty())
         design_->Objects.pop_back();
-    doSelectedChange();
+    DoSelectedChange();
     SetModified(false);
     design_->NotifyChanged();
 }

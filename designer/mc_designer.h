@@ -205,6 +205,8 @@ public:
     void CancelResize();
     void SelectGroup(TGroupInfo& group);
     void SelectItem(const SelectionItem& item);
+    // Tells the selection's watchers that it, or what it shows, changed.
+    void DoSelectedChange();
 
     // --- Object streams, design files and the clipboard -------------------
     // An object stream: Int16 version, then object records and group
@@ -339,7 +341,6 @@ private:
     // Puts an object at the top of `target`'s drawing order, on this canvas
     // at its zoom.
     TMCGraphic& adoptObject(DesignContent& target, std::unique_ptr<TMCGraphic> object);
-    void doSelectedChange();
     SelectionItem itemOf(TMCGraphic& object) const;
     void forEachHandleSetOf(const TMCGraphic& object, const std::function<void(TGrabHandles&)>& action);
     void rebuildDragList();

@@ -83,7 +83,7 @@ TEST_F(MainWindowData, TheMemberTableFillsThePaneTheCounterAndTheMergeFields)
     TMCData& missing = addField(QStringLiteral("직위"));
     EXPECT_EQ(name.Caption(), QStringLiteral("[이름]")) << "no data open";
     EXPECT_TRUE(grid().isHidden());
-    EXPECT_EQ(window->StatusCounterText(), QStringLiteral("현재자료: 0 / 0"));
+    EXPECT_EQ(window->StatusText(1), QStringLiteral("현재자료: 0 / 0"));
 
     window->OpenActiveMembers(2, 7, QString());
     EXPECT_FALSE(grid().isHidden());
@@ -98,12 +98,12 @@ TEST_F(MainWindowData, TheMemberTableFillsThePaneTheCounterAndTheMergeFields)
     for (const char* hidden : {"선택", "그룹일련번호", "구성원일련번호"})
         EXPECT_EQ(columnOf(QString::fromUtf8(hidden)), -1) << hidden;
     EXPECT_EQ(window->Designer.Design().PrintUnit, TPrintUnit::DataRecords);
-    EXPECT_EQ(window->StatusCounterText(), QStringLiteral("현재자료: 1 / 6"));
+    EXPECT_EQ(window->StatusText(1), QStringLiteral("현재자료: 1 / 6"));
     EXPECT_EQ(name.Caption(), QStringLiteral("홍길동"));
     EXPECT_EQ(missing.Caption(), QStringLiteral("[직위] ERROR !!"));
 
     window->Command(QStringLiteral("DataLastCmd"))->trigger();
-    EXPECT_EQ(window->StatusCounterText(), QStringLiteral("현재자료: 6 / 6"));
+    EXPECT_EQ(window->StatusText(1), QStringLiteral("현재자료: 6 / 6"));
     EXPECT_EQ(name.Caption(), QStringLiteral("한지민"));
     grid().setCurrentIndex(shown().index(1, 0));  // the user picks a row
     EXPECT_EQ(name.Caption(), QStringLiteral("김철수"));
@@ -124,7 +124,7 @@ TEST_F(MainWindowData, TheMemberTableFillsThePaneTheCounterAndTheMergeFields)
     window->Command(QStringLiteral("N40"))->trigger();
     EXPECT_TRUE(grid().isHidden());
     EXPECT_EQ(window->Designer.Design().PrintUnit, TPrintUnit::Labels);
-    EXPECT_EQ(window->StatusCounterText(), QStringLiteral("현재자료: 0 / 0"));
+    EXPECT_EQ(window->StatusText(1), QStringLiteral("현재자료: 0 / 0"));
     EXPECT_EQ(name.Caption(), QStringLiteral("[이름]"));
 }
 
@@ -219,7 +219,7 @@ TEST_F(MainWindowData, MembersAreEditedAndDeletedInPlaceButNeverAdded)
     QTest::keyClick(&grid(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(shown().rowCount(), rows - 1);
     EXPECT_EQ(currentName(), QStringLiteral("김민지")) << "Lee was deleted; the next member is current";
-    EXPECT_EQ(window->StatusCounterText(), QStringLiteral("현재자료: 1 / 5"));
+    EXPECT_EQ(window->StatusText(1), QStringLiteral("현재자료: 1 / 5"));
     EXPECT_EQ(AddressBookCopy::MemberNames(book.FileName).size(), 11);
 }
 

@@ -305,34 +305,6 @@ protected:
     QPrinter pdf{QPrinter::HighResolution};
 };
 
-TEST_F(PrintCommandsFixture, FileMenuHoldsThePrintCommands)
-{
-    QMenu* menu = nullptr;
-    for (QAction* action : main.menuBar()->actions())
-        if (action->menu() != nullptr)
-            menu = action->menu();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(main.menuBar()->actions().size(), 1);  // the same file menu
-    const struct {
-        const char* name;
-        const char* text;
-        QKeySequence key;
-    } items[] = {
-        {"FilePreviewCmd", "인쇄 미리 보기(&V)", {}},
-        {"FilePrintCmd", "인쇄(&P)...", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"mnPrintSetup", "프린터 설정...", {}},
-    };
-    for (const auto& item : items) {
-        QAction* action = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->objectName() == QLatin1String(item.name))
-                action = a;
-        ASSERT_NE(action, nullptr) << item.name;
-        EXPECT_EQ(action->text(), QString::fromUtf8(item.text));
-        EXPECT_EQ(action->shortcut(), item.key) << item.name;
-    }
-}
-
 TEST_F(PrintCommandsFixture, PreviewIsSetUpFromTheDesign)
 {
     designer.Design().LabelCount = 15;  // two sheets of ten

@@ -185,8 +185,9 @@ TEST_F(MergeFieldTest, ANewMergeFieldNeedsAnOpenDataSet)
         EXPECT_EQ(made != nullptr, c.kept);
         EXPECT_EQ(designer.GetObjectCount(), c.kept ? 1 : 0);
         EXPECT_EQ(shown, c.installed && c.open ? 1 : 0) << "no dialog without data";
-        if (made != nullptr)
+        if (made != nullptr) {
             EXPECT_EQ(dynamic_cast<TMCData*>(made)->Caption(), QString::fromUtf8(c.caption));
+        }
     }
 
     // Editing an existing field: OK marks the design modified, Cancel leaves

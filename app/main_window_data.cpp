@@ -1,0 +1,155 @@
+#include "main_window.h"
+
+#include "designer/designer_host.h"
+#include "mergedata/data_module.h"
+#include "platform/dataset_model.h"
+#include "platform/message_helpers.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSplitter>
+#include <QTableView>
+
+#include <algorithm>
+
+// The data side of the main window: the member table in the data pane, the
+// record commands and the record counter.
+
+void TfmMain::UpdateDataActions()
+{
+    const platform::DataSet& table = Members.Table();
+    const bool open = table.Active();
+    const bool atStart = !open || table.IsEmpty() || table.RecNo() == 0;
+    const bool atEnd = !open || table.IsEmpty() || table.RecNo() == table.RecordCount() - 1;
+    Command(QStringLiteral("DataFirstCmd"))->setEnabled(!atStart);
+    Command(QStringLiteral("DataPrevCmd"))->setEnabled(!atStart);
+    Command(QStringLiteral("DataNextCmd"))->setEnabled(!atEnd);
+    Command(QStringLiteral("DataLastCmd"))->setEnabled(!atEnd);
+    // The search needs a current record whose first field holds a value.
+    const QStringList fields = open ? table.FieldNames() : QStringList();
+    Command(QStringLiteral("DataRandomCmd"))
+        ->setEnabled(open && !table.IsEmpty() && !fields.isEmpty() && !table.FieldValue(fields.first()).isNull());
+    for (const char* name : {"N40", "E2", "mnModifyDB", "N42", "N136"})
+        Command(QString::fromLatin1(name))->setEnabled(open);
+    UpdateToolEnabling();
+    statusCounter_->setText(Members.CounterText());
+}
+
+void TfmMain::PostNewDataCommand()
+{
+    QMetaObject::invokeMethod(this, [this] { data_->NewDataFile(); }, Qt::QueuedConnection);
+}
+
+void TfmMain::PostOpenDataCommand()
+{
+    QMetaObject::invokeMethod(this, [this] { data_->OpenDataFile(); }, Qt::QueuedConnection);
+}
+
+void TfmMain::OpenActiveMembers(int rangeMode, int groupNo, const QString& indexFieldNames)
+{
+    try {
+        Members.Open(rangeMode, groupNo, indexFieldNames);
+    } catch (const platform::DataSetError& error) {
+        Members.Close();
+        ShowErrorBox(this, QString::fromStdString(error.what()));
+    }
+    link_.DataIndexFieldNames = Members.IndexFieldNames();
+    // The pane was built as the table opened, before its order was set.
+    if (memberModel_)
+        LayOutMemberColumns();
+    // The design's data link changed.
+    if (!document_->IsUntitled())
+        Designer.SetModified(true);
+}
+
+void TfmMain::MemberTableChanged()
+{
+    const bool open = Members.IsOpen();
+    ActiveMembers::FollowPrintUnit(Designer.Design(), open);
+    UpdateDataActions();
+    if (!open) {
+        dgActiveMember_->hide();
+        dgActiveMember_->setModel(nullptr);
+        memberModel_.reset();
+        return;
+    }
+    QList<platform::DataSetColumn> columns;
+    for (const QString& field : Members.Table().FieldNames()) {
+        if (!ActiveMembers::HiddenFields().contains(field, Qt::CaseInsensitive))
+            columns.append({field, field});
+    }
+    auto model = std::make_unique<platform::DataSetModel>(Members.Table(), columns);
+    // Members are edited in place here; they are added in the data windows.
+    model->SetEditable(true);
+    model->BindView(*dgActiveMember_);
+    memberModel_ = std::move(model);
+    LayOutMemberColumns();
+    // Shown as the data-window toggle says.
+    if (Settings.ShowView[5] && dgActiveMember_->isHidden()) {
+        dgActiveMember_->show();
+        // The pane opens 86 pixels high; the canvas keeps the rest.
+        constexpr int paneHeight = 86;
+        const int total = spActiveMember_->height();
+        spActiveMember_->setSizes({std::max(0, total - paneHeight - spActiveMember_->handleWidth()), paneHeight});
+    }
+}
+
+void TfmMain::LayOutMemberColumns()
+{
+    const platform::DataSet& table = Members.Table();
+    QHeaderView* header = dgActiveMember_->horizontalHeader();
+    const QFontMetrics metrics = dgActiveMember_->fontMetrics();
+    const QStringList order = MemberSortFields(Members.IndexFieldNames(), table);
+    header->setSortIndicatorShown(false);
+    for (int column = 0; column < memberModel_->columnCount(); ++column) {
+        const QString field = memberModel_->headerData(column, Qt::Horizontal).toString();
+        const int characters = MemberDisplayWidth(field, table.FieldSize(field));
+        if (characters > 0)
+            dgActiveMember_->setColumnWidth(column, std::max(characters * metrics.averageCharWidth(),
+                                                             metrics.horizontalAdvance(field)) +
+                                                        2 * metrics.averageCharWidth());
+        // The title of the first sort field carries the sort mark.
+        if (!order.isEmpty() && field.compare(order.first(), Qt::CaseInsensitive) == 0) {
+            header->setSortIndicatorShown(true);
+            header->setSortIndicator(column, Qt::AscendingOrder);
+        }
+    }
+}
+
+void TfmMain::MemberTitleClicked(int column)
+{
+    if (!memberModel_ || column < 0 || column >= memberModel_->columnCount())
+        return;
+    Members.SortBy(memberModel_->headerData(column, Qt::Horizontal).toString());
+    link_.DataIndexFieldNames = Members.IndexFieldNames();
+    LayOutMemberColumns();
+}
+
+void TfmMain::DeleteCurrentMember()
+{
+    platform::DataSet& table = Members.Table();
+    if (!table.Active() || table.IsEmpty())
+        return;
+    if (!AskYesNo(this, QStringLiteral("해당 구성원 자료를 정말 삭제하시겠습니까?")))
+        return;
+    try {
+        table.Delete();
+    } catch (const platform::DataSetError& error) {
+        ShowErrorBox(this, QString::fromStdString(error.what()));
+    }
+}
+
+bool TfmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+Del in the data pane deletes the current member, as data grids do.
+    if (watched == dgActiveMember_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+            DeleteCurrentMember();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

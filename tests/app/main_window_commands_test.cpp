@@ -1,0 +1,422 @@
+// The main window's editing, view and format commands: the command table,
+// the zoom steps, the selection rule, the format commands on the canvas, the
+// clip-art check, the status line and the view toggles.
+
+#include "tests/qt_printers.h"
+
+#include "main_window_account.h"
+#include "tests/support/scripted_choices.h"
+#include "tests/support/scripted_messages.h"
+
+#include "app/command_table.h"
+#include "app/font_toolbar.h"
+#include "app/sheet_line.h"
+#include "app/zoom_steps.h"
+#include "designer/sheet_info.h"
+#include "drawing/mc_label.h"
+#include "platform/settings_key.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every command is one action wherever it shows, with the table's caption,
+// tag and hint; keys the canvas handles are never window shortcuts.
+TEST(MainCommandTable, EveryCommandIsOneActionShownWhereTheWindowListsIt)
+{
+    Account account;
+    ScriptedMessages messages;
+    auto window = account.Start();
+    const QStringList canvasKeys{"Ctrl+A", "Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+Z", "Del", "Esc",
+                                 "Left", "Right", "Up", "Down"};
+    QStringList names;
+    for (const CommandSpec& spec : MainCommandTable()) {
+        const QString name = QString::fromLatin1(spec.Name);
+        SCOPED_TRACE(spec.Name);
+        EXPECT_FALSE(names.contains(name)) << "listed twice";
+        names << name;
+        const QList<QAction*> actions = window->findChildren<QAction*>(name);
+        ASSERT_EQ(actions.size(), 1);
+        QAction& action = *actions.first();
+        EXPECT_EQ(action.text().startsWith(QString::fromUtf8(spec.Caption)), true);
+        EXPECT_EQ(action.data().toInt(), spec.Tag);
+        if (*spec.Hint) {
+            EXPECT_EQ(action.statusTip(), QString::fromUtf8(spec.Hint));
+        }
+        EXPECT_FALSE(canvasKeys.contains(action.shortcut().toString()));
+        // Where the action shows: menus, tool bars, pop-ups.
+        const bool shown = !action.associatedObjects().isEmpty();
+        EXPECT_EQ(shown, name != QLatin1String("MC2DBarcodeCmd")) << "the 2-D barcode tool is never offered";
+    }
+    EXPECT_EQ(window->Command("FilePrintCmd")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_FALSE(window->Command("MCMemoCmd")->isVisible()) << "the text-box tool is hidden";
+
+    QStringList menus;
+    for (QAction* menu : window->menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"파일(&F)", "편집(&E)", "보기(&V)", "삽입(&I)", "서식(&O)", "자료(&D)"}));
+    for (const char* bar : {"BasicToolbar", "FontToolbar", "DrawingToolbar"})
+        EXPECT_NE(window->findChild<QToolBar*>(bar), nullptr) << bar;
+    for (const char* popup : {"PMDesigner", "PMObject", "PMOption", "PMZoom"})
+        EXPECT_NE(window->findChild<QMenu*>(popup), nullptr) << popup;
+}
+
+TEST(ZoomSteps, OutAndInStopAtTheirEnds)
+{
+    const auto zooms = [](ZoomState state, ZoomState (*step)(ZoomState), int times) {
+        QList<int> seen;
+        for (int i = 0; i < times; ++i) {
+            state = step(state);
+            seen << state.Zoom;
+        }
+        return std::pair(seen, state);
+    };
+    auto [out, outEnd] = zooms({100, true, true}, ZoomOut, 2);
+    EXPECT_EQ(out, (QList<int>{70, 40}));
+    EXPECT_FALSE(outEnd.OutEnabled);
+    EXPECT_TRUE(outEnd.InEnabled);
+    auto [fromPopup, popupEnd] = zooms(ZoomTo(80), ZoomOut, 2);
+    EXPECT_EQ(fromPopup, (QList<int>{50, 40}));
+    EXPECT_FALSE(popupEnd.OutEnabled);
+    auto [in, inEnd] = zooms({100, true, true}, ZoomIn, 10);
+    EXPECT_EQ(in, (QList<int>{130, 160, 190, 220, 250, 280, 310, 340, 370, 400}));
+    EXPECT_FALSE(inEnd.InEnabled);
+    EXPECT_EQ(ZoomTo(40), (ZoomState{40, false, true}));
+    EXPECT_EQ(ZoomTo(400), (ZoomState{400, true, false}));
+    EXPECT_EQ(ZoomTo(120), (ZoomState{120, true, true}));
+}
+
+TEST(ZoomSteps, TheWindowsCommandsFollowTheSteps)
+{
+    Account account;
+    ScriptedMessages messages;
+    auto window = account.Start();
+    window->Command("ZoomMinusCmd")->trigger();
+    window->Command("ZoomMinusCmd")->trigger();
+    EXPECT_EQ(window->Designer.Zoom(), 40);
+    EXPECT_FALSE(window->Command("ZoomMinusCmd")->isEnabled());
+    window->findChild<QMenu*>("PMZoom")->actions().first()->trigger();  // 400%
+    EXPECT_EQ(window->Designer.Zoom(), 400);
+    EXPECT_FALSE(window->Command("ZoomPlusCmd")->isEnabled());
+    EXPECT_TRUE(window->Command("ZoomMinusCmd")->isEnabled());
+    window->Command("ZoomRealCmd")->trigger();
+    EXPECT_EQ(window->Designer.Zoom(), 100);
+    EXPECT_TRUE(window->Command("ZoomPlusCmd")->isEnabled());
+}
+
+// The selection rule over summaries of every kind, including kinds whose
+// objects come later.
+SelectionSummary firstObject(TObjectType kind, int count = 1)
+{
+    SelectionSummary summary;
+    summary.Count = count;
+    summary.FirstIsObject = true;
+    summary.Kind = kind;
+    return summary;
+}
+
+TEST(SelectionRule, CommandsFollowTheFirstSelectedItem)
+{
+    TFont textFont{QStringLiteral("바탕"), 14, 0x0000FF, TFont::fsBold};
+    SelectionSummary text = firstObject(otLabel);
+    text.Font = textFont;
+    text.Alignment = taCenter;
+    text.Layout = tlBottom;
+    text.AutoSize = true;
+    text.BackColor = 0x00FFFF;
+    SelectionSummary rect = firstObject(otRect);
+    rect.BrushColor = 0x00FF00;
+    rect.PenColor = 0x800000;
+    SelectionSummary group;
+    group.Count = 1;
+    group.FirstIsGroup = true;
+    SelectionSummary two = firstObject(otLabel, 2);
+    two.Font = textFont;
+    const SelectionSummary three = firstObject(otLine, 3);
+    SelectionSummary gif = firstObject(otImage);
+    gif.AnyImage = gif.GifImage = true;
+    SelectionSummary clipArt = firstObject(otClipArt);
+    clipArt.AnyImage = true;
+    SelectionSummary barcode = firstObject(otBarcode);
+    barcode.Font = TFont{QStringLiteral("Arial"), 8};
+    SelectionSummary wordArt = firstObject(otWordArt);
+    wordArt.Font = TFont{QStringLiteral("궁서"), 20, 0x808080};
+
+    const SelectionCommands none = SelectionRule({}, {});
+    EXPECT_FALSE(none.Edit || none.Properties || none.LockEnabled || none.FontEnabled || none.TextAlignEnabled ||
+                 none.FontColorEnabled || none.BrushColorEnabled || none.PenColorEnabled || none.Group || none.Release);
+
+    const SelectionCommands afterText = SelectionRule(text, none);
+    EXPECT_TRUE(afterText.Edit && afterText.Properties && afterText.FontEnabled && afterText.TextAlignEnabled);
+    EXPECT_EQ(afterText.ShownFont, textFont);
+    EXPECT_EQ(afterText.CheckedAlignment, taCenter);
+    EXPECT_EQ(afterText.CheckedLayout, tlBottom);
+    EXPECT_TRUE(afterText.AutoSizeChecked && afterText.RowDistEnabled && afterText.AutoSizeEnabled);
+    EXPECT_EQ(afterText.BrushSwatch, 0x00FFFFu);
+    EXPECT_EQ(afterText.FontSwatch, 0x0000FFu);
+    EXPECT_TRUE(afterText.FontColorEnabled && afterText.BrushColorEnabled);
+    EXPECT_FALSE(afterText.PenColorEnabled);
+
+    // A rectangle after the text keeps the font controls as they were.
+    const SelectionCommands afterRect = SelectionRule(rect, afterText);
+    EXPECT_TRUE(afterRect.FontEnabled);
+    EXPECT_EQ(afterRect.ShownFont, textFont);
+    EXPECT_EQ(afterRect.BrushSwatch, 0x00FF00u);
+    EXPECT_EQ(afterRect.PenSwatch, 0x800000u);
+    EXPECT_TRUE(afterRect.BrushColorEnabled && afterRect.PenColorEnabled);
+
+    const SelectionCommands afterGroup = SelectionRule(group, afterRect);
+    EXPECT_FALSE(afterGroup.Properties);
+    EXPECT_TRUE(afterGroup.Release && afterGroup.Edit && afterGroup.LockEnabled);
+    EXPECT_FALSE(afterGroup.FontEnabled || afterGroup.TextAlignEnabled || afterGroup.BrushColorEnabled);
+
+    const SelectionCommands afterTwo = SelectionRule(two, afterGroup);
+    EXPECT_TRUE(afterTwo.Group && afterTwo.Align);
+    EXPECT_FALSE(afterTwo.Distribute || afterTwo.Release);
+    EXPECT_TRUE(SelectionRule(three, afterTwo).Distribute);
+
+    EXPECT_FALSE(SelectionRule(gif, none).Rotate) << "a GIF picture is not turned";
+    EXPECT_TRUE(SelectionRule(clipArt, none).Rotate);
+
+    const SelectionCommands afterBarcode = SelectionRule(barcode, none);
+    EXPECT_TRUE(afterBarcode.FontEnabled);
+    EXPECT_EQ(afterBarcode.ShownFont.Name, QStringLiteral("Arial"));
+    EXPECT_FALSE(afterBarcode.TextAlignEnabled || afterBarcode.FontColorEnabled);
+
+    const SelectionCommands afterWordArt = SelectionRule(wordArt, none);
+    EXPECT_TRUE(afterWordArt.FontEnabled && afterWordArt.FontColorEnabled);
+    EXPECT_FALSE(afterWordArt.AutoSizeEnabled) << "word art sizes itself";
+    EXPECT_EQ(afterWordArt.FontSwatch, 0x808080u);
+
+    SelectionSummary locked = rect;
+    locked.Locked = true;
+    EXPECT_TRUE(SelectionRule(locked, none).LockChecked);
+}
+
+// A window with a design and two text strings on it.
+class MainWindowFormat : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = account.Start();
+        window->Document().StartNewDesign();
+        window->Operations.PushAttributeUndo = [this](int code) { undoCodes << code; };
+        first = &addText(QStringLiteral("첫째"));
+        second = &addText(QStringLiteral("둘째"));
+        window->Designer.SelectObject(*first);
+        window->Designer.SelectObject(*second);
+    }
+    TMCLabel& addText(const QString& caption)
+    {
+        auto& label = dynamic_cast<TMCLabel&>(window->Designer.AttachObject(window->Designer.CreateObject(otLabel)));
+        label.SetCaption(caption);
+        label.SetObjectBounds(5, 5, 40, 8);
+        return label;
+    }
+
+    Account account;
+    ScriptedMessages messages;
+    ScriptedChoices choices;
+    std::unique_ptr<TfmMain> window;
+    TMCLabel* first = nullptr;
+    TMCLabel* second = nullptr;
+    QList<int> undoCodes;
+};
+
+TEST_F(MainWindowFormat, LineSpacingAndFontSizeReachEverySelectedText)
+{
+    first->SetRowDist(1.0L);
+    window->Command("RowDistUpCmd")->trigger();
+    EXPECT_EQ(first->RowDist(), 1.5L);
+    EXPECT_EQ(second->RowDist(), 1.5L);
+    EXPECT_TRUE(undoCodes.isEmpty()) << "line spacing records no undo step";
+
+    QComboBox& size = window->FontBar().SizeBox();
+    size.setEditText(QStringLiteral("14"));
+    QTest::keyClick(size.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(first->Font().Size, 14);
+    EXPECT_EQ(second->Font().Size, 14);
+    EXPECT_EQ(undoCodes, QList<int>{10});
+
+    size.setEditText(QStringLiteral("큰"));
+    QTest::keyClick(size.lineEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text, QStringLiteral("'큰' is not a valid integer value"));
+    EXPECT_EQ(first->Font().Size, 14) << "not a whole number: nothing changes";
+
+    window->Command("AlignmentRightCmd")->trigger();
+    EXPECT_EQ(second->Alignment(), taRightJustify);
+    EXPECT_TRUE(window->Command("AlignmentRightCmd")->isChecked());
+    EXPECT_FALSE(window->Command("AlignmentLeftCmd")->isChecked());
+    EXPECT_EQ(undoCodes, (QList<int>{10, 20}));
+}
+
+TEST_F(MainWindowFormat, TheFontBarShowsTheFirstTextAndNothingWithoutASelection)
+{
+    TFont font = first->Font();
+    font.Name = QStringLiteral("돋움");
+    font.Size = 18;
+    font.StyleBits = TFont::fsItalic;
+    first->SetFont(font);
+    window->Designer.ClearSelection();
+    EXPECT_FALSE(window->Command("FontCmd")->isEnabled());
+    EXPECT_FALSE(window->FontBar().NameBox().isEnabled());
+    EXPECT_FALSE(window->Command("BrushColorCmd")->isEnabled());
+    window->Designer.SelectObject(*first);
+    EXPECT_TRUE(window->FontBar().NameBox().isEnabled());
+    EXPECT_EQ(window->FontBar().NameBox().currentText(), QStringLiteral("돋움"));
+    EXPECT_EQ(window->FontBar().SizeBox().currentText(), QStringLiteral("18"));
+    EXPECT_TRUE(window->Command("btFontItalic")->isChecked());
+    EXPECT_FALSE(window->Command("btFontBold")->isChecked());
+}
+
+TEST_F(MainWindowFormat, FillColourMakesATextOpaqueWithThatBackground)
+{
+    first->SetTransparent(true);
+    choices.Colors = {0x00FFFF};
+    window->Command("BrushColorCmd")->trigger();
+    EXPECT_FALSE(first->Transparent());
+    EXPECT_EQ(first->Color(), 0x00FFFFu);
+    EXPECT_FALSE(second->Transparent()) << "the others copy colour and opacity";
+    EXPECT_EQ(second->Color(), 0x00FFFFu);
+    EXPECT_EQ(window->FontBar().Swatch(*window->Command("BrushColorCmd")), 0x00FFFFu);
+    EXPECT_EQ(undoCodes, QList<int>{50});
+    EXPECT_TRUE(window->Designer.Modified());
+
+    choices.Colors.clear();  // cancelled: nothing
+    window->Command("FontColorCmd")->trigger();
+    EXPECT_EQ(undoCodes, QList<int>{50});
+}
+
+// The sheet line for a starter A4 product, in millimetres and in inches.
+TEST(SheetLine, DescribesTheSheetInItsCataloguesUnit)
+{
+    TmcSheetInfo sheet;
+    sheet.LabelDescription = QStringLiteral("주소 라벨 14칸");
+    sheet.SheetCode = QStringLiteral("A4");
+    sheet.LabelGubun = QStringLiteral("Labels");
+    sheet.SheetWidth = 210;
+    sheet.SheetHeight = 297;
+    sheet.LabelRows = 2;
+    sheet.LabelCols = 7;
+    sheet.LeftMargin = 4.65L;
+    sheet.RightMargin = 4.65L;
+    sheet.DistRows = 2.5L;  // the gap across
+    sheet.TopMargin = 15.15L;
+    sheet.BottomMargin = 15.15L;
+    const long double width = LabelCellWidth(sheet);
+    const long double height = LabelCellHeight(sheet);
+    ASSERT_NEAR(static_cast<double>(width), 99.1, 0.005);
+    ASSERT_NEAR(static_cast<double>(height), 38.1, 0.005);
+    EXPECT_EQ(SheetLine(sheet, QStringLiteral("KS-2114"), false),
+              QStringLiteral("주소 라벨 14칸: KS-2114 (A4 [210.0 x 297.0 mm], Size: 99.10 x 38.10 mm,  "
+                             "Labels: 7 x 2 = 14개)"));
+    EXPECT_EQ(SheetLine(sheet, QStringLiteral("KS-2114"), true),
+              QStringLiteral("주소 라벨 14칸: KS-2114 (A4 [8.3 x 11.7 Inch], Size: 3.90 x 1.50 Inch,  "
+                             "Labels: 7 x 2 = 14개)"));
+    EXPECT_EQ(PointerPositionText(12.345L, 40), QStringLiteral("X: 12.35  Y: 40.00"));
+    EXPECT_EQ(PointerPositionText(1234.5L, 0), QStringLiteral("X: 1,234.50  Y: 0.00"));
+
+    // The catalogue's unit of a paper code.
+    QSqlDatabase catalogue = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sheetLine"));
+    catalogue.setDatabaseName(QStringLiteral(":memory:"));
+    ASSERT_TRUE(catalogue.open());
+    QSqlQuery query(catalogue);
+    ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE TA100 (SHET_CODE VARCHAR(20), DISP_UNIT VARCHAR(4))")));
+    ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO TA100 VALUES ('LETTER', 'INCH'), ('A4', 'MM')")));
+    EXPECT_TRUE(PaperInInches(QStringLiteral("sheetLine"), QStringLiteral("LETTER")));
+    EXPECT_FALSE(PaperInInches(QStringLiteral("sheetLine"), QStringLiteral("A4")));
+    EXPECT_FALSE(PaperInInches(QStringLiteral("sheetLine"), QStringLiteral("B5"))) << "no row: millimetres";
+    catalogue = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("sheetLine"));
+}
+
+TEST(MainWindowStatusLine, HintsGiveWayToTheSheetLineAndThePointerShowsInPanelTwo)
+{
+    Account account;
+    ScriptedMessages messages;
+    auto window = account.Start();
+    window->Document().StartNewDesign();
+    const QString sheetLine = window->StatusText(0);
+    EXPECT_TRUE(sheetLine.contains(QStringLiteral("Labels: "))) << sheetLine.toStdString();
+    window->Command("EditCutCmd")->showStatusText(window.get());
+    EXPECT_EQ(window->StatusText(0), QStringLiteral("잘라내기"));
+    QStatusTipEvent none{QString()};
+    QCoreApplication::sendEvent(window.get(), &none);
+    EXPECT_EQ(window->StatusText(0), sheetLine);
+    emit window->Designer.SetRulerPosition(12.345L, 40);
+    EXPECT_EQ(window->StatusText(2), QStringLiteral("X: 12.35  Y: 40.00"));
+}
+
+// With no clip-art folder set, choosing clip art asks for one; cancelled,
+// the canvas stays in edit mode.
+TEST(MainWindowTools, ClipArtWithoutAFolderAsksForOneAndStaysInEditMode)
+{
+    Account account;
+    ScriptedMessages messages;
+    auto window = account.Start();
+    window->Document().StartNewDesign();
+    int asked = 0;
+    window->Operations.ChooseClipArtFolder = [&] { ++asked; };  // cancelled
+    window->DrawToolSelected(*window->Command("MCClipartCmd"));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text,
+              QStringLiteral("클립아트경로가 지정되지 않았습니다.\r\n"
+                             "클립아트를 사용하기 위해서는 먼저 클립아트 경로를 설정하여야 합니다."));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window->Command("MCNoSelectCmd")->isChecked());
+    EXPECT_EQ(window->Designer.DrawObjectType, otNone);
+
+    // A tool the canvas reports back (single-draw mode) moves the marks only.
+    window->Command("MCLabelCmd")->trigger();
+    EXPECT_EQ(window->Designer.DrawObjectType, otLabel);
+    window->Designer.DrawObjectType = otNone;
+    window->Designer.DoDrawObjectTypeChange();
+    EXPECT_TRUE(window->Command("MCNoSelectCmd")->isChecked());
+    EXPECT_TRUE(window->ApplyToolToCanvas);
+    window->Command("MCLabelCmd")->trigger();
+    emit window->Designer.AfterDrawObjectTypeChange(otTable);  // no action maps it
+    EXPECT_TRUE(window->Command("MCLabelCmd")->isChecked());
+}
+
+TEST(MainWindowView, TogglesHideTheirPartsAndSurviveARestart)
+{
+    Account account;
+    ScriptedMessages messages;
+    {
+        auto window = account.Start();
+        window->show();
+        auto* fontBar = window->findChild<QToolBar*>("FontToolbar");
+        window->Command("ShowFontToolbarCmd")->trigger();
+        EXPECT_FALSE(fontBar->isVisible()) << "its colour swatches go with it";
+        window->Command("ShowStatuslineCmd")->trigger();
+        EXPECT_FALSE(window->statusBar()->isVisible());
+        window->Command("ShowFontToolbarCmd")->trigger();
+        EXPECT_TRUE(fontBar->isVisible());
+        window->Command("ShowRulerCmd")->trigger();
+        EXPECT_FALSE(window->Designer.ShowRuler());
+        window->close();
+    }
+    auto window = account.Start();
+    EXPECT_TRUE(window->Command("ShowFontToolbarCmd")->isChecked());
+    EXPECT_FALSE(window->Command("ShowStatuslineCmd")->isChecked());
+    EXPECT_FALSE(window->Command("ShowRulerCmd")->isChecked());
+    EXPECT_FALSE(window->Designer.ShowRuler());
+}
+
+}  // namespace
