@@ -5,6 +5,8 @@
 
 #include <QAction>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,10 +26,22 @@ TEST(DrawingToolbarTest, OffersTheToolsTheCanvasCanMakeAndFollowsItsToolChanges)
     QAction* memo = toolbar.ActionForTag(102);
     ASSERT_NE(memo, nullptr);
     EXPECT_FALSE(memo->isVisible()) << "the text-box tool is hidden";
-    for (int tag = 103; tag <= 116; ++tag) {
+    // The shapes are offered; the kinds still to come are not.
+    const std::pair<int, const char*> shapeTools[] = {{103, "MCLineCmd"},   {104, "MCArrowCmd"},
+                                                      {105, "MCRectCmd"},   {106, "MCCircleCmd"},
+                                                      {114, "MCRoundRectCmd"}, {115, "MCGradRectCmd"}};
+    for (const auto& [tag, name] : shapeTools) {
+        QAction* action = toolbar.ActionForTag(tag);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->objectName(), QString::fromLatin1(name));
+        EXPECT_TRUE(action->isVisible());
+    }
+    for (const int tag : {107, 108, 109, 110, 111, 112, 113, 116}) {
         if (QAction* action = toolbar.ActionForTag(tag))
             ADD_FAILURE() << action->objectName().toStdString() << " is offered before its kind exists";
     }
+    toolbar.ActionForTag(114)->trigger();
+    EXPECT_EQ(designer.DrawObjectType, otRoundRect);
 
     label->trigger();
     EXPECT_EQ(designer.DrawObjectType, otLabel);
