@@ -4,16 +4,32 @@
 
 #include "drawing/mc_custom_label.h"
 #include "drawing/mc_data.h"
+#include "drawing/mc_ellipse.h"
 #include "drawing/mc_fx_label.h"
+#include "drawing/mc_grad_rect.h"
 #include "drawing/mc_label.h"
+#include "drawing/mc_line.h"
 #include "drawing/mc_memo.h"
+#include "drawing/mc_rect.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 bool TmcDesigner::CanCreate(TObjectType kind)
 {
-    return kind == otLabel || kind == otMemo;
+    switch (kind) {
+    case otLabel:
+    case otMemo:
+    case otLine:
+    case otArrow:
+    case otRect:
+    case otRoundRect:
+    case otEllipse:
+    case otGradRect:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::unique_ptr<TMCGraphic> TmcDesigner::CreateObject(TObjectType kind)
@@ -31,6 +47,30 @@ std::unique_ptr<TMCGraphic> TmcDesigner::CreateObject(TObjectType kind)
         break;
     case otData:
         object = std::make_unique<TMCData>(*this);
+        break;
+    case otLine:
+        object = std::make_unique<TMCLine>(*this);
+        break;
+    case otArrow: {
+        auto arrow = std::make_unique<TMCLine>(*this);
+        arrow->SetArrows(asNone, asSolidArrow, arrow->StartArrowSize(), arrow->EndArrowSize());
+        object = std::move(arrow);
+        break;
+    }
+    case otRect:
+        object = std::make_unique<TMCRect>(*this);
+        break;
+    case otRoundRect: {
+        auto rect = std::make_unique<TMCRect>(*this);
+        rect->RoundWidth = rect->RoundHeight = 2;
+        object = std::move(rect);
+        break;
+    }
+    case otEllipse:
+        object = std::make_unique<TMCEllipse>(*this);
+        break;
+    case otGradRect:
+        object = std::make_unique<TMCGradRect>(*this);
         break;
     default:
         return nullptr;
@@ -79,7 +119,8 @@ TMCGraphic* TmcDesigner::CreateObjectAt(TObjectType kind, QRect rect, bool)
         DeleteObject(object);
         return nullptr;
     }
-    object.SetBoundsRect(NormalizeRect(rect));
+    // As dragged: a line takes its direction from the order of the corners.
+    object.SetBoundsRect(rect);
     if (auto* text = dynamic_cast<TMCCustomLabel*>(&object)) {
         text->SetAutoSize(false);
         text->SetWordWrap(true);

@@ -5,7 +5,11 @@
 
 #include "drawing/mc_custom_label.h"
 #include "drawing/mc_data.h"
+#include "drawing/mc_ellipse.h"
 #include "drawing/mc_fx_label.h"
+#include "drawing/mc_grad_rect.h"
+#include "drawing/mc_line.h"
+#include "drawing/mc_rect.h"
 
 namespace {
 
@@ -86,6 +90,38 @@ void finishTextLoading(TMCCustomLabel& text, const ObjectHeader& header)
     text.SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
 }
 
+// A shape with the values of its record body; none for other kinds.
+std::unique_ptr<TMCGraphic> shapeFromRecord(TmcDesigner& designer, const ObjectBody& body)
+{
+    if (const auto* record = std::get_if<LineRecord>(&body)) {
+        std::unique_ptr<TMCGraphic> object = designer.CreateObject(otLine);
+        auto& line = dynamic_cast<TMCLine&>(*object);
+        line.LineDirection = static_cast<TLineDirection>(record->LineDirection);
+        line.SetArrows(record->StartArrowStyle, record->EndArrowStyle, record->StartArrowSize, record->EndArrowSize);
+        return object;
+    }
+    if (const auto* record = std::get_if<RectRecord>(&body)) {
+        std::unique_ptr<TMCGraphic> object = designer.CreateObject(otRect);
+        auto& rect = dynamic_cast<TMCRect&>(*object);
+        rect.RoundWidth = record->RoundWidth;
+        rect.RoundHeight = record->RoundHeight;
+        return object;
+    }
+    if (std::holds_alternative<EllipseRecord>(body))
+        return designer.CreateObject(otEllipse);
+    if (const auto* record = std::get_if<GradRectRecord>(&body)) {
+        std::unique_ptr<TMCGraphic> object = designer.CreateObject(otGradRect);
+        auto& grad = dynamic_cast<TMCGradRect&>(*object);
+        grad.SetStartColor(record->StartColor);
+        grad.SetEndColor(record->EndColor);
+        grad.SetDirection(static_cast<TGradDirection>(record->Direction));
+        grad.SetPrecision(record->Precision);
+        grad.SetShowFrame(record->ShowFrame);
+        return object;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 ObjectRecord RecordOf(const TMCGraphic& object)
@@ -101,6 +137,16 @@ ObjectRecord RecordOf(const TMCGraphic& object)
     } else if (const auto* fx = dynamic_cast<const TMCFxLabel*>(&object)) {
         record.Body = FxLabelRecord{textBlockOf(*fx), fx->Template, fx->StartNo, fx->EndNo, fx->StepNo,
                                     fx->ReservedInt, fx->ReservedByte};
+    } else if (const auto* line = dynamic_cast<const TMCLine*>(&object)) {
+        record.Body = LineRecord{line->LineDirection, line->StartArrowStyle(), line->StartArrowSize(),
+                                 line->EndArrowStyle(), line->EndArrowSize()};
+    } else if (const auto* rect = dynamic_cast<const TMCRect*>(&object)) {
+        record.Body = RectRecord{rect->RoundWidth, rect->RoundHeight};
+    } else if (dynamic_cast<const TMCEllipse*>(&object) != nullptr) {
+        record.Body = EllipseRecord{};
+    } else if (const auto* grad = dynamic_cast<const TMCGradRect*>(&object)) {
+        record.Body = GradRectRecord{grad->StartColor(), grad->EndColor(), grad->Direction(), grad->Precision(),
+                                     grad->ShowFrame()};
     }
     return record;
 }
@@ -154,6 +200,11 @@ std::unique_ptr<TMCGraphic> ObjectFromRecord(TmcDesigner& designer, const Object
         applyHeaderLook(*object, header);
         object->SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
         return object;
+    }
+    if (std::unique_ptr<TMCGraphic> shape = shapeFromRecord(designer, record.Body)) {
+        applyHeaderLook(*shape, header);
+        shape->SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
+        return shape;
     }
     auto object = std::make_unique<TMCStoredObject>(designer, record.Body);
     if (designer.AttachNewObjects) {

@@ -230,10 +230,14 @@ void TMCGraphic::DrawTo(QPainter& painter, long double scale) const
     painter.save();
     painter.setPen(platform::toQPen(pen));
     painter.setBrush(platform::toQBrush(brush_));
-    const QRect rect = fromEdges(platform::roundHalfEvenToInt(scale * leftMM_), platform::roundHalfEvenToInt(scale * topMM_),
-                                 platform::roundHalfEvenToInt(scale * (leftMM_ + widthMM_)), platform::roundHalfEvenToInt(scale * (topMM_ + heightMM_)));
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.drawRect(ScaledBox(scale).adjusted(0, 0, -1, -1));
     painter.restore();
+}
+
+QRect TMCGraphic::ScaledBox(long double scale) const
+{
+    const auto scaled = [scale](long double mm) { return platform::roundHalfEvenToInt(scale * mm); };
+    return fromEdges(scaled(leftMM_), scaled(topMM_), scaled(leftMM_ + widthMM_), scaled(topMM_ + heightMM_));
 }
 
 QRect TMCGraphic::GetSelectBounds() const
@@ -319,6 +323,12 @@ void TMCGraphic::BeginResize(int x, int y, int handle)
     ResizeHandle = handle;
     DragStart = DragLast = QPoint(x, y);
 
+    ResizeFactors = resizeFactorsFor(bounds_);
+}
+
+TMCGraphic::Factors TMCGraphic::resizeFactorsFor(const QRect& box) const
+{
+    Factors factors{1, 1, 0, 0};
     const long double groupWidth = GroupRect.width();
     const long double groupHeight = GroupRect.height();
     // A group of no width or height cannot share the pointer delta out; its
@@ -326,21 +336,20 @@ void TMCGraphic::BeginResize(int x, int y, int handle)
     if (groupId_ != 0 && groupWidth != 0 && groupHeight != 0) {
         const int groupRight = GroupRect.x() + GroupRect.width();
         const int groupBottom = GroupRect.y() + GroupRect.height();
-        ResizeFactors.Left = (groupRight - Left()) / groupWidth;
-        ResizeFactors.Top = (groupBottom - Top()) / groupHeight;
-        ResizeFactors.Right = (groupRight - Left() - Width()) / groupWidth;
-        ResizeFactors.Bottom = (groupBottom - Top() - Height()) / groupHeight;
-    } else {
-        ResizeFactors = Factors{1, 1, 0, 0};
+        factors.Left = (groupRight - box.x()) / groupWidth;
+        factors.Top = (groupBottom - box.y()) / groupHeight;
+        factors.Right = (groupRight - box.x() - box.width()) / groupWidth;
+        factors.Bottom = (groupBottom - box.y() - box.height()) / groupHeight;
     }
-    if (handle == 3 || handle == 5 || handle == 8) {
-        ResizeFactors.Left = 1 - ResizeFactors.Left;
-        ResizeFactors.Right = 1 - ResizeFactors.Right;
+    if (ResizeHandle == 3 || ResizeHandle == 5 || ResizeHandle == 8) {
+        factors.Left = 1 - factors.Left;
+        factors.Right = 1 - factors.Right;
     }
-    if (handle == 6 || handle == 7 || handle == 8) {
-        ResizeFactors.Top = 1 - ResizeFactors.Top;
-        ResizeFactors.Bottom = 1 - ResizeFactors.Bottom;
+    if (ResizeHandle == 6 || ResizeHandle == 7 || ResizeHandle == 8) {
+        factors.Top = 1 - factors.Top;
+        factors.Bottom = 1 - factors.Bottom;
     }
+    return factors;
 }
 
 // The pointer as a resize uses it: corners constrained to a square while
@@ -436,6 +445,21 @@ void TMCGraphic::Print(TmcCanvas& canvas, long double, long double, long double,
     // The pen's pixels at the screen resolution, whatever the zoom.
     canvas.Pen.Width = platform::roundHalfEvenToInt(screenPixelsPerMM(100) * penWidthMM_);
     canvas.PenWidth = penWidthMM_;
+}
+
+TmcUnitsRect TMCGraphic::PrintBox(long double offsetX, long double offsetY) const
+{
+    const long double x1 = offsetX + leftMM_;
+    const long double y1 = offsetY + topMM_;
+    return {muMM, x1, y1, x1 + widthMM_, y1 + heightMM_};
+}
+
+TmcCellClip TMCGraphic::CellClip(long double offsetX, long double offsetY, long double clipAdjustX,
+                                 long double clipAdjustY) const
+{
+    TmcCellClip clip;
+    BuildClipRecords(designer_.GetLabelShape(), clip.Label, clip.Hole, offsetX, offsetY, clipAdjustX, clipAdjustY);
+    return clip;
 }
 
 void TMCGraphic::ResetSequence() {}

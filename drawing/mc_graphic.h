@@ -14,6 +14,7 @@
 
 class QPainter;
 class TmcCanvas;
+struct TmcUnitsRect;
 
 // Why an object's properties are edited: it was just drawn (declining drops
 // it), an existing object is edited, or a text is edited in place.
@@ -164,10 +165,28 @@ protected:
     void SetControlBounds(QRect bounds) { bounds_ = bounds; }
     void Invalidate();
 
-private:
+    // The control rectangle offset by a move's pointer delta.
     QRect offsetBounds(QPoint delta) const;
+    // The control's edges once the resize gesture reaches `point` (edges
+    // crossed over when a side was dragged past the other one).
     QRect resizedBounds(QPoint point) const;
+    // The pointer as a resize uses it: corners kept square while Shift is
+    // held.
     QPoint resizeTarget(int x, int y) const;
+    // The share of the pointer delta each edge of a resize gets, for an item
+    // whose edges are `box` (canvas pixels) in its group, or as a single
+    // object when it is in none.
+    Factors resizeFactorsFor(const QRect& box) const;
+
+    // The box (round(scale x mm) edges) the object is drawn over at a scale.
+    QRect ScaledBox(long double scale) const;
+    // What every print of a shape records with: the object's box on the
+    // page of the label cell at (offsetX, offsetY) mm, and the cell's clip.
+    TmcUnitsRect PrintBox(long double offsetX, long double offsetY) const;
+    TmcCellClip CellClip(long double offsetX, long double offsetY, long double clipAdjustX,
+                         long double clipAdjustY) const;
+
+private:
 
     TMCGraphicHost& designer_;
     long double leftMM_ = 0, topMM_ = 0, widthMM_ = 0, heightMM_ = 0;

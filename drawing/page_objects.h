@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arrow_head.h"
 #include "label_shape.h"
 #include "measure_value.h"
 #include "page_metafile.h"
@@ -180,12 +181,9 @@ public:
     std::uint8_t Direction = ldNone;  // TLineDirection
 
     // Tip and the two corners of the last head drawn, device pixels.
-    mutable std::array<QPoint, 3> ArrowPoints{};
+    mutable ArrowHeadPoints ArrowPoints{};
 
     void Draw(PageDevice& device, const TmcPreviewHost* preview) const override;
-
-private:
-    void DrawHead(PageDevice& device, QPoint tip, long double theta, std::uint8_t style, const TmcValue& size) const;
 };
 
 // A figure over the box (Left, Top)-(Right, Bottom) with pen and brush.

@@ -1,19 +1,14 @@
 #include "page_objects.h"
 
+#include "arrow_head.h"
 #include "gradient_fill.h"
 #include "page_device.h"
 
 #include "platform/rounding.h"
 
-#include <QPolygon>
-
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace {
-
-constexpr long double pi = std::numbers::pi_v<long double>;
 
 // A solid pen keeps its width in millimetres at every resolution, at least
 // one pixel; a patterned pen stays one pixel wide, as only thin lines can
@@ -47,62 +42,11 @@ void TmcLineObject::Draw(PageDevice& device, const TmcPreviewHost*) const
 void TmcArrowObject::Draw(PageDevice& device, const TmcPreviewHost* preview) const
 {
     TmcLineObject::Draw(device, preview);
-    device.SelectBrush(Pen.Color, bsSolid);
-
-    const QPoint start(device.X(Left), device.Y(Top));
-    const QPoint end(device.X(Right), device.Y(Bottom));
-    const int dx = end.x() - start.x(), dy = end.y() - start.y();
-    // Each head opens back along the line: the start head towards the end,
-    // the end head towards the start. The angle is taken from the points
-    // themselves, so a head points the right way whichever way the line was
-    // drawn, vertical lines included.
-    long double startTheta = 0, endTheta = 0;
-    if (dx == 0 && dy == 0) {
-        // A line of no length has no direction of its own; its recorded
-        // direction decides which way each head opens.
-        startTheta = endTheta = pi / 2;
-        if (Direction == ldRBLT || Direction == ldRTLB)
-            startTheta -= pi;
-        if (Direction == ldLTRB || Direction == ldLBRT)
-            endTheta -= pi;
-    } else {
-        startTheta = std::atan2(static_cast<long double>(dy), static_cast<long double>(dx));
-        endTheta = startTheta + pi;
-    }
-    DrawHead(device, start, startTheta, StartStyle, StartSize);
-    DrawHead(device, end, endTheta, EndStyle, EndSize);
-}
-
-void TmcArrowObject::DrawHead(PageDevice& device, QPoint tip, long double theta, std::uint8_t style,
-                              const TmcValue& size) const
-{
-    const int s = platform::roundHalfEvenToInt(device.Resolution() * size.Inch());
-    switch (style) {
-    case asArrow:
-    case asSolidArrow:
-    case asSolidArrow2: {
-        // A head twice as long as it is wide.
-        const long double length = 2.0L * s;
-        const long double opening = std::atan(0.25L);
-        const long double leg = std::sqrt(static_cast<long double>(s) * s / 4 + length * length);
-        const auto corner = [&](long double angle) {
-            return tip + QPoint(platform::roundHalfEvenToInt(leg * std::cos(angle)), platform::roundHalfEvenToInt(leg * std::sin(angle)));
-        };
-        ArrowPoints = {tip, corner(theta + opening), corner(theta - opening)};
-        if (style == asArrow) {
-            device.Line(ArrowPoints[1], tip);
-            device.Line(ArrowPoints[2], tip);
-        } else if (style == asSolidArrow) {
-            device.Polygon(QPolygon({ArrowPoints[0], ArrowPoints[1], ArrowPoints[2]}));
-        }
-        break;
-    }
-    case asEllipse:
-        device.Ellipse(tip.x() - s / 2, tip.y() - s / 2, tip.x() + s / 2, tip.y() + s / 2);
-        break;
-    default:
-        break;
-    }
+    const auto pixels = [&](const TmcValue& size) {
+        return platform::roundHalfEvenToInt(device.Resolution() * size.Inch());
+    };
+    DrawArrowHeads(device, QPoint(device.X(Left), device.Y(Top)), QPoint(device.X(Right), device.Y(Bottom)), Direction,
+                   {StartStyle, pixels(StartSize)}, {EndStyle, pixels(EndSize)}, ArrowPoints);
 }
 
 void TmcSimpleShape::SelectPenAndBrush(PageDevice& device) const

@@ -2,6 +2,7 @@
 #include "drawing/mc_graphic.h"
 #include "tests/drawing/fake_host.h"
 #include "tests/drawing/geometry_printers.h"
+#include "tests/drawing/object_test_support.h"
 
 #include "platform/keyboard_state.h"
 #include "platform/screen_metrics.h"
@@ -36,14 +37,6 @@ public:
     ~PixelsPerInch() { platform::ScreenMetrics::overridePixelsPerInch(96); }
     PixelsPerInch(const PixelsPerInch&) = delete;
     PixelsPerInch& operator=(const PixelsPerInch&) = delete;
-};
-
-class ShiftKey {
-public:
-    explicit ShiftKey(bool held) { platform::KeyboardState::overrideShiftHeld(held); }
-    ~ShiftKey() { platform::KeyboardState::clearOverride(); }
-    ShiftKey(const ShiftKey&) = delete;
-    ShiftKey& operator=(const ShiftKey&) = delete;
 };
 
 // A shape kind with its own drag outline; it notes every frame it is asked for.

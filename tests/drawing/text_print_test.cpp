@@ -6,18 +6,11 @@
 #include "drawing/page_objects.h"
 #include "drawing/page_sink.h"
 #include "tests/drawing/fake_host.h"
+#include "tests/drawing/object_test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class PageList : public TmcPageSink {
-public:
-    std::vector<std::unique_ptr<TmcBaseObject>> objects;
-    void AddToCurrentPage(std::unique_ptr<TmcBaseObject> object) override { objects.push_back(std::move(object)); }
-    int CurrentPageNumber() const override { return 1; }
-    void CanvasChanged(TmcCanvas&) override {}
-};
 
 class TextPrintTest : public testing::Test {
 protected:
@@ -31,7 +24,7 @@ protected:
     }
 
     FakeHost host;
-    PageList page;
+    RecordedPage page;
     TmcCanvas canvas{page};
 };
 
