@@ -8,6 +8,7 @@
 #include "system_info.h"
 
 #include "designer/designer_host.h"
+#include "drawing/member_columns.h"
 #include "mergedata/data_module.h"
 #include "platform/application.h"
 #include "platform/dataset_model.h"
@@ -215,7 +216,7 @@ void TfmMain::MemberTableChanged()
     }
     QList<platform::DataSetColumn> columns;
     for (const QString& field : Members.Table().FieldNames()) {
-        if (!ActiveMembers::HiddenFields().contains(field, Qt::CaseInsensitive))
+        if (!IsBookkeepingColumn(field))
             columns.append({field, field});
     }
     memberModel_ = std::make_unique<platform::DataSetModel>(Members.Table(), columns);
