@@ -1,6 +1,7 @@
 #include "active_members.h"
 
 #include "designer/design_document.h"
+#include "drawing/member_columns.h"
 #include "mergedata/data_search_dialog.h"
 #include "platform/modal_dialog.h"
 
@@ -85,14 +86,7 @@ void ActiveMembers::applyOrder(const QString& indexFieldNames)
 
 QStringList ActiveMembers::SearchableFields() const
 {
-    QStringList fields;
-    if (!table_.Active())
-        return fields;
-    for (const QString& name : table_.FieldNames()) {
-        if (!HiddenFields().contains(name, Qt::CaseInsensitive))
-            fields << name;
-    }
-    return fields;
+    return UserFieldNames(table_);
 }
 
 bool ActiveMembers::FindFirst(const QString& field, const QString& keyword)
@@ -114,12 +108,6 @@ bool ActiveMembers::RunDataSearch(QWidget* owner)
 QString ActiveMembers::CounterText() const
 {
     return QStringLiteral("현재자료: %1 / %2").arg(RecordNumber()).arg(RecordCount());
-}
-
-const QStringList& ActiveMembers::HiddenFields()
-{
-    static const QStringList hidden{selectionFlag, groupKey, QStringLiteral("구성원일련번호")};
-    return hidden;
 }
 
 void ActiveMembers::FollowPrintUnit(TmcDesign& design, bool open)

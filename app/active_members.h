@@ -64,8 +64,6 @@ public:
 
     // "현재자료: " record number " / " record count; 0 / 0 while closed.
     QString CounterText() const;
-    // The bookkeeping columns the grid never shows.
-    static const QStringList& HiddenFields();
     // Runs by data record while the table is open; closing it turns such a
     // run back into one of labels (a run of sheets stays).
     static void FollowPrintUnit(TmcDesign& design, bool open);

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "designer/designer_host.h"
+#include "drawing/member_columns.h"
 #include "mergedata/data_module.h"
 #include "platform/dataset_model.h"
 #include "platform/message_helpers.h"
@@ -77,7 +78,7 @@ void TfmMain::MemberTableChanged()
     }
     QList<platform::DataSetColumn> columns;
     for (const QString& field : Members.Table().FieldNames()) {
-        if (!ActiveMembers::HiddenFields().contains(field, Qt::CaseInsensitive))
+        if (!IsBookkeepingColumn(field))
             columns.append({field, field});
     }
     auto model = std::make_unique<platform::DataSetModel>(Members.Table(), columns);

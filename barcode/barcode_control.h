@@ -3,6 +3,7 @@
 #include "barcode/barcode_renderer.h"
 #include "barcode/module_pattern.h"
 #include "barcode/symbology.h"
+#include "drawing/text_block.h"  // TAlignment, the class library's alignment
 #include "platform/font.h"
 #include "platform/pen_brush.h"
 #include "platform/tcolor.h"
@@ -37,8 +38,6 @@ enum TLastPaintError : std::uint8_t {
     erCountCharMustBeEven,
     erEmptyCode
 };
-
-enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
 
 // A free text above or below the symbol.
 struct TBarcodeCaption {
@@ -208,7 +207,8 @@ public:
     // By the upper-case extension: .BMP bitmap, .SVG/.WMF/.EMF SVG
     // document, .GIF header-only GIF; any other extension writes nothing.
     bool SaveToFile(const QString& fileName);
-    // The user's explicit copies; Picture never touches the clipboard.
+    // The user's explicit copies; Picture never touches the clipboard. The
+    // metafile copy puts the SVG document there with a bitmap beside it.
     void CopyBitmapToClipboard();
     void CopyMetafileToClipboard();
     // The SVG document SaveMetafile writes.

@@ -200,5 +200,7 @@ void TCustomEAN::CopyMetafileToClipboard()
         return;
     auto* data = new QMimeData;  // the clipboard takes ownership
     data->setData(QStringLiteral("image/svg+xml"), SvgDocument());
+    // Programs that take no SVG paste the picture as an image instead.
+    data->setImageData(RenderBitmap(*this));
     clipboard->setMimeData(data);
 }

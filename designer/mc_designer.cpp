@@ -2,6 +2,8 @@
 
 #include "mc_ruler.h"
 
+#include "barcode/barcode_dialog.h"
+
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QKeyEvent>
@@ -32,6 +34,13 @@ TmcDesigner::TmcDesigner() : design_(std::make_unique<TmcDesign>()), sheet_(*thi
 }
 
 TmcDesigner::~TmcDesigner() = default;
+
+TfmBarCode& TmcDesigner::BarcodeDialog()
+{
+    if (!barcodeDialog_)
+        barcodeDialog_ = std::make_unique<TfmBarCode>(barcodePreview_);
+    return *barcodeDialog_;
+}
 
 void TmcDesigner::PutSheet(const TmcSheetInfo& info, std::uint8_t landscape, const QString& maker,
                            const QString& type, const QString& productCode)

@@ -8,6 +8,7 @@
 #include "object_records.h"
 #include "sheet_info.h"
 
+#include "barcode/barcode_preview.h"
 #include "drawing/graphic_host.h"
 #include "drawing/mc_graphic.h"
 #include "drawing/object_type.h"
@@ -27,6 +28,7 @@ class QIODevice;
 class TmcPageTarget;
 class TmcRecordCursor;
 class TDataSource;
+class TfmBarCode;
 class QKeyEvent;
 class QMenu;
 
@@ -252,6 +254,14 @@ public:
     TDataSource* DataSource() const override { return dataSource_; }
     void SetDataSource(TDataSource* source) { dataSource_ = source; }
 
+    // --- Barcodes ----------------------------------------------------------
+    // The 1-D barcode dialog's preview control, through which the canvas's
+    // 1-D barcode objects render, and the dialog that edits them. The dialog
+    // is made the first time it is asked for, as it needs a widgets
+    // application and rendering does not, and then lives with the canvas.
+    TBarCodePreview& BarcodePreview() { return barcodePreview_; }
+    TfmBarCode& BarcodeDialog();
+
     // --- Groups ----------------------------------------------------------
     TGroups& Groups() { return design_->Groups; }
     const TGroups& Groups() const { return design_->Groups; }
@@ -337,6 +347,9 @@ signals:
 
 private:
     TDataSource* dataSource_ = nullptr;
+    // Before the design, so that they outlive the objects that use them.
+    TBarCodePreview barcodePreview_;
+    std::unique_ptr<TfmBarCode> barcodeDialog_;
     void syncRulers();
     // Puts an object at the top of `target`'s drawing order, on this canvas
     // at its zoom.

@@ -19,7 +19,11 @@ public:
 private:
     static QString Run(QWidget* owner, const FileDialogSpec& spec, const QString& start, QFileDialog::AcceptMode mode)
     {
-        QFileDialog dialog(owner, spec.Title, start, QtFilter(spec.Filter));
+        const QString filter = QtFilter(spec.Filter);
+        QFileDialog dialog(owner, spec.Title, start, filter);
+        const QStringList filters = filter.split(QStringLiteral(";;"));
+        if (spec.FilterIndex >= 1 && spec.FilterIndex <= filters.size())
+            dialog.selectNameFilter(filters.at(spec.FilterIndex - 1));
         dialog.setObjectName(spec.ObjectName);
         dialog.setAcceptMode(mode);
         dialog.setDefaultSuffix(spec.DefaultSuffix);

@@ -8,13 +8,15 @@ class QWidget;
 // which tests replace with a scripted one so that no test waits on a modal
 // dialog.
 
-// One dialog: its object name, title, starting file or folder, filter in
-// the Windows form ("Name(*.x)|*.x|...") and default extension.
+// One dialog: its object name, title, filter in the Windows form
+// ("Name(*.x)|*.x|...") with the filter shown first (from 1), and default
+// extension.
 struct FileDialogSpec {
     QString ObjectName;
     QString Title;
     QString Filter;
     QString DefaultSuffix;
+    int FilterIndex = 1;
 };
 
 class FileDialogProvider {

@@ -6,6 +6,7 @@
 #include "barcode/barcode_control.h"
 
 #include "pattern_decoding.h"
+#include "picture_checks.h"
 #include "platform/file_dialogs.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
@@ -30,41 +31,6 @@
 namespace {
 
 using F = ZXing::BarcodeFormat;
-
-// The control fills its box edge to edge; the decoder wants quiet zones.
-constexpr int Margin = 60;
-
-QImage WithMargins(const QImage& image)
-{
-    QImage framed(image.size() + QSize(2 * Margin, 2 * Margin), QImage::Format_RGB32);
-    framed.fill(Qt::white);
-    QPainter painter(&framed);
-    painter.drawImage(QPoint(Margin, Margin), image);
-    painter.end();
-    return framed;
-}
-
-// An SVG rendered at `scale` times its view box, with margins. (Its
-// default size is in millimetres, which Qt reads at 90 dpi.)
-QImage RenderSvg(const QByteArray& svg, int scale)
-{
-    QSvgRenderer renderer(svg);
-    const QSize size = renderer.viewBox().size() * scale;
-    QImage image(size + QSize(2 * Margin, 2 * Margin), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(Margin, Margin), QSizeF(size)));
-    painter.end();
-    return image;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 struct Symbol {
     const char* name;
@@ -402,6 +368,11 @@ TEST(BarcodeExport, ClipboardCopiesHoldTheSymbol)
             const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
             EXPECT_TRUE(QSvgRenderer(svg).isValid()) << name << ' ' << c.name;
             EXPECT_EQ(DecodeImage(RenderSvg(svg, 3), c.format), c.expected) << name << ' ' << c.name;
+            // Beside it a bitmap for programs that paste no SVG.
+            ASSERT_TRUE(data->hasImage()) << name << ' ' << c.name;
+            const QImage beside = qvariant_cast<QImage>(data->imageData());
+            EXPECT_EQ(beside.size(), c.size) << name << ' ' << c.name;
+            EXPECT_EQ(DecodeImage(WithMargins(beside), c.format), c.expected) << name << ' ' << c.name;
         }
     }
 }

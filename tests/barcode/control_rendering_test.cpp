@@ -5,6 +5,7 @@
 #include "barcode/barcode_control.h"
 
 #include "pattern_decoding.h"
+#include "picture_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -204,14 +205,7 @@ TEST(ControlRendering, PictureReplaysToAReadableSymbol)
         if (c.format == ZXing::BarcodeFormat::Code39 || c.format == ZXing::BarcodeFormat::Codabar)
             continue;
         // Replayed enlarged, as a design zoomed in shows it.
-        QImage image(size * Scale + QSize(2 * Margin, 2 * Margin), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.translate(Margin, Margin);
-        painter.scale(Scale, Scale);
-        painter.drawPicture(0, 0, picture);
-        painter.end();
-        EXPECT_EQ(Read(image, c.format, c.code39Extended), c.expected) << c.name;
+        EXPECT_EQ(Read(PlayPicture(picture, Scale), c.format, c.code39Extended), c.expected) << c.name;
     }
 }
 

@@ -124,6 +124,18 @@ TEST(Headless, PageGenerationFillsPagesWithoutAProgressWindow)
     EXPECT_GT(pages.Pages[0].size(), pages.Pages[1].size()) << "16 labels, then 4";
 }
 
+// Barcode objects render through the canvas's preview control, which needs
+// no window.
+TEST(Headless, TheCanvasRendersBarcodesWithoutItsDialog)
+{
+    TmcDesigner designer;
+    TCustomEAN& control = designer.BarcodePreview().eaBarCode;
+    control.SetTypBarCode(bcCode128);
+    control.SetBarCode(QByteArray(21, 'A'));
+    EXPECT_EQ(designer.BarcodePreview().Picture().boundingRect(), QRect(0, 0, 654, 129));
+    EXPECT_EQ(control.LastPaintError(), erOK);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -1,5 +1,6 @@
 #include "tests/qt_printers.h"
 
+#include "barcode/barcode_dialog.h"
 #include "designer/mc_designer.h"
 #include "tests/designer/test_graphic.h"
 
@@ -329,6 +330,20 @@ TEST_F(DesignerTest, DrawToolChangeIsReported)
     designer.DrawObjectType = otNone;
     designer.DoDrawObjectTypeChange();
     EXPECT_EQ(seen, std::vector<TObjectType>{otNone});
+}
+
+// One dialog per canvas, made once and kept, showing the very control the
+// canvas's barcodes render through; another canvas has its own.
+TEST_F(DesignerTest, TheCanvasKeepsOneBarcodeDialogOverItsPreviewControl)
+{
+    TfmBarCode& dialog = designer.BarcodeDialog();
+    EXPECT_EQ(&designer.BarcodeDialog(), &dialog);
+    EXPECT_EQ(&dialog.eaBarCode(), &designer.BarcodePreview().eaBarCode);
+    EXPECT_EQ(dialog.windowTitle(), "바코드 등록정보");
+
+    TmcDesigner other;
+    EXPECT_NE(&other.BarcodeDialog(), &dialog);
+    EXPECT_NE(&other.BarcodePreview().eaBarCode, &designer.BarcodePreview().eaBarCode);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "barcode/barcode_control.h"
+
+#include <QPicture>
+
+// The preview control of the 1-D barcode dialog, eaBarCode, set up as the
+// dialog shows it, with the dialog's rule for its width. Each design canvas
+// keeps one, and every 1-D barcode object of the canvas renders through it:
+// the object pushes its settings into eaBarCode and takes Picture().
+// Settings an object does not push keep the values set here (Security and
+// AutoCheckDigit on, FontAutoSize off, empty captions), so every object of
+// the canvas draws alike. It needs no window: designs render where no
+// widgets exist.
+class TBarCodePreview {
+public:
+    TBarCodePreview();
+    TBarCodePreview(const TBarCodePreview&) = delete;
+    TBarCodePreview& operator=(const TBarCodePreview&) = delete;
+
+    static constexpr int PreviewHeight = 129;
+
+    TCustomEAN eaBarCode;
+
+    // The width the data needs: 654 pixels for Code 128 and UCC/EAN 128
+    // data over 20 characters, 268 otherwise; the height stays 129. Runs on
+    // every data change.
+    void eaBarCodeChangeBarCode();
+
+    // The symbol recorded at the control's size once the width rule has
+    // been applied, so the picture's size never depends on what the control
+    // showed before (a symbology change can leave it wider). The system
+    // clipboard is never used: rendering leaves the user's copy alone.
+    QPicture Picture();
+};
