@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolButton>
 
 namespace {
 
@@ -66,7 +67,7 @@ FontToolbar::FontToolbar(QWidget& commands, QWidget* parent)
 
     for (const char* name : {"btFontBold", "btFontItalic", "btFontUnderLine", "-", "AlignmentLeftCmd",
                              "AlignmentCenterCmd", "AlignmentRightCmd", "-", "AlignTopCmd", "AlignCenterCmd",
-                             "AlignBottomCmd", "-", "RowDistUpCmd", "RowDistDownCmd", "AutoSizeCmd", "-",
+                             "AlignBottomCmd", "-", "RowDistUpCmd", "RowDistDownCmd", "-",
                              "FontColorCmd", "BrushColorCmd", "PenColorCmd"}) {
         if (name[0] == '-') {
             addSeparator();
@@ -82,9 +83,22 @@ FontToolbar::FontToolbar(QWidget& commands, QWidget* parent)
             paintSwatch(*action);
         }
     }
-    // The auto-size button exists but is not shown; the menu carries it.
-    if (QWidget* autoSize = widgetForAction(command(commands_, "AutoSizeCmd")))
-        autoSize->hide();
+    // The style buttons show their letter in their own style.
+    const auto styled = [this](const char* name, void (QFont::*set)(bool)) {
+        if (QWidget* button = widgetForAction(command(commands_, name))) {
+            QFont font = button->font();
+            (font.*set)(true);
+            button->setFont(font);
+        }
+    };
+    styled("btFontBold", &QFont::setBold);
+    styled("btFontItalic", &QFont::setItalic);
+    styled("btFontUnderLine", &QFont::setUnderline);
+    // The colour commands are their swatches.
+    for (const char* name : {"FontColorCmd", "BrushColorCmd", "PenColorCmd"}) {
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(command(commands_, name))))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
 }
 
 void FontToolbar::ShowFont(const TFont& font)

@@ -13,6 +13,7 @@
 #include "shell/termination_signals.h"
 
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 
 #include <memory>
@@ -78,7 +79,9 @@ int main(int argc, char** argv)
     if (!main)
         return 1;
 
-    main->show();
+    // Maximised; the geometry also holds where no window manager maximises.
+    main->setGeometry(main->screen()->availableGeometry());
+    main->showMaximized();
     main->FormShow();
     return application.exec();
 }

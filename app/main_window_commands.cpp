@@ -8,6 +8,8 @@
 #include "designer/designer_host.h"
 #include "designer/designer_view.h"
 #include "designer/groups.h"
+#include "drawing/mc_line.h"
+#include "drawing/mc_rect.h"
 #include "mergedata/data_module.h"
 #include "platform/choice_dialogs.h"
 #include "platform/dataset_model.h"
@@ -498,9 +500,11 @@ void TfmMain::RefreshObjectPopup()
     // The property item names the single object it edits.
     QString prefix;
     if (f) {
-        if (f->ObjectType() == otArrow)
+        const auto* line = dynamic_cast<const TMCLine*>(f);
+        const auto* rect = dynamic_cast<const TMCRect*>(f);
+        if (line && line->HasArrows())
             prefix = QStringLiteral("화살표 ");
-        else if (f->ObjectType() == otRoundRect)
+        else if (rect && (rect->RoundWidth > 0 || rect->RoundHeight > 0))
             prefix = QStringLiteral("둥근사각형 ");
         else
             prefix = f->DisplayName() + u' ';

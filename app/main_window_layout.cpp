@@ -25,6 +25,19 @@ QMenu* addSubmenu(QMenu& menu, const QString& title, const char* name)
     return submenu;
 }
 
+// What the tool bar buttons show: short texts where the menu caption is
+// long, so that every bar fits the window.
+const std::pair<const char*, const char*> toolTexts[] = {
+    {"FileNewCmd", "새로"}, {"FileOpenCmd", "열기"}, {"FileSaveCmd", "저장"}, {"FilePreviewCmd", "미리보기"},
+    {"FilePrintCmd", "인쇄"}, {"EditCutCmd", "잘라내기"}, {"EditCopyCmd", "복사"}, {"EditPasteCmd", "붙여넣기"},
+    {"EditUndoCmd", "취소"}, {"ZoomMinusCmd", "-30%"}, {"ZoomRealCmd", "100%"}, {"ZoomPlusCmd", "+30%"},
+    {"RotateCWCmd", "↻90°"}, {"RotateCCWCmd", "↺90°"}, {"E2", "현재자료"}, {"DataFirstCmd", "|◀"},
+    {"DataPrevCmd", "◀"}, {"DataNextCmd", "▶"}, {"DataLastCmd", "▶|"}, {"btFontBold", "B"},
+    {"btFontItalic", "I"}, {"btFontUnderLine", "U"}, {"AlignmentLeftCmd", "왼쪽"}, {"AlignmentCenterCmd", "가운데"},
+    {"AlignmentRightCmd", "오른쪽"}, {"AlignTopCmd", "위"}, {"AlignCenterCmd", "중간"}, {"AlignBottomCmd", "아래"},
+    {"RowDistUpCmd", "줄간격+"}, {"RowDistDownCmd", "줄간격-"},
+};
+
 }  // namespace
 
 void TfmMain::CreateMenus()
@@ -92,6 +105,8 @@ void TfmMain::CreateMenus()
 
 void TfmMain::CreateToolbars()
 {
+    for (const auto& [name, text] : toolTexts)
+        Command(QString::fromLatin1(name))->setIconText(QString::fromUtf8(text));
     basicBar_ = addToolBar(QStringLiteral("기본 도구모음"));
     basicBar_->setObjectName(QStringLiteral("BasicToolbar"));
     AddCommands(*basicBar_, *this, {"FileNewCmd", "FileOpenCmd", "FileSaveCmd", "-", "FilePreviewCmd", "FilePrintCmd",

@@ -303,6 +303,40 @@ TEST_F(MainWindowFormat, FillColourMakesATextOpaqueWithThatBackground)
     EXPECT_EQ(undoCodes, QList<int>{50});
 }
 
+// A rectangle whose pen matches its brush takes the fill colour in both, and
+// the line swatch shows it.
+TEST_F(MainWindowFormat, FillColourOnAMatchingRectangleColoursItsPenToo)
+{
+    window->Designer.ClearSelection();
+    TMCGraphic& rect = window->Designer.AttachObject(window->Designer.CreateObject(otRect));
+    rect.SetObjectBounds(10, 10, 20, 10);
+    rect.MatchBrushColor = true;
+    rect.SetBrush({0x00FF00, bsSolid});
+    window->Designer.SelectObject(rect);
+    EXPECT_TRUE(window->Command("BrushColorCmd")->isEnabled());
+    EXPECT_TRUE(window->Command("PenColorCmd")->isEnabled());
+    EXPECT_FALSE(window->Command("FontColorCmd")->isEnabled());
+    choices.Colors = {0x0000FF};
+    window->Command("BrushColorCmd")->trigger();
+    EXPECT_EQ(choices.ColorStarts, std::vector<TColor>{0x00FF00}) << "the dialog starts with the swatch";
+    EXPECT_EQ(rect.Brush(), (TBrush{0x0000FF, bsSolid}));
+    EXPECT_EQ(rect.Pen().Color, 0x0000FFu);
+    EXPECT_EQ(window->FontBar().Swatch(*window->Command("PenColorCmd")), 0x0000FFu);
+}
+
+TEST_F(MainWindowFormat, ToolsAreOfferedForTheKindsTheCanvasCanMake)
+{
+    for (const char* name : {"MCLabelCmd", "MCLineCmd", "MCArrowCmd", "MCRectCmd", "MCCircleCmd", "MCRoundRectCmd",
+                             "MCGradRectCmd"})
+        EXPECT_TRUE(window->Command(name)->isEnabled()) << name;
+    // Kinds whose objects or first dialogs are still to come stay disabled.
+    for (const char* name : {"MCBarcodeCmd", "MCWordartCmd", "MCClipartCmd", "MCImageCmd", "MCZipBarcodeCmd",
+                             "MCFxLabelCmd", "MCTableCmd", "MCDataCmd"})
+        EXPECT_FALSE(window->Command(name)->isEnabled()) << name;
+    window->Command("MCRoundRectCmd")->trigger();
+    EXPECT_EQ(window->Designer.DrawObjectType, otRoundRect);
+}
+
 // The sheet line for a starter A4 product, in millimetres and in inches.
 TEST(SheetLine, DescribesTheSheetInItsCataloguesUnit)
 {
