@@ -28,6 +28,7 @@ const std::vector<CommandSpec>& MainCommandTable()
         {"EditClipToFile", "클립파일 저장...", 0, "", G::File},
         {"FileNewWorkCmd", "마법사(&W)...", 0, "", G::File},
         {"mnLandscape", "가로용지", 0, "", G::File, true},
+        {"FilePrintRangeCmd", "인쇄 범위 설정...", 0, "인쇄 범위를 설정 합니다.", G::File},
         {"FilePreviewCmd", "인쇄 미리 보기(&V)", 0, "미리보기", G::File},
         {"FilePrintCmd", "인쇄(&P)...", 0, "", G::File, false, "Ctrl+P"},
         {"mnPrintSetup", "프린터 설정...", 0, "", G::File},

@@ -90,6 +90,8 @@ void TfmMain::ConnectCommands()
         }
         Designer.SetModified(true);
     });
+    printing_->DataOpen = [this] { return Members.IsOpen(); };
+    on("FilePrintRangeCmd", [this] { printing_->FilePrintRange(); });
     on("FilePreviewCmd", [this] { printing_->FilePreview(); });
     on("FilePrintCmd", [this] { printing_->FilePrint(); });
     on("mnPrintSetup", [this] { printing_->PrintSetup(); });

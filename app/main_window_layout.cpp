@@ -53,7 +53,7 @@ void TfmMain::CreateMenus()
     AddCommands(*file, *this, {"FileNewCmd", "FileOpenCmd"});
     recentMenu_ = addSubmenu(*file, QStringLiteral("최근 작업 파일"), "mnMRUDesign");
     AddCommands(*file, *this, {"mnFileClose", "-", "FileSaveCmd", "FileSaveAsCmd", "-", "EditFileToClip",
-                               "EditClipToFile", "-", "FileNewWorkCmd", "-", "mnLandscape", "-", "FilePreviewCmd",
+                               "EditClipToFile", "-", "FileNewWorkCmd", "-", "mnLandscape", "-", "FilePrintRangeCmd", "FilePreviewCmd",
                                "FilePrintCmd", "mnPrintSetup", "-", "mnClipArtDir", "mnDefaultReg", "-",
                                "FileExitCmd"});
 
@@ -98,6 +98,8 @@ void TfmMain::CreateMenus()
     recentAddressMenu_ = addSubmenu(*data, QStringLiteral("최근 주소록 파일"), "mnMRUAddress");
     AddCommands(*data, *this, {"-", "N40", "N42", "N136", "-", "DataFirstCmd", "DataPrevCmd", "DataNextCmd",
                                "DataLastCmd", "DataRandomCmd", "-", "mnModifyDB", "N83"});
+    // The print range is asked by the print command; its own item is hidden.
+    Command(QStringLiteral("FilePrintRangeCmd"))->setVisible(false);
     // Opening the file menu shows the orientation.
     connect(file, &QMenu::aboutToShow, this,
             [this] { Command(QStringLiteral("mnLandscape"))->setChecked(Designer.Landscape() == 1); });

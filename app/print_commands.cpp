@@ -1,6 +1,10 @@
 #include "print_commands.h"
 
+#include "print_range_dialog.h"
+#include "system_info.h"
+
 #include "platform/message_helpers.h"
+#include "platform/modal_dialog.h"
 
 #include "designer/mc_designer.h"
 
@@ -12,6 +16,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+
+bool PreviewClipping(const PrintSettings& settings, std::uint16_t osVersionFlags, bool moreThanOneLabel,
+                     bool holdsBarcodeOrMetafile)
+{
+    if (!settings.ClippingEnabled || (!settings.ClippingInner && !settings.ClippingOuter))
+        return false;
+    constexpr std::uint16_t windows2000 = 1u << 6;
+    return (osVersionFlags & windows2000) || !moreThanOneLabel || !holdsBarcodeOrMetafile;
+}
 
 PrintCommands::PrintCommands(TmcDesigner& designer, QMainWindow& window, std::function<QString()> designFileName)
     : QObject(&window), designer_(designer), window_(window), designFileName_(std::move(designFileName)),
@@ -57,12 +70,14 @@ std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
     preview.SetPaperSize(PaperSizeForCode(designer_.Design().SheetInfo.SheetCode));
     window->SheetCaption = SheetCaption(designer_);
     preview.SetOrientation(designer_.Landscape() == 1 ? mcLandscape : mcPortrait);
-    preview.ClipEnabled = Settings.ClippingEnabled;
     preview.ClipInner = Settings.ClippingInner;
     preview.ClipOuter = Settings.ClippingOuter;
-    // Neither the hole nor the shape to cut away: clipping has nothing to do.
-    if (!Settings.ClippingInner && !Settings.ClippingOuter)
-        preview.ClipEnabled = false;
+    const TmcDesign& design = designer_.Design();
+    bool barcodes = false;
+    for (int i = 0; i < design.ObjectCount(); ++i)
+        barcodes |= design.Object(i).ObjectType() == otBarcode;
+    preview.ClipEnabled = PreviewClipping(Settings, GetOSVersionFlags(),
+                                          design.PrintUnit != TPrintUnit::Labels || design.LabelCount > 1, barcodes);
     preview.PrintGuides = Settings.PrintCutLines;
     preview.Title = QStringLiteral("Kestrin Design File [") + QFileInfo(designFileName_()).fileName() +
                     QStringLiteral("]");
@@ -78,12 +93,23 @@ std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
 void PrintCommands::FilePreview()
 {
     if (std::unique_ptr<TfmPreview> window = CreatePreview())
-        window->exec();
+        RunModal(*window);
+}
+
+bool PrintCommands::FilePrintRange()
+{
+    TfmPrintRange dialog(designer_.Design().SheetInfo, designer_.Sheet().Picture(), DataOpen && DataOpen(), &window_);
+    dialog.SetChoice(PrintRangeChoice::From(designer_.Design(), Settings));
+    PrintRangeAccepted = RunModal(dialog) == QDialog::Accepted;
+    if (PrintRangeAccepted)
+        dialog.Choice().WriteTo(designer_.Design(), Settings);
+    return PrintRangeAccepted;
 }
 
 void PrintCommands::FilePrint()
 {
-    FilePreview();
+    if (FilePrintRange())
+        FilePreview();
 }
 
 void PrintCommands::PrintSetup()

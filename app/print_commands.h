@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -14,9 +15,15 @@ class QMainWindow;
 class QPrinter;
 class TmcDesigner;
 
-// The print commands of the file menu: print preview, print and printer
-// set-up. Both preview and print open the preview window; printing is done
-// from there.
+// Whether the preview clips the labels: not when the settings say so or
+// neither clipping applies, and not on systems other than the one that
+// clipped them well when a run of more than one label holds a 1-D barcode
+// or a metafile picture (such a run printed them wrongly clipped).
+bool PreviewClipping(const PrintSettings& settings, std::uint16_t osVersionFlags, bool moreThanOneLabel,
+                     bool holdsBarcodeOrMetafile);
+
+// The print commands of the file menu: print range, print preview, print and
+// printer set-up. The preview window is where printing is done.
 class PrintCommands : public QObject {
     Q_OBJECT
 public:
@@ -40,11 +47,19 @@ public:
     // none when generation refused (the error box has said why).
     std::unique_ptr<TfmPreview> CreatePreview();
 
+    // Asks what the run covers and where it starts; on OK writes it to the
+    // design and the print settings. True when OK was chosen.
+    bool FilePrintRange();
     void FilePreview();
-    // The print range choice comes first once it exists; until then the
-    // whole run goes to the preview, where it is printed.
+    // The print range first; the preview (where printing is done) only
+    // after its OK.
     void FilePrint();
     void PrintSetup();
+
+    // Whether the data unit can be chosen (the member table is open).
+    std::function<bool()> DataOpen;
+    // The last print range ended with OK.
+    bool PrintRangeAccepted = false;
 
     // Where generation errors go; tests replace it.
     std::function<void(const QString& caption, const QString& text)> ShowError;

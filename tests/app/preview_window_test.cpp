@@ -1,9 +1,11 @@
 #include "tests/qt_printers.h"
+#include "tests/support/scripted_modals.h"
 
 #include "app/preview_window.h"
 #include "app/print_commands.h"
 #include "app/sample_sheet.h"
 #include "designer/mc_designer.h"
+#include "designer/pv_sheet.h"
 #include "drawing/mc_label.h"
 #include "drawing/mc_preview.h"
 
@@ -67,6 +69,37 @@ protected:
     PrintSettings settings;
     TfmPreview window{designer, settings};
 };
+
+// Whether the preview clips, as one table: the settings first, then the
+// rule for runs of more than one label holding a 1-D barcode or a metafile
+// picture, which only the Windows 2000 flag (bit 6) escapes.
+TEST(PrintCommandsTest, ClippingRule)
+{
+    struct Case {
+        bool enabled, inner, outer;
+        std::uint16_t flags;
+        bool moreThanOne, barcode;
+        bool clips;
+    };
+    const std::uint16_t xp = 0x90, w2000 = 0x50;
+    const Case cases[] = {
+        {true, true, true, xp, false, false, true},
+        {false, true, true, xp, false, false, false},  // switched off
+        {true, false, false, xp, false, false, false},  // nothing to cut away
+        {true, true, false, xp, true, true, false},     // a barcode in a 10-label run
+        {true, true, true, xp, false, true, true},      // a one-label run
+        {true, true, true, w2000, true, true, true},
+        {true, true, true, xp, true, false, true},
+    };
+    for (const Case& c : cases) {
+        PrintSettings settings;
+        settings.ClippingEnabled = c.enabled;
+        settings.ClippingInner = c.inner;
+        settings.ClippingOuter = c.outer;
+        EXPECT_EQ(PreviewClipping(settings, c.flags, c.moreThanOne, c.barcode), c.clips)
+            << c.enabled << c.inner << c.outer << ' ' << c.flags << ' ' << c.moreThanOne << c.barcode;
+    }
+}
 
 TEST_F(PreviewWindowTest, IsSetUpAsStoredAndFitsThePage)
 {
@@ -457,6 +490,50 @@ TEST_F(PrintCommandsFixture, FirstPagePreviewStillPrintsEveryPageOnCtrlP)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->Preview().PageCount(), 3);
     EXPECT_EQ(pageCount(fileName), 3);
+}
+
+
+// The print command asks the range first: Cancel shows no preview, and a
+// start picked on the sheet drawing moves the first printed label there.
+TEST_F(PrintCommandsFixture, PrintingThroughTheRangeStartsWhereThePickedLabelIs)
+{
+    ScriptedModals modals;
+    modals.Scripts[QStringLiteral("fmPrintRange")] = [](QDialog& dialog) { dialog.reject(); };
+    commands.FilePrint();
+    EXPECT_EQ(modals.Shown, QStringList{"fmPrintRange"}) << "no preview after Cancel";
+    EXPECT_FALSE(commands.PrintRangeAccepted);
+    EXPECT_EQ(designer.Design().StartCol, 0);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const QImage plain = rasterise(printToPdf(QStringLiteral("plain.pdf")));
+    const QString fileName = folder.filePath(QStringLiteral("picked.pdf"));
+    modals.Scripts[QStringLiteral("fmPrintRange")] = [](QDialog& dialog) {
+        auto& sheet = *dialog.findChild<TmcPvSheet*>(QStringLiteral("PreviewSheet"));
+        const QRect box = PlacedLabelBox(sheet.SheetInfo(), PlaceSheet(sheet.SheetInfo(), sheet.size()), 1, 2);
+        QTest::mouseClick(&sheet, Qt::LeftButton, {}, box.center());
+        dialog.accept();
+    };
+    modals.Scripts[QStringLiteral("fmPreview")] = [this, fileName](QDialog& dialog) {
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(fileName);
+        auto& window = dynamic_cast<TfmPreview&>(dialog);
+        window.Preview().SetPrinter(&pdf);
+        window.PrintCmd();
+    };
+    commands.FilePrint();
+    EXPECT_TRUE(commands.PrintRangeAccepted);
+    EXPECT_EQ(designer.Design().StartCol, 1);
+    EXPECT_EQ(designer.Design().StartRow, 2);
+    const QImage picked = rasterise(fileName);
+    ASSERT_FALSE(picked.isNull());
+    // One label, now in the second column of the third row.
+    const TmcSheetInfo& sheet = designer.Design().SheetInfo;
+    const double pixelsPerMM = 96 / 25.4;
+    const QRect before = inked(plain);
+    const QRect after = inked(picked);
+    EXPECT_NEAR(after.left() - before.left(), (LabelCellWidth(sheet) + sheet.DistRows) * pixelsPerMM, 2);
+    EXPECT_NEAR(after.top() - before.top(), 2 * (LabelCellHeight(sheet) + sheet.DistCols) * pixelsPerMM, 2);
 }
 
 }  // namespace
