@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,7 @@ QSpinBox* spin(QWidget* parent, const char* name, int minimum, int maximum)
     auto* box = new QSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(minimum, maximum);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 30);
     return box;
 }
 
@@ -36,22 +38,23 @@ QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr)
     return shown;
 }
 
-// Three copies of a three-page run, collated (1 2 3, 1 2 3, ...) or not
-// (1 1 1, 2 2 2, ...).
+// Two copies of a three-page run in the order they come out: collated
+// (1 2 3 1 2 3) or not (1 1 2 2 3 3).
 QPixmap copiesPicture(bool collated)
 {
-    QPixmap picture(120, 40);
+    const int pages[2][6] = {{1, 1, 2, 2, 3, 3}, {1, 2, 3, 1, 2, 3}};
+    QPixmap picture(6 * 10, 16);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    for (int copy = 0; copy < 2; ++copy) {
-        for (int page = 0; page < 3; ++page) {
-            const QRect sheet(copy * 60 + page * 8, 12 - page * 4, 24, 28);
-            painter.setBrush(Qt::white);
-            painter.setPen(Qt::black);
-            painter.drawRect(sheet);
-            const int number = collated ? 3 - page : 2 - copy + 1;
-            painter.drawText(sheet, Qt::AlignCenter, QString::number(collated ? number : (copy == 0 ? 1 : 2)));
-        }
+    QFont font = painter.font();
+    font.setPixelSize(8);
+    painter.setFont(font);
+    painter.setBrush(Qt::white);
+    painter.setPen(Qt::black);
+    for (int i = 0; i < 6; ++i) {
+        const QRect sheet(i * 10, 1, 9, 13);
+        painter.drawRect(sheet);
+        painter.drawText(sheet, Qt::AlignCenter, QString::number(pages[collated ? 1 : 0][i]));
     }
     return picture;
 }
@@ -190,6 +193,8 @@ void TfmPrintRange::buildLayout()
     image2_ = label(panel2_, QString(), "Image2");
     image2_->setPixmap(copiesPicture(false));
     image1_->hide();
+    for (QLabel* image : {image1_, image2_})
+        image->setFixedSize(image->pixmap().size());
     // The two illustrations share one place.
     auto* images = new QGridLayout;
     images->addWidget(image1_, 0, 0);
@@ -204,8 +209,10 @@ void TfmPrintRange::buildLayout()
     data->addWidget(lbMultiple_, 5, 0, Qt::AlignRight);
     data->addWidget(seMultiple_, 5, 1);
     data->addWidget(cbMultiEach_, 6, 0, 1, 2);
-    data->addLayout(images, 5, 2, 2, 1);
+    data->addLayout(images, 5, 2, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    data->setColumnStretch(2, 1);
     units->addWidget(panel2_, 3, 0, 1, 4);
+    units->setColumnStretch(3, 1);
     units->setRowStretch(4, 1);
 
     auto* groupBox2 = new QGroupBox(QStringLiteral("시작위치"), this);
@@ -215,9 +222,11 @@ void TfmPrintRange::buildLayout()
     seRow_->setToolTip(QStringLiteral("행"));
     seCol_ = spin(groupBox2, "seCol", 1, 100);
     seCol_->setToolTip(QStringLiteral("열"));
+    for (QSpinBox* box : {seRow_, seCol_})
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("100")) + 30);
     // Picked by the arrows or on the drawing, never typed.
     for (QSpinBox* box : {seRow_, seCol_})
-        box->setReadOnly(false), box->setKeyboardTracking(false);
+        box->findChild<QLineEdit*>()->setReadOnly(true);
     start->addWidget(label(groupBox2, QStringLiteral("행:")), 0, 0);
     start->addWidget(seRow_, 0, 1);
     start->addWidget(label(groupBox2, QStringLiteral("열:")), 0, 2);
@@ -245,8 +254,10 @@ void TfmPrintRange::buildLayout()
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* top = new QHBoxLayout;
+    top->setSpacing(6);
     top->addWidget(groupBox1_, 1);
     top->addWidget(groupBox2);
+    groupBox2->setFixedWidth(previewSheet_->width() + 24);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(cbSinglePage_);
     bottom->addWidget(cbLabelLayout_);
