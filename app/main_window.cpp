@@ -131,6 +131,7 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     printing_->Settings.ClippingInner = Settings.ClippingInner;
     printing_->Settings.ClippingOuter = Settings.ClippingOuter;
     printing_->Settings.ImagePrintMode = Settings.ImagePrintMode;
+    printing_->DocumentsFolder = environment.PersonalFolder;
 
     CreateMenus();
     CreateToolbars();

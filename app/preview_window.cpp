@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,16 +18,18 @@
 
 namespace {
 
-// A picture laid over a page button while that direction has no page: the
-// button stays where it is and the user sees at once that it leads nowhere.
+constexpr int indicatorWidth = 14;
+
+// A small arrow at the outer edge of a page button, shown while that
+// direction has no page: the caption stays readable beside it.
 QLabel* makeIndicator(QToolButton* button, const QString& name, const QString& arrow)
 {
     auto* indicator = new QLabel(arrow, button);
     indicator->setObjectName(name);
     indicator->setAlignment(Qt::AlignCenter);
     indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
-    indicator->setStyleSheet(QStringLiteral("QLabel { background: rgba(192, 192, 192, 160); color: gray; }"));
-    indicator->setGeometry(button->rect());
+    indicator->setStyleSheet(QStringLiteral("QLabel { color: gray; }"));
+    button->setMinimumWidth(button->sizeHint().width() + 2 * indicatorWidth);
     return indicator;
 }
 
@@ -207,7 +210,10 @@ QString TfmPreview::StatusText() const
 
 QString TfmPreview::PrinterNameText() const
 {
-    return preview_->Printer().printerName();
+    const QPrinter& printer = preview_->Printer();
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return QStringLiteral("PDF 파일: ") + QFileInfo(printer.outputFileName()).fileName();
+    return printer.printerName().isEmpty() ? QStringLiteral("(프린터 없음)") : printer.printerName();
 }
 
 void TfmPreview::updateStatus()
@@ -258,9 +264,9 @@ bool TfmPreview::eventFilter(QObject* watched, QEvent* event)
         if (watched == preview_ && btnZToFit_->isChecked())
             preview_->ZoomToFit();
         else if (watched == btnPrevPage_)
-            imgPre_->setGeometry(btnPrevPage_->rect());
+            imgPre_->setGeometry(2, 0, indicatorWidth, btnPrevPage_->height());
         else if (watched == btnNextPage_)
-            imgNext_->setGeometry(btnNextPage_->rect());
+            imgNext_->setGeometry(btnNextPage_->width() - indicatorWidth - 2, 0, indicatorWidth, btnNextPage_->height());
         else if (watched == btnPrint_)
             placePrintKey();
     }

@@ -13,8 +13,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 
 bool PreviewClipping(const PrintSettings& settings, std::uint16_t osVersionFlags, bool moreThanOneLabel,
@@ -63,8 +65,41 @@ QString PrintCommands::SheetCaption(const TmcDesigner& designer)
            (designer.Landscape() == 1 ? QStringLiteral("가로용지") : QStringLiteral("세로용지"));
 }
 
+QString PrintCommands::SuggestedPdfName() const
+{
+    const QString design = QFileInfo(designFileName_()).completeBaseName();
+    const QString folder = DocumentsFolder.isEmpty() ? QDir::homePath() : DocumentsFolder;
+    return QDir(folder).filePath((design.isEmpty() ? QStringLiteral("label") : design) + QStringLiteral(".pdf"));
+}
+
+void PrintCommands::PreparePrinter()
+{
+    const QPrinter::PrinterState state = printer_->printerState();
+    if (state == QPrinter::Active || state == QPrinter::Error || state == QPrinter::Aborted) {
+        auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        fresh->setOutputFormat(printer_->outputFormat());
+        if (printer_->outputFormat() == QPrinter::NativeFormat)
+            fresh->setPrinterName(printer_->printerName());
+        fresh->setOutputFileName(printer_->outputFileName());
+        fresh->setPageLayout(printer_->pageLayout());
+        printer_ = std::move(fresh);
+    }
+    if (printer_->outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty())
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+    // The print dialog names a PDF after the document; the job title (set
+    // when a job starts) would make that "Kestrin Design File [a.pdf".
+    printer_->setDocName(QFileInfo(SuggestedPdfName()).completeBaseName());
+    // A name the user chose stays; the suggestion follows the design.
+    if (printer_->outputFormat() == QPrinter::PdfFormat &&
+        (printer_->outputFileName().isEmpty() || printer_->outputFileName() == suggestedPdf_)) {
+        suggestedPdf_ = SuggestedPdfName();
+        printer_->setOutputFileName(suggestedPdf_);
+    }
+}
+
 std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
 {
+    PreparePrinter();
     auto window = std::make_unique<TfmPreview>(designer_, Settings, &window_, printer_.get());
     TmcPreview& preview = window->Preview();
     preview.SetPaperSize(PaperSizeForCode(designer_.Design().SheetInfo.SheetCode));
@@ -114,6 +149,7 @@ void PrintCommands::FilePrint()
 
 void PrintCommands::PrintSetup()
 {
+    PreparePrinter();
     QPrintDialog dialog(printer_.get(), &window_);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     dialog.exec();

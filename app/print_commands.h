@@ -36,6 +36,15 @@ public:
 
     // The printer every job goes to; the set-up command chooses it.
     QPrinter& Printer() { return *printer_; }
+    // Makes the printer ready before a preview or the set-up dialog: a
+    // fresh one after a job that failed or was aborted (such a printer
+    // refuses every change), PDF output where the system has no printer,
+    // and a PDF file named after the design in the documents folder.
+    void PreparePrinter();
+    // The PDF a job of the open design writes by default.
+    QString SuggestedPdfName() const;
+    // Where suggested PDF files go.
+    QString DocumentsFolder;
 
     // The preview paper for a sheet's paper code; codes without a paper of
     // their own print on A4.
@@ -69,4 +78,6 @@ private:
     QMainWindow& window_;
     std::function<QString()> designFileName_;
     std::unique_ptr<QPrinter> printer_;
+    // The PDF name last suggested, replaced when the design changes.
+    QString suggestedPdf_;
 };

@@ -465,10 +465,14 @@ void TmcPreview::ZoomToWidth()
 
 void TmcPreview::ZoomToFit()
 {
-    if (pageHeight_.Value <= 0)
+    if (pageHeight_.Value <= 0 || pageWidth_.Value <= 0)
         return;
-    const long double page = pageHeight_.Inch() * screenResolution();
-    SetZoom(static_cast<int>((height() - imageFrame) / page * 100));
+    // The page's height fits the view; a page that would then be wider than
+    // the view (a landscape sheet) fits its width instead, so that the whole
+    // page shows either way.
+    const long double high = pageHeight_.Inch() * screenResolution();
+    const long double wide = pageWidth_.Inch() * screenResolution();
+    SetZoom(static_cast<int>(std::min((height() - imageFrame) / high, (width() - imageFrame) / wide) * 100));
 }
 
 void TmcPreview::GotoPage(int number)
@@ -775,7 +779,7 @@ void TmcPreview::runJob(PrintJob& job, int from, int to)
     preparePrinter(job.printer);
     printingState_ = 2;
     if (!job.painter.begin(&job.printer))
-        throw TmcPrintError("The printer could not start the print job.");
+        throw TmcPrintError("프린터가 인쇄 작업을 시작할 수 없습니다. 프린터 설정을 확인하세요.");
     job.resolution = DeviceResolution(job.printer);
     job.offset = platform::PrinterOffset(job.printer);
 
@@ -785,7 +789,7 @@ void TmcPreview::runJob(PrintJob& job, int from, int to)
     for (int copy = 1; copy <= copies; ++copy) {
         for (int number = from; number <= to; ++number) {
             if (sheet > 0 && !job.printer.newPage())
-                throw TmcPrintError("The printer could not start a new page.");
+                throw TmcPrintError("프린터가 새 페이지를 시작할 수 없습니다.");
             printToPrinter(job, *pages_[static_cast<std::size_t>(number - 1)]);
             ++sheet;
             if (const auto progress = OnPrintProgress) {
@@ -802,7 +806,7 @@ void TmcPreview::runJob(PrintJob& job, int from, int to)
         }
     }
     if (!job.painter.end())
-        throw TmcPrintError("The printer could not finish the print job.");
+        throw TmcPrintError("프린터가 인쇄 작업을 마칠 수 없습니다.");
 }
 
 void TmcPreview::printToPrinter(PrintJob& job, const TmcPage& page)

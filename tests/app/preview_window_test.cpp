@@ -136,7 +136,9 @@ TEST_F(PreviewWindowTest, IsSetUpAsStoredAndFitsThePage)
         EXPECT_EQ(button.isCheckable(), b.checkable) << b.name;
         EXPECT_EQ(button.isChecked(), b.checked) << b.name;
     }
-    EXPECT_EQ(child<QLabel>(window, "pnDspPrt").text(), preview.Printer().printerName());
+    // The printer, or the PDF file where the system has none: never an empty box.
+    EXPECT_EQ(child<QLabel>(window, "pnDspPrt").text(), window.PrinterNameText());
+    EXPECT_FALSE(window.PrinterNameText().isEmpty());
     EXPECT_EQ(child<QAction>(window, "acPrint").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 
     // Shown, the page is fitted to the preview's height.
@@ -534,6 +536,45 @@ TEST_F(PrintCommandsFixture, PrintingThroughTheRangeStartsWhereThePickedLabelIs)
     const QRect after = inked(picked);
     EXPECT_NEAR(after.left() - before.left(), (LabelCellWidth(sheet) + sheet.DistRows) * pixelsPerMM, 2);
     EXPECT_NEAR(after.top() - before.top(), 2 * (LabelCellHeight(sheet) + sheet.DistCols) * pixelsPerMM, 2);
+}
+
+
+// A job that cannot start leaves the shared printer usable: the same run
+// then prints into a PDF. Where the system has no printer, jobs go to a PDF
+// named after the design in the documents folder.
+TEST_F(PrintCommandsFixture, AFailedJobLeavesThePrinterUsableForAPdf)
+{
+    commands.DocumentsFolder = folder.path();
+    {
+        std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+        ASSERT_NE(window, nullptr);
+        // A printer that cannot start a job, as on a machine without one.
+        commands.Printer().setOutputFileName(QString());
+        commands.Printer().setOutputFormat(QPrinter::NativeFormat);
+        commands.Printer().setPrinterName(QStringLiteral("no such printer"));
+        window->show();
+        EXPECT_THROW(window->PrintCmd(), std::exception);
+    }
+    commands.Printer().setOutputFormat(QPrinter::PdfFormat);
+    const QString good = folder.filePath(QStringLiteral("good.pdf"));
+    commands.PreparePrinter();
+    commands.Printer().setOutputFileName(good);
+    {
+        std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+        ASSERT_NE(window, nullptr);
+        window->show();
+        window->PrintCmd();
+    }
+    EXPECT_EQ(pageCount(good), 1);
+
+    // The suggestion follows the design, not the job title.
+    commands.Printer().setOutputFileName(QString());
+    commands.PreparePrinter();
+    EXPECT_EQ(commands.Printer().outputFileName(), folder.filePath(QStringLiteral("주소 라벨.pdf")));
+    EXPECT_EQ(commands.Printer().docName(), QStringLiteral("주소 라벨"));
+    designFileName = folder.filePath(QStringLiteral("mycard.dgn"));
+    commands.PreparePrinter();
+    EXPECT_EQ(commands.Printer().outputFileName(), folder.filePath(QStringLiteral("mycard.pdf")));
 }
 
 }  // namespace

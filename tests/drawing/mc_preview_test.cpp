@@ -523,12 +523,21 @@ TEST_F(PreviewTest, ZoomsInStepsAndToTheControl)
     EXPECT_EQ(preview.PageImage().size(), QSize(397 + 43, 561 + 43));
 
     // 500 x 700: (500 - 40) / 793.7 = 57.96 % less 5 for the scroll bar;
-    // (700 - 40) / 1122.5 = 58.8 %.
+    // (700 - 40) / 1122.5 = 58.8 % fits the height but not the width, so
+    // the whole page takes 57 %.
     preview.resize(500, 700);
     preview.ZoomToWidth();
     EXPECT_EQ(preview.Zoom(), 52);
     preview.ZoomToFit();
-    EXPECT_EQ(preview.Zoom(), 58);
+    EXPECT_EQ(preview.Zoom(), 57);
+    preview.resize(500, 800);
+    preview.ZoomToFit();
+    EXPECT_EQ(preview.Zoom(), 57) << "a tall view: the width decides";
+    // A landscape page fits its width in a view of the usual proportions.
+    preview.SetOrientation(mcLandscape);
+    preview.resize(800, 600);
+    preview.ZoomToFit();
+    EXPECT_EQ(preview.Zoom(), static_cast<int>((800 - 40) / 1122.52L * 100));
 }
 
 TEST(PreviewView, CentresASmallPageAndKeepsTheShareOfALargeOneScrolled)
