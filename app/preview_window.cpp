@@ -108,7 +108,7 @@ TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* 
     tools->addWidget(btnZToFit_);
     tools->addWidget(findChild<QToolButton*>(QStringLiteral("btnZMinus")));
     tools->addWidget(findChild<QToolButton*>(QStringLiteral("btnZPlus")));
-    tools->addSpacing(12);
+    tools->addSpacing(4);
 
     btnPrevPage_ = addButton(QStringLiteral("btnPrevPage"), QStringLiteral("이 전"));
     btnNextPage_ = addButton(QStringLiteral("btnNextPage"), QStringLiteral("다 음"));
@@ -120,7 +120,7 @@ TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* 
     btnNextPage_->installEventFilter(this);
     tools->addWidget(btnPrevPage_);
     tools->addWidget(btnNextPage_);
-    tools->addSpacing(12);
+    tools->addSpacing(4);
 
     auto* setup = addButton(QStringLiteral("SpeedButton6"), QStringLiteral("프린터설정"));
     connect(setup, &QToolButton::clicked, this, &TfmPreview::PrintSetupCmd);
@@ -129,9 +129,12 @@ TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* 
     pnDspPrt_->setObjectName(QStringLiteral("pnDspPrt"));
     pnDspPrt_->setFrameShape(QFrame::Panel);
     pnDspPrt_->setFrameShadow(QFrame::Sunken);
-    pnDspPrt_->setMinimumWidth(160);
+    // It takes the room the buttons leave; a long name is cut with "...".
+    pnDspPrt_->setMinimumWidth(60);
+    pnDspPrt_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    pnDspPrt_->installEventFilter(this);
     tools->addWidget(pnDspPrt_);
-    tools->addSpacing(12);
+    tools->addSpacing(4);
 
     btnPrnLine_ = addButton(QStringLiteral("btnPrnLine"), QStringLiteral("칼선 인쇄  "));
     btnPrnLine_->setCheckable(true);
@@ -182,7 +185,7 @@ TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* 
     btnPrnLine_->setChecked(settings_.PrintCutLines);
     preview_->PrintGuides = settings_.PrintCutLines;
     preview_->SetImagePrintMode(settings_.ImagePrintMode);
-    pnDspPrt_->setText(PrinterNameText());
+    showPrinterName();
     preview_->ZoomToFit();
 }
 
@@ -195,7 +198,7 @@ QToolButton* TfmPreview::addButton(const QString& name, const QString& caption)
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setAutoRaise(true);
-    button->setMinimumSize(56, 28);
+    button->setMinimumHeight(28);
     return button;
 }
 
@@ -214,6 +217,13 @@ QString TfmPreview::PrinterNameText() const
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return QStringLiteral("PDF 파일: ") + QFileInfo(printer.outputFileName()).fileName();
     return printer.printerName().isEmpty() ? QStringLiteral("(프린터 없음)") : printer.printerName();
+}
+
+void TfmPreview::showPrinterName()
+{
+    const QString name = PrinterNameText();
+    pnDspPrt_->setToolTip(name);
+    pnDspPrt_->setText(pnDspPrt_->fontMetrics().elidedText(name, Qt::ElideMiddle, std::max(0, pnDspPrt_->width() - 8)));
 }
 
 void TfmPreview::updateStatus()
@@ -269,6 +279,8 @@ bool TfmPreview::eventFilter(QObject* watched, QEvent* event)
             imgNext_->setGeometry(btnNextPage_->width() - indicatorWidth - 2, 0, indicatorWidth, btnNextPage_->height());
         else if (watched == btnPrint_)
             placePrintKey();
+        else if (watched == pnDspPrt_)
+            showPrinterName();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -330,7 +342,7 @@ void TfmPreview::PrintSetupCmd()
     QPrintDialog dialog(&preview_->Printer(), this);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     if (dialog.exec() == QDialog::Accepted)
-        pnDspPrt_->setText(PrinterNameText());
+        showPrinterName();
 }
 
 void TfmPreview::PrintCmd()

@@ -69,6 +69,8 @@ private:
     void updateStatus();
     void updateNavigation();
     void placePrintKey();
+    // The printer panel's text, shortened to the panel's width.
+    void showPrinterName();
 
     TmcDesigner& designer_;
     PrintSettings& settings_;
