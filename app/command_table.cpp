@@ -32,6 +32,8 @@ const std::vector<CommandSpec>& MainCommandTable()
         {"FilePreviewCmd", "인쇄 미리 보기(&V)", 0, "미리보기", G::File},
         {"FilePrintCmd", "인쇄(&P)...", 0, "", G::File, false, "Ctrl+P"},
         {"mnPrintSetup", "프린터 설정...", 0, "", G::File},
+        {"N99", "프린터 여백 조정...", 0, "", G::File},
+        {"N114", "환경 설정...", 0, "", G::File},
         {"mnClipArtDir", "클립아트 경로 설정...", 0, "", G::File},
         {"mnDefaultReg", "환경 설정 초기화", 0, "", G::File},
         {"FileExitCmd", "끝내기(&X)", 0, "", G::File, false, "Alt+X"},
@@ -129,6 +131,19 @@ const std::vector<CommandSpec>& MainCommandTable()
         {"DataRandomCmd", "데이터 검색(&S)...", 0, "임의 데이터", G::Data},
         {"mnModifyDB", "자료구조 변경...", 0, "", G::Data},
         {"N83", "자료파일 압축 및 복구...", 0, "", G::Data},
+
+        {"mnHelpContent", "도움말 항목", 0, "", G::Help},
+        {"mnHelpIndex", "도움말 인덱스", 0, "", G::Help},
+        {"mnRemoteHelp", "1:1원격 고객지원", 0, "", G::Help},
+        {"Kestrin1", "Kestrin 홈페이지", 0, "", G::Help},
+        {"N110", "미로게임 만들기...", 0, "", G::Help},
+        {"HelpAboutItem", "Kestrin Quill Mark 6 정보...", 0, "Show program information", G::Help},
+        {"btnMsg", "메신저", 0, "", G::Help},
+
+        {"N124", "편집(&E)...", 0, "이미지 편집", G::Edit},
+        {"N125", "파일로 저장(&S)...", 0, "", G::Edit},
+        {"mnImageEdit", "이미지 편집...", 0, "", G::Edit},
+        {"N116", "이미지 파일로 저장...", 0, "", G::Edit},
     };
     return table;
 }

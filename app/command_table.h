@@ -7,7 +7,7 @@ class QAction;
 class QWidget;
 
 // Which part of the window a command belongs to.
-enum class CommandGroup { File, Edit, View, Draw, Format, Data };
+enum class CommandGroup { File, Edit, View, Draw, Format, Data, Help };
 
 // One command of the main window. The same action shows in every menu, tool
 // bar and pop-up that lists it.

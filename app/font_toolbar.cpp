@@ -68,7 +68,7 @@ FontToolbar::FontToolbar(QWidget& commands, QWidget* parent)
     for (const char* name : {"btFontBold", "btFontItalic", "btFontUnderLine", "-", "AlignmentLeftCmd",
                              "AlignmentCenterCmd", "AlignmentRightCmd", "-", "AlignTopCmd", "AlignCenterCmd",
                              "AlignBottomCmd", "-", "RowDistUpCmd", "RowDistDownCmd", "-",
-                             "FontColorCmd", "BrushColorCmd", "PenColorCmd"}) {
+                             "FontColorCmd", "BrushColorCmd", "PenColorCmd", "btnMsg"}) {
         if (name[0] == '-') {
             addSeparator();
             continue;
@@ -83,6 +83,8 @@ FontToolbar::FontToolbar(QWidget& commands, QWidget* parent)
             paintSwatch(*action);
         }
     }
+    // The messaging button is there but never shown.
+    command(commands_, "btnMsg")->setVisible(false);
     // The style buttons show their letter in their own style.
     const auto styled = [this](const char* name, void (QFont::*set)(bool)) {
         if (QWidget* button = widgetForAction(command(commands_, name))) {

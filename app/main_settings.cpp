@@ -104,6 +104,8 @@ MainSettings MainSettings::FromValues(const QVariantMap& v)
     s.AddressPathSetting = text("DefaultAddressPath");
     s.DataPathSetting = text("DefaultDataPath");
     s.DesignPathSetting = text("DefaultDesignPath");
+    s.HomePageAddress = text("HomePageAddress");
+    s.MessengerAccessCode = text("MessengerAccessCode");
     return s;
 }
 

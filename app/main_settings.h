@@ -52,6 +52,8 @@ struct MainSettings {
     int MsgInformInterval = 1;
     double MsgInformLastDate = 0;
     QString AddressPathSetting, DataPathSetting, DesignPathSetting;
+    QString HomePageAddress;
+    QString MessengerAccessCode;
 
     static MainSettings FromValues(const QVariantMap& values);
 

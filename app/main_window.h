@@ -8,16 +8,20 @@
 #include "main_settings.h"
 
 #include "shell/edition_profile.h"
+#include "shell/htm_help.h"
 #include "shell/recent_files.h"
 #include "shell/working_folders.h"
 
 #include "designer/mc_designer.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class DesignerHost;
 class FontToolbar;
@@ -72,6 +76,23 @@ struct DesignerOperations {
     std::function<void(int tag)> RotateImages;
 };
 
+// Windows of other work that the main window's commands open; a command
+// whose window is not connected does nothing.
+struct ServiceWindows {
+    std::function<void()> PrinterOffsets;
+    std::function<void()> Preferences;
+    std::function<void()> RemoteHelp;
+    std::function<void()> MazeMaker;
+    std::function<void()> About;
+    // The messaging notice with the stored interval checked: the interval
+    // chosen on OK (1, 7 or 30), nothing otherwise.
+    std::function<std::optional<int>(int interval)> MessengerNotice;
+    // The image editor on the first selected picture, starting with a
+    // command (0: none), and saving that picture as a file.
+    std::function<void(int command)> EditImage;
+    std::function<void()> SaveImage;
+};
+
 // QuillMark's main window: its canvas, the working folders and settings it
 // fixes when it is created, its commands, and what it writes back when it
 // closes.
@@ -91,6 +112,11 @@ public:
     // The format commands on the canvas's selection.
     FormatCommands Format{Designer};
     DesignerOperations Operations;
+    ServiceWindows Windows;
+    // The help file, found in the help folder.
+    THtmHelp HtmHelp;
+    // Today, for the messaging notice; tests set it.
+    std::function<QDate()> Today = [] { return QDate::currentDate(); };
     // False while the window follows a tool change the canvas reported, so
     // that only the marks move.
     bool ApplyToolToCanvas = true;
@@ -137,6 +163,10 @@ public:
     // canvas reported the change, sets it on the canvas.
     void DrawToolSelected(QAction& tool);
     FontToolbar& FontBar() const { return *fontBar_; }
+    // The hidden messaging button: the notice when it is due, then the
+    // client.
+    void btnMsgClick();
+
     // The status line's three panels: hint or sheet line, record counter,
     // pointer position.
     QString StatusText(int panel) const;
@@ -186,6 +216,8 @@ private:
     // edit mode when it is not.
     bool CheckClipArtFolder();
     void RefreshObjectPopup();
+    void RefreshImageMenu();
+    void ConnectServiceCommands();
     void UpdateToolEnabling();
     void UpdateDesignActions(const DesignActionState& state);
     void UpdateRecentMenu();

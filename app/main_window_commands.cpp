@@ -194,6 +194,7 @@ void TfmMain::ConnectCommands()
     on("btMultiple", [this](bool down) { Designer.SingleDrawMode = !down; });
 
     ConnectFormatCommands();
+    ConnectServiceCommands();
 
     // Data.
     DataCommands& data = *data_;
@@ -514,7 +515,9 @@ void TfmMain::RefreshObjectPopup()
     Command(QStringLiteral("EditPropertyCmd"))->setText(prefix + QStringLiteral("등록정보(&G)..."));
     const bool textItem = f && f->ObjectType() == otLabel;
     Command(QStringLiteral("U1"))->setVisible(textItem);
-    findChild<QAction*>(QStringLiteral("PMObjectTextSeparator"))->setVisible(textItem);
+    RefreshImageMenu();
+    findChild<QAction*>(QStringLiteral("PMObjectTextSeparator"))
+        ->setVisible(textItem || Command(QStringLiteral("mnImageEdit"))->isVisible());
     Command(QStringLiteral("N117"))->setVisible(!selection.empty());
     Command(QStringLiteral("N118"))->setVisible(!selection.empty());
 }

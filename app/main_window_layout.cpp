@@ -35,7 +35,7 @@ const std::pair<const char*, const char*> toolTexts[] = {
     {"DataPrevCmd", "◀"}, {"DataNextCmd", "▶"}, {"DataLastCmd", "▶|"}, {"btFontBold", "B"},
     {"btFontItalic", "I"}, {"btFontUnderLine", "U"}, {"AlignmentLeftCmd", "왼쪽"}, {"AlignmentCenterCmd", "가운데"},
     {"AlignmentRightCmd", "오른쪽"}, {"AlignTopCmd", "위"}, {"AlignCenterCmd", "중간"}, {"AlignBottomCmd", "아래"},
-    {"RowDistUpCmd", "줄간격+"}, {"RowDistDownCmd", "줄간격-"},
+    {"RowDistUpCmd", "줄간격+"}, {"RowDistDownCmd", "줄간격-"}, {"mnHelpContent", "도움말"},
 };
 
 }  // namespace
@@ -54,8 +54,8 @@ void TfmMain::CreateMenus()
     recentMenu_ = addSubmenu(*file, QStringLiteral("최근 작업 파일"), "mnMRUDesign");
     AddCommands(*file, *this, {"mnFileClose", "-", "FileSaveCmd", "FileSaveAsCmd", "-", "EditFileToClip",
                                "EditClipToFile", "-", "FileNewWorkCmd", "-", "mnLandscape", "-", "FilePrintRangeCmd", "FilePreviewCmd",
-                               "FilePrintCmd", "mnPrintSetup", "-", "mnClipArtDir", "mnDefaultReg", "-",
-                               "FileExitCmd"});
+                               "FilePrintCmd", "mnPrintSetup", "N99", "-", "N114", "mnClipArtDir", "mnDefaultReg",
+                               "-", "FileExitCmd"});
 
     QMenu* edit = topMenu(QStringLiteral("편집(&E)"), "mnEdit");
     AddCommands(*edit, *this, {"EditUndoCmd", "-", "EditCutCmd", "EditCopyCmd", "EditPasteCmd", "EditDeleteCmd", "-",
@@ -98,6 +98,15 @@ void TfmMain::CreateMenus()
     recentAddressMenu_ = addSubmenu(*data, QStringLiteral("최근 주소록 파일"), "mnMRUAddress");
     AddCommands(*data, *this, {"-", "N40", "N42", "N136", "-", "DataFirstCmd", "DataPrevCmd", "DataNextCmd",
                                "DataLastCmd", "DataRandomCmd", "-", "mnModifyDB", "N83"});
+    QMenu* image = topMenu(QStringLiteral("이미지(&M)"), "N123");
+    AddCommands(*image, *this, {"N124", "N125"});
+    connect(image, &QMenu::aboutToShow, this, &TfmMain::RefreshImageMenu);
+
+    QMenu* help = topMenu(QStringLiteral("도움말(&H)"), "mnHelp");
+    AddCommands(*help, *this, {"mnHelpContent", "mnHelpIndex", "-", "mnRemoteHelp", "Kestrin1", "-", "N110", "-",
+                               "HelpAboutItem"});
+    Command(QStringLiteral("mnHelpIndex"))->setVisible(false);
+
     // The print range is asked by the print command; its own item is hidden.
     Command(QStringLiteral("FilePrintRangeCmd"))->setVisible(false);
     // Opening the file menu shows the orientation.
@@ -114,9 +123,12 @@ void TfmMain::CreateToolbars()
     AddCommands(*basicBar_, *this, {"FileNewCmd", "FileOpenCmd", "FileSaveCmd", "-", "FilePreviewCmd", "FilePrintCmd",
                                     "-", "EditCutCmd", "EditCopyCmd", "EditPasteCmd", "EditUndoCmd", "-",
                                     "ZoomMinusCmd", "ZoomRealCmd", "ZoomPlusCmd", "-", "RotateCWCmd", "RotateCCWCmd",
-                                    "-", "E2", "DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd"});
+                                    "-", "E2", "DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd", "-",
+                                    "mnHelpContent"});
     if (auto* button = qobject_cast<QToolButton*>(basicBar_->widgetForAction(Command(QStringLiteral("E2")))))
         button->setObjectName(QStringLiteral("tbCurrentData"));
+    if (auto* button = qobject_cast<QToolButton*>(basicBar_->widgetForAction(Command(QStringLiteral("mnHelpContent")))))
+        button->setObjectName(QStringLiteral("btHelpContent"));
 
     addToolBarBreak();
     fontBar_ = new FontToolbar(*this, this);
@@ -167,7 +179,7 @@ void TfmMain::CreatePopups()
                                     "BringToFrontCmd", "SendToBackCmd", "LockCmd"});
     QAction* textSeparator = pmObject_->addSeparator();
     textSeparator->setObjectName(QStringLiteral("PMObjectTextSeparator"));
-    AddCommands(*pmObject_, *this, {"U1", "-", "N117", "N118"});
+    AddCommands(*pmObject_, *this, {"U1", "mnImageEdit", "N116", "-", "N117", "N118"});
     withDataItems(*pmObject_);
     connect(pmObject_, &QMenu::aboutToShow, this, &TfmMain::RefreshObjectPopup);
     Designer.PopupDesigner = pmDesigner_;

@@ -56,6 +56,12 @@ std::vector<SettingSpec> QuillMarkSettings(const QString& executableFolder, cons
         text("DefaultAddressPath", kDefaultAddressPath),
         text("DefaultDataPath", kDefaultDataPath),
         text("DefaultDesignPath", kDefaultDesignPath),
+        // The maker's home page; no address was ever given, so the default
+        // is a placeholder an installation replaces.
+        text("HomePageAddress", QStringLiteral("https://www.kestrin.example/")),
+        // The messaging client's access code: a value of the installation,
+        // never compiled into a command and never shown.
+        text("MessengerAccessCode", QStringLiteral("Quorixa@1987")),
     };
 }
 

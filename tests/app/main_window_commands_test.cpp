@@ -68,7 +68,8 @@ TEST(MainCommandTable, EveryCommandIsOneActionShownWhereTheWindowListsIt)
     QStringList menus;
     for (QAction* menu : window->menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"파일(&F)", "편집(&E)", "보기(&V)", "삽입(&I)", "서식(&O)", "자료(&D)"}));
+    EXPECT_EQ(menus, (QStringList{"파일(&F)", "편집(&E)", "보기(&V)", "삽입(&I)", "서식(&O)", "자료(&D)", "이미지(&M)",
+                                  "도움말(&H)"}));
     for (const char* bar : {"BasicToolbar", "FontToolbar", "DrawingToolbar"})
         EXPECT_NE(window->findChild<QToolBar*>(bar), nullptr) << bar;
     for (const char* popup : {"PMDesigner", "PMObject", "PMOption", "PMZoom"})

@@ -22,13 +22,15 @@ TEST(Settings, TableKeepsTheReadingOrder)
     QStringList names;
     for (const SettingSpec& spec : Table())
         names << spec.Name;
-    EXPECT_EQ(names.size(), 42);
+    EXPECT_EQ(names.size(), 44);
     EXPECT_EQ(names.first(), "BaseDirectory");
     EXPECT_EQ(names.mid(1, 3), QStringList({"InstallBuild", "HomePath", "ShowBasicToolbar"}));
     EXPECT_EQ(names.indexOf("ActivePrinter"), 12);
     EXPECT_EQ(names.indexOf("ShowWizard"), 19);
     EXPECT_EQ(names.indexOf("MsgInformLastDate"), 38);
-    EXPECT_EQ(names.last(), "DefaultDesignPath");
+    EXPECT_EQ(names.indexOf("DefaultDesignPath"), 41);
+    // The installation's values for the home page and the messaging client.
+    EXPECT_EQ(names.mid(42), QStringList({"HomePageAddress", "MessengerAccessCode"}));
 }
 
 TEST(Settings, FreshKeyGetsEveryDefault)

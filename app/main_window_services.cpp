@@ -1,0 +1,85 @@
+#include "main_window.h"
+
+#include "messenger_client.h"
+
+#include "designer/groups.h"
+#include "drawing/mc_graphic.h"
+#include "platform/settings_key.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+// The main window's help and service commands: help, the windows of other
+// work, the picture commands and the messaging client.
+
+void TfmMain::ConnectServiceCommands()
+{
+    const auto window = [this](const char* name, std::function<void()> ServiceWindows::*member) {
+        onCommand(name, [this, member] {
+            if (Windows.*member)
+                (Windows.*member)();
+        });
+    };
+    window("N99", &ServiceWindows::PrinterOffsets);
+    window("N114", &ServiceWindows::Preferences);
+    window("mnRemoteHelp", &ServiceWindows::RemoteHelp);
+    window("N110", &ServiceWindows::MazeMaker);
+    window("HelpAboutItem", &ServiceWindows::About);
+    window("N125", &ServiceWindows::SaveImage);
+    window("N116", &ServiceWindows::SaveImage);
+    for (const char* name : {"N124", "mnImageEdit"}) {
+        onCommand(name, [this] {
+            if (Windows.EditImage)
+                Windows.EditImage(0);
+        });
+    }
+    onCommand("btnMsg", [this] { btnMsgClick(); });
+
+    // The help commands work only with the program's own help file.
+    const QString helpFile = Folders.Help + QStringLiteral("QuillMark.chm");
+    const bool helpThere = QFileInfo(helpFile).isFile();
+    if (helpThere)
+        HtmHelp.HelpFile = helpFile;
+    Command(QStringLiteral("mnHelpContent"))->setEnabled(helpThere);
+    Command(QStringLiteral("mnHelpIndex"))->setEnabled(helpThere);
+    onCommand("mnHelpContent", [this] { HtmHelp.ShowContents(); });
+    onCommand("mnHelpIndex", [this] { HtmHelp.ShowIndex(); });
+}
+
+void TfmMain::btnMsgClick()
+{
+    const QDate today = Today();
+    if (!MessengerNoticeDue(Settings.MsgInformInterval, Settings.MsgInformLastDate, today)) {
+        StartMessengerClient(Settings.MessengerAccessCode);
+        return;
+    }
+    const std::optional<int> interval =
+        Windows.MessengerNotice ? Windows.MessengerNotice(Settings.MsgInformInterval) : std::nullopt;
+    if (!interval)
+        return;
+    StartMessengerClient(Settings.MessengerAccessCode);
+    Settings.MsgInformInterval = *interval;
+    Settings.MsgInformLastDate = StoredDate(today);
+    platform::SettingsKey key(environment_.SettingsPath);
+    key.SetValue(QStringLiteral("MsgInformInterval"), Settings.MsgInformInterval);
+    key.SetValue(QStringLiteral("MsgInformLastDate"), Settings.MsgInformLastDate);
+    key.Flush();
+}
+
+void TfmMain::RefreshImageMenu()
+{
+    // One picture selected: it can be saved, and edited unless it is a GIF.
+    const SelectionSummary selection = SummarizeSelection(Designer.Selection());
+    const bool picture = selection.Count == 1 && selection.FirstIsObject &&
+                         (selection.Kind == otImage || selection.Kind == otClipArt);
+    const bool editable = picture && !(selection.Kind == otImage && selection.GifImage);
+    QAction* edit = Command(QStringLiteral("N124"));
+    edit->setEnabled(editable);
+    edit->setStatusTip(picture && !editable ? QStringLiteral("GIF이미지 편집은 라이센스 문제 때문에 지원하지 않습니다.")
+                                            : QStringLiteral("이미지 편집"));
+    Command(QStringLiteral("N125"))->setEnabled(picture);
+    // The object pop-up's picture items show for a single picture.
+    Command(QStringLiteral("mnImageEdit"))->setVisible(picture);
+    Command(QStringLiteral("mnImageEdit"))->setEnabled(editable);
+    Command(QStringLiteral("N116"))->setVisible(picture);
+}
