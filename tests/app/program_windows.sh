@@ -66,7 +66,7 @@ missing() {
   sleep 0.3
   import -window "$wid" "$shots/missing-catalogue.png"
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
-  xdotool key --window "$wid" Return
+  xdotool key Return
   status=0
   wait $pid || status=$?
   if [ $status -eq 0 ]; then
@@ -89,7 +89,7 @@ first_start() {
   sleep 0.5
   import -window "$wid" "$shots/select-sheet.png"
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
-  xdotool key --window "$wid" Return
+  xdotool key Return
   if ! main=$(find_window "Kestrin Quill Mark 6 [새 디자인.dgn]"); then
     echo "FAIL: QuillMark has no new design after OK"; cat "$shots/quillmark.log"
     kill $pid 2>/dev/null || true
