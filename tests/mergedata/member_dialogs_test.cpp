@@ -60,12 +60,14 @@ TEST(GroupNameDialogs, OkTakesOnlyANewName)
             EXPECT_EQ(!dialog->isVisible(), c.closes);
             EXPECT_EQ(dialog->result() == QDialog::Accepted, c.closes);
             EXPECT_EQ(dialog->MayClose, c.closes);
-            if (c.told)
+            if (c.told) {
                 EXPECT_TRUE(edit->text().isEmpty()) << "a refused name is emptied";
+            }
         }
         EXPECT_EQ(messages.Shown.size(), c.told ? 2u : 0u);
-        if (c.told)
+        if (c.told) {
             EXPECT_EQ(messages.Shown[0].Text, duplicate);
+        }
     }
 }
 
@@ -268,8 +270,7 @@ TEST_F(AddressMemberDialog, ContinuousInputStartsTheNextMember)
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->RadioButton42->isChecked());
     for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
-        if (edit->parent() != dialog->ComboBox41)
-            EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
+        EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
     }
     EXPECT_TRUE(dialog->Memo31->toPlainText().isEmpty());
     EXPECT_EQ(dialog->ComboBox41->currentText(), QStringLiteral("귀중"));
