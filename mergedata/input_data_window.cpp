@@ -166,7 +166,10 @@ TfmInputData::TfmInputData(TfmDM& dm, DataWindowSeams seams, QWidget* parent)
     dgGroup->horizontalHeader()->setStretchLastSection(true);
     dgGroup->setSelectionBehavior(QAbstractItemView::SelectRows);
     dgGroup->setSelectionMode(QAbstractItemView::SingleSelection);
+    dgGroup->verticalHeader()->hide();
     dgMember->setWordWrap(false);
+    // The row indicators keep room for the corner button that takes the sort off.
+    dgMember->verticalHeader()->setFixedWidth(16);
     for (QTableView* grid : {static_cast<QTableView*>(dgGroup), static_cast<QTableView*>(dgMember)})
         grid->installEventFilter(this);
     connect(dgMember, &MemberGrid::markPressed, this, &TfmInputData::MarkPressed);
@@ -207,7 +210,8 @@ TfmInputData::~TfmInputData()
 
 QAction* TfmInputData::AddCommand(const char* name, const QString& caption, void (TfmInputData::*command)())
 {
-    auto* action = new QAction(caption, this);
+    // "&" would mark a shortcut key in an action's text.
+    auto* action = new QAction(QString(caption).replace(u'&', QStringLiteral("&&")), this);
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, command);
     return action;

@@ -59,11 +59,10 @@ TfmAddMember2::TfmAddMember2(QAbstractItemModel& model, const QList<RecordField>
             mapper_->addMapping(editor, field.Column);
         editors_.append({new QLabel(field.Name), editor});
     }
-    LayOut();
-
     rbVertical->setObjectName(QStringLiteral("rbVertical"));
     rbVertical->setChecked(true);
     rbHorizontal->setObjectName(QStringLiteral("rbHorizontal"));
+    LayOut();
     connect(rbVertical, &QRadioButton::toggled, this, &TfmAddMember2::LayOut);
     btZipCode->setObjectName(QStringLiteral("btZipCode"));
     // The search is there to look a code up; nothing is taken over from it.

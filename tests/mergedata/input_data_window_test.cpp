@@ -147,6 +147,7 @@ TEST_F(DataWindow, OpensOnTheGroupWithItsMembers)
     EXPECT_EQ(members().FieldOf(0), QStringLiteral("선택"));
     EXPECT_EQ(members().data(members().index(0, 0), Qt::CheckStateRole), QVariant(Qt::Unchecked));
     EXPECT_EQ(window->StatusText(), QStringLiteral("현재레코드: 1 / 3"));
+    EXPECT_EQ(command("FindMemberCmd")->iconText(), QStringLiteral("조건검색 & 선택"));
     EXPECT_TRUE(window->cmbSync->isVisibleTo(window.get()));
     EXPECT_EQ(window->cmbSync->currentText(), QStringLiteral("집"));
     EXPECT_EQ(window->seFixedCols->value(), 1);

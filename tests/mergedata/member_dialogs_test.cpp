@@ -7,11 +7,13 @@
 #include "mergedata/find_select_dialog.h"
 #include "mergedata/group_merge_dialog.h"
 #include "mergedata/group_name_dialogs.h"
+#include "mergedata/record_member_dialog.h"
 #include "mergedata/select_progress_window.h"
 #include "shell/inter_link.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -165,6 +168,60 @@ TEST(ApplyGubunDialog, ANewDesignAtFirst)
     EXPECT_TRUE(dialog.rbNewDesign->isChecked());
     dialog.rbCurrentDesign->setChecked(true);
     EXPECT_FALSE(dialog.rbNewDesign->isChecked());
+}
+
+// The record view: an editor per field, laid out down or across, that
+// reaches the row only when posted.
+TEST(RecordMemberDialog, EditorsPostTheirRowOnly)
+{
+    QStandardItemModel model(2, 4);
+    model.setItem(1, 1, new QStandardItem(QStringLiteral("홍길동")));
+    model.setItem(1, 3, new QStandardItem(QStringLiteral("첫 줄")));
+    TfmAddMember2 dialog(model,
+                         {{QStringLiteral("이름"), 1, DataFieldType::String},
+                          {QStringLiteral("나이"), 2, DataFieldType::Integer},
+                          {QStringLiteral("메모"), 3, DataFieldType::Memo}});
+    dialog.SetCurrentRow(1);
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("이름"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("홍길동"));
+    EXPECT_EQ(dialog.findChild<QPlainTextEdit*>(QStringLiteral("메모"))->toPlainText(), QStringLiteral("첫 줄"));
+
+    const auto cell = [&](const char* field) {
+        auto* grid = static_cast<QGridLayout*>(dialog.rpMember->layout());
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(dialog.findChild<QWidget*>(QString::fromUtf8(field))), &row, &column, &rows,
+                              &columns);
+        return std::pair{row, column};
+    };
+    EXPECT_TRUE(dialog.rbVertical->isChecked());
+    EXPECT_EQ(cell("메모"), (std::pair{2, 1})) << "down: beside its label, a field a row";
+    dialog.rbHorizontal->setChecked(true);
+    EXPECT_EQ(cell("메모"), (std::pair{1, 2})) << "across: below its label, side by side";
+
+    name->setText(QStringLiteral("임꺽정"));
+    dialog.Revert();
+    EXPECT_EQ(name->text(), QStringLiteral("홍길동"));
+    name->setText(QStringLiteral("임꺽정"));
+    EXPECT_EQ(model.item(1, 1)->text(), QStringLiteral("홍길동")) << "nothing reaches the row before a post";
+    EXPECT_TRUE(dialog.Post());
+    EXPECT_EQ(model.item(1, 1)->text(), QStringLiteral("임꺽정"));
+
+    // Without continuous input "추가" ends the dialog; with it a new row follows.
+    int appended = 0;
+    dialog.AppendRow = [&] {
+        ++appended;
+        return 0;
+    };
+    dialog.show();
+    dialog.cbMultipleAdd->setChecked(true);
+    dialog.btAdd->click();
+    EXPECT_EQ(appended, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(name->text().isEmpty()) << "the new row shows";
+    dialog.cbMultipleAdd->setChecked(false);
+    dialog.btAdd->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 // The address member dialog, as a user fills it.
