@@ -325,6 +325,11 @@ TEST_F(WindowTables, DeletingAGroupTakesExactlyItsMembers)
     EXPECT_EQ(stored(QStringLiteral("count(*)")), QStringList{"9"});
     EXPECT_EQ(stored(QStringLiteral("count(*)"), QStringLiteral("그룹일련번호 = 2")), QStringList{"0"});
     EXPECT_EQ(shown().size(), 5);
+
+    // A group that cannot go keeps its members too.
+    exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON 그룹 BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    EXPECT_THROW(tables->DeleteCurrentGroup(), platform::DataSetError);
+    EXPECT_EQ(stored(QStringLiteral("count(*)")), QStringList{"9"});
 }
 
 }  // namespace
