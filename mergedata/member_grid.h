@@ -13,6 +13,7 @@ public:
     explicit MemberGrid(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
+    using QTableView::edit;
     void SetFixedColumns(int count);
     int FixedColumns() const { return fixed_; }
     // The column whose title shows the sort mark; -1 for none.

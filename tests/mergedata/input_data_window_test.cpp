@@ -258,6 +258,32 @@ TEST_F(DataWindow, TheMemberGridMarksSortsAndMoves)
     pressKey(&grid, Qt::Key_Return);
     EXPECT_EQ(grid.currentIndex().row(), 1) << "past the last cell the next row begins";
     EXPECT_EQ(window->StatusText(), QStringLiteral("현재레코드: 2 / 4"));
+
+    // Enter in an editor stores the value and moves on as well.
+    const QModelIndex phone = members().index(1, column("휴대폰"));
+    grid.setCurrentIndex(phone);
+    grid.edit(phone);
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("010-5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(QStringLiteral("휴대폰"), QStringLiteral("구성원일련번호 = 2")), QStringList{"010-5"});
+    EXPECT_EQ(grid.currentIndex(), members().index(1, column("휴대폰") + 1));
+
+    // A fixed column is edited where it shows, on the fixed part.
+    window->seFixedCols->setValue(2);
+    const QModelIndex nameCell = members().index(2, name);
+    grid.setCurrentIndex(nameCell);
+    grid.edit(nameCell);
+    editor = fixed->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Lee"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(QStringLiteral("이름"), QStringLiteral("구성원일련번호 = 3")), QStringList{"Lee"});
+    EXPECT_EQ(grid.currentIndex(), members().index(2, name + 1));
 }
 
 // The sending type updates the whole current group at once; a cell that is
