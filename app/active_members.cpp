@@ -13,20 +13,6 @@ const QString selectionFlag = QStringLiteral("선택");
 
 }  // namespace
 
-QStringList MemberSortFields(const QString& indexFieldNames, const platform::DataSet& table)
-{
-    QStringList fields;
-    for (QString name : indexFieldNames.split(u';')) {
-        name = name.trimmed();
-        if (name.startsWith(u'[') && name.endsWith(u']'))
-            name = name.mid(1, name.size() - 2);
-        if (name.isEmpty() || name.contains(u'[') || name.contains(u']') || !table.HasField(name))
-            continue;
-        fields << name;
-    }
-    return fields;
-}
-
 ActiveMembers::ActiveMembers(const QString& connectionName)
 {
     table_.SetConnection(connectionName);

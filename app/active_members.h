@@ -2,6 +2,7 @@
 
 #include "designer/record_cursor.h"
 #include "drawing/field_data_link.h"
+#include "mergedata/member_order.h"
 #include "platform/dataset.h"
 
 #include <QString>
@@ -9,13 +10,6 @@
 
 class QWidget;
 class TmcDesign;
-
-// The stored sort order of the member table ("[이름];[주소]" as a title
-// click leaves it, or bare names) as the names that are columns of the
-// table, in order. Design files keep the order, so it is outside input:
-// anything but column names is dropped, and with nothing left the members
-// sort by group.
-QStringList MemberSortFields(const QString& indexFieldNames, const platform::DataSet& table);
 
 // How many characters wide the data pane shows a field of `size`
 // characters: a long one (over 20) 50 when its name holds "주소", else 15;

@@ -44,7 +44,7 @@ TmcFieldList EasyDataFields()
     };
     TmcFieldList list;
     for (const auto& [name, size] : fields)
-        list.append({QString::fromUtf8(name), QStringLiteral("VARCHAR"), size});
+        list.push_back({QString::fromUtf8(name), QStringLiteral("VARCHAR"), size});
     return list;
 }
 

@@ -1,3 +1,4 @@
+#include "data_windows.h"
 #include "main_window.h"
 #include "select_sheet_dialog.h"
 #include "sheet_selection_proxy.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
                  return;
              main = std::make_unique<TfmMain>(MainWindowEnvironment::ForProgram(profile, *base), sheets, *fmDM);
              main->SetCommandLine(QCoreApplication::arguments());
+             ConnectDataWindows(*main, *fmDM, sheets);
          }},
         {QStringLiteral("fmSelectWork"), {}},
         {QStringLiteral("fmSelectSheet"),

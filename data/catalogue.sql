@@ -153,36 +153,37 @@ UPDATE TA130 SET
     LABL_HIGT = (SHET_HIGT - MAGN_TOPX - MAGN_BOTM - (LABL_COLS - 1) * DIST_COLS) / LABL_COLS,
     LABL_NUMS = LABL_ROWS * LABL_COLS;
 
--- The address book's fields; the program relies on these names.
+-- The address book's fields, in the order the data window shows them (home,
+-- then company, then the sending fields); the program relies on these names.
 INSERT INTO TA210 (TABL_NOXX, TABL_NAME, TYPE_CODE, SORT_ORDR) VALUES (1, '기본주소록', 1, 1);
 
 INSERT INTO TA220 (TABL_NOXX, FILD_NAME, DATA_TYPE, FILD_SIZE, SORT_ORDR) VALUES
     (1, '이름', 'VARCHAR', 50, 1),
     (1, '휴대폰', 'VARCHAR', 30, 2),
-    (1, '홈페이지', 'VARCHAR', 100, 3),
-    (1, '집전화번호', 'VARCHAR', 30, 4),
-    (1, '집팩스', 'VARCHAR', 30, 5),
-    (1, '전자우편', 'VARCHAR', 100, 6),
-    (1, '집우편번호', 'VARCHAR', 7, 7),
-    (1, '집주소', 'VARCHAR', 255, 8),
-    (1, '회사명', 'VARCHAR', 50, 9),
-    (1, '부서', 'VARCHAR', 50, 10),
-    (1, '직위', 'VARCHAR', 30, 11),
-    (1, '회사전화', 'VARCHAR', 30, 12),
-    (1, '회사팩스', 'VARCHAR', 30, 13),
-    (1, '회사우편번호', 'VARCHAR', 7, 14),
-    (1, '회사주소', 'VARCHAR', 255, 15),
-    (1, '생일', 'VARCHAR', 20, 16),
-    (1, '결혼기념일', 'VARCHAR', 20, 17),
-    (1, '메모', 'MEMO', 0, 18),
-    (1, '발송이름', 'VARCHAR', 50, 19),
-    (1, '발송회사', 'VARCHAR', 50, 20),
-    (1, '발송부서', 'VARCHAR', 50, 21),
-    (1, '발송직위', 'VARCHAR', 30, 22),
-    (1, '발송주소', 'VARCHAR', 255, 23),
-    (1, '발송우편번호', 'VARCHAR', 7, 24),
-    (1, '발송구분', 'VARCHAR', 10, 25),
-    (1, '존칭', 'VARCHAR', 20, 26);
+    (1, '집우편번호', 'VARCHAR', 7, 3),
+    (1, '집주소', 'VARCHAR', 255, 4),
+    (1, '집전화번호', 'VARCHAR', 30, 5),
+    (1, '집팩스', 'VARCHAR', 30, 6),
+    (1, '홈페이지', 'VARCHAR', 100, 7),
+    (1, '전자우편', 'VARCHAR', 100, 8),
+    (1, '존칭', 'VARCHAR', 20, 9),
+    (1, '회사명', 'VARCHAR', 50, 10),
+    (1, '부서', 'VARCHAR', 50, 11),
+    (1, '직위', 'VARCHAR', 30, 12),
+    (1, '회사전화', 'VARCHAR', 30, 13),
+    (1, '회사팩스', 'VARCHAR', 30, 14),
+    (1, '회사우편번호', 'VARCHAR', 7, 15),
+    (1, '회사주소', 'VARCHAR', 255, 16),
+    (1, '생일', 'VARCHAR', 20, 17),
+    (1, '결혼기념일', 'VARCHAR', 20, 18),
+    (1, '메모', 'MEMO', 0, 19),
+    (1, '발송이름', 'VARCHAR', 50, 20),
+    (1, '발송회사', 'VARCHAR', 50, 21),
+    (1, '발송부서', 'VARCHAR', 50, 22),
+    (1, '발송직위', 'VARCHAR', 30, 23),
+    (1, '발송주소', 'VARCHAR', 255, 24),
+    (1, '발송우편번호', 'VARCHAR', 7, 25),
+    (1, '발송구분', 'VARCHAR', 10, 26);
 
 INSERT INTO About (ITEM, DESCRIPTION) VALUES ('버전', 'DB 1.0');
 

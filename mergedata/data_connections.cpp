@@ -96,6 +96,9 @@ void TfmDM::CloseDataConnection(const QString& connection)
 {
     QSqlDatabase::database(connection, false).close();
     sources_.remove(connection);
+    // The group names belong to the file that was current.
+    if (connection == connData1)
+        Link.GroupNames.clear();
     emit ConnectionClosed(connection);
 }
 

@@ -1,5 +1,7 @@
 #include "data_search_dialog.h"
 
+#include "dialog_buttons.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -20,14 +22,8 @@ TfmDataSearch::TfmDataSearch(QWidget* parent)
     fields->addRow(QStringLiteral("필드이름:"), cbFieldName_);
     fields->addRow(QStringLiteral("검색어:"), edKeyword_);
 
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* find = buttons->addButton(QStringLiteral("찾기"), QDialogButtonBox::AcceptRole);
-    find->setObjectName(QStringLiteral("btFind"));
-    find->setDefault(true);
-    QPushButton* close = buttons->addButton(QStringLiteral("닫기"), QDialogButtonBox::RejectRole);
-    close->setObjectName(QStringLiteral("btClose"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = AcceptRejectButtons(*this, QStringLiteral("찾기"), QStringLiteral("닫기"),
+                                                    QStringLiteral("btFind"), QStringLiteral("btClose"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_schema.h"
 #include "field_info.h"
 #include "file_name_dialogs.h"
 
@@ -31,9 +32,11 @@ struct DataTaskSeams {
 
     // Make the tables of a new file on the named connection; they run inside
     // one transaction and throw on failure.
-    std::function<void(TfmDM&, const QString& connection)> CreateAddressTables;
-    std::function<void(TfmDM&, const QString& connection, const TmcFieldList&)> CreateEasyDataTables;
-    std::function<void(TfmDM&, const QString& connection, const TmcFieldList&)> CreateUserDataTables;
+    std::function<void(TfmDM&, const QString& connection)> CreateAddressTables = ::CreateAddressTables;
+    std::function<void(TfmDM&, const QString& connection, const TmcFieldList&)> CreateEasyDataTables =
+        ::CreateEasyDataTables;
+    std::function<void(TfmDM&, const QString& connection, const TmcFieldList&)> CreateUserDataTables =
+        ::CreateUserDataTables;
 
     // Converts the source into a new data file: mode 1 old address book,
     // 2 foreign database, 3 foreign file. True when the target was made.

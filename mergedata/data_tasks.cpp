@@ -178,7 +178,7 @@ void TfmDM::OpenDataFile(const QString& fileName)
 bool TfmDM::AlterMemberFields(const TmcFieldList& addFields, const TmcFieldList& dropFields)
 {
     const int groupNo = Link.CurrentGroupNo ? Link.CurrentGroupNo() : -1;
-    if (addFields.isEmpty() && dropFields.isEmpty())
+    if (addFields.empty() && dropFields.empty())
         return true;
     // Every name is checked before the first statement runs.
     QList<platform::SqlColumn> columns;

@@ -2,11 +2,13 @@
 
 #include "platform/sql_dialect.h"
 
-#include <QList>
 #include <QString>
 
+#include <vector>
+
 // The definition of one data-file field, as the data-file wizard, the
-// structure editor and the import mapping build it.
+// structure editor and the import mapping build it. Statements use only
+// Name (TargetName for an import), SqlType and Size.
 struct TmcFieldInfo {
     QString Name;        // field name (for an import: the source column's name)
     QString SqlType;     // type name without size: "VARCHAR", "LONG", "DOUBLE", "CURRENCY", "DATETIME", "MEMO", ...
@@ -18,8 +20,8 @@ struct TmcFieldInfo {
     bool Selected = false;
 };
 
-// An ordered list of field definitions; it holds them by value.
-using TmcFieldList = QList<TmcFieldInfo>;
+// An ordered list of field definitions, held by value.
+using TmcFieldList = std::vector<TmcFieldInfo>;
 
 // The field as a column of the statements.
 inline platform::SqlColumn ToSqlColumn(const TmcFieldInfo& field)

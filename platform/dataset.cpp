@@ -219,19 +219,24 @@ int DataSet::FieldSize(const QString& name) const
     return sizes_.at(static_cast<std::size_t>(fieldIndex(name)));
 }
 
-QVariant DataSet::writableKey() const
+QVariant DataSet::writableKey(int position) const
 {
     if (table_.isEmpty() || primaryKey_.isEmpty())
         throw DataSetError(QStringLiteral("이 자료는 고칠 수 없습니다."));
-    if (position_ < 0)
+    if (position < 0 || position >= RecordCount())
         throw DataSetError(QStringLiteral("현재 자료가 없습니다."));
-    return rows_[view_[position_]].at(fieldIndex(primaryKey_));
+    return rows_[view_[position]].at(fieldIndex(primaryKey_));
 }
 
 void DataSet::SetFieldValue(const QString& name, const QVariant& value)
 {
+    SetRecordValue(position_, name, value);
+}
+
+void DataSet::SetRecordValue(int recNo, const QString& name, const QVariant& value)
+{
     const int field = fieldIndex(name);
-    const QVariant key = writableKey();
+    const QVariant key = writableKey(recNo);
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                            .arg(QuoteSqlName(table_), QuoteSqlName(fields_.fieldName(field)),
@@ -241,13 +246,13 @@ void DataSet::SetFieldValue(const QString& name, const QVariant& value)
     query.addBindValue(key);
     if (!query.exec())
         throw DataSetError(query.lastError().text());
-    rows_[view_[position_]][field] = ReadStoredValue(fields_.field(field).metaType(), value);
+    rows_[view_[recNo]][field] = ReadStoredValue(fields_.field(field).metaType(), value);
     notifyDataChanged();
 }
 
 void DataSet::Delete()
 {
-    const QVariant key = writableKey();
+    const QVariant key = writableKey(position_);
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteSqlName(table_), QuoteSqlName(primaryKey_))))
         throw DataSetError(query.lastError().text());

@@ -109,6 +109,8 @@ public:
     // a statement, the table has no primary key, there is no current record
     // or the database refuses; the record then keeps its value.
     void SetFieldValue(const QString& name, const QVariant& value);
+    // The same for the record at a position (from 0), without moving.
+    void SetRecordValue(int recNo, const QString& name, const QVariant& value);
     // Deletes the current record from the table; the set then stands on the
     // record that followed it, or on the new last one. Throws as above.
     void Delete();
@@ -135,8 +137,8 @@ private:
     void rebuildView();
     void moveTo(int position);
     void notifyDataChanged();
-    // The current record's primary key value, checked for a write.
-    QVariant writableKey() const;
+    // The primary key value of the record at a position, checked for a write.
+    QVariant writableKey(int position) const;
 
     QString connection_;
     QString table_;

@@ -7,6 +7,8 @@
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace platform {
 
 DataSetModel::DataSetModel(DataSet& dataSet, QList<DataSetColumn> columns, QObject* parent)
@@ -97,11 +99,25 @@ void DataSetModel::refresh()
 {
     std::vector<QVariantList> rows = readRows();
     const QScopedValueRollback following(following_, true);
-    // A move alone keeps the rows, so the views keep their scroll position.
+    // A move alone keeps the rows, so the views keep their scroll position;
+    // a change of one record's values keeps the views' current cell and
+    // open editors elsewhere.
     if (rows != rows_) {
-        beginResetModel();
-        rows_ = std::move(rows);
-        endResetModel();
+        std::vector<int> changed;
+        if (rows.size() == rows_.size()) {
+            for (std::size_t row = 0; row < rows.size() && changed.size() < 2; ++row) {
+                if (rows[row] != rows_[row])
+                    changed.push_back(static_cast<int>(row));
+            }
+        }
+        if (changed.size() == 1) {
+            rows_ = std::move(rows);
+            emit dataChanged(index(changed.front(), 0), index(changed.front(), columnCount() - 1));
+        } else {
+            beginResetModel();
+            rows_ = std::move(rows);
+            endResetModel();
+        }
     }
     emit currentRecordChanged(dataSet_.Active() ? dataSet_.RecNo() : -1);
 }
@@ -121,7 +137,7 @@ void DataSetModel::BindView(QAbstractItemView& view)
         if (row < 0)
             shown->selectionModel()->clear();
         else
-            shown->setCurrentIndex(index(row, 0));
+            shown->setCurrentIndex(index(row, std::max(0, shown->currentIndex().column())));
     };
     connect(this, &DataSetModel::currentRecordChanged, shown, follow);
     connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -170,15 +170,15 @@ TEST_F(Catalogue, EveryProductIsAConsistentSheet)
 TEST_F(Catalogue, AddressBookTemplateHoldsTheAddressFields)
 {
     const QStringList expected = {
-        QStringLiteral("이름"),       QStringLiteral("휴대폰"),       QStringLiteral("홈페이지"),
-        QStringLiteral("집전화번호"), QStringLiteral("집팩스"),       QStringLiteral("전자우편"),
-        QStringLiteral("집우편번호"), QStringLiteral("집주소"),       QStringLiteral("회사명"),
-        QStringLiteral("부서"),       QStringLiteral("직위"),         QStringLiteral("회사전화"),
-        QStringLiteral("회사팩스"),   QStringLiteral("회사우편번호"), QStringLiteral("회사주소"),
-        QStringLiteral("생일"),       QStringLiteral("결혼기념일"),   QStringLiteral("메모"),
-        QStringLiteral("발송이름"),   QStringLiteral("발송회사"),     QStringLiteral("발송부서"),
-        QStringLiteral("발송직위"),   QStringLiteral("발송주소"),     QStringLiteral("발송우편번호"),
-        QStringLiteral("발송구분"),   QStringLiteral("존칭"),
+        QStringLiteral("이름"), QStringLiteral("휴대폰"), QStringLiteral("집우편번호"),
+        QStringLiteral("집주소"), QStringLiteral("집전화번호"), QStringLiteral("집팩스"),
+        QStringLiteral("홈페이지"), QStringLiteral("전자우편"), QStringLiteral("존칭"),
+        QStringLiteral("회사명"), QStringLiteral("부서"), QStringLiteral("직위"),
+        QStringLiteral("회사전화"), QStringLiteral("회사팩스"), QStringLiteral("회사우편번호"),
+        QStringLiteral("회사주소"), QStringLiteral("생일"), QStringLiteral("결혼기념일"),
+        QStringLiteral("메모"), QStringLiteral("발송이름"), QStringLiteral("발송회사"),
+        QStringLiteral("발송부서"), QStringLiteral("발송직위"), QStringLiteral("발송주소"),
+        QStringLiteral("발송우편번호"), QStringLiteral("발송구분"),
     };
     // The module's template tables: TA220 follows the current TA210 row.
     module->tbTA210->Open();

@@ -118,7 +118,7 @@ TEST_F(DataTasks, FailedCreationShowsItsErrorAndKeepsTheOldFile)
     const QStringList before = folderEntries();
     module->Link.DataFileName = QStringLiteral("before.mdb");
     TmcFieldList clashing = EasyFields();
-    clashing.append(clashing.first());  // a duplicate column fails the member table
+    clashing.push_back(clashing.front());  // a duplicate column fails the member table
 
     EXPECT_FALSE(module->NewUserData(path(QStringLiteral("old.mdb")), clashing));
     EXPECT_FALSE(module->NewEasyData(path(QStringLiteral("new.mdb")), clashing));
@@ -270,7 +270,7 @@ TEST_F(DataTasks, HostileFieldNamesNeverAlterAStatement)
                                  QStringLiteral("b'; DELETE FROM 구성원; --"), QStringLiteral("c; d")};
     TmcFieldList add;
     for (const QString& name : hostile)
-        add.append({name, QStringLiteral("VARCHAR"), 10});
+        add.push_back({name, QStringLiteral("VARCHAR"), 10});
     EXPECT_TRUE(module->AlterMemberFields(add, {}));
     EXPECT_EQ(columns(TfmDM::connData1, QStringLiteral("구성원")).mid(4), hostile);
     EXPECT_TRUE(QSqlDatabase::database(TfmDM::connData1, false).tables().contains(QStringLiteral("그룹")));

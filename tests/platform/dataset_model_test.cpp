@@ -154,4 +154,37 @@ TEST_F(ProductGrid, EditableGridsWriteCellsIntoTheirRecords)
     EXPECT_EQ(column(model), (QStringList{"a", "x"})) << "read back from the file";
 }
 
+// A change of one record's values updates that row alone, so a bound view
+// keeps its current cell (column included) instead of starting again.
+TEST_F(ProductGrid, OneChangedRecordKeepsTheViewsCell)
+{
+    {
+        QSqlQuery query(QSqlDatabase::database(connection, false));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE codes (id INTEGER PRIMARY KEY, code VARCHAR(10), "
+                                              "name VARCHAR(10))")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO codes VALUES (1, 'a', 'A'), (2, 'b', 'B'), (3, 'c', 'C')")));
+    }
+    DataSet codes;
+    codes.SetConnection(connection);
+    codes.SetTableName(QStringLiteral("codes"));
+    codes.Open();
+    DataSetModel model(codes,
+                       {{QStringLiteral("code"), QStringLiteral("코드")}, {QStringLiteral("name"), QStringLiteral("이름")}});
+    QTableView view;
+    model.BindView(view);
+    view.setCurrentIndex(model.index(1, 1));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+
+    codes.SetRecordValue(2, QStringLiteral("name"), QStringLiteral("Z"));
+    EXPECT_EQ(resets.size(), 0);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0][0].value<QModelIndex>().row(), 2);
+    EXPECT_EQ(column(model, 1), (QStringList{"A", "B", "Z"}));
+    EXPECT_EQ(view.currentIndex(), model.index(1, 1));
+
+    codes.Next();  // the record moves, the column stays
+    EXPECT_EQ(view.currentIndex(), model.index(2, 1));
+}
+
 }  // namespace

@@ -301,6 +301,12 @@ TEST_F(MemberTable, WritesAndDeletesTheCurrentRecordByItsKey)
     members.SetFieldValue(QStringLiteral("선택"), false);
     EXPECT_EQ(members.FieldValue(QStringLiteral("메모")).toString(), QStringLiteral("새 메모"));
     EXPECT_EQ(members.FieldValue(QStringLiteral("선택")), QVariant(false));
+    // A record elsewhere is written where it stands; the current one stays.
+    const int other = members.RecNo() == 0 ? 1 : 0;
+    members.SetRecordValue(other, QStringLiteral("메모"), QStringLiteral("옆 메모"));
+    EXPECT_EQ(current(), 3);
+    EXPECT_EQ(members.RecordValue(other, QStringLiteral("메모")).toString(), QStringLiteral("옆 메모"));
+    EXPECT_THROW(members.SetRecordValue(members.RecordCount(), QStringLiteral("메모"), QString()), DataSetError);
 
     // The deleted record's follower becomes current, in the set's order.
     ASSERT_TRUE(members.Locate({QStringLiteral("번호")}, {2}));

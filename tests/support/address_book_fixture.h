@@ -1,7 +1,9 @@
 #pragma once
 
-// Test-only: a private copy of tests/fixtures/address_book.mdb (two groups,
-// twelve members) in a temporary folder, connected on a named connection.
+// Test-only: a private copy of a fixture address book in a temporary folder,
+// connected on a named connection: tests/fixtures/address_book.mdb (two
+// groups, twelve members, a few fields) unless another is named, such as
+// kFullAddressBook (three groups, twelve members, the template's 26 fields).
 // Tests write to the copy freely.
 
 #include <QFile>
@@ -16,15 +18,18 @@
 #error "the test target defines QUILL_FIXTURES, the fixture folder"
 #endif
 
+inline constexpr const char* kFullAddressBook = "full_address_book.mdb";
+
 class AddressBookCopy {
 public:
     // Copies the address book as `fileName` and, with a connection name,
     // opens it there (the caller removes the connection, or leaves it to the
     // module that owns it).
-    explicit AddressBookCopy(const QString& connection = {}, const QString& fileName = QStringLiteral("주소록.mdb"))
+    explicit AddressBookCopy(const QString& connection = {}, const QString& fileName = QStringLiteral("주소록.mdb"),
+                             const char* fixture = "address_book.mdb")
     {
         FileName = folder_.filePath(fileName);
-        if (!QFile::copy(QStringLiteral(QUILL_FIXTURES "/address_book.mdb"), FileName) ||
+        if (!QFile::copy(QStringLiteral(QUILL_FIXTURES "/") + QLatin1String(fixture), FileName) ||
             !QFile::setPermissions(FileName, QFile::ReadOwner | QFile::WriteOwner))
             throw std::runtime_error("cannot copy the fixture address book");
         if (connection.isEmpty())

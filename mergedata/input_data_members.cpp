@@ -1,0 +1,147 @@
+#include "input_data_window.h"
+
+#include "address_member_dialog.h"
+#include "data_schema.h"
+#include "member_grid.h"
+#include "member_grid_model.h"
+#include "record_member_dialog.h"
+
+#include "platform/abort.h"
+#include "platform/modal_dialog.h"
+
+#include <QCheckBox>
+
+// The member dialogs of the data window and its postal-code entry.
+
+namespace {
+
+const QString postalCodeSuffix = QStringLiteral("우편번호");
+const QString addressSuffix = QStringLiteral("주소");
+
+}  // namespace
+
+void TfmInputData::EditMember(bool fromGrid)
+{
+    if (!tables_.tbMember.Active() || !memberModel_)
+        return;
+    if (fromGrid) {
+        const QString field = memberModel_->FieldOf(dgMember->currentIndex().column());
+        if (tables_.FieldType(field) == DataFieldType::Memo)
+            return;
+        if (tables_.tbMember.IsEmpty()) {
+            fromGrid = false;
+        } else if (field.endsWith(postalCodeSuffix)) {
+            PostalCodeEntry();
+            return;
+        }
+    }
+    if (tables_.IsAddressBook())
+        EditAddressMember(!fromGrid);
+    else
+        EditDataMember(!fromGrid);
+}
+
+void TfmInputData::EditAddressMember(bool newMember)
+{
+    // The dialog frees itself when it closes; it stores through the window
+    // while it is open.
+    auto* dialog = new TfmAddMember(this);
+    dialog->SearchZipCode = seams_.SearchZipCode;
+    if (newMember) {
+        dialog->cbMultipleAdd->setChecked(false);
+        dialog->AutoSyncPending = true;
+    } else {
+        MemberValues values;
+        for (const QString& field : tables_.DataFields())
+            values.insert(field, tables_.tbMember.FieldValue(field));
+        dialog->SetFieldValues(values);
+        dialog->cbMultipleAdd->hide();
+        dialog->cbMultipleAdd->setChecked(false);
+        dialog->AutoSyncPending = false;
+    }
+    dialog->StoreMember = [this](TfmAddMember& member) {
+        StoreAddressMember(member.FieldValues(), !member.cbMultipleAdd->isHidden());
+    };
+    RunModal(*dialog);
+    dgMember->setFocus();
+}
+
+void TfmInputData::StoreAddressMember(const MemberValues& values, bool append)
+{
+    // An empty edit stores no value.
+    MemberValues stored;
+    for (auto value = values.begin(); value != values.end(); ++value)
+        stored.insert(value.key(), value.value().toString().isEmpty() ? QVariant() : value.value());
+    if (append)
+        tables_.AppendMember(stored);
+    else
+        tables_.UpdateMember(stored);
+}
+
+void TfmInputData::EditDataMember(bool newMember)
+{
+    // A new member is a row of its own from the start; it is kept only when
+    // the dialog ends with OK.
+    QVariant pending;
+    Run([&] {
+        if (newMember)
+            pending = tables_.AppendMember();
+    });
+    if (tables_.tbMember.IsEmpty() || (newMember && pending.isNull()))
+        return;
+    QList<RecordField> fields;
+    for (const QString& field : tables_.DataFields())
+        fields.append({field, memberModel_->ColumnOf(field), tables_.FieldType(field)});
+    TfmAddMember2 dialog(*memberModel_, fields, this);
+    dialog.SearchZipCode = seams_.SearchZipCode;
+    dialog.cbMultipleAdd->setVisible(newMember);
+    dialog.cbMultipleAdd->setChecked(false);
+    const auto post = [&] {
+        tables_.WriteMembers([&] {
+            if (!dialog.Post())
+                throw platform::Abort();
+        });
+    };
+    dialog.AppendRow = [&] {
+        post();
+        pending = tables_.AppendMember();
+        return tables_.tbMember.RecNo();
+    };
+    dialog.SetCurrentRow(tables_.tbMember.RecNo());
+    if (RunModal(dialog) == Accepted) {
+        Run(post);
+    } else {
+        dialog.Revert();
+        if (!pending.isNull())
+            Run([&] { tables_.DeleteMember(pending); });
+    }
+    dgMember->setFocus();
+}
+
+void TfmInputData::PostalCodeEntry()
+{
+    if (!seams_.SearchZipCode || !memberModel_)
+        return;
+    const std::optional<ZipSearchResult> found = seams_.SearchZipCode(this, 1);
+    const QString field = memberModel_->FieldOf(dgMember->currentIndex().column());
+    if (!found || !field.endsWith(postalCodeSuffix) || tables_.tbMember.IsEmpty())
+        return;
+    platform::DataSet& members = tables_.tbMember;
+    Run([&] { members.SetFieldValue(field, found->ZipCode); });
+    // The address after the postal code takes the found address, unless it
+    // already begins with it (and so keeps its detail).
+    try {
+        const QStringList fields = members.FieldNames();
+        const qsizetype at = fields.indexOf(field);
+        const QString addressField = fields.value(at + 1);
+        if (!addressField.endsWith(addressSuffix))
+            return;
+        if (!members.FieldValue(addressField).toString().startsWith(found->Address))
+            members.SetFieldValue(addressField, found->Address);
+        const int next = memberModel_->ColumnOf(fields.value(at + 2));
+        if (next >= 0)
+            dgMember->setCurrentIndex(memberModel_->index(members.RecNo(), next));
+    } catch (const std::exception&) {
+        // The postal code stays entered.
+    }
+}

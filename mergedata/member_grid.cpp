@@ -1,0 +1,207 @@
+#include "member_grid.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+// The view over the fixed columns, lying on the grid's left edge.
+class FrozenColumns : public QTableView {
+public:
+    explicit FrozenColumns(MemberGrid& grid) : QTableView(&grid), grid_(grid) { }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        QTableView::mousePressEvent(event);
+        grid_.PressedAt(indexAt(event->position().toPoint()), event->button());
+    }
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        if (hint != QAbstractItemDelegate::SubmitModelCache)
+            return QTableView::closeEditor(editor, hint);
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        grid_.setFocus();
+        grid_.MoveToNextCell();
+    }
+
+private:
+    MemberGrid& grid_;
+};
+
+MemberGrid::MemberGrid(QWidget* parent) : QTableView(parent), frozen_(new FrozenColumns(*this))
+{
+    setObjectName(QStringLiteral("dgMember"));
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    setSelectionBehavior(SelectItems);
+    setSelectionMode(SingleSelection);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &MemberGrid::titleClicked);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (column < fixed_) {
+            frozen_->setColumnWidth(column, width);
+            PlaceFrozenView();
+        }
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int row, int, int height) { frozen_->setRowHeight(row, height); });
+
+    frozen_->setObjectName(QStringLiteral("dgMemberFixed"));
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->verticalHeader()->hide();
+    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->horizontalHeader()->setSectionsClickable(true);
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollMode(ScrollPerPixel);
+    frozen_->setSelectionBehavior(SelectItems);
+    frozen_->setSelectionMode(SingleSelection);
+    frozen_->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
+    viewport()->stackUnder(frozen_);
+    connect(frozen_->horizontalHeader(), &QHeaderView::sectionClicked, this, &MemberGrid::titleClicked);
+    connect(frozen_, &QTableView::doubleClicked, this, &MemberGrid::doubleClicked);
+    connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(), &QScrollBar::setValue);
+
+    // The corner button over the row indicators takes the sort off instead
+    // of selecting everything.
+    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        corner->disconnect(this);
+        corner->setToolTip(QStringLiteral("정렬해제"));
+        connect(corner, &QAbstractButton::clicked, this, &MemberGrid::sortResetClicked);
+    }
+}
+
+void MemberGrid::setModel(QAbstractItemModel* model)
+{
+    QTableView::setModel(model);
+    frozen_->setModel(model);
+    frozen_->setSelectionModel(selectionModel());
+    if (model)
+        connect(model, &QAbstractItemModel::modelReset, this, &MemberGrid::FollowColumns);
+    FollowColumns();
+}
+
+void MemberGrid::SetFixedColumns(int count)
+{
+    fixed_ = std::max(0, count);
+    FollowColumns();
+}
+
+void MemberGrid::FollowColumns()
+{
+    const int columns = model() ? model()->columnCount() : 0;
+    for (int column = 0; column < columns; ++column) {
+        frozen_->setColumnHidden(column, column >= fixed_ || isColumnHidden(column));
+        if (column < fixed_)
+            frozen_->setColumnWidth(column, columnWidth(column));
+    }
+    frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    frozen_->setVisible(fixed_ > 0 && columns > 0);
+    PlaceFrozenView();
+}
+
+int MemberGrid::FrozenWidth() const
+{
+    int width = 0;
+    for (int column = 0; column < fixed_ && model() && column < model()->columnCount(); ++column) {
+        if (!isColumnHidden(column))
+            width += columnWidth(column);
+    }
+    return width;
+}
+
+void MemberGrid::PlaceFrozenView()
+{
+    frozen_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), FrozenWidth(),
+                         viewport()->height() + horizontalHeader()->height());
+}
+
+void MemberGrid::SetSortMark(int column)
+{
+    for (QHeaderView* header : {horizontalHeader(), frozen_->horizontalHeader()}) {
+        header->setSortIndicatorShown(column >= 0);
+        header->setSortIndicator(column, Qt::AscendingOrder);
+    }
+}
+
+void MemberGrid::MoveToNextCell()
+{
+    const QModelIndex next = moveCursor(MoveNext, Qt::NoModifier);
+    if (next.isValid())
+        setCurrentIndex(next);
+}
+
+void MemberGrid::PressedAt(const QModelIndex& index, Qt::MouseButton button)
+{
+    if (index.isValid() && index.column() == 0 && button == Qt::LeftButton)
+        emit markPressed(index.row());
+}
+
+void MemberGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    PlaceFrozenView();
+}
+
+void MemberGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    PlaceFrozenView();
+}
+
+void MemberGrid::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
+        MoveToNextCell();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void MemberGrid::mousePressEvent(QMouseEvent* event)
+{
+    QTableView::mousePressEvent(event);
+    PressedAt(indexAt(event->position().toPoint()), event->button());
+}
+
+void MemberGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Enter in an editor stores the value and goes on to the next cell.
+    if (hint != QAbstractItemDelegate::SubmitModelCache)
+        return QTableView::closeEditor(editor, hint);
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    MoveToNextCell();
+}
+
+bool MemberGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // A fixed column is edited where it shows, on the overlay.
+    if (index.isValid() && index.column() < fixed_ && trigger != NoEditTriggers &&
+        (editTriggers() & trigger || trigger == AllEditTriggers)) {
+        if (!(model()->flags(index) & Qt::ItemIsEditable))
+            return false;
+        frozen_->setCurrentIndex(index);
+        frozen_->edit(index);
+        return true;
+    }
+    return QTableView::edit(index, trigger, event);
+}
+
+QModelIndex MemberGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = QTableView::moveCursor(cursorAction, modifiers);
+    // A cell moved to from the right must not end up under the fixed columns.
+    const int hidden = FrozenWidth() - visualRect(current).left();
+    if (cursorAction == MoveLeft && current.column() >= fixed_ && hidden > 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
+    return current;
+}
+
+void MemberGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (index.column() >= fixed_)
+        QTableView::scrollTo(index, hint);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QTableView>
+
+// The member grid of the data window: its first columns stay in place while
+// the others scroll (an overlay view over the same model and selection), a
+// press on the selection mark's column reports the row, Enter moves to the
+// next cell, the title of the sort field carries the sort mark and the
+// corner button takes the sort off.
+class MemberGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit MemberGrid(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
+    using QTableView::edit;
+    void SetFixedColumns(int count);
+    int FixedColumns() const { return fixed_; }
+    // The column whose title shows the sort mark; -1 for none.
+    void SetSortMark(int column);
+    QTableView* FrozenView() const { return frozen_; }
+    // Moves the current cell on to the next one (the next row's first at the end).
+    void MoveToNextCell();
+
+signals:
+    void markPressed(int row);
+    void titleClicked(int column);
+    void sortResetClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void updateGeometries() override;
+
+private:
+    friend class FrozenColumns;
+    void PressedAt(const QModelIndex& index, Qt::MouseButton button);
+    void FollowColumns();
+    void PlaceFrozenView();
+    int FrozenWidth() const;
+
+    QTableView* frozen_;
+    int fixed_ = 1;
+};

@@ -1,0 +1,78 @@
+#include "member_grid_model.h"
+
+#include "data_schema.h"
+#include "data_window_tables.h"
+
+namespace {
+
+QList<platform::DataSetColumn> gridColumns(const DataWindowTables& tables)
+{
+    QList<platform::DataSetColumn> columns{{kSelectionField, kSelectionField}};
+    for (const QString& field : tables.DataFields())
+        columns.append({field, field});
+    return columns;
+}
+
+}  // namespace
+
+MemberGridModel::MemberGridModel(DataWindowTables& tables, QObject* parent)
+    : platform::DataSetModel(tables.tbMember, gridColumns(tables), parent), tables_(tables)
+{
+    fields_ << kSelectionField << tables.DataFields();
+    SetEditable(true);
+}
+
+QString MemberGridModel::FieldOf(int column) const
+{
+    return column >= 0 && column < fields_.size() ? fields_.at(column) : QString();
+}
+
+int MemberGridModel::ColumnOf(const QString& field) const
+{
+    for (int column = 0; column < fields_.size(); ++column) {
+        if (fields_.at(column).compare(field, Qt::CaseInsensitive) == 0)
+            return column;
+    }
+    return -1;
+}
+
+QVariant MemberGridModel::data(const QModelIndex& index, int role) const
+{
+    if (index.column() != 0)
+        return platform::DataSetModel::data(index, role);
+    const bool marked = platform::DataSetModel::data(index, Qt::EditRole).toBool();
+    switch (role) {
+    case Qt::CheckStateRole:
+        return marked ? Qt::Checked : Qt::Unchecked;
+    case Qt::EditRole:
+        return marked;
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags MemberGridModel::flags(const QModelIndex& index) const
+{
+    // The mark changes by a press on its cell, not by an editor.
+    Qt::ItemFlags flags = platform::DataSetModel::flags(index);
+    if (index.column() == 0)
+        flags &= ~Qt::ItemIsEditable;
+    return flags;
+}
+
+bool MemberGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const DataFieldType type = tables_.FieldType(FieldOf(index.column()));
+    const bool holdsText = type == DataFieldType::String || type == DataFieldType::Memo;
+    if (!holdsText && value.typeId() == QMetaType::QString && value.toString().isEmpty())
+        return platform::DataSetModel::setData(index, QVariant(), role);
+    return platform::DataSetModel::setData(index, value, role);
+}
+
+bool MemberGridModel::InvertMark(int row)
+{
+    const QModelIndex mark = index(row, 0);
+    if (!mark.isValid())
+        return false;
+    return platform::DataSetModel::setData(mark, !data(mark, Qt::EditRole).toBool(), Qt::EditRole);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/dataset_model.h"
+
+class DataWindowTables;
+
+// The data window's members as a grid: the selection mark first, shown as a
+// check box, then every data field in table order. A cleared value of a
+// field that holds no text is stored as no value.
+class MemberGridModel : public platform::DataSetModel {
+    Q_OBJECT
+public:
+    MemberGridModel(DataWindowTables& tables, QObject* parent = nullptr);
+
+    // The field a column shows.
+    QString FieldOf(int column) const;
+    int ColumnOf(const QString& field) const;  // -1 for a field not shown
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Inverts the selection mark of a row; false when the database refused.
+    bool InvertMark(int row);
+
+private:
+    DataWindowTables& tables_;
+    QStringList fields_;
+};

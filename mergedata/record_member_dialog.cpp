@@ -1,0 +1,153 @@
+#include "record_member_dialog.h"
+
+#include "platform/abort.h"
+#include "platform/message_helpers.h"
+
+#include <QCheckBox>
+#include <QDataWidgetMapper>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// Editors in the horizontal layout: this many fields side by side.
+constexpr int fieldsAcross = 3;
+
+QWidget* editorFor(const RecordField& field)
+{
+    switch (field.Type) {
+    case DataFieldType::Memo: {
+        auto* memo = new QPlainTextEdit;
+        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 12);
+        return memo;
+    }
+    case DataFieldType::Boolean:
+        return new QCheckBox;
+    default:
+        return new QLineEdit;
+    }
+}
+
+}  // namespace
+
+TfmAddMember2::TfmAddMember2(QAbstractItemModel& model, const QList<RecordField>& fields, QWidget* parent)
+    : QDialog(parent), rpMember(new QWidget), rbVertical(new QRadioButton(QStringLiteral("수직정렬"))),
+      rbHorizontal(new QRadioButton(QStringLiteral("수평정렬"))),
+      btZipCode(new QPushButton(QStringLiteral("우편번호 검색..."))), btAdd(new QPushButton(QStringLiteral("추가"))),
+      btClose(new QPushButton(QStringLiteral("닫기"))), cbMultipleAdd(new QCheckBox(QStringLiteral("연속입력"))),
+      mapper_(new QDataWidgetMapper(this)), grid_(new QGridLayout(rpMember))
+{
+    setObjectName(QStringLiteral("fmAddMember2"));
+    setWindowTitle(QStringLiteral("구성원 등록정보"));
+    setMinimumSize(460, 340);
+    rpMember->setObjectName(QStringLiteral("rpMember"));
+    mapper_->setModel(&model);
+    mapper_->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    for (const RecordField& field : fields) {
+        QWidget* editor = editorFor(field);
+        editor->setObjectName(field.Name);
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(editor))
+            mapper_->addMapping(memo, field.Column, "plainText");
+        else
+            mapper_->addMapping(editor, field.Column);
+        editors_.append({new QLabel(field.Name), editor});
+    }
+    rbVertical->setObjectName(QStringLiteral("rbVertical"));
+    rbVertical->setChecked(true);
+    rbHorizontal->setObjectName(QStringLiteral("rbHorizontal"));
+    LayOut();
+    connect(rbVertical, &QRadioButton::toggled, this, &TfmAddMember2::LayOut);
+    btZipCode->setObjectName(QStringLiteral("btZipCode"));
+    // The search is there to look a code up; nothing is taken over from it.
+    connect(btZipCode, &QPushButton::clicked, this, [this] {
+        if (SearchZipCode)
+            SearchZipCode(this, 1);
+    });
+    btAdd->setObjectName(QStringLiteral("btAdd"));
+    btAdd->setDefault(true);
+    connect(btAdd, &QPushButton::clicked, this, &TfmAddMember2::AddClicked);
+    btClose->setObjectName(QStringLiteral("btClose"));
+    connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
+    cbMultipleAdd->setObjectName(QStringLiteral("cbMultipleAdd"));
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(rpMember);
+    scroll->setWidgetResizable(true);
+    auto* top = new QHBoxLayout;
+    top->addWidget(rbVertical);
+    top->addWidget(rbHorizontal);
+    top->addStretch();
+    top->addWidget(btZipCode);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(cbMultipleAdd);
+    bottom->addStretch();
+    bottom->addWidget(btAdd);
+    bottom->addWidget(btClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(scroll, 1);
+    layout->addLayout(bottom);
+    resize(520, 460);
+}
+
+void TfmAddMember2::LayOut()
+{
+    for (const auto& [label, editor] : editors_) {
+        grid_->removeWidget(label);
+        grid_->removeWidget(editor);
+    }
+    for (int row = 0; row < grid_->rowCount(); ++row)
+        grid_->setRowStretch(row, 0);
+    // Vertical: a label beside each editor, one field a row. Horizontal:
+    // labels above their editors, several fields a row.
+    const bool vertical = rbVertical->isChecked();
+    for (int i = 0; i < editors_.size(); ++i) {
+        const auto& [label, editor] = editors_.at(i);
+        if (vertical) {
+            grid_->addWidget(label, i, 0);
+            grid_->addWidget(editor, i, 1);
+        } else {
+            grid_->addWidget(label, i / fieldsAcross * 2, i % fieldsAcross);
+            grid_->addWidget(editor, i / fieldsAcross * 2 + 1, i % fieldsAcross);
+        }
+    }
+    grid_->setRowStretch(grid_->rowCount(), 1);
+}
+
+void TfmAddMember2::SetCurrentRow(int row)
+{
+    mapper_->setCurrentIndex(row);
+}
+
+bool TfmAddMember2::Post()
+{
+    return mapper_->submit();
+}
+
+void TfmAddMember2::Revert()
+{
+    mapper_->revert();
+}
+
+void TfmAddMember2::AddClicked()
+{
+    if (!cbMultipleAdd->isChecked() || !AppendRow)
+        return accept();
+    try {
+        SetCurrentRow(AppendRow());
+    } catch (const platform::Abort&) {
+        return;
+    } catch (const std::exception& error) {
+        ShowErrorBox(this, QString::fromUtf8(error.what()));
+        return;
+    }
+    if (!editors_.isEmpty())
+        editors_.front().second->setFocus();
+}

@@ -1,0 +1,557 @@
+#include "tests/qt_printers.h"
+#include "tests/mergedata/data_module_fixture.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/scripted_modals.h"
+
+#include "mergedata/address_member_dialog.h"
+#include "mergedata/data_range_dialog.h"
+#include "mergedata/data_schema.h"
+#include "mergedata/find_select_dialog.h"
+#include "mergedata/group_merge_dialog.h"
+#include "mergedata/group_name_dialogs.h"
+#include "mergedata/input_data_window.h"
+#include "mergedata/member_grid.h"
+#include "mergedata/member_grid_model.h"
+#include "mergedata/record_member_dialog.h"
+#include "platform/cp949.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+TEST(MemberColumnWidth, ByNameSizeAndPlace)
+{
+    struct Case {
+        const char* field;
+        int size;
+        int tableIndex;
+        int characters;
+    };
+    const Case cases[] = {
+        {"집주소", 255, 6, 50}, {"상세주소", 255, 7, 40}, {"홈페이지", 100, 9, 15},
+        {"이름", 50, 3, 15},    {"이름", 10, 3, 15},      {"이름", 10, 5, 10},
+        {"존칭", 20, 11, 20},   {"메모", 0, 21, 10},      {"우편번호", 7, 5, 7},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MemberColumnWidth(QString::fromUtf8(c.field), c.size, c.tableIndex), c.characters) << c.field;
+}
+
+// The data window over a copy of the full address book (가족: 김영희*, 김철수,
+// 이민호, 박지은*; 친구: 김하늘, 최수진, 정우성; 회사: 한지민*, 김도윤*,
+// O'Neil, 윤서연, 강감찬*; * selected), with every box and dialog scripted.
+class DataWindow : public DataModuleTest {
+protected:
+    void SetUp() override
+    {
+        DataModuleTest::SetUp();
+        ASSERT_TRUE(module->DataModuleCreate());
+        fileName = path(QStringLiteral("주소록.mdb"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_FIXTURES "/full_address_book.mdb"), fileName));
+        ASSERT_TRUE(QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner));
+        module->Link.DataFileName = fileName;
+        module->Link.DataKind = QStringLiteral("DM_ADDRESS");
+        seams.CanvasHasSheet = [this] { return canvasHasSheet; };
+        seams.ChooseSheet = [this] {
+            ++sheetChoices;
+            canvasHasSheet = sheetChosen;
+            return sheetChosen;
+        };
+        seams.RunFieldPlacement = [this](TfmInputData& window, bool sheetChosenNow) {
+            placements << sheetChosenNow;
+            EXPECT_FALSE(window.isVisible()) << "the window hides while label work goes on";
+        };
+    }
+    void TearDown() override
+    {
+        window.reset();
+        DataModuleTest::TearDown();
+    }
+
+    TfmInputData& open(int groupNo = -1)
+    {
+        if (module->ConnectedSource(TfmDM::connData1).kind == DataSourceKind::None) {
+            EXPECT_TRUE(module->OpenDataConnection(TfmDM::connData1, fileName));
+        }
+        window = std::make_unique<TfmInputData>(*module, seams);
+        window->GroupNo = groupNo;
+        window->show();
+        return *window;
+    }
+    MemberGridModel& members() const { return *window->MemberModel(); }
+    int column(const char* field) const { return members().ColumnOf(QString::fromUtf8(field)); }
+    QStringList shown(const char* field = "이름") const
+    {
+        QStringList values;
+        for (int row = 0; row < members().rowCount(); ++row)
+            values << members().data(members().index(row, column(field))).toString();
+        return values;
+    }
+    QStringList stored(const QString& expression, const QString& where = QStringLiteral("1")) const
+    {
+        return firstColumn(
+            fileName, QStringLiteral("SELECT %1 FROM 구성원 WHERE %2 ORDER BY 구성원일련번호").arg(expression, where));
+    }
+    QStringList selectedNames() const { return stored(QStringLiteral("이름"), QStringLiteral("선택 <> 0")); }
+    void showGroup(int group) const { ASSERT_TRUE(window->Tables().tbGroup.Locate({kGroupKey}, {group})); }
+    void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::keyClick(widget, key, modifiers);
+    }
+    QAction* command(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
+    QStringList texts() const
+    {
+        QStringList shownTexts;
+        for (const ShownMessage& message : messages.Shown)
+            shownTexts << message.Text;
+        return shownTexts;
+    }
+
+    QString fileName;
+    DataWindowSeams seams;
+    bool canvasHasSheet = true;
+    bool sheetChosen = true;
+    int sheetChoices = 0;
+    QList<bool> placements;
+    ScriptedMessages messages;
+    ScriptedModals modals;
+    std::unique_ptr<TfmInputData> window;
+};
+
+TEST_F(DataWindow, OpensOnTheGroupWithItsMembers)
+{
+    module->Link.EasyDataOpen = true;
+    open(2);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("자료관리"));
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(window->size(), QSize(screen.width() / 8 * 7, screen.height() / 8 * 7));
+    EXPECT_FALSE(module->Link.EasyDataOpen);
+    EXPECT_TRUE(window->OfferLabelWork);
+    EXPECT_EQ(window->GroupView().model()->rowCount(), 3);
+    EXPECT_EQ(window->GroupView().currentIndex().row(), 1);
+    EXPECT_EQ(shown(), (QStringList{"김하늘", "최수진", "정우성"}));
+    EXPECT_EQ(members().columnCount(), 27);
+    EXPECT_EQ(members().FieldOf(0), QStringLiteral("선택"));
+    EXPECT_EQ(members().data(members().index(0, 0), Qt::CheckStateRole), QVariant(Qt::Unchecked));
+    EXPECT_EQ(window->StatusText(), QStringLiteral("현재레코드: 1 / 3"));
+    EXPECT_EQ(command("FindMemberCmd")->iconText(), QStringLiteral("조건검색 & 선택"));
+    EXPECT_TRUE(window->cmbSync->isVisibleTo(window.get()));
+    EXPECT_EQ(window->cmbSync->currentText(), QStringLiteral("집"));
+    EXPECT_EQ(window->seFixedCols->value(), 1);
+    EXPECT_EQ(window->MemberView().FixedColumns(), 1);
+    EXPECT_EQ(window->MemberView().FrozenView()->width(), window->MemberView().columnWidth(0));
+    const int average = window->MemberView().fontMetrics().averageCharWidth();
+    EXPECT_EQ(window->MemberView().columnWidth(column("집주소")), 52 * average);
+    EXPECT_EQ(window->MemberView().columnWidth(column("홈페이지")), 17 * average);
+    EXPECT_FALSE(window->MemberView().horizontalHeader()->isSortIndicatorShown()) << "sorted by the hidden key";
+    window->seFixedCols->setValue(3);
+    EXPECT_EQ(window->MemberView().FrozenView()->width(),
+              window->MemberView().columnWidth(0) + window->MemberView().columnWidth(1) +
+                  window->MemberView().columnWidth(2));
+
+    // The group grid never gets narrower than 100 pixels.
+    auto* splitter = window->findChild<QSplitter*>(QStringLiteral("Splitter1"));
+    splitter->setSizes({10, 900});
+    EXPECT_GE(window->GroupView().width(), 100);
+
+    // User data has no sending type.
+    module->Link.DataKind = QStringLiteral("DM_DATA");
+    module->Link.DataWindowReopened = 1;
+    messages.Answers = {MessageAnswer::Yes};
+    window.reset();
+    open();
+    EXPECT_FALSE(window->cmbSync->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->OfferLabelWork);
+}
+
+// A file without groups asks for one and cannot be cancelled; a name of
+// blanks adds none.
+TEST_F(DataWindow, AFileWithoutGroupsAsksForOne)
+{
+    fileName = path(QStringLiteral("새주소록.mdb"));
+    ASSERT_TRUE(module->NewAddressBook(fileName));
+    QStringList typed{QStringLiteral("   "), QStringLiteral(" 가족 ")};
+    modals.Scripts[QStringLiteral("fmAddGroup")] = [&](QDialog& dialog) {
+        auto& addGroup = static_cast<TfmAddGroup&>(dialog);
+        EXPECT_EQ(addGroup.windowTitle(), QStringLiteral("그룹추가"));
+        EXPECT_EQ(addGroup.edGroup->text(), QStringLiteral("새그룹"));
+        EXPECT_FALSE(addGroup.btCancel->isEnabled());
+        addGroup.edGroup->setText(typed.takeFirst());
+        addGroup.btOK->click();
+    };
+    open();
+    EXPECT_EQ(window->Tables().GroupCount(), 0);
+    EXPECT_EQ(members().rowCount(), 0);
+    window->GoToLabelWork = 1;
+    window->OfferLabelWork = false;
+    window.reset();
+    open();
+    EXPECT_EQ(modals.Shown, (QStringList{"fmAddGroup", "fmAddGroup"}));
+    EXPECT_EQ(firstColumn(fileName, QStringLiteral("SELECT 그룹이름 FROM 그룹")), QStringList{"가족"});
+}
+
+TEST_F(DataWindow, AGroupGoesWithItsMembersWhileAnotherRemains)
+{
+    open(2);
+    messages.Answers = {MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Yes};
+    pressKey(&window->GroupView(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(window->Tables().GroupCount(), 3) << "No keeps the group";
+    pressKey(&window->GroupView(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(firstColumn(fileName, QStringLiteral("SELECT 그룹이름 FROM 그룹")), (QStringList{"가족", "회사"}));
+    EXPECT_EQ(stored(QStringLiteral("count(*)")), QStringList{"9"});
+    pressKey(&window->GroupView(), Qt::Key_Delete, Qt::ControlModifier);
+    pressKey(&window->GroupView(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(
+        texts(),
+        (QStringList{"해당그룹과 소속구성원을 정말 삭제하시겠습니까?", "해당그룹과 소속구성원을 정말 삭제하시겠습니까?",
+                     "해당그룹과 소속구성원을 정말 삭제하시겠습니까?",
+                     "그룹은 최소한 1개 이상이어야 하므로 삭제할 수 없습니다."}));
+    EXPECT_EQ(window->Tables().GroupCount(), 1);
+    EXPECT_EQ(messages.Shown.back().Icon, MessageIcon::Information);
+
+    // A member goes after a yes.
+    messages.Answers = {MessageAnswer::Yes};
+    const int before = members().rowCount();
+    pressKey(&window->MemberView(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(messages.Shown.back().Text, QStringLiteral("해당 구성원 자료를 정말 삭제하시겠습니까?"));
+    EXPECT_EQ(members().rowCount(), before - 1);
+}
+
+// A press on the mark inverts it; a title sorts and carries the sort mark;
+// the corner button takes the sort off; Enter moves to the next cell.
+TEST_F(DataWindow, TheMemberGridMarksSortsAndMoves)
+{
+    open(1);
+    MemberGrid& grid = window->MemberView();
+    QTableView* fixed = grid.FrozenView();
+    QTest::mouseClick(fixed->viewport(), Qt::LeftButton, {}, fixed->visualRect(members().index(1, 0)).center());
+    EXPECT_EQ(selectedNames(), (QStringList{"김영희", "김철수", "박지은", "한지민", "김도윤", "강감찬"}));
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+
+    const int name = column("이름");
+    emit grid.horizontalHeader()->sectionClicked(name);
+    EXPECT_EQ(window->IndexFieldNames(), QStringLiteral("[이름]"));
+    EXPECT_EQ(shown(), (QStringList{"김영희", "김철수", "박지은", "이민호"}));
+    EXPECT_TRUE(grid.horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(grid.horizontalHeader()->sortIndicatorSection(), name);
+    grid.findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)->click();
+    EXPECT_EQ(window->IndexFieldNames(), QStringLiteral("구성원일련번호"));
+    EXPECT_FALSE(grid.horizontalHeader()->isSortIndicatorShown());
+
+    grid.setCurrentIndex(members().index(0, name));
+    pressKey(&grid, Qt::Key_Return);
+    EXPECT_EQ(grid.currentIndex(), members().index(0, name + 1));
+    grid.setCurrentIndex(members().index(0, members().columnCount() - 1));
+    pressKey(&grid, Qt::Key_Return);
+    EXPECT_EQ(grid.currentIndex().row(), 1) << "past the last cell the next row begins";
+    EXPECT_EQ(window->StatusText(), QStringLiteral("현재레코드: 2 / 4"));
+
+    // Enter in an editor stores the value and moves on as well.
+    const QModelIndex phone = members().index(1, column("휴대폰"));
+    grid.setCurrentIndex(phone);
+    grid.edit(phone);
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("010-5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(QStringLiteral("휴대폰"), QStringLiteral("구성원일련번호 = 2")), QStringList{"010-5"});
+    EXPECT_EQ(grid.currentIndex(), members().index(1, column("휴대폰") + 1));
+
+    // A fixed column is edited where it shows, on the fixed part.
+    window->seFixedCols->setValue(2);
+    const QModelIndex nameCell = members().index(2, name);
+    grid.setCurrentIndex(nameCell);
+    grid.edit(nameCell);
+    editor = fixed->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Lee"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(QStringLiteral("이름"), QStringLiteral("구성원일련번호 = 3")), QStringList{"Lee"});
+    EXPECT_EQ(grid.currentIndex(), members().index(2, name + 1));
+}
+
+// The sending type updates the whole current group at once; a cell that is
+// left updates its sending field, found by name even after a column went.
+TEST_F(DataWindow, SendingFieldsFollowTheTypeAndTheCellsLeft)
+{
+    execOn(fileName, {QStringLiteral("ALTER TABLE 구성원 DROP COLUMN 집팩스")});
+    open(1);
+    window->cmbSync->setCurrentText(QStringLiteral("회사"));
+    EXPECT_EQ(stored(QStringLiteral("ifnull(발송회사, '-') || '|' || ifnull(발송우편번호, '-')"),
+                     QStringLiteral("그룹일련번호 = 1")),
+              (QStringList{"-|-", "한빛상사|04538", "-|-", "대구은행|41940"}));
+    EXPECT_EQ(stored(QStringLiteral("count(*)"), QStringLiteral("발송구분 = '회사'")), QStringList{"4"});
+    window->cmbSync->setEditText(QStringLiteral("기타"));
+    EXPECT_EQ(stored(QStringLiteral("count(*)"), QStringLiteral("발송구분 = '회사'")), QStringList{"4"});
+
+    window->cmbSync->setEditText(QStringLiteral("회사"));
+    MemberGrid& grid = window->MemberView();
+    const QModelIndex zip = members().index(0, column("회사우편번호"));
+    grid.setCurrentIndex(zip);
+    ASSERT_TRUE(members().setData(zip, QStringLiteral("12345")));
+    grid.setCurrentIndex(members().index(0, column("회사주소")));
+    EXPECT_EQ(stored(QStringLiteral("발송우편번호"), QStringLiteral("구성원일련번호 = 1")), QStringList{"12345"});
+    EXPECT_EQ(grid.currentIndex(), members().index(0, column("회사주소"))) << "the cell moved on";
+    window->cmbSync->setEditText(QStringLiteral("집"));
+    EXPECT_EQ(
+        stored(QStringLiteral("ifnull(발송회사, '') || '|' || 발송우편번호"), QStringLiteral("구성원일련번호 = 2")),
+        QStringList{"|06236"});
+}
+
+// New members through the member dialog and through the navigator.
+TEST_F(DataWindow, NewMembersTakeTheGroupAndTheDefaults)
+{
+    open(2);
+    modals.Scripts[QStringLiteral("fmAddMember")] = [](QDialog& dialog) {
+        auto& member = static_cast<TfmAddMember&>(dialog);
+        EXPECT_TRUE(member.cbMultipleAdd->isVisibleTo(&member));
+        member.Edit11->setText(QStringLiteral("정회사"));
+        member.Edit21->setText(QStringLiteral("한빛상사"));
+        member.Edit26->setText(QStringLiteral("04538"));
+        member.Edit27->setText(QStringLiteral("서울 중구 남대문로 63"));
+        member.btOK->click();
+    };
+    command("AddMemberCmd")->trigger();
+    const QString sending = QStringLiteral("그룹일련번호 || '|' || 선택 || '|' || 존칭 || '|' || 발송구분 || '|' || "
+                                           "ifnull(발송회사, '-') || '|' || ifnull(집주소, '-')");
+    EXPECT_EQ(stored(sending, QStringLiteral("구성원일련번호 > 12")), QStringList{"2|0|귀하|회사|한빛상사|-"});
+    EXPECT_EQ(members().rowCount(), 4);
+
+    window->MemberView().setFocus();
+    window->findChild<QAbstractButton*>(QStringLiteral("nbInsert"))->click();
+    EXPECT_EQ(stored(QStringLiteral("그룹일련번호 || '|' || 선택 || '|' || 존칭 || '|' || 발송구분"),
+                     QStringLiteral("구성원일련번호 > 13")),
+              QStringList{"2|0|귀하|집"});
+    EXPECT_EQ(window->StatusText(), QStringLiteral("현재레코드: 5 / 5"));
+}
+
+// A double click edits the member in the dialog, runs the postal-code search
+// on a postal-code cell and does nothing on a memo.
+TEST_F(DataWindow, ADoubleClickEditsSearchesOrDoesNothing)
+{
+    QList<int> modes;
+    seams.SearchZipCode = [&](QWidget*, int mode) -> std::optional<ZipSearchResult> {
+        modes << mode;
+        return ZipSearchResult{QStringLiteral("04525"), QStringLiteral("서울 중구"), 1};
+    };
+    open(1);
+    MemberGrid& grid = window->MemberView();
+    modals.Scripts[QStringLiteral("fmAddMember")] = [](QDialog& dialog) {
+        auto& member = static_cast<TfmAddMember&>(dialog);
+        EXPECT_FALSE(member.cbMultipleAdd->isVisibleTo(&member));
+        EXPECT_EQ(member.Edit11->text(), QStringLiteral("김철수"));
+        EXPECT_EQ(member.Edit21->text(), QStringLiteral("한빛상사"));
+        member.Edit16->setText(QStringLiteral("010-0000-0000"));
+        member.btOK->click();
+    };
+    grid.setCurrentIndex(members().index(1, column("이름")));
+    window->EditMember(true);
+    EXPECT_EQ(stored(QStringLiteral("휴대폰 || '|' || 발송구분"), QStringLiteral("구성원일련번호 = 2")),
+              QStringList{"010-0000-0000|집"});
+
+    grid.setCurrentIndex(members().index(1, column("메모")));
+    window->EditMember(true);
+    EXPECT_EQ(modals.Shown, QStringList{"fmAddMember"});
+
+    // The address keeps its detail when it begins with the found one.
+    grid.setCurrentIndex(members().index(0, column("집우편번호")));
+    window->EditMember(true);
+    grid.setCurrentIndex(members().index(1, column("집우편번호")));
+    window->EditMember(true);
+    EXPECT_EQ(modes, (QList<int>{1, 1}));
+    EXPECT_EQ(stored(QStringLiteral("집우편번호 || '|' || 집주소"), QStringLiteral("구성원일련번호 IN (1, 2)")),
+              (QStringList{"04525|서울 중구 세종대로 110", "04525|서울 중구"}));
+    EXPECT_EQ(grid.currentIndex(), members().index(1, column("집전화번호")));
+    EXPECT_EQ(modals.Shown.size(), 1);
+}
+
+TEST_F(DataWindow, BulkCommandsRunFromTheirDialogs)
+{
+    open(2);
+    command("SelectAllMemberCmd")->trigger();
+    EXPECT_EQ(selectedNames(),
+              (QStringList{"김영희", "박지은", "김하늘", "최수진", "정우성", "한지민", "김도윤", "강감찬"}));
+
+    modals.Scripts[QStringLiteral("fmGroupMerge")] = [](QDialog& dialog) {
+        auto& merge = static_cast<TfmGroupMerge&>(dialog);
+        EXPECT_EQ(merge.cbGroupName->count(), 3);
+        merge.cbGroupName->setCurrentIndex(2);
+        merge.cbUnselect->setChecked(true);
+        merge.accept();
+    };
+    command("GroupMergeCmd")->trigger();
+    EXPECT_TRUE(selectedNames().isEmpty());
+    EXPECT_EQ(stored(QStringLiteral("count(*)"), QStringLiteral("그룹일련번호 = 3")), QStringList{"10"});
+    EXPECT_EQ(members().rowCount(), 0);
+
+    showGroup(3);
+    modals.Scripts[QStringLiteral("fmFindSelect")] = [](QDialog& dialog) {
+        auto& find = static_cast<TfmFindSelect&>(dialog);
+        EXPECT_EQ(find.cbFieldName->count(), 26);
+        EXPECT_EQ(find.FieldName(), QStringLiteral("이름"));
+        find.edKeyword->setText(QStringLiteral("김"));
+        find.accept();
+    };
+    command("FindMemberCmd")->trigger();
+    EXPECT_EQ(selectedNames(), (QStringList{"김영희", "김하늘", "김도윤"}));
+    EXPECT_EQ(window->MemberView().horizontalHeader()->sortIndicatorSection(), 0) << "sorted by the mark";
+    EXPECT_TRUE(texts().isEmpty());
+}
+
+TEST_F(DataWindow, UserDataIsEditedInTheRecordView)
+{
+    module->Link.DataKind = QStringLiteral("DM_DATA");
+    open(3);
+    const QString nameField = QStringLiteral("이름");
+    QStringList names{QStringLiteral("가")};
+    bool continuous = false;
+    modals.Scripts[QStringLiteral("fmAddMember2")] = [&](QDialog& dialog) {
+        auto& record = static_cast<TfmAddMember2&>(dialog);
+        EXPECT_EQ(record.findChildren<QLineEdit*>().size(), 25) << "every field but the memo and the three";
+        record.cbMultipleAdd->setChecked(continuous);
+        for (const QString& name : names) {
+            record.findChild<QLineEdit*>(nameField)->setText(name);
+            record.btAdd->click();
+        }
+    };
+    command("AddMemberCmd")->trigger();  // one stored, then OK
+    EXPECT_EQ(stored(QStringLiteral("이름 || '|' || 그룹일련번호"), QStringLiteral("구성원일련번호 > 12")),
+              QStringList{"가|3"});
+
+    names << QStringLiteral("나");
+    continuous = true;  // both stored, an empty third dropped at Close
+    command("AddMemberCmd")->trigger();
+    EXPECT_EQ(stored(QStringLiteral("이름"), QStringLiteral("구성원일련번호 > 13")), (QStringList{"가", "나"}));
+    EXPECT_EQ(stored(QStringLiteral("count(*)")), QStringList{"15"});
+
+    // Closing an edit of a stored member changes nothing.
+    names = {QStringLiteral("바뀐이름")};
+    continuous = false;
+    modals.Scripts[QStringLiteral("fmAddMember2")] = [&](QDialog& dialog) {
+        static_cast<TfmAddMember2&>(dialog).findChild<QLineEdit*>(nameField)->setText(names.front());
+        dialog.reject();
+    };
+    window->MemberView().setCurrentIndex(members().index(0, column("이름")));
+    window->EditMember(true);
+    EXPECT_EQ(stored(QStringLiteral("이름"), QStringLiteral("구성원일련번호 = 8")), QStringList{"한지민"});
+}
+
+TEST_F(DataWindow, TheGridGoesToACsvFile)
+{
+    open(1);
+    const QString csv = path(QStringLiteral("주소록.csv"));
+    QStringList asked;
+    module->Seams.AskCsvFileName = [&](const QString& folder, const QString& proposed) {
+        asked << folder << proposed;
+        return csv;
+    };
+    seams.PersonalFolder = path(QStringLiteral("문서"));
+    window.reset();
+    open(1);
+    window->findChild<QPushButton*>(QStringLiteral("btExportCsv"))->click();
+    EXPECT_EQ(asked, (QStringList{path(QStringLiteral("문서")), QStringLiteral("주소록")}));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = platform::fromCp949(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("\"선택\",\"이름\",\"휴대폰\",\"집우편번호\"")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("True,\"김영희\",\"010-1111-2222\",\"04524\"")))
+        << lines[1].toStdString();
+}
+
+// Closing with label work offered asks first: Cancel stays, Yes lets the
+// data file go, No goes on through the range, the sheet and the placement.
+TEST_F(DataWindow, ClosingLeadsOnToLabelWorkOrLetsTheFileGo)
+{
+    const QString question = QStringLiteral("라벨 작업을 하지 않고 자료입력창을 종료하시겠습니까?");
+    open(3);
+    messages.Answers = {MessageAnswer::Cancel};
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(texts(), QStringList{question});
+
+    messages.Answers = {MessageAnswer::Yes};
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->GoToLabelWork, 0);
+    EXPECT_EQ(module->ConnectedSource(TfmDM::connData1).kind, DataSourceKind::None);
+    EXPECT_TRUE(modals.Shown.isEmpty());
+    EXPECT_TRUE(placements.isEmpty());
+
+    // No: the range (preset from the main window's), then the sheet the
+    // canvas lacks, then the placement onto the design being edited.
+    module->Link.DataRangeMode = 3;
+    canvasHasSheet = false;
+    open(3);
+    modals.Scripts[QStringLiteral("fmDataRange")] = [](QDialog& dialog) {
+        auto& range = static_cast<TfmDataRange&>(dialog);
+        EXPECT_TRUE(range.rbAll->isChecked());
+        range.rbSelect->setChecked(true);
+        range.accept();
+    };
+    messages.Answers = {MessageAnswer::No};
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(modals.Shown, QStringList{"fmDataRange"});
+    EXPECT_EQ(sheetChoices, 1);
+    EXPECT_EQ(placements, QList<bool>{true});
+    const DataWindowChoice choice = window->Choice();
+    EXPECT_EQ(choice.GoToLabelWork, 1);
+    EXPECT_EQ(choice.RangeMode, 1);
+    EXPECT_EQ(choice.GroupNo, 3);
+    EXPECT_EQ(choice.IndexFieldNames, QStringLiteral("구성원일련번호"));
+    EXPECT_EQ(module->ConnectedSource(TfmDM::connData1).kind, DataSourceKind::Database);
+}
+
+// Cancelling the range still closes, without the rest; a range confirmed
+// before is not asked again, and a sheet on the canvas is kept.
+TEST_F(DataWindow, TheRangeIsAskedOnceAndItsCancelStillCloses)
+{
+    open(2);
+    window->findChild<QPushButton*>(QStringLiteral("btLabelDesign"))->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(texts().isEmpty()) << "label work was chosen";
+    EXPECT_EQ(modals.Shown, QStringList{"fmDataRange"});
+    EXPECT_EQ(window->Choice().GoToLabelWork, 1);
+    EXPECT_EQ(window->Choice().RangeMode, 0);
+    EXPECT_EQ(window->Choice().GroupNo, 2);
+    EXPECT_TRUE(placements.isEmpty());
+
+    open(2);
+    modals.Scripts[QStringLiteral("fmDataRange")] = [](QDialog& dialog) { dialog.accept(); };
+    command("DataRangeCmd")->trigger();
+    showGroup(1);
+    window->findChild<QPushButton*>(QStringLiteral("btLabelDesign"))->click();
+    EXPECT_EQ(modals.Shown, (QStringList{"fmDataRange", "fmDataRange"}));
+    EXPECT_EQ(window->Choice().RangeMode, 2);
+    EXPECT_EQ(window->Choice().GroupNo, 1) << "the group current at closing";
+    EXPECT_EQ(sheetChoices, 0);
+    EXPECT_EQ(placements, QList<bool>{false});
+
+    // Shown again through the current-data command: nothing is asked.
+    module->Link.DataWindowReopened = 1;
+    open(3);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(modals.Shown.size(), 2);
+    EXPECT_EQ(window->Choice().GoToLabelWork, 0);
+    EXPECT_EQ(window->Choice().GroupNo, 3);
+}
+
+}  // namespace
