@@ -5,6 +5,7 @@
 #include "designer/groups.h"
 #include "drawing/mc_graphic.h"
 #include "platform/settings_key.h"
+#include "shell/inter_link.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -34,6 +35,11 @@ void TfmMain::ConnectServiceCommands()
         });
     }
     onCommand("btnMsg", [this] { btnMsgClick(); });
+    // The home page opens through a link made for this one click.
+    onCommand("Kestrin1", [this] {
+        TInterLink link(this);
+        link.OpenLink(Settings.HomePageAddress);
+    });
 
     // The help commands work only with the program's own help file.
     const QString helpFile = Folders.Help + QStringLiteral("QuillMark.chm");

@@ -37,16 +37,37 @@ void TInterLink::SetLinkAddress(const QString& address)
     setToolTip(address);
 }
 
+std::optional<QUrl> SafeLinkUrl(const QString& address)
+{
+    QString text = address.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    const bool web = text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+                     text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    if (!web && text.contains(u'@')) {
+        if (text.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+            text = text.mid(7);
+        const QUrl mail(QStringLiteral("mailto:") + text);
+        return mail.isValid() ? std::optional<QUrl>(mail) : std::nullopt;
+    }
+    // A bare host name is a web address; any other kind (a local file, a
+    // program) is never opened from a label.
+    const QUrl url = QUrl::fromUserInput(text);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return std::nullopt;
+    return url;
+}
+
 void TInterLink::OpenLink(const QString& address)
 {
-    const QString target = address.isEmpty() ? linkAddress_ : address;
-    if (target.isEmpty())
+    const std::optional<QUrl> url = SafeLinkUrl(address.isEmpty() ? linkAddress_ : address);
+    if (!url)
         return;
-    const QUrl url = target.contains(u'@') ? QUrl(QStringLiteral("mailto:") + target) : QUrl::fromUserInput(target);
     if (urlOpener())
-        urlOpener()(url);
+        urlOpener()(*url);
     else
-        QDesktopServices::openUrl(url);
+        QDesktopServices::openUrl(*url);
 }
 
 void TInterLink::Click()

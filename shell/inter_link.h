@@ -6,6 +6,13 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
+
+// The address a link opens: a web address (http or https; a bare host name
+// is taken as http) or, for one holding "@", a mail address. Anything else
+// (a local file, a program, another scheme) gives nothing: addresses come
+// from members' data, which may come from imported files.
+std::optional<QUrl> SafeLinkUrl(const QString& address);
 
 // A hyperlink label: it shows its address underlined in blue and opens it
 // through the desktop (browser or mail program) when clicked. While the
@@ -23,7 +30,7 @@ public:
     // Runs on a click in place of opening the address.
     std::function<void()> OnClick;
 
-    // Opens the address (the label's own when empty); one holding "@" is a
+    // Opens the address (the label's own when empty) when it is a web or
     // mail address. Failures are not reported.
     void OpenLink(const QString& address = {});
     // What a click does.

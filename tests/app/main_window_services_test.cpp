@@ -8,6 +8,7 @@
 
 #include "app/messenger_client.h"
 #include "platform/settings_key.h"
+#include "shell/inter_link.h"
 
 #include <QAction>
 #include <QDir>
@@ -58,6 +59,13 @@ TEST(MainWindowServices, CommandsOpenTheirWindows)
     for (const char* name : {"N99", "N114", "mnRemoteHelp", "N110", "HelpAboutItem"})
         window->Command(name)->trigger();
     EXPECT_EQ(opened, (QStringList{"offsets", "preferences", "remote", "maze", "about"}));
+
+    // The home page is the installation's setting.
+    QStringList urls;
+    TInterLink::SetUrlOpener([&](const QUrl& url) { urls << url.toString(); });
+    window->Command("Kestrin1")->trigger();
+    TInterLink::SetUrlOpener({});
+    EXPECT_EQ(urls, QStringList{"https://www.kestrin.example/"});
     EXPECT_EQ(window->Command("HelpAboutItem")->statusTip(), QStringLiteral("Show program information"));
     EXPECT_FALSE(window->Command("btnMsg")->isVisible()) << "the messaging button is never shown";
 }

@@ -43,3 +43,39 @@ TEST(InterLink, ShowsItsAddressAndOpensItOnAClick)
 }
 
 }  // namespace
+
+namespace {
+
+// Only web and mail addresses open: a member's data may come from an
+// imported file and must not start a local program or open a file.
+TEST(InterLink, OpensOnlyWebAndMailAddresses)
+{
+    const struct {
+        const char* address;
+        const char* opened;  // empty: refused
+    } cases[] = {
+        {"https://www.kestrin.test/a?b=1", "https://www.kestrin.test/a?b=1"},
+        {"HTTP://Kestrin.test", "http://kestrin.test"},
+        {"kestrin.test", "http://kestrin.test"},
+        {"홍길동@kestrin.test", "mailto:홍길동@kestrin.test"},
+        {"mailto:help@kestrin.test", "mailto:help@kestrin.test"},
+        {"http://user@kestrin.test/", "http://user@kestrin.test/"},
+        {"/usr/bin/xterm", ""},
+        {"file:///etc/passwd", ""},
+        {"C:\\Windows\\notepad.exe", ""},
+        {"javascript:alert(1)", ""},
+        {"ftp://kestrin.test/x", ""},
+        {"   ", ""},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QUrl> url = SafeLinkUrl(QString::fromUtf8(c.address));
+        EXPECT_EQ(url ? url->toString() : QString(), QString::fromUtf8(c.opened)) << c.address;
+    }
+    OpenedUrls opened;
+    TInterLink link;
+    link.SetLinkAddress(QStringLiteral("file:///etc/passwd"));
+    link.Click();
+    EXPECT_TRUE(opened.urls.isEmpty());
+}
+
+}  // namespace
