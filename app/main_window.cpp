@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "canvas_operations.h"
 #include "command_table.h"
 #include "font_toolbar.h"
 #include "file_association.h"
@@ -154,6 +155,7 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     setWindowTitle(document_->Caption());
     setMinimumSize(720, 600);
     resize(1024, 720);
+    ConnectCanvasOperations(*this);
 }
 
 QAction* TfmMain::Command(const QString& objectName) const

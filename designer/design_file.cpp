@@ -209,6 +209,7 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
 
     forgetViewState();
     design_->Replace(std::move(fresh));
+    ClearUndo();
     design_->CurrentLabel = 1;
     design_->LoadLayer = 10001;
     PutSheet(design_->SheetInfo, design_->Landscape, content.Header.MakerName, content.Header.TypeName,

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -109,20 +110,26 @@ void TmcDesigner::WriteAllObjects(QIODevice& stream) const
     writeObjects(stream, objects, topGroups);
 }
 
-void TmcDesigner::WriteSelection(QIODevice& stream) const
+std::vector<TMCGraphic*> TmcDesigner::selectedInDrawingOrder() const
 {
     const std::vector<TMCGraphic*> selected = ExpandSelection();
+    const std::unordered_set<const TMCGraphic*> chosen(selected.begin(), selected.end());
     std::vector<TMCGraphic*> objects;
-    for (const auto& object : design_->Objects) {  // drawing order
-        if (std::find(selected.begin(), selected.end(), object.get()) != selected.end())
+    for (const auto& object : design_->Objects) {
+        if (chosen.contains(object.get()))
             objects.push_back(object.get());
     }
+    return objects;
+}
+
+void TmcDesigner::WriteSelection(QIODevice& stream) const
+{
     std::vector<TGroupInfo*> topGroups;
     for (const SelectionItem& item : selection_) {
         if (item.Group != nullptr)
             topGroups.push_back(item.Group);
     }
-    writeObjects(stream, objects, topGroups);
+    writeObjects(stream, selectedInDrawingOrder(), topGroups);
 }
 
 std::vector<TMCGraphic*> TmcDesigner::attachRecords(DesignContent& target, const std::vector<ObjectRecord>& records,
@@ -199,14 +206,19 @@ bool TmcDesigner::ReadObjects(QIODevice& stream, bool select)
     const std::vector<TMCGraphic*> collected = attachRecords(*design_, parsed.Objects, parsed.Groups);
     for (TMCGraphic* object : collected)
         object->LayerId = design_->LoadLayer;
-    showObjects(collected);
+    placeReadObjects(collected, select);
+    return true;
+}
+
+void TmcDesigner::placeReadObjects(const std::vector<TMCGraphic*>& objects, bool select)
+{
+    showObjects(objects);
     if (select) {
         ClearSelection();
-        for (TMCGraphic* object : collected)
+        for (TMCGraphic* object : objects)
             SelectObject(*object);
     }
     SetModified(true);
-    return true;
 }
 
 void TmcDesigner::SaveClipFile(const QString& fileName) const
@@ -275,4 +287,5 @@ void TmcDesigner::PasteFromClipboard(bool select)
     QBuffer buffer(ClipboardStream);
     buffer.open(QIODevice::ReadOnly);
     ReadObjects(buffer, select);
+    RenderCurrentThumbnail();
 }

@@ -188,20 +188,25 @@ void TmcDesigner::MoveSelectionBy(int dx, int dy)
     if (selection_.empty())
         return;
     const std::vector<TMCGraphic*> objects = ExpandSelection();
+    // Recorded even when every object is locked and stays.
+    PushGeometryUndo(objects);
     for (TMCGraphic* object : objects) {
         object->MoveBy(dx, dy);
         UpdateGrabHandles(*object);
     }
     if (!objects.empty())
         SetModified(true);
+    RenderCurrentThumbnail();
 }
 
 void TmcDesigner::ResizeSelectionBy(int dx, int dy)
 {
     if (selection_.empty())
         return;
+    const std::vector<TMCGraphic*> objects = ExpandSelection();
+    PushGeometryUndo(objects);
     bool resized = false;
-    for (TMCGraphic* object : ExpandSelection()) {
+    for (TMCGraphic* object : objects) {
         if (object->ResizeBy(dx, dy)) {
             UpdateGrabHandles(*object);
             resized = true;
@@ -209,6 +214,7 @@ void TmcDesigner::ResizeSelectionBy(int dx, int dy)
     }
     if (resized)
         SetModified(true);
+    RenderCurrentThumbnail();
 }
 
 void TmcDesigner::DeleteSelection()
@@ -216,10 +222,12 @@ void TmcDesigner::DeleteSelection()
     const std::vector<TMCGraphic*> doomed = ExpandSelection();
     if (doomed.empty())
         return;
+    PushSnapshotUndo();
     ClearSelection();
     for (TMCGraphic* object : doomed)
         DeleteObject(*object);
     SetModified(true);
+    RenderCurrentThumbnail();
 }
 
 void TmcDesigner::CancelMove()
@@ -263,10 +271,12 @@ void TmcDesigner::EndHandleDrag(QPoint point)
     if (!ResizingSelection)
         return;
     ResizingSelection = false;
+    PushGeometryUndo(dragList_);
     for (TMCGraphic* object : dragList_)
         object->EndResize(point.x(), point.y());
     updateAllGrabHandles();
     SetModified(true);
+    RenderCurrentThumbnail();
     Repaint();
 }
 
@@ -367,10 +377,12 @@ void TmcDesigner::HandleMouseUp(QPoint point, TObjectType, Qt::MouseButton, Qt::
                 for (TMCGraphic* object : dragList_)
                     object->CancelMove();
             } else {
+                PushGeometryUndo(dragList_);
                 for (TMCGraphic* object : dragList_)
                     object->EndMove(DragLast.x(), DragLast.y());
                 updateAllGrabHandles();
                 SetModified(true);
+                RenderCurrentThumbnail();
             }
         } else if (banding_) {
             banding_ = false;
@@ -449,6 +461,10 @@ void TmcDesigner::KeyDown(QKeyEvent& event)
     case Qt::Key_X:
         if (ctrl)
             CutToClipboard();
+        return;
+    case Qt::Key_Z:
+        if (ctrl)
+            Undo();
         return;
     default:
         return;

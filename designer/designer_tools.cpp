@@ -129,6 +129,7 @@ TMCGraphic* TmcDesigner::CreateObjectAt(TObjectType kind, QRect rect, bool)
     object.SetVisible(true);
     ClearSelection();
     SelectObject(object);
+    PushCreateUndo(object);
     SetModified(true);
     return &object;
 }

@@ -83,6 +83,9 @@ std::vector<TMCGraphic*> TGroupInfo::GetMembers() const
             return false;
         },
         [](TGroupInfo*) {});
+    // Each group's members from the last to the first: the walk in member
+    // order, turned round.
+    std::reverse(objects.begin(), objects.end());
     return objects;
 }
 

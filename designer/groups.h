@@ -26,7 +26,8 @@ public:
     void AddMember(TGroupInfo& group);
     // Removes an object wherever it sits in this group or a nested one.
     bool RemoveObject(const TMCGraphic& object);
-    // The drawing objects, nested groups expanded.
+    // The drawing objects, nested groups expanded, each group's members from
+    // the last to the first.
     std::vector<TMCGraphic*> GetMembers() const;
     // The nested groups, depth first, each after its own nested groups.
     std::vector<TGroupInfo*> GetNestedGroups() const;

@@ -244,6 +244,7 @@ void TmcDesigner::SetTextBorder(bool show, int length, TColor color)
 TMCGraphic& TmcDesigner::adoptObject(DesignContent& target, std::unique_ptr<TMCGraphic> object)
 {
     TMCGraphic& adopted = *object;
+    adopted.InstanceId = ++lastInstanceId_;
     target.Objects.push_back(std::move(object));
     adopted.SetParented(true);
     adopted.SetZoom(zoom_);
@@ -265,6 +266,17 @@ void TmcDesigner::DeleteObject(TMCGraphic& object)
     std::erase(dragList_, &object);
     design_->Remove(object);
     design_->NotifyChanged();
+}
+
+TMCGraphic* TmcDesigner::FindObject(std::uint64_t instanceId) const
+{
+    if (instanceId == 0)
+        return nullptr;
+    for (const auto& object : design_->Objects) {
+        if (object->InstanceId == instanceId)
+            return object.get();
+    }
+    return nullptr;
 }
 
 TMCGraphic* TmcDesigner::ObjectAtPoint(QPoint point) const
@@ -291,6 +303,9 @@ void TmcDesigner::showObjects(const std::vector<TMCGraphic*>& objects)
 
 void TmcDesigner::forgetViewState()
 {
+    // A move or resize under way ends with the objects it worked on.
+    MovingSelection = false;
+    ResizingSelection = false;
     dragList_.clear();
     selection_.clear();
     grabHandles_.clear();
@@ -314,6 +329,7 @@ void TmcDesigner::ClearDesign()
 {
     sheet_.SetVisible(false);
     DeleteAllObjects();
+    ClearUndo();
     design_->CurrentLabel = 1;
     design_->LoadLayer = 10001;
 }

@@ -7,6 +7,7 @@
 #include "mc_sheet.h"
 #include "object_records.h"
 #include "sheet_info.h"
+#include "undo_steps.h"
 
 #include "barcode/barcode_preview.h"
 #include "drawing/graphic_host.h"
@@ -158,10 +159,17 @@ public:
     TMCGraphic& AttachObject(std::unique_ptr<TMCGraphic> object);
     // The topmost shown object whose control bounds hold the point.
     TMCGraphic* ObjectAtPoint(QPoint point) const;
-    // Takes an object off the canvas (and out of the selection) and frees it.
+    // Takes an object off the canvas, out of the selection, the drag list
+    // and its groups, and frees it. Every freeing of a single object goes
+    // through here.
     void DeleteObject(TMCGraphic& object);
     void DeleteAllObjects();
     void ClearDesign();
+    // The object of the design with an instance id; none once it is freed.
+    TMCGraphic* FindObject(std::uint64_t instanceId) const;
+    // Redraws the shown label's thumbnail. One-design documents keep none,
+    // and per-label thumbnails are not kept yet: for now this does nothing.
+    void RenderCurrentThumbnail() {}
 
     // --- Object factory and drawing tools ----------------------------------
     // A new object of a kind, or none for kinds that have no class (17 to
@@ -262,9 +270,49 @@ public:
     TBarCodePreview& BarcodePreview() { return barcodePreview_; }
     TfmBarCode& BarcodeDialog();
 
-    // --- Groups ----------------------------------------------------------
+    // --- Groups, alignment, drawing order, lock -----------------------------
     TGroups& Groups() { return design_->Groups; }
     const TGroups& Groups() const { return design_->Groups; }
+    // Binds two or more selected items into a new group, which becomes the
+    // selection.
+    void GroupSelection();
+    // Releases the one selected group: its members become the selection.
+    void UngroupSelection();
+    // Aligns the selected objects (groups expanded) to the first of them,
+    // each on its own: 11 lefts, 12 centres, 13 rights, 14 spread across
+    // between the first and the last; 21 to 24 the same down.
+    void AlignSelection(int mode);
+    // The selected objects on top of (or below) all others, in their order
+    // among themselves.
+    void BringToFront();
+    void SendToBack();
+    // False with nothing selected.
+    bool LockSelection(bool value);
+    // Objects fitted to the whole label, or centred on it at their size;
+    // without a list, the selection with groups expanded.
+    void FitToLabel(const std::vector<TMCGraphic*>& objects);
+    void FitToLabel() { FitToLabel(ExpandSelection()); }
+    void CenterOnLabel(const std::vector<TMCGraphic*>& objects);
+    void CenterOnLabel() { CenterOnLabel(ExpandSelection()); }
+
+    // --- Undo ----------------------------------------------------------------
+    // The steps, newest last.
+    const std::vector<TUndoList>& UndoStack() const { return undoStack_; }
+    // The most steps kept; 0 (the start) keeps none.
+    int MaxUndoLevel() const { return maxUndoLevel_; }
+    void SetMaxUndoLevel(int value);
+    void PushCreateUndo(const TMCGraphic& object);
+    // The selection as an object stream, before it is deleted.
+    void PushSnapshotUndo();
+    // Without a list: the selection with groups expanded.
+    void PushGeometryUndo(const std::vector<TMCGraphic*>& objects);
+    void PushGeometryUndo() { PushGeometryUndo(ExpandSelection()); }
+    // An entry for every object the code applies to (TUndoAttribute).
+    void PushAttributeUndo(const std::vector<TMCGraphic*>& objects, int code);
+    void PushAttributeUndo(int code) { PushAttributeUndo(ExpandSelection(), code); }
+    // Takes back the newest step; there is no redo.
+    void Undo();
+    void ClearUndo();
 
     // Resizing from a grab handle (designer client pixels).
     void BeginHandleDrag(TGrabHandles& handles, int position, QPoint point);
@@ -338,6 +386,8 @@ signals:
     void OnKeyDown(QKeyEvent* event);
     // The pointer's position in millimetres, whatever the rulers show.
     void SetRulerPosition(long double x, long double y);
+    // The undo steps changed: after every push, undo and clear.
+    void AfterUndoInfoChange(const std::vector<TUndoList>& steps, int count);
     // A file was dropped on the canvas; what happens to it is the owner's.
     void OnDropFiles(const QString& fileName);
     // What this view shows changed: the views of this canvas repaint.
@@ -374,6 +424,20 @@ private:
     void forgetViewState();
     // Shows objects just read, and tells the design's watchers once.
     void showObjects(const std::vector<TMCGraphic*>& objects);
+    // Objects just read from a stream join the design: shown, selected when
+    // asked, and the design modified.
+    void placeReadObjects(const std::vector<TMCGraphic*>& objects, bool select);
+    // The selected objects (groups expanded) in drawing order, as a stream
+    // of the selection holds them.
+    std::vector<TMCGraphic*> selectedInDrawingOrder() const;
+    // Both ends of the drawing order for the selected objects.
+    void moveSelectionInDrawingOrder(bool toFront);
+    // Fits or centres objects on the label in one undo step.
+    void placeOnLabel(const std::vector<TMCGraphic*>& objects, void (TMCGraphic::*place)());
+    void pushUndo(TUndoList step);
+    void trimUndo();
+    void undoSnapshot(const TUndoInfo& entry);
+    void undoAttribute(TMCGraphic& object, const TUndoInfo& entry);
     // The window the canvas's questions and messages belong to.
     QWidget* ownerWindow() const;
 
@@ -391,6 +455,9 @@ private:
     std::vector<SelectionItem> selection_;
     std::vector<std::unique_ptr<TGrabHandles>> grabHandles_;
     std::vector<TMCGraphic*> dragList_;
+    std::vector<TUndoList> undoStack_;
+    int maxUndoLevel_ = 0;
+    std::uint64_t lastInstanceId_ = 0;
     std::vector<DragFrame> dragFrames_;
     bool bandShown_ = false;
     bool rubberShown_ = false;

@@ -95,6 +95,10 @@ public:
     std::int32_t Reserved = 0;
     bool Locked = false;
     int LayerId = 0;
+    // Names the object while the program runs, never stored: what outlives
+    // the object (an undo step) holds this rather than its address, and
+    // finds nothing once the object is freed. 0 until a canvas takes it.
+    std::uint64_t InstanceId = 0;
     int GroupId() const { return groupId_; }
     void SetGroupId(int id) { groupId_ = id; }
     // The object's top-level group in canvas pixels, filled by the canvas

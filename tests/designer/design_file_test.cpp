@@ -164,7 +164,8 @@ TEST_F(DesignFileTest, GroupsComeBackWithFreshIds)
     ASSERT_TRUE(other.LoadDesignFile(path("g.dgn")));
     ASSERT_EQ(other.Groups().Count(), 1);
     const TGroupInfo& loaded = other.Groups().Item(0);
-    EXPECT_EQ(loaded.GetMembers(), (std::vector<TMCGraphic*>{&other.Object(0), &other.Object(1)}));
+    // Members come last to first.
+    EXPECT_EQ(loaded.GetMembers(), (std::vector<TMCGraphic*>{&other.Object(1), &other.Object(0)}));
     EXPECT_EQ(other.Object(0).GroupId(), loaded.Id);
     EXPECT_EQ(other.Object(2).GroupId(), 0);
 
@@ -313,7 +314,7 @@ TEST_F(DesignFileTest, CopyAndPasteThroughTheInMemoryClipboard)
     ASSERT_EQ(designer.Groups().Count(), 2);
     const TGroupInfo& pasted = designer.Groups().Item(1);
     EXPECT_NE(pasted.Id, group.Id) << "pasted groups get new ids";
-    EXPECT_EQ(pasted.GetMembers(), (std::vector<TMCGraphic*>{&designer.Object(2), &designer.Object(3)}));
+    EXPECT_EQ(pasted.GetMembers(), (std::vector<TMCGraphic*>{&designer.Object(3), &designer.Object(2)}));
     EXPECT_EQ(designer.Object(2).LeftMM(), 1) << "pasted objects keep their positions";
     ASSERT_EQ(designer.Selection().size(), 1u);
     EXPECT_EQ(designer.Selection()[0].Group, &pasted);

@@ -125,6 +125,22 @@ TEST_F(DesignerViewTest, ObjectsAreClippedToTheLabelWhileScreenClippingIsOn)
     EXPECT_EQ(image.pixelColor(250, 90), QColor(Qt::red));
 }
 
+// Sending objects to the back puts them under the other objects, never
+// under the label.
+TEST_F(DesignerViewTest, ObjectsSentToTheBackStayAboveTheLabel)
+{
+    auto& red = designer.AttachObject(std::make_unique<FilledTestGraphic>(designer));
+    auto& blue = designer.AttachObject(std::make_unique<FilledTestGraphic>(designer, Qt::blue));
+    red.SetObjectBounds(20, 20, 10, 10);
+    blue.SetObjectBounds(25, 20, 10, 10);
+    designer.SelectObject(blue);
+    designer.SendToBack();
+    designer.ClearSelection();
+    const QImage image = shot();
+    EXPECT_EQ(image.pixelColor(100, 90), QColor(Qt::red)) << "where both lie";
+    EXPECT_EQ(image.pixelColor(125, 90), QColor(Qt::blue)) << "above the label";
+}
+
 TEST_F(DesignerViewTest, ReceiverIsTheObjectTheLabelOrTheCanvas)
 {
     auto& object = designer.AttachObject(std::make_unique<FilledTestGraphic>(designer));

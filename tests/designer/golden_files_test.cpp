@@ -434,7 +434,8 @@ TEST_F(GoldenFilesTest, ADesignWithAGroupOfTwoLabels)
     const TGroupInfo& group = designer.Groups().Item(0);
     EXPECT_EQ(group.Id, 1);
     EXPECT_EQ(group.ParentId, 0);
-    EXPECT_EQ(group.GetMembers(), (std::vector<TMCGraphic*>{&designer.Object(0), &designer.Object(2)}));
+    // Members come last to first.
+    EXPECT_EQ(group.GetMembers(), (std::vector<TMCGraphic*>{&designer.Object(2), &designer.Object(0)}));
     EXPECT_EQ(designer.Object(1).GroupId(), 0);
     EXPECT_EQ(designer.Groups().FindGroupOf(designer.Object(2)), &group);
 }
@@ -551,7 +552,7 @@ TEST_F(GoldenFilesTest, AClipFileReadsAsTheSelectionAndWritesBackByteForByte)
     EXPECT_EQ(inner.Id, 1);
     EXPECT_EQ(inner.ParentId, outer.Id);
     EXPECT_EQ(outer.ParentId, 0);
-    EXPECT_EQ(inner.GetMembers(), (std::vector<TMCGraphic*>{&designer.Object(0), &designer.Object(1)}));
+    EXPECT_EQ(inner.GetMembers(), (std::vector<TMCGraphic*>{&designer.Object(1), &designer.Object(0)}));
     EXPECT_EQ(outer.GetMembers().size(), 3u);
     EXPECT_EQ(outer.GetNestedGroups(), (std::vector<TGroupInfo*>{&designer.Groups().Item(0)}));
 

@@ -1,0 +1,26 @@
+#include "canvas_operations.h"
+
+#include "main_window.h"
+
+#include <QAction>
+
+void ConnectCanvasOperations(TfmMain& main)
+{
+    TmcDesigner& designer = main.Designer;
+    DesignerOperations& operations = main.Operations;
+    operations.Undo = [&designer] { designer.Undo(); };
+    operations.GroupSelection = [&designer] { designer.GroupSelection(); };
+    operations.UngroupSelection = [&designer] { designer.UngroupSelection(); };
+    operations.AlignSelection = [&designer](int tag) { designer.AlignSelection(tag); };
+    operations.LockSelection = [&designer](bool locked) { designer.LockSelection(locked); };
+    operations.BringToFront = [&designer] { designer.BringToFront(); };
+    operations.SendToBack = [&designer] { designer.SendToBack(); };
+    operations.FitToLabel = [&designer] { designer.FitToLabel(); };
+    operations.CenterOnLabel = [&designer] { designer.CenterOnLabel(); };
+    operations.PushAttributeUndo = [&designer](int code) { designer.PushAttributeUndo(code); };
+
+    QAction* undo = main.Command(QStringLiteral("EditUndoCmd"));
+    QObject::connect(&designer, &TmcDesigner::AfterUndoInfoChange, undo,
+                     [undo](const std::vector<TUndoList>&, int count) { undo->setEnabled(count > 0); });
+    designer.SetMaxUndoLevel(main.Settings.MaxUndoLevel);
+}
