@@ -6,6 +6,7 @@
 #include "startup.h"
 
 #include "designer/print_progress.h"
+#include "designer/property_dialogs.h"
 #include "mergedata/data_module.h"
 #include "platform/application.h"
 #include "platform/progress_window.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv)
         QCoreApplication::installTranslator(&qtTexts);
     // Long jobs of the canvas show their progress in this window.
     SetProgressWindowFactory(&TfmPrintProg::Open);
+    // The drawing objects edit their properties in these dialogs.
+    InstallPropertyDialogs();
 
     platform::SettingsKey key(platform::SettingsKey::UserFilePath(profile.SettingsKey));
     const std::optional<QString> base = FindInstallation(key, QCoreApplication::applicationDirPath());
