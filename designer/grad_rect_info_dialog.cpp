@@ -1,6 +1,7 @@
 #include "grad_rect_info_dialog.h"
 
 #include "color_swatch.h"
+#include "dialog_buttons.h"
 
 #include "platform/modal_dialog.h"
 
@@ -11,7 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QDialogButtonBox>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -64,22 +65,10 @@ TfmGradRectInfo::TfmGradRectInfo(QWidget* parent) : QDialog(parent)
     frameGrid->addWidget(millimetreLabel_, 2, 2);
     connect(cbShowFrame_, &QCheckBox::toggled, this, &TfmGradRectInfo::frameToggled);
 
-    auto* ok = new QPushButton(QStringLiteral("확인"), this);
-    ok->setObjectName(QStringLiteral("btOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("취소"), this);
-    cancel->setObjectName(QStringLiteral("btCancel"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(colors);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addWidget(AcceptRejectButtons(*this));
     frameToggled();
 }
 

@@ -1,6 +1,7 @@
 #include "shape_info_dialog.h"
 
 #include "color_swatch.h"
+#include "dialog_buttons.h"
 #include "style_pickers.h"
 
 #include "platform/modal_dialog.h"
@@ -10,10 +11,10 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -190,22 +191,15 @@ void TfmShapeInfo::buildLayout()
     sampleLayout->addWidget(shape1_, 0, Qt::AlignCenter);
     sampleLayout->addStretch(1);
 
-    auto* ok = new QPushButton(QStringLiteral("확인"), this);
-    ok->setObjectName(QStringLiteral("btOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("취소"), this);
-    cancel->setObjectName(QStringLiteral("btCancel"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* right = new QVBoxLayout;
     right->addWidget(sampleBox);
     right->addStretch(1);
-    right->addWidget(ok);
-    right->addWidget(cancel);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(pages_, 1);
-    layout->addLayout(right);
+    auto* top = new QHBoxLayout;
+    top->addWidget(pages_, 1);
+    top->addLayout(right);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(AcceptRejectButtons(*this));
 
     connect(cbBrushColor_, &TColorComboBoxEx::Changed, this, [this] {
         if (!filling_)
