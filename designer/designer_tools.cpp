@@ -26,6 +26,8 @@ bool TmcDesigner::CanCreate(TObjectType kind)
     case otRoundRect:
     case otEllipse:
     case otGradRect:
+    case otFxLabel:
+    case otData:
         return true;
     default:
         return false;

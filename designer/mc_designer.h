@@ -177,9 +177,8 @@ public:
     // sits on this canvas at its zoom (still hidden).
     std::unique_ptr<TMCGraphic> CreateObject(TObjectType kind);
     bool AttachNewObjects = true;
-    // Whether the tool of a kind is offered. The user-defined string and the
-    // merge field are made by the factory but not offered until their
-    // property dialogs exist.
+    // Whether the tool of a kind is offered: kinds whose objects, and whose
+    // first dialogs, exist.
     static bool CanCreate(TObjectType kind);
     static MMSize DefaultObjectSize(TObjectType kind);
     // Draw-to-create: the kind's creation hook may decline (nothing changes

@@ -78,13 +78,17 @@ void TMCFxLabel::SetClock(Clock now)
     installedClock() = std::move(now);
 }
 
-QString TMCFxLabel::ExpandTokens(const QString& templ, int number) const
+QDateTime TokenClockNow()
 {
-    const QDateTime now = installedClock() ? installedClock()() : QDateTime::currentDateTime();
+    return installedClock() ? installedClock()() : QDateTime::currentDateTime();
+}
+
+QString ExpandTemplateTokens(const QString& templ, int number, int digitWidth, const QDateTime& now)
+{
     const QDate date = now.date();
     const QTime time = now.time();
     QString text = templ;
-    replaceAll(text, QStringLiteral("{SERIALNO}"), serialText(number, DigitWidth));
+    replaceAll(text, QStringLiteral("{SERIALNO}"), serialText(number, digitWidth));
     replaceAll(text, QStringLiteral("{DATE:1}"), date.toString(QStringLiteral("yy-MM-dd")));
     replaceAll(text, QStringLiteral("{DATE:2}"), date.toString(QStringLiteral("yyyy-MM-dd")));
     replaceAll(text, QStringLiteral("{DATE:3}"), koreanLongDate(date));
@@ -92,6 +96,11 @@ QString TMCFxLabel::ExpandTokens(const QString& templ, int number) const
     replaceAll(text, QStringLiteral("{TIME:2}"), twelveHourTime(time));
     replaceAll(text, QStringLiteral("{TIME:3}"), time.toString(QStringLiteral("HH:mm:ss")));
     return text;
+}
+
+QString TMCFxLabel::ExpandTokens(const QString& templ, int number) const
+{
+    return ExpandTemplateTokens(templ, number, DigitWidth, TokenClockNow());
 }
 
 void TMCFxLabel::ResetSequence()

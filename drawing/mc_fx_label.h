@@ -7,6 +7,14 @@
 #include <cstdint>
 #include <functional>
 
+// A template with every token replaced: {SERIALNO} by `number` with at
+// least `digitWidth` digits, {DATE:1..3} and {TIME:1..3} by `now`.
+QString ExpandTemplateTokens(const QString& templ, int number, int digitWidth, const QDateTime& now);
+
+// The moment the date and time tokens read: the installed clock's, else the
+// system's.
+QDateTime TokenClockNow();
+
 // The user-defined string: a template whose tokens become a serial number,
 // the date or the time each time a label is printed, so a run of labels gets
 // consecutive numbers. The canvas shows the expansion with the first number.

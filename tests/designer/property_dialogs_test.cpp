@@ -3,12 +3,12 @@
 
 #include "tests/qt_printers.h"
 #include "tests/support/scripted_choices.h"
+#include "tests/support/installed_property_dialogs.h"
 #include "tests/support/scripted_modals.h"
 
 #include "designer/color_swatch.h"
 #include "designer/grad_rect_info_dialog.h"
 #include "designer/mc_designer.h"
-#include "designer/property_dialogs.h"
 #include "designer/shape_info_dialog.h"
 #include "designer/style_pickers.h"
 
@@ -154,7 +154,7 @@ TEST(GradientDialog, TheFrameOffersItsColourAndWidth)
 // takes what it holds, Cancel leaves the rectangle as it was.
 TEST(PropertyDialogs, ARectangleEditsItsLookInTheShapeDialog)
 {
-    InstallPropertyDialogs();
+    const InstalledPropertyDialogs dialogs;
     TmcDesigner designer;
     TMCGraphic& rect = designer.AttachObject(designer.CreateObject(otRect));
     rect.SetObjectBounds(10, 10, 30, 20);
@@ -178,8 +178,6 @@ TEST(PropertyDialogs, ARectangleEditsItsLookInTheShapeDialog)
     rect.EditProperties(TEditMode::Edit);
     EXPECT_EQ(rect.Brush().Color, 0x00FFFFu);
     EXPECT_TRUE(designer.Modified());
-    ShapeDialogs::SetShapeDialog({});
-    ShapeDialogs::SetGradientDialog({});
 }
 
 }  // namespace

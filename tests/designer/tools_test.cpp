@@ -50,9 +50,9 @@ TEST(ObjectFactoryTest, MakesTheBuiltKindsWithTheirNamesAndNothingForTheOthers)
         EXPECT_EQ(designer.CreateObject(kind), nullptr);
         EXPECT_FALSE(TmcDesigner::CanCreate(kind));
     }
-    // Made, but no tool offered until its property dialog exists.
-    EXPECT_FALSE(TmcDesigner::CanCreate(otFxLabel));
-    EXPECT_FALSE(TmcDesigner::CanCreate(otData));
+    // Their property dialogs exist, so their tools are offered.
+    EXPECT_TRUE(TmcDesigner::CanCreate(otFxLabel));
+    EXPECT_TRUE(TmcDesigner::CanCreate(otData));
 
     designer.AttachNewObjects = false;  // objects read only for printing stay off the canvas
     EXPECT_FALSE(designer.CreateObject(otLabel)->Parented());
