@@ -3,6 +3,7 @@
 #include "canvas_operations.h"
 #include "command_table.h"
 #include "font_toolbar.h"
+#include "position_palette.h"
 #include "file_association.h"
 #include "platform/message_helpers.h"
 #include "shell/path_helpers.h"
@@ -10,6 +11,7 @@
 #include "system_info.h"
 
 #include "designer/designer_host.h"
+#include "designer/designer_view.h"
 #include "mergedata/data_module.h"
 #include "mergedata/design_data_link.h"
 #include "platform/application.h"
@@ -127,6 +129,26 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     spActiveMember_->setStretchFactor(0, 1);
     setCentralWidget(spActiveMember_);
 
+    position_ = new TfmPosition(this);
+    position_->AlignSelection = [this](int tag) {
+        if (Operations.AlignSelection)
+            Operations.AlignSelection(tag);
+    };
+    position_->Undo = [this] {
+        if (Operations.Undo)
+            Operations.Undo();
+    };
+    position_->CanvasRect = [this] {
+        const QWidget* view = host_->View().viewport();
+        return QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
+    };
+    position_->Closed = [this] {
+        Settings.ShowView[6] = false;
+        Command(QStringLiteral("ShowPositionWindowCmd"))->setChecked(false);
+    };
+    if (Settings.PositionWindowLeft != -999)
+        position_->move(Settings.PositionWindowLeft, Settings.PositionWindowTop);
+
     printing_ = new PrintCommands(Designer, *this, [this] { return document_->DesignFileName; });
     printing_->Settings.ClippingEnabled = Settings.ClippingEnabled;
     printing_->Settings.ClippingInner = Settings.ClippingInner;
@@ -219,6 +241,8 @@ void TfmMain::SetCommandLine(const QStringList& arguments)
 
 void TfmMain::FormShow()
 {
+    if (Settings.ShowView[6])
+        position_->show();
     if (document_->OpenFromCommandLine) {
         document_->FileOpen();
     } else if (Designer.Sheet().Visible() || Settings.DefaultSheetComp.isEmpty()) {
@@ -272,6 +296,11 @@ void TfmMain::mnDefaultRegClick()
 
 void TfmMain::FormClose()
 {
+    // The palette's place, once it has one.
+    if (position_->testAttribute(Qt::WA_Moved)) {
+        Settings.PositionWindowLeft = position_->x();
+        Settings.PositionWindowTop = position_->y();
+    }
     platform::SettingsKey key(environment_.SettingsPath);
     // Tags 1 to 6, then the position palette (always offered in QuillMark).
     for (int i = 0; i < 7; ++i)

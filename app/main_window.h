@@ -24,6 +24,7 @@
 #include <optional>
 
 class DesignerHost;
+class TfmPosition;
 class FontToolbar;
 class PrintCommands;
 class QToolBar;
@@ -68,8 +69,6 @@ struct DesignerOperations {
     std::function<void()> CenterOnLabel;
     // Records the selection's look before a format command (its code).
     std::function<void(int code)> PushAttributeUndo;
-    // The position palette shown or closed.
-    std::function<void(bool shown)> ShowPositionWindow;
     // The clip-art folder dialog, which may change the clip-art source.
     std::function<void()> ChooseClipArtFolder;
     // Turns the selected pictures (tag 1031 clockwise, 1032 the other way).
@@ -163,6 +162,8 @@ public:
     // canvas reported the change, sets it on the canvas.
     void DrawToolSelected(QAction& tool);
     FontToolbar& FontBar() const { return *fontBar_; }
+    // The floating "위치 & 정렬" palette.
+    TfmPosition& Position() const { return *position_; }
     // The hidden messaging button: the notice when it is due, then the
     // client.
     void btnMsgClick();
@@ -237,6 +238,9 @@ private:
     std::unique_ptr<MainDocument> document_;
     PrintCommands* printing_ = nullptr;
     DesignerHost* host_ = nullptr;
+    TfmPosition* position_ = nullptr;
+    // The palette follows the one selected object's geometry.
+    void UpdatePositionPalette();
     FontToolbar* fontBar_ = nullptr;
     QToolBar* basicBar_ = nullptr;
     QToolBar* drawingBar_ = nullptr;

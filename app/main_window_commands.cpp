@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "font_toolbar.h"
+#include "position_palette.h"
 #include "print_commands.h"
 #include "sheet_line.h"
 #include "zoom_steps.h"
@@ -226,6 +227,8 @@ void TfmMain::ConnectCommands()
 
     // The canvas's events.
     connect(&Designer, &TmcDesigner::AfterSelectedChange, this, &TfmMain::DesignerAfterSelectedChange);
+    // A move or resize changes what the palette shows.
+    connect(&Designer, &TmcDesigner::ChangeModified, this, &TfmMain::UpdatePositionPalette);
     connect(&Designer, &TmcDesigner::AfterDrawObjectTypeChange, this, &TfmMain::DesignerDrawObjectTypeChange);
     // Paste stays on from the first copy or cut.
     connect(&Designer, &TmcDesigner::ChangeClipboard, this,
@@ -380,6 +383,19 @@ void TfmMain::DesignerAfterSelectedChange()
 {
     selectionState_ = SelectionRule(SummarizeSelection(Designer.Selection()), selectionState_);
     ApplySelectionState();
+    UpdatePositionPalette();
+}
+
+void TfmMain::UpdatePositionPalette()
+{
+    const auto& selection = Designer.Selection();
+    position_->EnableAlignButtons(static_cast<int>(selection.size()));
+    const TMCGraphic* only = selection.size() == 1 ? selection.front().Object : nullptr;
+    position_->EnableGeometry(only != nullptr);
+    if (only)
+        position_->ShowGeometry(only->ObjectLeft(), only->ObjectTop(), only->ObjectWidth(), only->ObjectHeight());
+    else
+        position_->ShowGeometry(0, 0, 0, 0);
 }
 
 void TfmMain::ApplySelectionState()
@@ -488,8 +504,7 @@ void TfmMain::ShowViewPart(int tag, bool shown)
         dgActiveMember_->setVisible(shown && Members.IsOpen());
         break;
     case 7:
-        if (Operations.ShowPositionWindow)
-            Operations.ShowPositionWindow(shown);
+        position_->setVisible(shown);
         break;
     default:
         break;
