@@ -146,8 +146,13 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
         Settings.ShowView[6] = false;
         Command(QStringLiteral("ShowPositionWindowCmd"))->setChecked(false);
     };
-    if (Settings.PositionWindowLeft != -999)
-        position_->move(Settings.PositionWindowLeft, Settings.PositionWindowTop);
+    // Never placed (-999), it is off the screen and so finds the canvas's
+    // corner when first shown.
+    position_->move(Settings.PositionWindowLeft, Settings.PositionWindowTop);
+    position_->Placed = [this](QPoint place) {
+        Settings.PositionWindowLeft = place.x();
+        Settings.PositionWindowTop = place.y();
+    };
 
     printing_ = new PrintCommands(Designer, *this, [this] { return document_->DesignFileName; });
     printing_->Settings.ClippingEnabled = Settings.ClippingEnabled;
@@ -296,11 +301,6 @@ void TfmMain::mnDefaultRegClick()
 
 void TfmMain::FormClose()
 {
-    // The palette's place, once it has one.
-    if (position_->testAttribute(Qt::WA_Moved)) {
-        Settings.PositionWindowLeft = position_->x();
-        Settings.PositionWindowTop = position_->y();
-    }
     platform::SettingsKey key(environment_.SettingsPath);
     // Tags 1 to 6, then the position palette (always offered in QuillMark).
     for (int i = 0; i < 7; ++i)

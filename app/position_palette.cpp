@@ -178,6 +178,13 @@ void TfmPosition::showEvent(QShowEvent* event)
     }
 }
 
+void TfmPosition::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (isVisible() && Placed)
+        Placed(pos());
+}
+
 void TfmPosition::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);

@@ -40,10 +40,13 @@ public:
     // The canvas's client area on the screen, and what closing tells.
     std::function<QRect()> CanvasRect;
     std::function<void()> Closed;
+    // Where the shown palette moved to, for the settings.
+    std::function<void(QPoint)> Placed;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
