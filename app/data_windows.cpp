@@ -1,5 +1,6 @@
 #include "data_windows.h"
 
+#include "field_placement_command.h"
 #include "main_window.h"
 
 #include "mergedata/data_module.h"
@@ -20,6 +21,11 @@ void ConnectDataWindows(TfmMain& main, TfmDM& dm, SheetSelection& sheets, DataWi
             sheets.ApplySheetToDesigner(main.Designer);
         return true;
     };
+    if (!seams.RunFieldPlacement) {
+        seams.RunFieldPlacement = [&main, &sheets](TfmInputData& window, bool sheetChosenNow) {
+            RunFieldPlacement(main, sheets, window.Tables().tbMember, sheetChosenNow, &window);
+        };
+    }
     if (seams.PersonalFolder.isEmpty())
         seams.PersonalFolder = main.Environment().PersonalFolder;
 
