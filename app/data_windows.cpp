@@ -1,5 +1,6 @@
 #include "data_windows.h"
 
+#include "data_structure_windows.h"
 #include "field_placement_command.h"
 #include "main_window.h"
 
@@ -41,6 +42,7 @@ void ConnectDataWindows(TfmMain& main, TfmDM& dm, SheetSelection& sheets, DataWi
     dm.Seams.RunDataWindow = [showFullWindow](DataWindowKind kind) {
         return kind == DataWindowKind::Full ? showFullWindow(DataWindowChoice{}) : DataWindowChoice{};
     };
+    ConnectDataStructureWindows(main, dm);
     main.Data().Seams.ReopenDataWindow = [showFullWindow](DataWindowKind kind, const DataWindowChoice& start) {
         return kind == DataWindowKind::Full ? showFullWindow(start) : start;
     };

@@ -11,6 +11,7 @@ class TfmMain;
 // data file, and the main window's current-data command. The window reaches
 // the main window's canvas and the sheet selection through `sheets`, and
 // leads on to the field placement unless `seams` brings another; the
-// other windows of later data work come in `seams`. Easy address data has
-// no window of its own yet: its tasks end where it would open.
+// other windows of later data work come in `seams`. The data commands get
+// the data-file wizard and the structure editor. Easy address data has no
+// window of its own yet: its tasks end where it would open.
 void ConnectDataWindows(TfmMain& main, TfmDM& dm, SheetSelection& sheets, DataWindowSeams seams = {});

@@ -46,6 +46,7 @@ TfmSetFieldPos::TfmSetFieldPos(FieldPlacementHost host, QWidget* parent)
 
     lbAllField->setObjectName(QStringLiteral("lbAllField"));
     lbAllField->setMinimumWidth(150);
+    lbAllField->setMaximumWidth(200);
     Button2->setObjectName(QStringLiteral("Button2"));
     btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setDefault(true);

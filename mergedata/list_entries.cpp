@@ -18,6 +18,16 @@ bool HasSelectedEntry(const QListWidget& list)
     return !list.selectedItems().isEmpty();
 }
 
+bool TakeSelectedField(QListWidget& list, TmcFieldList& fields)
+{
+    const int row = list.currentRow();
+    if (row < 0 || row >= static_cast<int>(fields.size()) || !HasSelectedEntry(list))
+        return false;
+    fields.erase(fields.begin() + row);
+    TakeEntryKeepingPlace(list, row);
+    return true;
+}
+
 QToolButton* ArrowButton(const char* objectName, const QString& caption, const QString& hint)
 {
     auto* button = new QToolButton;
