@@ -38,6 +38,10 @@ int MemberDisplayWidth(const QString& field, int size)
 void ActiveMembers::Open(int rangeMode, int groupNo, const QString& indexFieldNames)
 {
     table_.Close();
+    // The filter and order are set again below; kept from before they could
+    // name a column the table no longer has (a structure change drops it).
+    table_.SetFilter({});
+    table_.SetOrder({});
     table_.Open();
     if (rangeMode == 1)
         table_.SetFilter({{selectionFlag, true}});

@@ -1,5 +1,7 @@
 #include "data_windows.h"
 
+#include "data_structure_windows.h"
+#include "field_placement_command.h"
 #include "main_window.h"
 
 #include "mergedata/data_module.h"
@@ -20,6 +22,11 @@ void ConnectDataWindows(TfmMain& main, TfmDM& dm, SheetSelection& sheets, DataWi
             sheets.ApplySheetToDesigner(main.Designer);
         return true;
     };
+    if (!seams.RunFieldPlacement) {
+        seams.RunFieldPlacement = [&main, &sheets](TfmInputData& window, bool sheetChosenNow) {
+            RunFieldPlacement(main, sheets, window.Tables().tbMember, sheetChosenNow, &window);
+        };
+    }
     if (seams.PersonalFolder.isEmpty())
         seams.PersonalFolder = main.Environment().PersonalFolder;
 
@@ -35,6 +42,7 @@ void ConnectDataWindows(TfmMain& main, TfmDM& dm, SheetSelection& sheets, DataWi
     dm.Seams.RunDataWindow = [showFullWindow](DataWindowKind kind) {
         return kind == DataWindowKind::Full ? showFullWindow(DataWindowChoice{}) : DataWindowChoice{};
     };
+    ConnectDataStructureWindows(main, dm);
     main.Data().Seams.ReopenDataWindow = [showFullWindow](DataWindowKind kind, const DataWindowChoice& start) {
         return kind == DataWindowKind::Full ? showFullWindow(start) : start;
     };

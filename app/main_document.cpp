@@ -367,6 +367,13 @@ void MainDocument::AfterDesignReplaced(TDesignReplacer replacer)
     EditMode();
 }
 
+void MainDocument::ClearForReplacement()
+{
+    designer_.ClearDesign();
+    DesignFileName.clear();
+    Refresh();
+}
+
 void MainDocument::DesignerAfterLoadFromFile()
 {
     TmcDesign& design = designer_.Design();

@@ -91,6 +91,10 @@ public:
     // Another window replaced the canvas's content: the field placement or
     // the easy data layout, or the design wizard.
     void AfterDesignReplaced(TDesignReplacer replacer);
+    // Before another window puts a new design on the canvas: the canvas is
+    // emptied and the design loses its name, without a question (the
+    // window asked its own).
+    void ClearForReplacement();
 
     // "Kestrin Quill Mark 6" with " [file name]" while a design is open.
     QString Caption() const;

@@ -185,6 +185,48 @@ INSERT INTO TA220 (TABL_NOXX, FILD_NAME, DATA_TYPE, FILD_SIZE, SORT_ORDR) VALUES
     (1, '발송우편번호', 'VARCHAR', 7, 25),
     (1, '발송구분', 'VARCHAR', 10, 26);
 
+-- Templates of user data files, each under the work type whose labels it
+-- fills (TYPE_CODE): 1 address labels, 2 member cards and lists, 3 product
+-- and price labels, 4 name badges, 5 asset tags. The design wizard's work
+-- types use the same codes.
+INSERT INTO TA210 (TABL_NOXX, TABL_NAME, TYPE_CODE, SORT_ORDR) VALUES
+    (2, '회원명단', 2, 2),
+    (3, '상품목록', 3, 3),
+    (4, '명찰', 4, 4),
+    (5, '자산관리', 5, 5);
+
+INSERT INTO TA220 (TABL_NOXX, FILD_NAME, DATA_TYPE, FILD_SIZE, FILD_REQD, SORT_ORDR) VALUES
+    (2, '회원번호', 'VARCHAR', 20, 1, 1),
+    (2, '이름', 'VARCHAR', 50, 1, 2),
+    (2, '생년월일', 'DATETIME', 0, 0, 3),
+    (2, '휴대폰', 'VARCHAR', 30, 0, 4),
+    (2, '우편번호', 'VARCHAR', 7, 0, 5),
+    (2, '주소', 'VARCHAR', 255, 0, 6),
+    (2, '가입일', 'DATETIME', 0, 0, 7),
+    (2, '회비', 'CURRENCY', 0, 0, 8),
+    (2, '비고', 'MEMO', 0, 0, 9),
+    (3, '상품코드', 'VARCHAR', 20, 1, 1),
+    (3, '상품명', 'VARCHAR', 100, 1, 2),
+    (3, '규격', 'VARCHAR', 50, 0, 3),
+    (3, '단위', 'VARCHAR', 10, 0, 4),
+    (3, '단가', 'CURRENCY', 0, 0, 5),
+    (3, '바코드', 'VARCHAR', 20, 0, 6),
+    (3, '제조사', 'VARCHAR', 50, 0, 7),
+    (3, '원산지', 'VARCHAR', 30, 0, 8),
+    (3, '재고수량', 'LONG', 0, 0, 9),
+    (4, '이름', 'VARCHAR', 50, 1, 1),
+    (4, '소속', 'VARCHAR', 50, 0, 2),
+    (4, '직위', 'VARCHAR', 30, 0, 3),
+    (4, '사번', 'VARCHAR', 20, 0, 4),
+    (4, '행사명', 'VARCHAR', 100, 0, 5),
+    (5, '자산번호', 'VARCHAR', 20, 1, 1),
+    (5, '자산명', 'VARCHAR', 100, 1, 2),
+    (5, '부서', 'VARCHAR', 50, 0, 3),
+    (5, '관리자', 'VARCHAR', 50, 0, 4),
+    (5, '취득일', 'DATETIME', 0, 0, 5),
+    (5, '취득가액', 'CURRENCY', 0, 0, 6),
+    (5, '사용중', 'LOGICAL', 0, 0, 7);
+
 INSERT INTO About (ITEM, DESCRIPTION) VALUES ('버전', 'DB 1.0');
 
 COMMIT;

@@ -48,8 +48,9 @@ protected:
     std::unique_ptr<TfmMain> window;
 };
 
-// No to the closing question goes on through the range and the sheet the
-// canvas lacks; the data pane then shows the members of the range chosen.
+// No to the closing question goes on through the range, the sheet the
+// canvas lacks and the field placement; the data pane then shows the
+// members of the range chosen.
 TEST_F(DataWindows, LabelWorkHandsTheRangeBackToTheDataPane)
 {
     ASSERT_FALSE(window->Designer.Sheet().Visible());
@@ -60,7 +61,7 @@ TEST_F(DataWindows, LabelWorkHandsTheRangeBackToTheDataPane)
     };
     messages.Answers = {MessageAnswer::No};
     account.dm->OpenAddressBook(book.FileName);
-    EXPECT_EQ(modals.Shown, (QStringList{"fmInputData", "fmDataRange"}));
+    EXPECT_EQ(modals.Shown, (QStringList{"fmInputData", "fmDataRange", "fmSetFieldPos"}));
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Text, QStringLiteral("라벨 작업을 하지 않고 자료입력창을 종료하시겠습니까?"));
     EXPECT_EQ(account.dm->Link.DataWindowResult, 1);

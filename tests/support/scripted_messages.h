@@ -6,6 +6,7 @@
 #include "platform/message_helpers.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -27,6 +28,15 @@ public:
     // OK boxes take no answer.
     std::deque<MessageAnswer> Answers;
     std::vector<ShownMessage> Shown;
+
+    // The texts of the boxes shown, in order.
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const ShownMessage& message : Shown)
+            texts << message.Text;
+        return texts;
+    }
 
     MessageAnswer Show(QWidget*, const QString& caption, const QString& text, MessageIcon icon,
                        MessageButtons buttons) override
