@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+class DataManagerWindow;
 class QWidget;
 class TfmInputData;
 
@@ -35,7 +36,7 @@ struct DataWindowSeams {
     // edited without asking.
     std::function<void(TfmInputData&, bool sheetChosenNow)> RunFieldPlacement;
     // The data list report of the window's members.
-    std::function<void(TfmInputData&)> RunDataListReport;
+    std::function<void(DataManagerWindow&)> RunDataListReport;
     // Where the CSV export starts.
     QString PersonalFolder;
 };

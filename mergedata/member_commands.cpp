@@ -141,7 +141,7 @@ void CopySelectedMembers(DataWindowTables& tables, int targetGroup, SelectProgre
 }
 
 void FindAndSelect(DataWindowTables& tables, const QString& field, const QString& keyword, bool allGroups,
-                   FindChoice choice)
+                   FindChoice choice, FoundOrder order)
 {
     if (!tables.DataFields().contains(field, Qt::CaseInsensitive))
         throw platform::DataSetError(QStringLiteral("'%1' 필드가 없습니다.").arg(field));
@@ -161,7 +161,8 @@ void FindAndSelect(DataWindowTables& tables, const QString& field, const QString
     const QVariant key = tables.CurrentMemberKey();
     tables.WriteMembers([&] { tables.Execute(statement, values); });
     tables.ReloadMembers(key);
-    tables.SortBy(kSelectionField);
+    if (order == FoundOrder::ByMark)
+        tables.SortBy(kSelectionField);
 }
 
 void SyncSendingFields(DataWindowTables& tables, const QString& sendingType)
