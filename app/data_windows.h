@@ -6,10 +6,11 @@ class SheetSelection;
 class TfmDM;
 class TfmMain;
 
-// Shows the full data window wherever the data side hands over to a data
-// window: the data module's tasks on a new or opened address book or user
-// data file, and the main window's current-data command. The window reaches
-// the main window's canvas and the sheet selection through `sheets`; the
-// windows of later data work come in `seams`. Easy address data has no
-// window of its own yet: its tasks end where it would open.
+// Shows the data windows wherever the data side hands over to one: the
+// data module's tasks on a new or opened address book, user or easy data
+// file, and the main window's current-data command; the full window for
+// address books and user data, the easy window for easy address data. The
+// windows reach the main window's canvas, its design commands and the sheet
+// selection through `sheets`; the postal-code search and the windows of
+// later data work come in `seams`.
 void ConnectDataWindows(TfmMain& main, TfmDM& dm, SheetSelection& sheets, DataWindowSeams seams = {});
