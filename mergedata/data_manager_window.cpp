@@ -53,6 +53,11 @@ int MemberColumnWidth(const QString& field, int size, int tableIndex)
     return size > 0 ? size : 10;
 }
 
+int MemberCharacterWidth(const QFontMetrics& metrics)
+{
+    return metrics.horizontalAdvance(u'0');
+}
+
 DataManagerWindow::DataManagerWindow(TfmDM& dm, DataWindowSeams seams, const QString& memberOrder, QWidget* parent)
     : QDialog(parent), seFixedCols(new QSpinBox), dm_(dm), seams_(std::move(seams)),
       tables_(TfmDM::connData1, dm.Link.DataKind == QStringLiteral("DM_ADDRESS")), dgMember(new MemberGrid),
@@ -250,15 +255,17 @@ void DataManagerWindow::SetupMemberColumns()
 {
     const platform::DataSet& members = tables_.tbMember;
     const QFontMetrics metrics = dgMember->fontMetrics();
+    // A field's width in characters counts the width of a digit, so that a
+    // postal code of seven characters fits its seven.
+    const int character = MemberCharacterWidth(metrics);
     const QStringList tableFields = members.FieldNames();
-    dgMember->setColumnWidth(0, metrics.horizontalAdvance(kSelectionField) + 3 * metrics.averageCharWidth());
+    dgMember->setColumnWidth(0, metrics.horizontalAdvance(kSelectionField) + 3 * character);
     for (int column = 1; column < memberModel_->columnCount(); ++column) {
         const QString field = memberModel_->FieldOf(column);
         const int characters =
             ColumnWidth(field, members.FieldSize(field), static_cast<int>(tableFields.indexOf(field)));
         dgMember->setColumnWidth(column,
-                                 std::max(characters * metrics.averageCharWidth(), metrics.horizontalAdvance(field)) +
-                                     2 * metrics.averageCharWidth());
+                                 std::max(characters * character, metrics.horizontalAdvance(field)) + 2 * character);
     }
     seFixedCols->setValue(1);
     dgMember->SetFixedColumns(1);

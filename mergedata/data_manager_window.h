@@ -13,6 +13,7 @@
 class MemberGrid;
 class MemberGridModel;
 class QAction;
+class QFontMetrics;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -26,6 +27,8 @@ class TfmDM;
 // (40 when it also holds "상세"); 이름 as the table's fourth column 15;
 // any other its declared size, or 10 without one.
 int MemberColumnWidth(const QString& field, int size, int tableIndex);
+// The width in pixels of one of those characters: the width of a digit.
+int MemberCharacterWidth(const QFontMetrics& metrics);
 
 // What both data windows ("자료관리") share: the group and member tables of
 // the current data file, the member grid with its marks, sort and fixed

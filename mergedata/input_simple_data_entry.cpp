@@ -74,8 +74,11 @@ void TfmInputSimpleData::LoadMember(int row)
     if (!members.Active() || row < 0 || row >= members.RecordCount())
         return;
     EditMemberNo = members.RecordValue(row, kMemberKey).toString();
-    for (const auto& [field, box] : EntryBoxes())
+    for (const auto& [field, box] : EntryBoxes()) {
         box->setText(members.HasField(field) ? members.RecordValue(row, field).toString() : QString());
+        // A long address shows from its beginning.
+        box->setCursorPosition(0);
+    }
     btnAddMember->setEnabled(false);
     btnUpdate->setEnabled(true);
     lblInfo->show();
@@ -163,6 +166,7 @@ void TfmInputSimpleData::PostNoSearchClick()
             txtName2->setText(CarriedHonorific);
         txtPostNo->setText(found->ZipCode);
         txtAddr1->setText(found->Address);
+        txtAddr1->setCursorPosition(0);
         txtAddr2->setFocus();
     }
     CarriedName.clear();

@@ -110,6 +110,7 @@ QWidget* TfmInputSimpleData::BuildEntryPanel()
     // drop-down button free.
     txtGName->setObjectName(QStringLiteral("txtGName"));
     txtGName->setReadOnly(true);
+    txtGName->setFrame(false);
     auto* over = new QHBoxLayout(cmbGroup->lineEdit());
     over->setContentsMargins(0, 0, 0, 0);
     over->addWidget(txtGName);

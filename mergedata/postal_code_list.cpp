@@ -64,15 +64,16 @@ bool PostalCodeList::Run(ZipSearchMode mode, const QString& pattern)
         Close();
         throw platform::DataSetError(query.lastError().text());
     }
-    setQuery(std::move(query));
+    // Open before the list resets, so that views take its two columns.
     open_ = true;
+    setQuery(std::move(query));
     return rowCount() > 0;
 }
 
 void PostalCodeList::Close()
 {
-    clear();
     open_ = false;
+    clear();
 }
 
 QString PostalCodeList::Stored(int row, int column) const

@@ -192,8 +192,8 @@ TEST_F(EasyDataWindow, ANewFileGetsItsGroupSilentlyAndStartsInAddMode)
     EXPECT_TRUE(window->rbGroup->isChecked());
     EXPECT_EQ(window->txtPostNo->maxLength(), 7);
     EXPECT_EQ(members().FieldOf(1), QStringLiteral("이름"));
-    const int average = window->MemberView().fontMetrics().averageCharWidth();
-    EXPECT_EQ(window->MemberView().columnWidth(members().ColumnOf(QStringLiteral("존칭"))), 12 * average)
+    const int character = MemberCharacterWidth(window->MemberView().fontMetrics());
+    EXPECT_EQ(window->MemberView().columnWidth(members().ColumnOf(QStringLiteral("존칭"))), 12 * character)
         << "an honorific shows ten characters wide";
     // The top panel has the shared commands, no sending type, no range.
     for (const char* name : {"SelectAllMemberCmd", "SelectAllGroupCmd", "GroupMergeCmd", "FindMemberCmd",

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,6 +167,12 @@ TEST_F(ZipCodeWindow, OpensEmptyAndHandsTheChosenRowInTheModesForm)
         QTest::keyClick(zip.edKeyword, Qt::Key_Return);
         EXPECT_TRUE(zip.isVisible()) << "Enter in the keyword searches, it does not choose";
         EXPECT_EQ(zip.DBGrid1->model()->rowCount(), 4);
+        // The list shows its two columns, the address 354 pixels wide.
+        QHeaderView& titles = *zip.DBGrid1->horizontalHeader();
+        EXPECT_EQ(titles.count(), 2);
+        EXPECT_EQ(zip.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("우편번호"));
+        EXPECT_EQ(zip.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("주소"));
+        EXPECT_EQ(zip.DBGrid1->columnWidth(1), 354);
         // 들꽃군 comes before 별빛시: the last row is 노을동 15~27.
         zip.DBGrid1->setCurrentIndex(zip.DBGrid1->model()->index(3, 1));
         QTest::keyClick(zip.DBGrid1, Qt::Key_Return);
