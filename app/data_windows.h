@@ -6,12 +6,13 @@ class SheetSelection;
 class TfmDM;
 class TfmMain;
 
-// Shows the full data window wherever the data side hands over to a data
-// window: the data module's tasks on a new or opened address book or user
-// data file, and the main window's current-data command. The window reaches
-// the main window's canvas and the sheet selection through `sheets`, and
-// leads on to the field placement unless `seams` brings another; the
-// other windows of later data work come in `seams`. The data commands get
-// the data-file wizard and the structure editor. Easy address data has no
-// window of its own yet: its tasks end where it would open.
+// Shows the data windows wherever the data side hands over to one: the
+// data module's tasks on a new or opened address book, user or easy data
+// file, and the main window's current-data command; the full window for
+// address books and user data, the easy window for easy address data. The
+// windows reach the main window's canvas, its design commands and the sheet
+// selection through `sheets`; the full window leads on to the field
+// placement unless `seams` brings another, and the postal-code search and
+// the windows of later data work come in `seams`. The data commands get the
+// data-file wizard and the structure editor.
 void ConnectDataWindows(TfmMain& main, TfmDM& dm, SheetSelection& sheets, DataWindowSeams seams = {});

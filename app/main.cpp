@@ -8,6 +8,7 @@
 #include "designer/print_progress.h"
 #include "designer/property_dialogs.h"
 #include "mergedata/data_module.h"
+#include "mergedata/zip_code_window.h"
 #include "platform/application.h"
 #include "platform/progress_window.h"
 #include "platform/settings_key.h"
@@ -47,6 +48,15 @@ int main(int argc, char** argv)
     std::unique_ptr<TfmDM> fmDM;
     // The main window takes its sheet catalogue before the dialog exists.
     SheetSelectionProxy sheets;
+    // The postal-code search, made in its turn below and kept for the run;
+    // the data windows and member dialogs reach it once it is there.
+    TfmZipCode* zipCode = nullptr;
+    DataWindowSeams dataWindowSeams;
+    dataWindowSeams.SearchZipCode = [&zipCode](QWidget*, int mode) -> std::optional<ZipSearchResult> {
+        if (zipCode == nullptr)
+            return std::nullopt;
+        return zipCode->Ask(mode);
+    };
     std::unique_ptr<TfmMain> main;
     bool connected = true;
     CreateStartupWindows({
@@ -63,7 +73,7 @@ int main(int argc, char** argv)
                  return;
              main = std::make_unique<TfmMain>(MainWindowEnvironment::ForProgram(profile, *base), sheets, *fmDM);
              main->SetCommandLine(QCoreApplication::arguments());
-             ConnectDataWindows(*main, *fmDM, sheets);
+             ConnectDataWindows(*main, *fmDM, sheets, dataWindowSeams);
          }},
         {QStringLiteral("fmSelectWork"), {}},
         {QStringLiteral("fmSelectSheet"),
@@ -74,7 +84,12 @@ int main(int argc, char** argv)
              auto* selectSheet = new TfmSelectSheet(TfmDM::connKestrin, *base, &main->Designer, main.get());
              sheets.SetTarget(selectSheet);
          }},
-        {QStringLiteral("fmZipCode"), {}},
+        {QStringLiteral("fmZipCode"),
+         [&] {
+             // A child of the main window, gone with it.
+             if (main)
+                 zipCode = new TfmZipCode(TfmDM::connKestrin, main.get());
+         }},
         {QStringLiteral("fmPosition"), {}},
         {QStringLiteral("fmFindCodeResult"), {}},
         {QStringLiteral("fmFindCode"), {}},

@@ -1,5 +1,6 @@
 -- The catalogue database "Kestrin.mdb": paper sizes, label sheets by maker
--- and type, field templates for new data files, and the about texts.
+-- and type, field templates for new data files, the postal-code table and
+-- the about texts.
 -- Lengths are millimetres; colours are stored colour values (0xBBGGRR).
 -- The catalogue's version: keep it and the About row "버전" in step.
 PRAGMA user_version = 1;
@@ -96,6 +97,18 @@ CREATE TABLE TA220 (
     FILD_INDX INTEGER NOT NULL DEFAULT 0,
     SORT_ORDR INTEGER NOT NULL DEFAULT 0,
     UNIQUE (TABL_NOXX, FILD_NAME)
+);
+
+-- Postal codes with the addresses they cover: 시/도, 구/군, 동 (or 읍/면 with
+-- its 리), and where a code covers only part of a 동, its 번지 and 호.
+-- ZIPCODE holds six digits without the dash the search list shows.
+CREATE TABLE TAZIP (
+    ZIPCODE VARCHAR(6) NOT NULL,
+    SI VARCHAR(2) NOT NULL,
+    GU VARCHAR(7),
+    DONG VARCHAR(30),
+    BUNJI VARCHAR(19),
+    HO VARCHAR(16)
 );
 
 -- Texts of the about box.
@@ -226,6 +239,43 @@ INSERT INTO TA220 (TABL_NOXX, FILD_NAME, DATA_TYPE, FILD_SIZE, FILD_REQD, SORT_O
     (5, '취득일', 'DATETIME', 0, 0, 5),
     (5, '취득가액', 'CURRENCY', 0, 0, 6),
     (5, '사용중', 'LOGICAL', 0, 0, 7);
+
+-- A made-up sample, not real postal data: every place name and code below
+-- is invented. 솔밭동 and 구름동 also occur inside other 동 names, and 바람동
+-- begins another (바람개비동), so that a search by part of a name shows.
+INSERT INTO TAZIP (ZIPCODE, SI, GU, DONG, BUNJI, HO) VALUES
+    ('123450', '가람', '햇빛구', '구름동', NULL, NULL),
+    ('123451', '가람', '햇빛구', '구름동', '1~99', NULL),
+    ('123452', '가람', '햇빛구', '구름동', '100~199', '1~30호'),
+    ('123460', '가람', '햇빛구', '솔밭동', NULL, NULL),
+    ('123461', '가람', '햇빛구', '솔밭동', '산 1~40', NULL),
+    ('123470', '가람', '햇빛구', '윗솔밭동', NULL, NULL),
+    ('123480', '가람', '햇빛구', '바람동', NULL, NULL),
+    ('124510', '가람', '달무리구', '은하1동', NULL, NULL),
+    ('124511', '가람', '달무리구', '은하1동', '1~50', NULL),
+    ('124520', '가람', '달무리구', '은하2동', NULL, NULL),
+    ('124530', '가람', '달무리구', '물결동', NULL, NULL),
+    ('412701', '누리', '별빛시', '노을동', NULL, NULL),
+    ('412705', '누리', '별빛시', '노을동', '15~27', '무지개빌라 1~12호'),
+    ('412710', '누리', '별빛시', '새봄동', NULL, NULL),
+    ('412715', '누리', '별빛시', '아랫솔밭동', NULL, NULL),
+    ('412720', '누리', '별빛시', '햇살동', NULL, NULL),
+    ('413810', '누리', '들꽃군', '노을읍 반디리', NULL, NULL),
+    ('413811', '누리', '들꽃군', '노을읍 반디리', '200~300', NULL),
+    ('413820', '누리', '들꽃군', '물안개면 새싹리', NULL, NULL),
+    ('413830', '누리', '들꽃군', '물안개면 이슬리', NULL, NULL),
+    ('605010', '다온', '바다구', '파도동', NULL, NULL),
+    ('605011', '다온', '바다구', '파도동', '1~120', NULL),
+    ('605020', '다온', '바다구', '모래동', NULL, NULL),
+    ('605030', '다온', '바다구', '갈매기동', NULL, NULL),
+    ('605040', '다온', '바다구', '등대1동', NULL, NULL),
+    ('605041', '다온', '바다구', '등대2동', NULL, NULL),
+    ('730110', '미르', '구슬구', '바람개비동', NULL, NULL),
+    ('730120', '미르', '구슬구', '꽃샘동', NULL, NULL),
+    ('730121', '미르', '구슬구', '꽃샘동', '50~80', '꽃샘타워 101~150호'),
+    ('730130', '미르', '구슬구', '윗구름동', NULL, NULL),
+    ('731210', '미르', '은빛군', '고요읍 달맞이리', NULL, NULL),
+    ('731220', '미르', '은빛군', '고요읍 별맞이리', NULL, NULL);
 
 INSERT INTO About (ITEM, DESCRIPTION) VALUES ('버전', 'DB 1.0');
 

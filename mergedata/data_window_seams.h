@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 
+class DataManagerWindow;
 class QWidget;
 class TfmInputData;
 
@@ -35,7 +37,17 @@ struct DataWindowSeams {
     // edited without asking.
     std::function<void(TfmInputData&, bool sheetChosenNow)> RunFieldPlacement;
     // The data list report of the window's members.
-    std::function<void(TfmInputData&)> RunDataListReport;
+    std::function<void(DataManagerWindow&)> RunDataListReport;
+    // The easy data window's road to label work on the main window's
+    // canvas: whether the design has changes not saved; the main window's
+    // save command (true only when the design was saved); the design
+    // cleared and left without a file name; and the easy address fields laid
+    // out on the label over the main window's members, which finishes the
+    // design change.
+    std::function<bool()> DesignModified;
+    std::function<bool()> SaveDesign;
+    std::function<void()> ClearDesign;
+    std::function<void(const QStringList& fields)> PlaceEasyDataFields;
     // Where the CSV export starts.
     QString PersonalFolder;
 };

@@ -48,6 +48,7 @@ DataWindowTables::DataWindowTables(const QString& connection, bool addressBook, 
 
 void DataWindowTables::Open(int groupNo)
 {
+    noGroupShown_ = false;
     tbGroup.Open();
     if (groupNo != -1)
         tbGroup.Locate({kGroupKey}, {groupNo});
@@ -78,7 +79,8 @@ DataFieldType DataWindowTables::FieldType(const QString& field) const
 
 void DataWindowTables::FollowGroup()
 {
-    const int group = CurrentGroupNo();
+    // No group shown: the members of group 0, which no group has.
+    const int group = noGroupShown_ ? 0 : CurrentGroupNo();
     const QList<platform::FieldMatch> current = tbMember.Filter();
     const bool unchanged =
         group < 0 ? current.isEmpty() : current.size() == 1 && current.front().value == QVariant(group);
@@ -122,7 +124,7 @@ int DataWindowTables::GroupCount() const
 
 int DataWindowTables::CurrentGroupNo() const
 {
-    if (!tbGroup.Active() || tbGroup.IsEmpty())
+    if (!tbGroup.Active() || tbGroup.IsEmpty() || noGroupShown_)
         return -1;
     const QVariant key = tbGroup.FieldValue(kGroupKey);
     return key.isNull() ? -1 : key.toInt();
@@ -130,7 +132,27 @@ int DataWindowTables::CurrentGroupNo() const
 
 QString DataWindowTables::CurrentGroupName() const
 {
-    return tbGroup.Active() ? tbGroup.FieldValue(kGroupName).toString() : QString();
+    return tbGroup.Active() && !noGroupShown_ ? tbGroup.FieldValue(kGroupName).toString() : QString();
+}
+
+QStringList DataWindowTables::GroupNames() const
+{
+    QStringList names;
+    for (int row = 0; row < GroupCount(); ++row)
+        names << tbGroup.RecordValue(row, kGroupName).toString().trimmed();
+    return names;
+}
+
+int DataWindowTables::GroupNumberOf(const QString& name) const
+{
+    const qsizetype row = GroupNames().indexOf(name);
+    return row < 0 ? 0 : tbGroup.RecordValue(static_cast<int>(row), kGroupKey).toInt();
+}
+
+void DataWindowTables::ShowGroup(int groupNo)
+{
+    noGroupShown_ = !tbGroup.Active() || !tbGroup.Locate({kGroupKey}, {groupNo});
+    FollowGroup();
 }
 
 QVariant DataWindowTables::CurrentMemberKey() const
@@ -165,6 +187,7 @@ QString DataWindowTables::CounterText() const
 
 void DataWindowTables::ReloadGroups(const QVariant& key)
 {
+    noGroupShown_ = false;
     tbGroup.Close();
     tbGroup.Open();
     if (!key.isNull())
@@ -251,6 +274,29 @@ void DataWindowTables::DeleteCurrentGroup()
     ReloadGroups({});
     tbGroup.SetRecNo(std::min(position, tbGroup.RecordCount() - 1));
     ReloadMembers({});
+}
+
+void DataWindowTables::RenameGroups(const QString& name, const QString& newName)
+{
+    QVariantList keys;
+    for (int row = 0; row < GroupCount(); ++row) {
+        if (tbGroup.RecordValue(row, kGroupName).toString().trimmed() == name)
+            keys << tbGroup.RecordValue(row, kGroupKey);
+    }
+    const QVariant current = tbGroup.Active() && !tbGroup.IsEmpty() ? tbGroup.FieldValue(kGroupKey) : QVariant();
+    {
+        SqlTransaction transaction(connection_);
+        for (const QVariant& key : keys)
+            Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                        .arg(platform::QuoteSqlName(kGroupTable), platform::QuoteSqlName(kGroupName),
+                             platform::QuoteSqlName(kGroupKey)),
+                    {newName, key});
+        transaction.Commit();
+    }
+    const bool noGroup = noGroupShown_;
+    ReloadGroups(current);
+    noGroupShown_ = noGroup;
+    FollowGroup();
 }
 
 void DataWindowTables::ReloadMembers(const QVariant& key)

@@ -52,6 +52,16 @@ public:
     int GroupCount() const;
     int CurrentGroupNo() const;  // -1 without a group
     QString CurrentGroupName() const;
+    // The groups' names, trimmed, in table order.
+    QStringList GroupNames() const;
+    // The number of the first group whose trimmed name is `name`; 0 when
+    // no group has it.
+    int GroupNumberOf(const QString& name) const;
+    // Makes the group with the number current. A number no group has
+    // shows no group at all: no current group and no members, until a group
+    // is made current again through these tables (shown, added, deleted or
+    // the tables opened).
+    void ShowGroup(int groupNo);
     QVariant CurrentMemberKey() const;  // null without a member
     bool LocateMember(const QVariant& key);
 
@@ -75,6 +85,9 @@ public:
     void DeleteMember(const QVariant& key);
     // Deletes the current group with its members, all or none.
     void DeleteCurrentGroup();
+    // Gives every group whose trimmed name is `name` the new name as typed,
+    // all or none; the current group stays current.
+    void RenameGroups(const QString& name, const QString& newName);
 
     // Reads the members again and stands on `key` (the first member when
     // it is gone or null).
@@ -94,6 +107,7 @@ private:
 
     QString connection_;
     bool addressBook_;
+    bool noGroupShown_ = false;
     QString indexFieldNames_;
     QHash<QString, DataFieldType> fieldTypes_;  // by lower-case name
 };

@@ -11,12 +11,11 @@
 
 #include <QCheckBox>
 
-// The member dialogs of the data window and its postal-code entry.
+// The member dialogs of the full data window.
 
 namespace {
 
 const QString postalCodeSuffix = QStringLiteral("우편번호");
-const QString addressSuffix = QStringLiteral("주소");
 
 }  // namespace
 
@@ -116,32 +115,4 @@ void TfmInputData::EditDataMember(bool newMember)
             Run([&] { tables_.DeleteMember(pending); });
     }
     dgMember->setFocus();
-}
-
-void TfmInputData::PostalCodeEntry()
-{
-    if (!seams_.SearchZipCode || !memberModel_)
-        return;
-    const std::optional<ZipSearchResult> found = seams_.SearchZipCode(this, 1);
-    const QString field = memberModel_->FieldOf(dgMember->currentIndex().column());
-    if (!found || !field.endsWith(postalCodeSuffix) || tables_.tbMember.IsEmpty())
-        return;
-    platform::DataSet& members = tables_.tbMember;
-    Run([&] { members.SetFieldValue(field, found->ZipCode); });
-    // The address after the postal code takes the found address, unless it
-    // already begins with it (and so keeps its detail).
-    try {
-        const QStringList fields = members.FieldNames();
-        const qsizetype at = fields.indexOf(field);
-        const QString addressField = fields.value(at + 1);
-        if (!addressField.endsWith(addressSuffix))
-            return;
-        if (!members.FieldValue(addressField).toString().startsWith(found->Address))
-            members.SetFieldValue(addressField, found->Address);
-        const int next = memberModel_->ColumnOf(fields.value(at + 2));
-        if (next >= 0)
-            dgMember->setCurrentIndex(memberModel_->index(members.RecNo(), next));
-    } catch (const std::exception&) {
-        // The postal code stays entered.
-    }
 }

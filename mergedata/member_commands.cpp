@@ -36,8 +36,9 @@ public:
     }
     ~MemberWalk()
     {
-        if (group_ >= 0 && tables_.CurrentGroupNo() != group_)
-            tables_.tbGroup.Locate({kGroupKey}, {group_});
+        // The group shown before, or none as before.
+        if (tables_.CurrentGroupNo() != group_ && tables_.GroupCount() > 0)
+            tables_.ShowGroup(group_);
         if (!tables_.LocateMember(member_))
             tables_.tbMember.First();
         if (tables_.SortFields().contains(kSelectionField, Qt::CaseInsensitive))
@@ -79,7 +80,7 @@ void ToggleAllGroups(DataWindowTables& tables, SelectProgress& progress)
     tables.WriteMembers([&] {
         // The members follow each group as it becomes current.
         for (int group = 0; group < tables.tbGroup.RecordCount(); ++group) {
-            tables.tbGroup.SetRecNo(group);
+            tables.ShowGroup(tables.tbGroup.RecordValue(group, kGroupKey).toInt());
             markGroupMembers(tables, progress, mark);
         }
     });
@@ -141,7 +142,7 @@ void CopySelectedMembers(DataWindowTables& tables, int targetGroup, SelectProgre
 }
 
 void FindAndSelect(DataWindowTables& tables, const QString& field, const QString& keyword, bool allGroups,
-                   FindChoice choice)
+                   FindChoice choice, FoundOrder order)
 {
     if (!tables.DataFields().contains(field, Qt::CaseInsensitive))
         throw platform::DataSetError(QStringLiteral("'%1' 필드가 없습니다.").arg(field));
@@ -161,7 +162,8 @@ void FindAndSelect(DataWindowTables& tables, const QString& field, const QString
     const QVariant key = tables.CurrentMemberKey();
     tables.WriteMembers([&] { tables.Execute(statement, values); });
     tables.ReloadMembers(key);
-    tables.SortBy(kSelectionField);
+    if (order == FoundOrder::ByMark)
+        tables.SortBy(kSelectionField);
 }
 
 void SyncSendingFields(DataWindowTables& tables, const QString& sendingType)

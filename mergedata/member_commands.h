@@ -33,13 +33,15 @@ void MoveSelectedMembers(DataWindowTables& tables, int targetGroup, bool unselec
 void CopySelectedMembers(DataWindowTables& tables, int targetGroup, SelectProgress& progress);
 
 enum class FindChoice { Select = 0, Deselect = 1, Invert = 2 };
+// How the members stand after a find: sorted by their marks, or in the
+// order they had.
+enum class FoundOrder { ByMark, Kept };
 // Marks, unmarks or inverts the members whose field holds the keyword
 // anywhere (a LIKE pattern of the keyword between two "%", so "%" and "_"
 // in it act as wildcards; an empty keyword matches every value that is not
-// null), in the current group or in all groups; the members are then sorted
-// by their marks.
+// null), in the current group or in all groups.
 void FindAndSelect(DataWindowTables& tables, const QString& field, const QString& keyword, bool allGroups,
-                   FindChoice choice);
+                   FindChoice choice, FoundOrder order = FoundOrder::ByMark);
 
 // An address book's sending fields of every member of the current group
 // made to follow the home ("집") or company ("회사") fields; any other type

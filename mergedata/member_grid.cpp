@@ -61,6 +61,8 @@ MemberGrid::MemberGrid(QWidget* parent) : QTableView(parent), frozen_(new Frozen
     frozen_->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
     viewport()->stackUnder(frozen_);
     connect(frozen_->horizontalHeader(), &QHeaderView::sectionClicked, this, &MemberGrid::titleClicked);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader(), frozen_->horizontalHeader()})
+        connect(header, &QHeaderView::sectionPressed, this, &MemberGrid::headerPressed);
     connect(frozen_, &QTableView::doubleClicked, this, &MemberGrid::doubleClicked);
     connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(), &QScrollBar::setValue);
@@ -136,8 +138,12 @@ void MemberGrid::MoveToNextCell()
 
 void MemberGrid::PressedAt(const QModelIndex& index, Qt::MouseButton button)
 {
-    if (index.isValid() && index.column() == 0 && button == Qt::LeftButton)
+    if (!index.isValid() || button != Qt::LeftButton)
+        return;
+    if (index.column() == 0)
         emit markPressed(index.row());
+    else
+        emit dataCellPressed(index.row());
 }
 
 void MemberGrid::resizeEvent(QResizeEvent* event)

@@ -23,7 +23,11 @@ public:
     void MoveToNextCell();
 
 signals:
+    // A left press on a member's selection mark, or on another of its cells.
     void markPressed(int row);
+    void dataCellPressed(int row);
+    // A press on a column title or a row indicator.
+    void headerPressed();
     void titleClicked(int column);
     void sortResetClicked();
 

@@ -332,4 +332,46 @@ TEST_F(WindowTables, DeletingAGroupTakesExactlyItsMembers)
     EXPECT_EQ(stored(QStringLiteral("count(*)")), QStringList{"9"});
 }
 
+// Groups by their trimmed names: the number of the first of a name, and a
+// rename of every group of the name, stored as typed.
+TEST_F(WindowTables, GroupsGoByTheirTrimmedNames)
+{
+    exec(QStringLiteral("INSERT INTO 그룹 (그룹이름) VALUES (' 친구 ')"));
+    tables->Close();
+    tables->Open(3);
+    EXPECT_EQ(tables->GroupNames(), (QStringList{"가족", "친구", "회사", "친구"}));
+    EXPECT_EQ(tables->GroupNumberOf(QStringLiteral("친구")), 2);
+    EXPECT_EQ(tables->GroupNumberOf(QStringLiteral("없음")), 0);
+
+    tables->RenameGroups(QStringLiteral("친구"), QStringLiteral(" O'Brien"));
+    EXPECT_EQ(tables->GroupNames(), (QStringList{"가족", "O'Brien", "회사", "O'Brien"}));
+    QSqlQuery query(QSqlDatabase::database(connection));
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT count(*) FROM 그룹 WHERE 그룹이름 = ' O''Brien'")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 2) << "stored as typed";
+    EXPECT_EQ(tables->CurrentGroupNo(), 3) << "the current group stays";
+    EXPECT_EQ(shown().size(), 5);
+}
+
+// A number no group has shows no group and no members; commands on the
+// current group then find none, and a walk over all groups keeps it so.
+TEST_F(WindowTables, ANumberNoGroupHasShowsNoGroup)
+{
+    tables->ShowGroup(0);
+    EXPECT_EQ(tables->CurrentGroupNo(), -1);
+    EXPECT_EQ(tables->CurrentGroupName(), QString());
+    EXPECT_TRUE(shown().isEmpty());
+    FindAndSelect(*tables, QStringLiteral("이름"), QStringLiteral("김"), false, FindChoice::Select, FoundOrder::Kept);
+    EXPECT_EQ(selectedNames(), (QStringList{"김영희", "박지은", "한지민", "김도윤", "강감찬"})) << "nothing found";
+    EXPECT_EQ(tables->IndexFieldNames(), QStringLiteral("구성원일련번호")) << "the order was kept";
+    ToggleAllGroups(*tables, progress);
+    EXPECT_EQ(stored(QStringLiteral("count(*)"), QStringLiteral("선택 <> 0")), QStringList{"12"});
+    EXPECT_EQ(tables->CurrentGroupNo(), -1);
+    EXPECT_TRUE(shown().isEmpty());
+
+    tables->ShowGroup(2);
+    EXPECT_EQ(tables->CurrentGroupName(), QStringLiteral("친구"));
+    EXPECT_EQ(shown().size(), 3);
+}
+
 }  // namespace

@@ -153,9 +153,9 @@ TEST_F(DataWindow, OpensOnTheGroupWithItsMembers)
     EXPECT_EQ(window->seFixedCols->value(), 1);
     EXPECT_EQ(window->MemberView().FixedColumns(), 1);
     EXPECT_EQ(window->MemberView().FrozenView()->width(), window->MemberView().columnWidth(0));
-    const int average = window->MemberView().fontMetrics().averageCharWidth();
-    EXPECT_EQ(window->MemberView().columnWidth(column("집주소")), 52 * average);
-    EXPECT_EQ(window->MemberView().columnWidth(column("홈페이지")), 17 * average);
+    const int character = MemberCharacterWidth(window->MemberView().fontMetrics());
+    EXPECT_EQ(window->MemberView().columnWidth(column("집주소")), 52 * character);
+    EXPECT_EQ(window->MemberView().columnWidth(column("홈페이지")), 17 * character);
     EXPECT_FALSE(window->MemberView().horizontalHeader()->isSortIndicatorShown()) << "sorted by the hidden key";
     window->seFixedCols->setValue(3);
     EXPECT_EQ(window->MemberView().FrozenView()->width(),
