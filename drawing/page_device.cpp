@@ -285,6 +285,14 @@ void PageDevice::StretchMetafile(const QRect& box, const TmcMetafile& metafile)
     metafile.StretchDraw(painter_, QRect(edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top));
 }
 
+void PageDevice::StretchMetafile(const QRect& box, const TmcWindowsMetafile& metafile)
+{
+    const Edges edges(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+    if (edges.empty())
+        return;
+    metafile.StretchDraw(painter_, QRect(edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top));
+}
+
 QPainterPath PageDevice::ClipShape(const TmcClipRec& clip) const
 {
     QPainterPath path;

@@ -21,6 +21,7 @@ class QImage;
 class QPainter;
 class QPaintDevice;
 struct TmcMetafile;
+struct TmcWindowsMetafile;
 
 // Pixels per inch of a device, the horizontal figure. Pages use it for
 // vertical lengths too: devices with unequal resolutions are drawn square.
@@ -97,6 +98,7 @@ public:
 
     void StretchImage(const QRect& box, const QImage& image);
     void StretchMetafile(const QRect& box, const TmcMetafile& metafile);
+    void StretchMetafile(const QRect& box, const TmcWindowsMetafile& metafile);
 
     // Device pixels covered by a label or hole clip record: a round
     // rectangle whose corner ellipse is twice the record's corner radii, or
