@@ -135,9 +135,14 @@ void PageDevice::SelectBrush(TColor color, TBrushStyle style)
 
 void PageDevice::SelectFont(const TFont& font)
 {
-    font_ = platform::toQFont(font, font.Size, resolution_);
+    SelectFont(platform::toQFont(font, font.Size, resolution_), font.Color);
+}
+
+void PageDevice::SelectFont(const QFont& font, TColor color)
+{
+    font_ = font;
     painter_.setFont(font_);
-    textColor_ = font.Color;
+    textColor_ = color;
 }
 
 void PageDevice::SetTextColor(TColor color)

@@ -66,6 +66,8 @@ public:
     // The font at its point size on this device; text is drawn in its
     // colour until SetTextColor says otherwise.
     void SelectFont(const TFont& font);
+    // A font already sized for this device, with its text colour.
+    void SelectFont(const QFont& font, TColor color);
     void SetTextColor(TColor color);
     const QFont& Font() const { return font_; }
     TBrush Brush() const { return brush_; }

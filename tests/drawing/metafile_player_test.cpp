@@ -6,22 +6,14 @@
 #include "drawing/metafile_header.h"
 #include "drawing/metafile_player.h"
 #include "tests/drawing/page_test_support.h"
+#include "tests/drawing/picture_fixtures.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray fixture(const char* name)
-{
-    QFile file(QStringLiteral(QUILL_FIXTURES "/pictures/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        ADD_FAILURE() << "missing fixture " << name;
-    return file.readAll();
-}
 
 // The picture played over the whole of an image `scale` pixels per unit.
 QImage played(const QByteArray& bytes, qreal scale)
@@ -48,7 +40,7 @@ class MetafileFixture : public testing::TestWithParam<Case> {};
 TEST_P(MetafileFixture, DrawsEveryPartInItsPlace)
 {
     const Case c = GetParam();
-    const QImage image = played(fixture(c.file), c.scale);
+    const QImage image = played(PictureBytes(c.file), c.scale);
     const auto at = [&](qreal x, qreal y) { return image.pixelColor(qRound(x * c.scale), qRound(y * c.scale)); };
     const auto area = [&](int l, int t, int r, int b) {
         return QRect(qRound(l * c.scale), qRound(t * c.scale), qRound((r - l) * c.scale), qRound((b - t) * c.scale));
@@ -76,25 +68,25 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, MetafileFixture,
 
 TEST(MetafileHeader, GivesTheNaturalSizeOfBothForms)
 {
-    const auto emf = ReadMetafileHeader(fixture("picture.emf"));
+    const auto emf = ReadMetafileHeader(PictureBytes("picture.emf"));
     ASSERT_TRUE(emf);
     EXPECT_EQ(emf->Kind, MetafileHeader::Form::Enhanced);
     // A frame 50 x 25 mm at 96 pixels per inch.
     EXPECT_EQ(MetafileNaturalSize(*emf, 96), QSize(189, 94));
-    const auto wmf = ReadMetafileHeader(fixture("picture.wmf"));
+    const auto wmf = ReadMetafileHeader(PictureBytes("picture.wmf"));
     ASSERT_TRUE(wmf);
     EXPECT_EQ(wmf->Kind, MetafileHeader::Form::Placeable);
     // 2000 x 1000 units at 1000 to the inch.
     EXPECT_EQ(MetafileNaturalSize(*wmf, 96), QSize(192, 96));
     EXPECT_EQ(MetafileNaturalSize(*wmf, 600), QSize(1200, 600));
-    EXPECT_FALSE(ReadMetafileHeader(fixture("halves.bmp")));
+    EXPECT_FALSE(ReadMetafileHeader(PictureBytes("halves.bmp")));
     EXPECT_FALSE(ReadMetafileHeader(QByteArray()));
 }
 
 TEST(MetafileDamage, ATruncatedPictureDrawsWhatComesBeforeTheCut)
 {
     for (const char* name : {"picture.emf", "picture.wmf"}) {
-        const QByteArray whole = fixture(name);
+        const QByteArray whole = PictureBytes(name);
         // Cut inside the second brush's record: the red rectangle is drawn,
         // the blue squares are not.
         const qsizetype cut = whole.indexOf(QByteArray::fromHex("0000ff00"), whole.indexOf("\xff\x00\x00\x00", 0) + 1);
@@ -110,7 +102,7 @@ TEST(MetafileDamage, ATruncatedPictureDrawsWhatComesBeforeTheCut)
 TEST(MetafileDamage, CorruptedBytesDrawWithoutFault)
 {
     for (const char* name : {"picture.emf", "picture.wmf"}) {
-        const QByteArray whole = fixture(name);
+        const QByteArray whole = PictureBytes(name);
         for (qsizetype i = 0; i < whole.size(); ++i) {
             for (const char value : {'\xFF', '\x00', '\x7F', '\x80'}) {
                 QByteArray damaged = whole;
@@ -123,7 +115,7 @@ TEST(MetafileDamage, CorruptedBytesDrawWithoutFault)
 
 TEST(MetafileDamage, HugeCountsAndSizesAreRefusedByTheLimits)
 {
-    QByteArray emf = fixture("picture.emf");
+    QByteArray emf = PictureBytes("picture.emf");
     // The polygon's point count (after the first three records and the
     // polygon's bounds) claims far more points than the file holds.
     const qsizetype polygon = emf.indexOf(QByteArray::fromHex("56000000"));
