@@ -34,8 +34,8 @@ WordArtRecord wordArtRecord(const TMCWordArt& art)
     return r;
 }
 
-// Through the property writers, as a dialog would set them; the caller
-// gives the bounds last.
+// Through the property writers, as a dialog would set them, but the angles
+// as stored; the caller gives the bounds last.
 void applyWordArt(TMCWordArt& art, const WordArtRecord& r)
 {
     art.BeginLoading();
@@ -48,8 +48,7 @@ void applyWordArt(TMCWordArt& art, const WordArtRecord& r)
     art.SetColor(r.Color);
     art.SetLayout(static_cast<TTextLayout>(r.Layout));
     art.SetFont(r.Font);
-    art.SetAngle(r.Angle);
-    art.SetRotateAngle(r.RotateAngle);
+    art.SetStoredAngles(r.Angle, r.RotateAngle);
     art.SetArcDirection(r.ArcDirection);
     art.SetShowGuide(r.ShowGuide);
     art.SetShowShadow(r.ShowShadow);
@@ -85,8 +84,10 @@ std::optional<ObjectBody> ImageArtTableBody(const TMCGraphic& object)
 {
     if (const auto* image = dynamic_cast<const TMCImage*>(&object)) {
         const TmcPicture& picture = image->Picture();
-        return PictureRecord{picture.Kind(), image->SizingMode, image->ClipArt(), picture.Bytes(),
-                             picture.JpegOptions().Bytes()};
+        // Only a JPEG picture stores its options.
+        const std::array<std::uint8_t, 5> options =
+            picture.Kind() == gkJpeg ? picture.JpegOptions().Bytes() : std::array<std::uint8_t, 5>{};
+        return PictureRecord{picture.Kind(), image->SizingMode, image->ClipArt(), picture.Bytes(), options};
     }
     if (const auto* art = dynamic_cast<const TMCWordArt*>(&object))
         return wordArtRecord(*art);

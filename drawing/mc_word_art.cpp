@@ -78,6 +78,13 @@ static bool store(T& field, T value)
 void TMCWordArt::SetWordartType(std::uint8_t type) { if (store(style_.Type, type)) Changed(); }
 void TMCWordArt::SetAngle(int degrees) { if (store(style_.Angle, wholeTurn(degrees))) Changed(); }
 void TMCWordArt::SetRotateAngle(int degrees) { if (store(style_.RotateAngle, wholeTurn(degrees))) Changed(); }
+void TMCWordArt::SetStoredAngles(int angle, int rotateAngle)
+{
+    style_.Angle = angle;
+    style_.RotateAngle = rotateAngle;
+    Changed();
+}
+
 void TMCWordArt::SetArcDirection(std::uint8_t direction) { if (store(style_.ArcDirection, direction)) Changed(); }
 void TMCWordArt::SetShowGuide(bool show) { if (store(showGuide_, show)) Changed(); }
 void TMCWordArt::SetShowShadow(bool show) { if (store(style_.ShowShadow, show)) Changed(); }

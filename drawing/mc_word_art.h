@@ -22,6 +22,9 @@ public:
     void SetAngle(int degrees);
     int RotateAngle() const { return style_.RotateAngle; }
     void SetRotateAngle(int degrees);
+    // The angles as a design stores them, whatever their turn: a design
+    // read and saved again keeps its bytes, and drawing takes any angle.
+    void SetStoredAngles(int angle, int rotateAngle);
     std::uint8_t ArcDirection() const { return style_.ArcDirection; }
     void SetArcDirection(std::uint8_t direction);
     bool ShowGuide() const { return showGuide_; }
