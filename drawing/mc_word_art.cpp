@@ -125,8 +125,8 @@ QPainterPath TMCWordArt::Area(const QRect& box) const
     const long double c = (r - m.MHeight / 2.0L) * 2 * pi;
     if (m.TextWidth > 0 && m.TextWidth < c) {
         const int half = platform::roundHalfEvenToInt(m.TextWidth * 360 / c / 2);
-        const qreal from = withinTurn(style_.RotateAngle + 90 - half);
-        const qreal to = withinTurn(style_.RotateAngle + 90 + half);
+        const qreal from = withinTurn(qreal(style_.RotateAngle) + 90 - half);
+        const qreal to = withinTurn(qreal(style_.RotateAngle) + 90 + half);
         area.moveTo(disc.center());
         area.arcTo(disc, from, withinTurn(to - from));
         area.closeSubpath();
@@ -271,7 +271,7 @@ void TMCWordArt::Paint(QPainter& painter) const
                 painter.drawEllipse(QRectF(m, m, 2 * (r - m), 2 * (r - m)));
             painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 0, Qt::DashDotLine));
             for (int k = 0; k < 2; ++k) {
-                const qreal a = (style_.RotateAngle + 90 * k) * std::numbers::pi / 180;
+                const qreal a = (qreal(style_.RotateAngle) + 90 * k) * std::numbers::pi / 180;
                 const QPointF d(r * std::cos(a), -r * std::sin(a));
                 painter.drawLine(QPointF(r, r) - d, QPointF(r, r) + d);
             }

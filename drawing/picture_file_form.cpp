@@ -37,7 +37,11 @@ bool bitmapLayout(const ByteView& file, BitmapLayout& layout)
     } else {
         return false;
     }
-    if (width <= 0 || height <= 0 || bitCount == 0 || bitCount > 32 || !file.has(FileHeaderSize, infoSize))
+    // No bitmap a label shows comes near a million pixels a side; beyond it
+    // the sizes below would overflow.
+    constexpr qint64 widest = 1 << 20;
+    if (width <= 0 || height <= 0 || width > widest || height > widest || bitCount == 0 || bitCount > 32 ||
+        !file.has(FileHeaderSize, infoSize))
         return false;
     qint64 table = 0;
     if (infoSize == 12) {

@@ -61,7 +61,7 @@ public:
             return;
         const long double phi = radians(shadowTenths / 10.0L);
         if (style_.Shadow3D) {
-            const int steps = std::min(style_.Total3DStep, MaxShadowSteps) - 1;
+            const int steps = std::clamp(style_.Total3DStep, 0, MaxShadowSteps) - 1;
             QPoint last(0, 0);
             for (int k = steps; k >= 1; --k) {
                 const long double d = pixels_(style_.ShadowDistance / steps * k);
