@@ -4,6 +4,7 @@
 #include "shell/path_helpers.h"
 
 #include "designer/mc_designer.h"
+#include "drawing/mc_picture.h"
 
 #include <QFileInfo>
 
@@ -250,8 +251,15 @@ void MainDocument::DesignerDropFiles(const QString& fileName, QPoint position)
         return;
     }
     static const QStringList pictures{"BMP", "JPG", "GIF", "ICO", "EMF", "WMF"};
-    if (pictures.contains(kind) && InsertImageFile)
+    if (!pictures.contains(kind) || !InsertImageFile)
+        return;
+    try {
         InsertImageFile(fileName, position);
+    } catch (const PictureFileError& error) {
+        // A file that is no picture leaves nothing behind; the user is told
+        // why.
+        ShowErrorBox(owner_, error.Message());
+    }
 }
 
 void MainDocument::StoreDataLink()

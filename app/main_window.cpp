@@ -19,6 +19,7 @@
 #include "platform/settings_key.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,8 +81,13 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     document_->RecentChanged = [this] {
         QMetaObject::invokeMethod(this, &TfmMain::UpdateRecentMenu, Qt::QueuedConnection);
     };
-    connect(&Designer, &TmcDesigner::OnDropFiles, this,
-            [this](const QString& fileName) { document_->DesignerDropFiles(fileName); });
+    // A dropped picture lands where the pointer is, in canvas pixels.
+    connect(&Designer, &TmcDesigner::OnDropFiles, this, [this](const QString& fileName) {
+        document_->DesignerDropFiles(fileName, host_->View().mapFromGlobal(QCursor::pos()));
+    });
+    document_->InsertImageFile = [this](const QString& fileName, QPoint position) {
+        Designer.InsertImageFile(fileName, 1, position.x(), position.y(), -1, -1);
+    };
     connect(&Designer, &TmcDesigner::ChangeModified, this,
             [this] { UpdateDesignActions(document_->ActionState()); });
 

@@ -7,10 +7,13 @@
 #include "drawing/mc_ellipse.h"
 #include "drawing/mc_fx_label.h"
 #include "drawing/mc_grad_rect.h"
+#include "drawing/mc_image.h"
 #include "drawing/mc_label.h"
 #include "drawing/mc_line.h"
 #include "drawing/mc_memo.h"
 #include "drawing/mc_rect.h"
+#include "drawing/mc_table.h"
+#include "drawing/mc_word_art.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -73,6 +76,19 @@ std::unique_ptr<TMCGraphic> TmcDesigner::CreateObject(TObjectType kind)
         break;
     case otGradRect:
         object = std::make_unique<TMCGradRect>(*this);
+        break;
+    case otImage:
+    case otClipArt: {
+        auto image = std::make_unique<TMCImage>(*this);
+        image->SetClipArt(kind == otClipArt);
+        object = std::move(image);
+        break;
+    }
+    case otWordArt:
+        object = std::make_unique<TMCWordArt>(*this);
+        break;
+    case otTable:
+        object = std::make_unique<TMCTable>(*this);
         break;
     default:
         return nullptr;

@@ -185,6 +185,13 @@ public:
     // then); otherwise the object takes the rectangle and becomes the only
     // selection. `byClick`: made by a click at the default size.
     TMCGraphic* CreateObjectAt(TObjectType kind, QRect rect, bool byClick = false);
+    // A picture file becomes an image at (left, top) designer pixels (10
+    // when negative), `width` x `height` mm (the image's default size when
+    // negative), sized by `sizingMode`, the only selection. A file that
+    // cannot be read, or is not a picture of the five kinds, throws
+    // PictureFileError before any object exists.
+    TMCGraphic& InsertImageFile(const QString& fileName, int sizingMode, long double left, long double top,
+                                long double width, long double height);
     TObjectType DrawObjectType = otNone;
     bool SingleDrawMode = true;
     void DoDrawObjectTypeChange();
@@ -368,6 +375,7 @@ public:
     void SetTextEditing(bool editing) override { TextEditing = editing; }
     TextBorderStyle TextBorder() const override { return {TextBorderShow, TextBorderLength, TextBorderColor}; }
     QWidget* EditorParent() const override { return EditorParentWidget; }
+    QString GetClipArtFolder() const override { return ClipArtFolder; }
 
 signals:
     // The drawing tool went back to none after an object was drawn.

@@ -1,5 +1,6 @@
 #include "record_mapping.h"
 
+#include "image_art_table_records.h"
 #include "mc_designer.h"
 #include "stored_object.h"
 
@@ -147,6 +148,8 @@ ObjectRecord RecordOf(const TMCGraphic& object)
     } else if (const auto* grad = dynamic_cast<const TMCGradRect*>(&object)) {
         record.Body = GradRectRecord{grad->StartColor(), grad->EndColor(), grad->Direction(), grad->Precision(),
                                      grad->ShowFrame()};
+    } else if (std::optional<ObjectBody> body = ImageArtTableBody(object)) {
+        record.Body = std::move(*body);
     }
     return record;
 }
@@ -201,7 +204,10 @@ std::unique_ptr<TMCGraphic> ObjectFromRecord(TmcDesigner& designer, const Object
         object->SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
         return object;
     }
-    if (std::unique_ptr<TMCGraphic> shape = shapeFromRecord(designer, record.Body)) {
+    std::unique_ptr<TMCGraphic> shape = shapeFromRecord(designer, record.Body);
+    if (!shape)
+        shape = ImageArtTableFromRecord(designer, record.Body);
+    if (shape) {
         applyHeaderLook(*shape, header);
         shape->SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
         return shape;

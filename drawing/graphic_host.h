@@ -5,6 +5,8 @@
 
 #include "platform/tcolor.h"
 
+#include <QString>
+
 class QPainterPath;
 class TDataSource;
 class QWidget;
@@ -51,4 +53,6 @@ public:
     virtual QWidget* EditorParent() const = 0;
     // Where merge objects read the current record; none outside a canvas.
     virtual TDataSource* DataSource() const { return nullptr; }
+    // Where clip art's picture dialogs start; none outside a canvas.
+    virtual QString GetClipArtFolder() const { return {}; }
 };

@@ -255,6 +255,8 @@ void TmcCanvas::ClippedStretchDraw(const TmcCanvasGraphic& graphic, const TmcUni
         TmcMetafile copy = *metafile;
         copy.Picture.detach();
         object->Picture = std::move(copy);
+    } else if (const auto* windows = std::get_if<TmcWindowsMetafile>(&graphic)) {
+        object->Picture = *windows;  // its bytes are shared, never changed
     } else if (const auto* icon = std::get_if<QIcon>(&graphic)) {
         // Pages draw bitmaps and metafiles only; an icon becomes a bitmap
         // of its largest size, transparent where the icon is.

@@ -23,9 +23,9 @@ class TmcBaseObject;
 class TmcTextBoxObject;
 class TmcPageSink;
 
-// A picture handed to StretchDraw: a bitmap, a recorded vector picture, or
-// an icon (recorded as a bitmap of the icon's size).
-using TmcCanvasGraphic = std::variant<QImage, TmcMetafile, QIcon>;
+// A picture handed to StretchDraw: a bitmap, a recorded vector picture, an
+// icon (recorded as a bitmap of the icon's size) or a Windows metafile.
+using TmcCanvasGraphic = std::variant<QImage, TmcMetafile, QIcon, TmcWindowsMetafile>;
 
 // The box (X1, Y1)-(X2, Y2) of a recording operation, or the two ends of a
 // line, in the units code `Units` (a TmcUnitsCode).

@@ -341,10 +341,15 @@ void TMCCustomLabel::Paint(QPainter& painter) const
     const int top = TextBlockShift(layout_, client.height(), block, false);
     DrawTextBlock(painter, displayLines_, client, top, BlockStyle(lineHeight, rowDistance));
 
+    PaintTextBorder(painter);
+    painter.restore();
+}
+
+void TMCCustomLabel::PaintTextBorder(QPainter& painter) const
+{
     const TextBorderStyle border = Designer().TextBorder();
     if (border.Show)
-        drawCornerMarks(painter, client.width(), client.height(), border);
-    painter.restore();
+        drawCornerMarks(painter, Width(), Height(), border);
 }
 
 void TMCCustomLabel::DrawTo(QPainter& painter, long double scale) const

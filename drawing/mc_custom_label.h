@@ -103,6 +103,8 @@ protected:
     // Sets the height to the text block (when AutoSize is on and no record
     // is being read).
     void AdjustHeight();
+    // The corner marks of the text area, as the canvas shows them.
+    void PaintTextBorder(QPainter& painter) const;
 
 private:
     // A setter changed something that shows: modified on a canvas, repaint.

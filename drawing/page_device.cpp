@@ -135,9 +135,14 @@ void PageDevice::SelectBrush(TColor color, TBrushStyle style)
 
 void PageDevice::SelectFont(const TFont& font)
 {
-    font_ = platform::toQFont(font, font.Size, resolution_);
+    SelectFont(platform::toQFont(font, font.Size, resolution_), font.Color);
+}
+
+void PageDevice::SelectFont(const QFont& font, TColor color)
+{
+    font_ = font;
     painter_.setFont(font_);
-    textColor_ = font.Color;
+    textColor_ = color;
 }
 
 void PageDevice::SetTextColor(TColor color)
@@ -278,6 +283,14 @@ void PageDevice::StretchImage(const QRect& box, const QImage& image)
 }
 
 void PageDevice::StretchMetafile(const QRect& box, const TmcMetafile& metafile)
+{
+    const Edges edges(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+    if (edges.empty())
+        return;
+    metafile.StretchDraw(painter_, QRect(edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top));
+}
+
+void PageDevice::StretchMetafile(const QRect& box, const TmcWindowsMetafile& metafile)
 {
     const Edges edges(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
     if (edges.empty())

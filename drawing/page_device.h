@@ -21,6 +21,7 @@ class QImage;
 class QPainter;
 class QPaintDevice;
 struct TmcMetafile;
+struct TmcWindowsMetafile;
 
 // Pixels per inch of a device, the horizontal figure. Pages use it for
 // vertical lengths too: devices with unequal resolutions are drawn square.
@@ -65,6 +66,8 @@ public:
     // The font at its point size on this device; text is drawn in its
     // colour until SetTextColor says otherwise.
     void SelectFont(const TFont& font);
+    // A font already sized for this device, with its text colour.
+    void SelectFont(const QFont& font, TColor color);
     void SetTextColor(TColor color);
     const QFont& Font() const { return font_; }
     TBrush Brush() const { return brush_; }
@@ -97,6 +100,7 @@ public:
 
     void StretchImage(const QRect& box, const QImage& image);
     void StretchMetafile(const QRect& box, const TmcMetafile& metafile);
+    void StretchMetafile(const QRect& box, const TmcWindowsMetafile& metafile);
 
     // Device pixels covered by a label or hole clip record: a round
     // rectangle whose corner ellipse is twice the record's corner radii, or

@@ -1,5 +1,7 @@
 #include "page_metafile.h"
 
+#include "metafile_player.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRect>
@@ -27,4 +29,10 @@ void TmcMetafile::StretchDraw(QPainter& painter, const QRect& target) const
     }
     painter.drawPicture(0, 0, Picture);
     painter.restore();
+}
+
+void TmcWindowsMetafile::StretchDraw(QPainter& painter, const QRect& target) const
+{
+    if (!target.isEmpty())
+        PlayWindowsMetafile(painter, Bytes, QRectF(target));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPicture>
 
 class QPainter;
@@ -15,5 +16,16 @@ struct TmcMetafile {
     bool IsEmpty() const;
     // Draws the frame stretched over `target` (right and bottom edges
     // excluded); an empty picture or a frame of no size draws nothing.
+    void StretchDraw(QPainter& painter, const QRect& target) const;
+};
+
+// A Windows metafile (EMF or WMF) kept as its bytes: pictures and clip art
+// placed on a label. The page plays its records at the device's own
+// resolution, so printed clip art stays as sharp as on the screen.
+struct TmcWindowsMetafile {
+    QByteArray Bytes;
+
+    // Plays the records stretched over `target` (right and bottom edges
+    // excluded).
     void StretchDraw(QPainter& painter, const QRect& target) const;
 };

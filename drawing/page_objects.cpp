@@ -19,5 +19,7 @@ void TmcGraphicObject::Draw(PageDevice& device, const TmcPreviewHost* preview) c
         device.StretchImage(box, plainBits ? bitmap->convertToFormat(QImage::Format_RGB32) : *bitmap);
     } else if (const auto* metafile = std::get_if<TmcMetafile>(&Picture)) {
         device.StretchMetafile(box, *metafile);
+    } else if (const auto* windows = std::get_if<TmcWindowsMetafile>(&Picture)) {
+        device.StretchMetafile(box, *windows);
     }
 }

@@ -260,13 +260,14 @@ public:
 };
 
 // A picture stretched over the box (Left, Top)-(Right, Bottom): a bitmap
-// (icons become bitmaps when recorded) or a metafile, or nothing.
+// (icons become bitmaps when recorded), a recorded picture or a Windows
+// metafile, or nothing.
 class TmcGraphicObject : public TmcBaseObject {
 public:
     TmcGraphicObject() : TmcBaseObject(pkGraphic) {}
 
     std::int32_t Right = 0, Bottom = 0;
-    std::variant<std::monostate, QImage, TmcMetafile> Picture;
+    std::variant<std::monostate, QImage, TmcMetafile, TmcWindowsMetafile> Picture;
 
     void Draw(PageDevice& device, const TmcPreviewHost* preview) const override;
 };

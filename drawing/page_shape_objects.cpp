@@ -3,6 +3,7 @@
 #include "arrow_head.h"
 #include "gradient_fill.h"
 #include "page_device.h"
+#include "table_grid.h"
 
 #include "platform/rounding.h"
 
@@ -92,46 +93,8 @@ void TmcTableShape::Draw(PageDevice& device, const TmcPreviewHost*) const
     SelectPenAndBrush(device);
     const TableLineLayout columns = LayoutTableLines(Lines.Cols(), (Right - Left) / 100.0L);
     const TableLineLayout rows = LayoutTableLines(Lines.Rows(), (Bottom - Top) / 100.0L);
-    const int x = device.X(Left), y = device.Y(Top);
-    const int width = device.LengthMM(columns.Total), height = device.LengthMM(rows.Total);
-    device.FillRect(QRect(x, y, width, height));
-
-    // Sizes add up in millimetres and each edge is converted by itself, so
-    // rounding never accumulates along a row.
-    long double sum = 0;
-    for (const TmcTableLine& column : Lines.Cols()) {
-        const int from = device.LengthMM(sum);
-        sum += columns.SizeOf(column);
-        if (column.Transparent)
-            continue;
-        device.SelectBrush(column.Color, bsSolid);
-        device.FillRect(QRect(x + from, y, device.LengthMM(sum) - from, height));
-    }
-    // Rows after columns: where both have a colour, the row's shows.
-    sum = 0;
-    for (const TmcTableLine& row : Lines.Rows()) {
-        const int from = device.LengthMM(sum);
-        sum += rows.SizeOf(row);
-        if (row.Transparent)
-            continue;
-        device.SelectBrush(row.Color, bsSolid);
-        device.FillRect(QRect(x, y + from, width, device.LengthMM(sum) - from));
-    }
-
-    device.SelectBrush(Brush.Color, bsClear);
-    device.Rectangle(x, y, x + width, y + height);
-    sum = 0;
-    for (int i = 0; i + 1 < Lines.RowCount(); ++i) {
-        sum += rows.SizeOf(Lines.Row(i));
-        const int at = y + device.LengthMM(sum);
-        device.Line(QPoint(x, at), QPoint(x + width, at));
-    }
-    sum = 0;
-    for (int i = 0; i + 1 < Lines.ColCount(); ++i) {
-        sum += columns.SizeOf(Lines.Col(i));
-        const int at = x + device.LengthMM(sum);
-        device.Line(QPoint(at, y), QPoint(at, y + height));
-    }
+    DrawTableGrid(device, QPoint(device.X(Left), device.Y(Top)), Lines, rows, columns,
+                  [&device](long double mm) { return device.LengthMM(mm); });
 }
 
 void TmcZipBarcode::Draw(PageDevice& device, const TmcPreviewHost*) const

@@ -30,7 +30,9 @@ int turn(long long tenths)
     return static_cast<int>(tenths % 3600);
 }
 
-// One character at a time: a surrogate pair stays whole.
+// One character at a time, as code page 949 counts them: a Hangul syllable
+// or a double-byte symbol is one character (one UTF-16 unit); a surrogate
+// pair, which that code page cannot hold, stays whole.
 QStringList characters(const QString& text)
 {
     QStringList result;
@@ -45,8 +47,9 @@ QStringList characters(const QString& text)
 
 class WordArtDrawer {
 public:
-    WordArtDrawer(PageDevice& device, const QRect& box, TColor color, const WordArtStyle& style)
-        : device_(device), box_(box), color_(color), style_(style)
+    WordArtDrawer(PageDevice& device, const QRect& box, TColor color, const WordArtStyle& style,
+                  const WordArtLength& pixels)
+        : device_(device), box_(box), color_(color), style_(style), pixels_(pixels)
     {
     }
 
@@ -58,10 +61,10 @@ public:
             return;
         const long double phi = radians(shadowTenths / 10.0L);
         if (style_.Shadow3D) {
-            const int steps = style_.Total3DStep - 1;
+            const int steps = std::clamp(style_.Total3DStep, 0, MaxShadowSteps) - 1;
             QPoint last(0, 0);
             for (int k = steps; k >= 1; --k) {
-                const int d = device_.LengthMM(style_.ShadowDistance / steps * k);
+                const long double d = pixels_(style_.ShadowDistance / steps * k);
                 const QPoint at = shifted(point, d, phi);
                 if (at == last)
                     continue;
@@ -70,7 +73,7 @@ public:
                 last = at;
             }
         } else {
-            const QPoint at = shifted(point, device_.LengthMM(style_.ShadowDistance), phi);
+            const QPoint at = shifted(point, pixels_(style_.ShadowDistance), phi);
             device_.SetTextColor(style_.ShadowColor);
             device_.TextOutTurned(at.x(), at.y(), escapement, text, clipFlat ? &box_ : nullptr);
         }
@@ -84,14 +87,8 @@ public:
 
     void straight(const QString& caption)
     {
-        const int tw = device_.TextWidth(caption);
-        const int th = device_.TextHeight(caption);
-        const long double theta = radians(style_.Angle);
-        // The turned text centred in the box.
-        const long double across = (box_.width() - tw * std::cos(theta) - th * std::sin(theta)) / 2;
-        const long double down = (tw * std::sin(theta) + box_.height() - th * std::cos(theta)) / 2;
-        const QPoint origin(box_.left() + static_cast<int>(std::trunc(across)),
-                            box_.top() + static_cast<int>(std::trunc(down)));
+        const QPoint origin =
+            StraightWordArtOrigin(box_, device_.TextWidth(caption), device_.TextHeight(caption), style_.Angle);
         const int escapement = turn(static_cast<long long>(style_.Angle) * 10);
         // The flat shadow of straight text may fall outside the box.
         shadows(origin, escapement, (style_.Angle + static_cast<long double>(style_.ShadowAngle)) * 10, caption, false);
@@ -137,7 +134,7 @@ public:
     }
 
 private:
-    static QPoint shifted(QPoint point, int distance, long double phi)
+    static QPoint shifted(QPoint point, long double distance, long double phi)
     {
         return QPoint(point.x() + platform::roundHalfEvenToInt(distance * std::cos(phi)), point.y() - platform::roundHalfEvenToInt(distance * std::sin(phi)));
     }
@@ -146,13 +143,24 @@ private:
     QRect box_;
     TColor color_;
     const WordArtStyle& style_;
+    const WordArtLength& pixels_;
 };
 
 }  // namespace
 
-void DrawWordArt(PageDevice& device, const QRect& box, const QString& text, TColor color, const WordArtStyle& style)
+QPoint StraightWordArtOrigin(const QRect& box, int textWidth, int textHeight, int angle)
 {
-    WordArtDrawer drawer(device, box, color, style);
+    const long double theta = radians(angle);
+    const long double across = (box.width() - textWidth * std::cos(theta) - textHeight * std::sin(theta)) / 2;
+    const long double down = (textWidth * std::sin(theta) + box.height() - textHeight * std::cos(theta)) / 2;
+    return QPoint(box.left() + static_cast<int>(std::trunc(across)), box.top() + static_cast<int>(std::trunc(down)));
+}
+
+void DrawWordArt(PageDevice& device, const QRect& box, const QString& text, TColor color, const WordArtStyle& style,
+                 const WordArtLength& pixels)
+{
+    const WordArtLength devicePixels = [&device](long double mm) { return device.LengthMM(mm); };
+    WordArtDrawer drawer(device, box, color, style, pixels ? pixels : devicePixels);
     if (style.Type == wtLine)
         drawer.straight(text);
     else if (style.Type == wtArc)

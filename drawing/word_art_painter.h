@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class PageDevice;
+class QPoint;
 class QRect;
 
 // How word art lays out and shadows its text.
@@ -26,8 +28,23 @@ struct WordArtStyle {
     int Total3DStep = 0;
 };
 
+// The most steps a stepped shadow is drawn with, as many as its dialog
+// offers: a count read from a file may be anything.
+inline constexpr int MaxShadowSteps = 3000;
+
+// Where straight text `textWidth` x `textHeight` pixels turned by `angle`
+// degrees starts (its unturned top-left corner) so that it is centred in
+// `box`.
+QPoint StraightWordArtOrigin(const QRect& box, int textWidth, int textHeight, int angle);
+
+// Pixels of a length in millimetres where word art is drawn.
+using WordArtLength = std::function<long double(long double mm)>;
+
 // Draws `text` as word art in `box` with the device's current font, the
 // text in `color`: centred on a line turned by the angle, or round the
 // circle that fits the box with the text centred on its top (turned by the
-// rotate angle). Millimetres become pixels at the device's resolution.
-void DrawWordArt(PageDevice& device, const QRect& box, const QString& text, TColor color, const WordArtStyle& style);
+// rotate angle). Millimetres become pixels by `pixels`, at the device's
+// resolution when it is not given. One routine for the object on screen,
+// its thumbnail and the printed page.
+void DrawWordArt(PageDevice& device, const QRect& box, const QString& text, TColor color, const WordArtStyle& style,
+                 const WordArtLength& pixels = {});

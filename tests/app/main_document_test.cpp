@@ -341,6 +341,30 @@ TEST_F(MainDocumentTest, DroppedFilesByKind)
     EXPECT_EQ(recent.List("DesignFiles")->Items(), QStringList({design}));
 }
 
+TEST_F(MainDocumentTest, ADroppedFileThatIsNoPictureIsRefusedWithItsReason)
+{
+    document.FileNew();
+    messages.Shown.clear();
+    // The real canvas: the file is named like a picture but holds none.
+    document.InsertImageFile = [&](const QString& name, QPoint at) {
+        designer.InsertImageFile(name, 1, at.x(), at.y(), -1, -1);
+    };
+    const QString fake = folder.filePath("fake.bmp");
+    QFile file(fake);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a bitmap");
+    file.close();
+    document.DesignerDropFiles(fake, QPoint(20, 30));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown.front().Caption, kCaptionError);
+    EXPECT_TRUE(messages.Shown.front().Text.contains(QStringLiteral("fake.bmp")));
+    EXPECT_EQ(designer.GetObjectCount(), 0);
+
+    document.DesignerDropFiles(QStringLiteral(QUILL_FIXTURES "/pictures/halves.gif"), QPoint(20, 30));
+    ASSERT_EQ(designer.GetObjectCount(), 1);
+    EXPECT_EQ(designer.Object(0).BoundsRect().topLeft(), QPoint(20, 30)) << "at the drop point";
+}
+
 // Design files written here keep no data file while no member table is
 // open, so the canvas's link is set as a loaded file would leave it.
 TEST_F(MainDocumentTest, MovedDataFileIsAskedForOnceAndMarksTheDesignChanged)
