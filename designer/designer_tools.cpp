@@ -31,6 +31,7 @@ bool TmcDesigner::CanCreate(TObjectType kind)
     case otGradRect:
     case otFxLabel:
     case otData:
+    case otTable:
         return true;
     default:
         return false;

@@ -2,6 +2,7 @@
 
 #include "grad_rect_info_dialog.h"
 #include "shape_info_dialog.h"
+#include "table_info_dialog.h"
 #include "text_info_dialogs.h"
 
 #include "drawing/field_data_link.h"
@@ -97,6 +98,7 @@ void InstallPropertyDialogs()
 {
     ShapeDialogs::SetShapeDialog(RunShapeDialog);
     ShapeDialogs::SetGradientDialog(RunGradientDialog);
+    TableDialog::Set(RunTableDialog);
     TMCLabel::SetPropertyDialog(editLabel);
     TMCFxLabel::SetPropertyDialog(editFxLabel);
     TMCData::SetPropertyDialog(editField);

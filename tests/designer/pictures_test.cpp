@@ -34,7 +34,7 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(PictureFactory, MakesTheKindsButOffersNoToolBeforeTheirDialogs)
+TEST(PictureFactory, MakesTheKindsAndOffersTheToolsWhoseDialogsExist)
 {
     TmcDesigner designer;
     const struct {
@@ -50,7 +50,7 @@ TEST(PictureFactory, MakesTheKindsButOffersNoToolBeforeTheirDialogs)
         ASSERT_NE(object, nullptr) << int(c.tool);
         EXPECT_EQ(object->ObjectType(), c.reported);
         EXPECT_EQ(object->DisplayName(), QString::fromUtf8(c.name));
-        EXPECT_FALSE(TmcDesigner::CanCreate(c.tool));
+        EXPECT_EQ(TmcDesigner::CanCreate(c.tool), c.tool == otTable) << "the table's dialog exists";
     }
     EXPECT_TRUE(dynamic_cast<TMCImage&>(*designer.CreateObject(otClipArt)).ClipArt());
 }

@@ -8,6 +8,7 @@
 #include "drawing/mc_fx_label.h"
 #include "drawing/mc_label.h"
 #include "drawing/shape_properties.h"
+#include "drawing/table_properties.h"
 
 class InstalledPropertyDialogs {
 public:
@@ -16,6 +17,7 @@ public:
     {
         ShapeDialogs::SetShapeDialog({});
         ShapeDialogs::SetGradientDialog({});
+        TableDialog::Set({});
         TMCLabel::SetPropertyDialog({});
         TMCFxLabel::SetPropertyDialog({});
         TMCData::SetPropertyDialog({});
