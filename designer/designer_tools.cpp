@@ -1,6 +1,9 @@
 // The object factory and drawing with a tool.
 
+#include "mc_2d_barcode.h"
+#include "mc_barcode.h"
 #include "mc_designer.h"
+#include "mc_zip_barcode.h"
 
 #include "drawing/mc_custom_label.h"
 #include "drawing/mc_data.h"
@@ -26,6 +29,9 @@ bool TmcDesigner::CanCreate(TObjectType kind)
     case otRoundRect:
     case otEllipse:
     case otGradRect:
+    case otBarcode:
+    case otZipBarcode:
+    case ot2DBarcode:
         return true;
     default:
         return false;
@@ -71,6 +77,15 @@ std::unique_ptr<TMCGraphic> TmcDesigner::CreateObject(TObjectType kind)
         break;
     case otGradRect:
         object = std::make_unique<TMCGradRect>(*this);
+        break;
+    case otBarcode:
+        object = std::make_unique<TMCBarcode>(*this);
+        break;
+    case otZipBarcode:
+        object = std::make_unique<TMCZipBarcode>(*this);
+        break;
+    case ot2DBarcode:
+        object = std::make_unique<TMC2DBarcode>(*this);
         break;
     default:
         return nullptr;

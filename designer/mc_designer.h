@@ -8,6 +8,7 @@
 #include "object_records.h"
 #include "sheet_info.h"
 
+#include "barcode/barcode_2d_preview.h"
 #include "barcode/barcode_preview.h"
 #include "drawing/graphic_host.h"
 #include "drawing/mc_graphic.h"
@@ -28,6 +29,7 @@ class QIODevice;
 class TmcPageTarget;
 class TmcRecordCursor;
 class TDataSource;
+class Tfm2DBarCode;
 class TfmBarCode;
 class QKeyEvent;
 class QMenu;
@@ -261,6 +263,9 @@ public:
     // application and rendering does not, and then lives with the canvas.
     TBarCodePreview& BarcodePreview() { return barcodePreview_; }
     TfmBarCode& BarcodeDialog();
+    // The same for 2-D barcodes: the four symbol controls and their dialog.
+    T2DBarCodePreview& Barcode2DPreview() { return barcode2DPreview_; }
+    Tfm2DBarCode& Barcode2DDialog();
 
     // --- Groups ----------------------------------------------------------
     TGroups& Groups() { return design_->Groups; }
@@ -350,6 +355,8 @@ private:
     // Before the design, so that they outlive the objects that use them.
     TBarCodePreview barcodePreview_;
     std::unique_ptr<TfmBarCode> barcodeDialog_;
+    T2DBarCodePreview barcode2DPreview_;
+    std::unique_ptr<Tfm2DBarCode> barcode2DDialog_;
     void syncRulers();
     // Puts an object at the top of `target`'s drawing order, on this canvas
     // at its zoom.

@@ -327,11 +327,10 @@ TEST_F(MainWindowFormat, FillColourOnAMatchingRectangleColoursItsPenToo)
 TEST_F(MainWindowFormat, ToolsAreOfferedForTheKindsTheCanvasCanMake)
 {
     for (const char* name : {"MCLabelCmd", "MCLineCmd", "MCArrowCmd", "MCRectCmd", "MCCircleCmd", "MCRoundRectCmd",
-                             "MCGradRectCmd"})
+                             "MCGradRectCmd", "MCBarcodeCmd", "MCZipBarcodeCmd", "MC2DBarcodeCmd"})
         EXPECT_TRUE(window->Command(name)->isEnabled()) << name;
     // Kinds whose objects or first dialogs are still to come stay disabled.
-    for (const char* name : {"MCBarcodeCmd", "MCWordartCmd", "MCClipartCmd", "MCImageCmd", "MCZipBarcodeCmd",
-                             "MCFxLabelCmd", "MCTableCmd", "MCDataCmd"})
+    for (const char* name : {"MCWordartCmd", "MCClipartCmd", "MCImageCmd", "MCFxLabelCmd", "MCTableCmd", "MCDataCmd"})
         EXPECT_FALSE(window->Command(name)->isEnabled()) << name;
     window->Command("MCRoundRectCmd")->trigger();
     EXPECT_EQ(window->Designer.DrawObjectType, otRoundRect);
