@@ -234,18 +234,20 @@ bool Tfm2DBarCode::ApplyPdf417()
     if (!n)
         return false;
     TPDF417& control = preview_.pdf417;
-    control.SetCodeText(data);
-    control.PDFMode = static_cast<TPDFEncoding>(ModeFromText(cbPDFType->currentText(), control.PDFMode));
-    control.PDFECLevel = (*n)[0];
-    control.PDFTruncated = chkCompact->isChecked();
-    control.PDFRows = (*n)[1];
-    control.PDFColumns = (*n)[2];
-    control.BarWidthPixels = (*n)[3];
-    control.BarHeightPixels = (*n)[4];
-    control.LeftMargin = (*n)[5];
-    control.TopMargin = (*n)[6];
-    control.Display.BackColor = ccmbBkPDF417->ColorValue();
-    control.Display.BarColor = ccmbBrPDF417->ColorValue();
+    Pdf417Settings settings = SettingsOf(control);
+    settings.Code = data;
+    settings.PDFMode = static_cast<TPDFEncoding>(ModeFromText(cbPDFType->currentText(), settings.PDFMode));
+    settings.PDFECLevel = (*n)[0];
+    settings.PDFTruncated = chkCompact->isChecked();
+    settings.PDFRows = (*n)[1];
+    settings.PDFColumns = (*n)[2];
+    settings.BarWidthPixels = (*n)[3];
+    settings.BarHeightPixels = (*n)[4];
+    settings.LeftMargin = (*n)[5];
+    settings.TopMargin = (*n)[6];
+    settings.BackColor = ccmbBkPDF417->ColorValue();
+    settings.BarColor = ccmbBrPDF417->ColorValue();
+    ApplySettings(settings, control);
     control.Display.AutoFit = chkPDF417Auto->isChecked();
     preview_.SetAutoSize(sy2DPdf417, chkPDF417Auto->isChecked());
     RepaintSymbol(sy2DPdf417);
@@ -264,16 +266,18 @@ bool Tfm2DBarCode::ApplyMicroPdf417()
     if (!n)
         return false;
     TMicroPDF417& control = preview_.MicroPDF417;
-    control.SetCodeText(data);
-    control.PDFMode = static_cast<TMPDFEncoding>(ModeFromText(cbMPDFType->currentText(), control.PDFMode));
+    MicroPdf417Settings settings = SettingsOf(control);
+    settings.Code = data;
+    settings.PDFMode = static_cast<TMPDFEncoding>(ModeFromText(cbMPDFType->currentText(), settings.PDFMode));
     if (microFormatIndex >= 0)
-        control.preferredFormat = static_cast<TMicroPDF417Formats>(microFormatIndex);
-    control.BarWidthPixels = (*n)[0];
-    control.BarHeightPixels = (*n)[1];
-    control.LeftMargin = (*n)[2];
-    control.TopMargin = (*n)[3];
-    control.Display.BackColor = ccmbBkMPDF417->ColorValue();
-    control.Display.BarColor = ccmbBrMPDF417->ColorValue();
+        settings.preferredFormat = static_cast<TMicroPDF417Formats>(microFormatIndex);
+    settings.BarWidthPixels = (*n)[0];
+    settings.BarHeightPixels = (*n)[1];
+    settings.LeftMargin = (*n)[2];
+    settings.TopMargin = (*n)[3];
+    settings.BackColor = ccmbBkMPDF417->ColorValue();
+    settings.BarColor = ccmbBrMPDF417->ColorValue();
+    ApplySettings(settings, control);
     control.Display.AutoFit = chkMPDF417Auto->isChecked();
     preview_.SetAutoSize(sy2DMicroPdf417, chkMPDF417Auto->isChecked());
     RepaintSymbol(sy2DMicroPdf417);
@@ -289,16 +293,18 @@ bool Tfm2DBarCode::ApplyDataMatrix()
     if (!n)
         return false;
     TDatamatrix& control = preview_.Datamatrix;
-    control.SetCodeText(data);
-    control.ProcessTilde = true;
-    control.Encoding = static_cast<TEncoding>(dmEncodingIndex < 0 ? 5 : dmEncodingIndex);
-    control.PreferredFormat = static_cast<TFormat>(dmSizeIndex < 0 ? 0 : dmSizeIndex);
-    control.PixelsDot = (*n)[0];
-    control.Margin = (*n)[1];
-    control.Display.BackColor = ccmbBkDM->ColorValue();
-    control.Display.BarColor = ccmbBrDM->ColorValue();
+    DataMatrixSettings settings = SettingsOf(control);
+    settings.Code = data;
+    settings.ProcessTilde = true;
+    settings.Encoding = static_cast<TEncoding>(dmEncodingIndex < 0 ? 5 : dmEncodingIndex);
+    settings.PreferredFormat = static_cast<TFormat>(dmSizeIndex < 0 ? 0 : dmSizeIndex);
+    settings.PixelsDot = (*n)[0];
+    settings.Margin = (*n)[1];
+    settings.BackColor = ccmbBkDM->ColorValue();
+    settings.BarColor = ccmbBrDM->ColorValue();
+    // Marks the symbol for rebuilding.
+    ApplySettings(settings, control);
     control.Display.AutoFit = chkDMAuto->isChecked();
-    control.rebuild = true;
     preview_.SetAutoSize(sy2DDataMatrix, chkDMAuto->isChecked());
     RepaintSymbol(sy2DDataMatrix);
     return true;

@@ -3,6 +3,8 @@
 #include "barcode/maxicode.h"
 #include "platform/cp949.h"
 
+#include <algorithm>
+
 QString Barcode2DSettings::Data() const
 {
     switch (Symbology) {
@@ -25,6 +27,15 @@ void Barcode2DSettings::SetData(const QString& data)
 
 namespace {
 
+// A length in pixels as the symbol is drawn with it. Lengths beyond the
+// largest picture cannot show, and would overflow the drawing's
+// arithmetic; a design file or an edit may hold any number, so they draw
+// as the largest.
+int DrawnPixels(int pixels)
+{
+    return std::clamp(pixels, -MaxSymbolPictureSide, MaxSymbolPictureSide);
+}
+
 // What PDF417 and MicroPDF417 name alike: data, compaction, module sizes,
 // colours and margins.
 template <typename Settings, typename Control>
@@ -32,12 +43,12 @@ void ApplyRowSymbolSettings(const Settings& settings, Control& control)
 {
     control.SetCodeText(settings.Code);
     control.PDFMode = settings.PDFMode;
-    control.BarWidthPixels = settings.BarWidthPixels;
-    control.BarHeightPixels = settings.BarHeightPixels;
+    control.BarWidthPixels = DrawnPixels(settings.BarWidthPixels);
+    control.BarHeightPixels = DrawnPixels(settings.BarHeightPixels);
     control.Display.BackColor = settings.BackColor;
     control.Display.BarColor = settings.BarColor;
-    control.LeftMargin = settings.LeftMargin;
-    control.TopMargin = settings.TopMargin;
+    control.LeftMargin = DrawnPixels(settings.LeftMargin);
+    control.TopMargin = DrawnPixels(settings.TopMargin);
 }
 
 }  // namespace
@@ -63,8 +74,8 @@ void ApplySettings(const DataMatrixSettings& settings, TDatamatrix& control)
     control.ProcessTilde = settings.ProcessTilde;
     control.Encoding = settings.Encoding;
     control.PreferredFormat = settings.PreferredFormat;
-    control.PixelsDot = settings.PixelsDot;
-    control.Margin = settings.Margin;
+    control.PixelsDot = DrawnPixels(settings.PixelsDot);
+    control.Margin = DrawnPixels(settings.Margin);
     control.Display.BackColor = settings.BackColor;
     control.Display.BarColor = settings.BarColor;
     control.rebuild = true;

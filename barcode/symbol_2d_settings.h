@@ -93,7 +93,9 @@ struct Barcode2DSettings {
 
 // Each group into its control and back. Data Matrix is marked for
 // rebuilding, so the symbol follows the new data; MaxiCode's resolution
-// goes through its setter, which lays the symbol out again.
+// goes through its setter, which lays the symbol out again. Module sizes
+// and margins go in bounded by MaxSymbolPictureSide, beyond which nothing
+// could show.
 void ApplySettings(const Pdf417Settings& settings, TPDF417& control);
 void ApplySettings(const MicroPdf417Settings& settings, TMicroPDF417& control);
 void ApplySettings(const DataMatrixSettings& settings, TDatamatrix& control);

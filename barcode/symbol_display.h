@@ -13,7 +13,7 @@ class QPainter;
 // The largest side a symbol picture takes. Only settings no printer could
 // use reach it (modules hundreds of pixels wide); the picture then stops
 // there rather than asking for gigabytes.
-inline constexpr int MaxSymbolPictureSide = 8192;
+inline constexpr int MaxSymbolPictureSide = 4096;
 
 // The size of a picture that holds a symbol drawn from its top-left corner
 // whose pen ended at `extent` (the right and bottom edge; the last pixel

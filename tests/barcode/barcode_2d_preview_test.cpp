@@ -123,13 +123,22 @@ TEST(Barcode2DPicture, SizeStaysBoundedWhateverTheSettings)
     EXPECT_EQ(SymbolPictureSize({325, 202}, {2'000'000'000, -7}, {2'000'000'000, 0}, false),
               QSize(MaxSymbolPictureSide, 202));
 
-    // Settings no printer could use draw no more than the bound allows.
+    // Settings no printer could use (a design file may hold any number)
+    // draw no more than the bound allows.
     T2DBarCodePreview preview;
-    Barcode2DSettings settings = Settings(sy2DDataMatrix, "DM");
-    settings.DataMatrix.PixelsDot = 1'000'000;
-    const QImage picture = preview.Render(settings);
-    EXPECT_LE(picture.width(), MaxSymbolPictureSide);
-    EXPECT_LE(picture.height(), MaxSymbolPictureSide);
+    Barcode2DSettings dm = Settings(sy2DDataMatrix, "DM");
+    dm.DataMatrix.PixelsDot = 1'000'000;
+    dm.DataMatrix.Margin = 2'000'000'000;
+    Barcode2DSettings pdf = Settings(sy2DPdf417, "PDF");
+    pdf.Pdf417.BarWidthPixels = 2'000'000'000;
+    pdf.Pdf417.BarHeightPixels = 2'000'000'000;
+    pdf.Pdf417.LeftMargin = -2'000'000'000;
+    for (const Barcode2DSettings& settings : {dm, pdf}) {
+        const QImage picture = preview.Render(settings);
+        EXPECT_LE(picture.width(), MaxSymbolPictureSide);
+        EXPECT_LE(picture.height(), MaxSymbolPictureSide);
+    }
+    EXPECT_EQ(preview.Datamatrix.PixelsDot, MaxSymbolPictureSide);
 }
 
 TEST(Barcode2DPicture, SettingsGoIntoTheControlAndComeBack)
