@@ -1,5 +1,7 @@
 #include "barcode/serial_number.h"
 
+#include "barcode/barcode_control.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -51,6 +53,9 @@ QString SerialBarcodeData(const QString& prefix, long double number, const QStri
                           int width)
 {
     QString text = SerialNumberText(number);
+    // The dialog pads to 8 digits at most, but a design file may hold any
+    // width: padding stops at the longest data a symbol can print.
+    width = static_cast<int>(std::min<qsizetype>(width, MaxBarcodeDataLength + 1));
     if (zeroPad) {
         // The zeros go after a minus sign, as printf pads.
         const bool negative = text.startsWith(u'-');

@@ -4,6 +4,8 @@
 
 #include "barcode/serial_number.h"
 
+#include "barcode/barcode_control.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -43,6 +45,9 @@ TEST(SerialNumber, PaddingAddsZerosAndNeverCuts)
     EXPECT_EQ(SerialBarcodeData("A", 7, "Z", false, 3), "A7Z");
     EXPECT_EQ(SerialBarcodeData("", 1.5L, "", true, 5), "001.5");
     EXPECT_EQ(SerialBarcodeData("", -5, "", true, 4), "-005") << "zeros go after the sign";
+    // A design file may hold any width; no symbol prints more than the
+    // control's longest data.
+    EXPECT_EQ(SerialBarcodeData("", 7, "", true, 2'000'000'000).size(), MaxBarcodeDataLength + 1);
 }
 
 }  // namespace
