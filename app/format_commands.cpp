@@ -2,6 +2,7 @@
 
 #include "selection_rule.h"
 
+#include "designer/mc_barcode.h"
 #include "designer/mc_designer.h"
 #include "drawing/mc_custom_label.h"
 
@@ -63,6 +64,10 @@ void FormatCommands::ApplyFontAttribute(FontPart part, const TFont& shown)
     if (!f)
         return;
     pushUndo(10);
+    if (auto* barcode = dynamic_cast<TMCBarcode*>(f)) {
+        applyBarcodeFontAttribute(*barcode, part, shown);
+        return;
+    }
     auto* label = dynamic_cast<TMCCustomLabel*>(f);
     if (!label || !(IsTextKind(f->ObjectType()) || f->ObjectType() == otWordArt))
         return;
@@ -87,10 +92,37 @@ void FormatCommands::ApplyFontAttribute(FontPart part, const TFont& shown)
     designer_.SetModified(true);
 }
 
+void FormatCommands::applyBarcodeFontAttribute(TMCBarcode& barcode, FontPart part, const TFont& shown)
+{
+    int mask = 0;
+    switch (part) {
+    case FontPart::Name:
+        barcode.SetFontName(shown.Name);
+        mask = 0x1;
+        break;
+    case FontPart::Size:
+        barcode.SetFontSize(shown.Size);
+        mask = 0x2;
+        break;
+    case FontPart::Style: {
+        constexpr std::uint8_t buttons = TFont::fsBold | TFont::fsItalic | TFont::fsUnderline;
+        barcode.SetFontStyle(static_cast<std::uint8_t>((barcode.Font().StyleBits & ~buttons) | (shown.StyleBits & buttons)));
+        mask = 0x4;
+        break;
+    }
+    }
+    spread(barcode, mask);
+    designer_.SetModified(true);
+}
+
 void FormatCommands::ApplyFont(const TFont& font)
 {
-    if (auto* label = dynamic_cast<TMCCustomLabel*>(first())) {
+    TMCGraphic* f = first();
+    if (auto* label = dynamic_cast<TMCCustomLabel*>(f)) {
         label->SetFont(font);
+        designer_.SetModified(true);
+    } else if (auto* barcode = dynamic_cast<TMCBarcode*>(f)) {
+        barcode->AssignFont(font);
         designer_.SetModified(true);
     }
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class TMCBarcode;
 class TMCGraphic;
 class TmcDesigner;
 
@@ -29,7 +30,8 @@ public:
     enum class FontPart { Name, Size, Style };
     // The font tool bar's name box, size box or style buttons changed.
     void ApplyFontAttribute(FontPart part, const TFont& shown);
-    // The font dialog's font, for F alone.
+    // The font dialog's font, for F alone: a text object's font or a
+    // barcode's readable text.
     void ApplyFont(const TFont& font);
     void ApplyAlignment(TAlignment alignment);
     void ApplyLayout(TTextLayout layout);
@@ -49,6 +51,9 @@ private:
     // Every selected object but F copies F's attribute.
     void spread(const TMCGraphic& f, int mask, const std::function<void(TMCGraphic&)>& after = {}) const;
     void pushUndo(int code) const;
+    // A barcode F changes the font of its readable text; the others copy
+    // that part of it.
+    void applyBarcodeFontAttribute(TMCBarcode& barcode, FontPart part, const TFont& shown);
 
     TmcDesigner& designer_;
 };

@@ -1,6 +1,7 @@
 #include "selection_rule.h"
 
 #include "designer/groups.h"
+#include "designer/mc_barcode.h"
 #include "drawing/mc_custom_label.h"
 #include "drawing/mc_graphic.h"
 
@@ -35,6 +36,8 @@ SelectionSummary SummarizeSelection(const std::vector<SelectionItem>& selection)
         summary.Layout = label->Layout();
         summary.AutoSize = label->AutoSize();
         summary.BackColor = label->Color();
+    } else if (const auto* barcode = dynamic_cast<const TMCBarcode*>(&f)) {
+        summary.Font = barcode->Font();
     }
     return summary;
 }

@@ -11,15 +11,6 @@
 
 namespace {
 
-// A printed module is at least one printer dot. 65,535 modules at 1,200
-// dots per inch make 1.39 m, longer than the long side of the largest
-// standard sheet (A0, 1.19 m), so no symbol the program prints has more.
-constexpr qsizetype MaxPrintableModules = 65535;
-// Code 128 digit pairs, 11 modules for two characters, are the densest any
-// linear symbology draws its data: longer data than this cannot make a
-// printable symbol in any of them, and is refused before it is encoded.
-constexpr qsizetype MaxDataLength = MaxPrintableModules * 2 / 11;
-
 // A character of typed text that code page 949 cannot hold is kept as this
 // byte, which no code page 949 text contains and no symbology's set holds:
 // the data keeps the refused character's place, every check refuses it
@@ -257,7 +248,7 @@ TCustomEAN::Check TCustomEAN::Examine(const QByteArray& data) const
     };
     if (data.isEmpty())
         return fail(erEmptyCode);
-    if (data.size() > MaxDataLength)
+    if (data.size() > MaxBarcodeDataLength)
         return fail(erBarcodeLengthInvalid);
     if (const qsizetype refused = data.indexOf(Unrepresentable); refused >= 0)
         return fail(erCharOutOfSet, static_cast<int>(refused) + 1, Unrepresentable);

@@ -24,6 +24,15 @@ class QPainter;
 // any drawing, and the error the last check left. Paint and Picture hand the
 // state to the renderer (barcode_renderer.h), which does the geometry.
 
+// A printed module is at least one printer dot. 65,535 modules at 1,200
+// dots per inch make 1.39 m, longer than the long side of the largest
+// standard sheet (A0, 1.19 m), so no symbol the program prints has more.
+inline constexpr qsizetype MaxPrintableModules = 65535;
+// Code 128 digit pairs, 11 modules for two characters, are the densest any
+// linear symbology draws its data: longer data than this cannot make a
+// printable symbol in any of them, and is refused before it is encoded.
+inline constexpr qsizetype MaxBarcodeDataLength = MaxPrintableModules * 2 / 11;
+
 // One byte in design files; the ordinals are stored.
 enum TLastPaintError : std::uint8_t {
     erOK,

@@ -5,6 +5,7 @@
 #include "barcode/barcode_dialog.h"
 
 #include "barcode/barcode_preview.h"
+#include "barcode/serial_number.h"
 #include "drawing/member_columns.h"
 #include "platform/application.h"
 #include "platform/color_combo_box.h"
@@ -285,12 +286,10 @@ void TfmBarCode::edPrefixChange()
 {
     if (seEndNo->Value() < seStartNo->Value())
         seEndNo->SetValue(seStartNo->Value());
-    QString number = QString::number(seStartNo->Value());
-    // Padding only ever adds zeros: cutting a longer number to the width
-    // would give different serial numbers the same data.
-    if (cbPaddingZero->isChecked())
-        number = number.rightJustified(seNumberWidth->value(), u'0');
-    preview_.eaBarCode.SetBarCodeText(edPrefix->text() + number + edSuffix->text());
+    // The text the first printed label carries.
+    preview_.eaBarCode.SetBarCodeText(SerialBarcodeData(edPrefix->text(), static_cast<long double>(seStartNo->Value()),
+                                                        edSuffix->text(), cbPaddingZero->isChecked(),
+                                                        seNumberWidth->value()));
 }
 
 void TfmBarCode::cbPaddingZeroClick()

@@ -5,6 +5,7 @@
 #include "barcode/barcode_dialog.h"
 
 #include "barcode/barcode_preview.h"
+#include "barcode/dialog_controls.h"
 #include "barcode/symbology_catalogue.h"
 #include "platform/color_combo_box.h"
 #include "platform/int64_spin_box.h"
@@ -52,34 +53,6 @@ private:
     TCustomEAN& control_;
 };
 
-QGroupBox* Group(const QString& objectName, const QString& title)
-{
-    auto* group = new QGroupBox(title);
-    group->setObjectName(objectName);
-    return group;
-}
-
-QLabel* Label(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
-}
-
-// A caption and its control side by side on a row of the grid.
-void AddLabelled(QGridLayout* grid, int row, int column, const QString& caption, QWidget* control)
-{
-    grid->addWidget(Label(caption, control), row, column);
-    grid->addWidget(control, row, column + 1);
-}
-
-template <typename T>
-T* Named(T* widget, const QString& objectName)
-{
-    widget->setObjectName(objectName);
-    return widget;
-}
-
 // The check boxes of the look group carry their caption before the box, the
 // way the captions ending in a colon read.
 QCheckBox* CaptionFirst(const QString& objectName, const QString& text)
@@ -114,14 +87,7 @@ void TfmBarCode::BuildControls()
     top->addWidget(BuildGeneralGroup(), 1);
     top->addLayout(side);
 
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* ok = buttons->addButton(QStringLiteral("확인"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btOK"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("취소"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("btCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -164,13 +130,13 @@ QWidget* TfmBarCode::BuildGeneralGroup()
     seNumberWidth->setValue(1);
     seNumberWidth->setMinimumWidth(60);
 
-    QLabel* endLabel = Label(QStringLiteral("~"), seEndNo);
+    QLabel* endLabel = CaptionLabel(QStringLiteral("~"), seEndNo);
     endLabel->hide();
 
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(3);
     grid->setColumnStretch(2, 1);
-    grid->addWidget(Label(QStringLiteral("바코드 종류:"), cbBarCodeType), 0, 0, 1, 2);
+    grid->addWidget(CaptionLabel(QStringLiteral("바코드 종류:"), cbBarCodeType), 0, 0, 1, 2);
     grid->addWidget(cbBarCodeType, 0, 2);
     grid->addWidget(rbFixed, 1, 0);
     AddLabelled(grid, 1, 1, QStringLiteral("내용:"), edBarCode);
@@ -185,7 +151,7 @@ QWidget* TfmBarCode::BuildGeneralGroup()
     AddLabelled(grid, 7, 1, QStringLiteral("꼬리말:"), edSuffix);
     grid->addWidget(cbPaddingZero, 8, 1, 1, 2);
     auto* width = new QHBoxLayout;
-    width->addWidget(Label(QStringLiteral("일련번호 자리수:"), seNumberWidth));
+    width->addWidget(CaptionLabel(QStringLiteral("일련번호 자리수:"), seNumberWidth));
     width->addWidget(seNumberWidth);
     width->addStretch(1);
     grid->addLayout(width, 9, 1, 1, 2);

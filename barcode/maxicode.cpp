@@ -504,6 +504,17 @@ void TMaxicode::paintBarcode(QPainter& canvas)
     PaintMaxicode(canvas, FSymbol, FGeometry, platform::toQColor(BarColor), platform::toQColor(BackColor));
 }
 
+QImage TMaxicode::Picture(QSize area)
+{
+    // Drawn from the origin with no margin after it.
+    const QSize size =
+        SymbolPictureSize(area, QPoint(FGeometry.preferredWidth - 1, FGeometry.preferredHeight - 1), QSize(1, 1), false);
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    paintBarcode(painter);
+    return picture;
+}
+
 void TMaxicode::Paint(QPainter& canvas)
 {
     PaintBarcodeOnScreen(canvas, QSize(FWidth, FHeight), false, platform::toQColor(BackColor), QSize(),

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -184,6 +185,9 @@ public:
     void paintBarcode(QPainter& canvas);
     // paintBarcode on a bitmap of the control's size, copied to `canvas`.
     void Paint(QPainter& canvas);
+    // The symbol drawn on a bitmap of `area`, grown where the symbol at its
+    // preferred size reaches past it (SymbolPictureSize).
+    QImage Picture(QSize area);
 
     // The last drawing's result: why nothing was drawn (empty after a
     // symbol) and its 144 codewords (empty after an error).

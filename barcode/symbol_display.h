@@ -3,11 +3,24 @@
 #include "platform/tcolor.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 
 class QPainter;
+
+// The largest side a symbol picture takes. Only settings no printer could
+// use reach it (modules hundreds of pixels wide); the picture then stops
+// there rather than asking for gigabytes.
+inline constexpr int MaxSymbolPictureSide = 4096;
+
+// The size of a picture that holds a symbol drawn from its top-left corner
+// whose pen ended at `extent` (the right and bottom edge; the last pixel
+// drawn may lie on it), followed by `margins`. With `ownSize` the symbol and
+// its margins alone; otherwise `area`, grown along an axis only where the
+// symbol reaches past it. Bounded by MaxSymbolPictureSide.
+QSize SymbolPictureSize(QSize area, QPoint extent, QSize margins, bool ownSize);
 
 // What the 2-D controls (PDF417, MicroPDF417, Data Matrix) share about
 // showing a symbol, apart from the module sizes and margins each symbology
@@ -46,6 +59,12 @@ public:
     // The control on screen: stretched as above with AutoFit, else drawn
     // once on a bitmap of the control's size.
     void Paint(QPainter& canvas);
+    // The symbol as a design shows and prints it: with `ownSize` on a
+    // bitmap of the symbol and its margins (what the stretched screen
+    // painting shows), otherwise drawn at its margins on a bitmap of `area`
+    // grown to hold the whole symbol (SymbolPictureSize). The bitmap is
+    // filled with BackColor first.
+    QImage Picture(QSize area, bool ownSize);
 
 protected:
     int FCurrentX = 0;

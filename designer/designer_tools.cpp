@@ -1,6 +1,9 @@
 // The object factory and drawing with a tool.
 
+#include "mc_2d_barcode.h"
+#include "mc_barcode.h"
 #include "mc_designer.h"
+#include "mc_zip_barcode.h"
 
 #include "drawing/mc_custom_label.h"
 #include "drawing/mc_data.h"
@@ -32,6 +35,9 @@ bool TmcDesigner::CanCreate(TObjectType kind)
     case otFxLabel:
     case otData:
     case otTable:
+    case otBarcode:
+    case otZipBarcode:
+    case ot2DBarcode:
         return true;
     default:
         return false;
@@ -90,6 +96,15 @@ std::unique_ptr<TMCGraphic> TmcDesigner::CreateObject(TObjectType kind)
         break;
     case otTable:
         object = std::make_unique<TMCTable>(*this);
+        break;
+    case otBarcode:
+        object = std::make_unique<TMCBarcode>(*this);
+        break;
+    case otZipBarcode:
+        object = std::make_unique<TMCZipBarcode>(*this);
+        break;
+    case ot2DBarcode:
+        object = std::make_unique<TMC2DBarcode>(*this);
         break;
     default:
         return nullptr;

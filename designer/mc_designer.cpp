@@ -2,6 +2,7 @@
 
 #include "mc_ruler.h"
 
+#include "barcode/barcode_2d_dialog.h"
 #include "barcode/barcode_dialog.h"
 
 #include <QFileInfo>
@@ -40,6 +41,13 @@ TfmBarCode& TmcDesigner::BarcodeDialog()
     if (!barcodeDialog_)
         barcodeDialog_ = std::make_unique<TfmBarCode>(barcodePreview_);
     return *barcodeDialog_;
+}
+
+Tfm2DBarCode& TmcDesigner::Barcode2DDialog()
+{
+    if (!barcode2DDialog_)
+        barcode2DDialog_ = std::make_unique<Tfm2DBarCode>(barcode2DPreview_);
+    return *barcode2DDialog_;
 }
 
 void TmcDesigner::PutSheet(const TmcSheetInfo& info, std::uint8_t landscape, const QString& maker,

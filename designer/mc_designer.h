@@ -9,6 +9,7 @@
 #include "sheet_info.h"
 #include "undo_steps.h"
 
+#include "barcode/barcode_2d_preview.h"
 #include "barcode/barcode_preview.h"
 #include "drawing/graphic_host.h"
 #include "drawing/mc_graphic.h"
@@ -29,6 +30,7 @@ class QIODevice;
 class TmcPageTarget;
 class TmcRecordCursor;
 class TDataSource;
+class Tfm2DBarCode;
 class TfmBarCode;
 class QKeyEvent;
 class QMenu;
@@ -275,6 +277,9 @@ public:
     // application and rendering does not, and then lives with the canvas.
     TBarCodePreview& BarcodePreview() { return barcodePreview_; }
     TfmBarCode& BarcodeDialog();
+    // The same for 2-D barcodes: the four symbol controls and their dialog.
+    T2DBarCodePreview& Barcode2DPreview() { return barcode2DPreview_; }
+    Tfm2DBarCode& Barcode2DDialog();
 
     // --- Groups, alignment, drawing order, lock -----------------------------
     TGroups& Groups() { return design_->Groups; }
@@ -407,6 +412,8 @@ private:
     // Before the design, so that they outlive the objects that use them.
     TBarCodePreview barcodePreview_;
     std::unique_ptr<TfmBarCode> barcodeDialog_;
+    T2DBarCodePreview barcode2DPreview_;
+    std::unique_ptr<Tfm2DBarCode> barcode2DDialog_;
     void syncRulers();
     // Puts an object at the top of `target`'s drawing order, on this canvas
     // at its zoom.

@@ -1,7 +1,10 @@
 #include "record_mapping.h"
 
 #include "image_art_table_records.h"
+#include "mc_2d_barcode.h"
+#include "mc_barcode.h"
 #include "mc_designer.h"
+#include "mc_zip_barcode.h"
 #include "stored_object.h"
 
 #include "drawing/mc_custom_label.h"
@@ -123,6 +126,196 @@ std::unique_ptr<TMCGraphic> shapeFromRecord(TmcDesigner& designer, const ObjectB
     return nullptr;
 }
 
+BarcodeRecord barcodeRecordOf(const TMCBarcode& barcode)
+{
+    BarcodeRecord record;
+    record.DataGubun = barcode.DataGubun;
+    record.DataField = barcode.DataField();
+    record.Symbology = barcode.Symbology;
+    record.BarcodeData = barcode.BarcodeData();
+    record.ShowLabels = barcode.ShowLabels;
+    record.BarTransparent = barcode.BarTransparent;
+    record.BackgroundColor = barcode.BackgroundColor;
+    record.LinesColor = barcode.LinesColor;
+    record.Font = barcode.Font();
+    record.SerialStart = barcode.SerialStart;
+    record.SerialEnd = barcode.SerialEnd;
+    record.SerialStep = barcode.SerialStep;
+    record.Prefix = barcode.Prefix;
+    record.Suffix = barcode.Suffix;
+    record.NumberWidth = barcode.NumberWidth;
+    record.ZeroPad = barcode.ZeroPad;
+    return record;
+}
+
+// The record keeps the settings of the symbology in use only, without the
+// margins and MaxiCode's country, postal code and service class.
+Barcode2DRecord barcode2DRecordOf(const TMC2DBarcode& barcode)
+{
+    const Barcode2DSettings& symbol = barcode.Symbol;
+    Barcode2DRecord record;
+    record.D2DataGubun = barcode.D2DataGubun;
+    record.DataField = barcode.DataField();
+    record.Symbology = symbol.Symbology;
+    record.Code = symbol.Data();
+    switch (symbol.Symbology) {
+    case sy2DPdf417: {
+        const Pdf417Settings& s = symbol.Pdf417;
+        record.PDFMode = static_cast<std::uint8_t>(s.PDFMode);
+        record.PDFECLevel = s.PDFECLevel;
+        record.PDFTruncated = s.PDFTruncated;
+        record.PDFRows = s.PDFRows;
+        record.PDFColumns = s.PDFColumns;
+        record.BarWidthPixels = s.BarWidthPixels;
+        record.BarHeightPixels = s.BarHeightPixels;
+        record.BackColor = s.BackColor;
+        record.BarColor = s.BarColor;
+        break;
+    }
+    case sy2DMicroPdf417: {
+        const MicroPdf417Settings& s = symbol.MicroPdf417;
+        record.PDFMode = s.PDFMode;
+        record.PreferredFormat = s.preferredFormat;
+        record.BarWidthPixels = s.BarWidthPixels;
+        record.BarHeightPixels = s.BarHeightPixels;
+        record.BackColor = s.BackColor;
+        record.BarColor = s.BarColor;
+        break;
+    }
+    case sy2DDataMatrix: {
+        const DataMatrixSettings& s = symbol.DataMatrix;
+        record.ProcessTilde = s.ProcessTilde;
+        record.Encoding = static_cast<std::uint8_t>(s.Encoding);
+        record.PreferredFormat = static_cast<std::uint8_t>(s.PreferredFormat);
+        record.PixelsDot = s.PixelsDot;
+        record.Margin = s.Margin;
+        record.BackColor = s.BackColor;
+        record.BarColor = s.BarColor;
+        break;
+    }
+    default: {
+        const MaxicodeSettings& s = symbol.Maxicode;
+        record.MaxiMode = s.mode;
+        record.MaxiResolution = s.resolution;
+        record.MaxiNumberOfCodes = s.numberOfCodes;
+        record.MaxiPositionOfCode = s.positionOfCode;
+        record.MaxiTilde = s.processTilde;
+        record.BackColor = s.BackColor;
+        record.BarColor = s.BarColor;
+        break;
+    }
+    }
+    return record;
+}
+
+// A barcode with the values of its record body, its picture rendered for
+// the current record; none for other kinds.
+std::unique_ptr<TMCGraphic> barcodeFromRecord(TmcDesigner& designer, const ObjectRecord& record)
+{
+    const ObjectHeader& header = record.Header;
+    if (const auto* body = std::get_if<BarcodeRecord>(&record.Body)) {
+        std::unique_ptr<TMCGraphic> object = designer.CreateObject(otBarcode);
+        auto& barcode = dynamic_cast<TMCBarcode&>(*object);
+        applyHeaderLook(barcode, header);
+        barcode.SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
+        barcode.Symbology = static_cast<TTypBarCode>(body->Symbology);
+        barcode.SetBarcodeData(body->BarcodeData);
+        barcode.ShowLabels = body->ShowLabels;
+        barcode.BarTransparent = body->BarTransparent;
+        barcode.BackgroundColor = body->BackgroundColor;
+        barcode.LinesColor = body->LinesColor;
+        barcode.SerialStart = body->SerialStart;
+        barcode.SerialEnd = body->SerialEnd;
+        barcode.SerialStep = body->SerialStep;
+        barcode.Prefix = body->Prefix;
+        barcode.Suffix = body->Suffix;
+        barcode.NumberWidth = body->NumberWidth;
+        barcode.ZeroPad = body->ZeroPad;
+        barcode.SetFont(body->Font);
+        // The name first, while the barcode is still fixed: it binds and
+        // renders once, below.
+        barcode.SetDataField(body->DataField);
+        barcode.DataGubun = static_cast<TmcDataGubun>(body->DataGubun);
+        barcode.UpdateFromField();
+        return object;
+    }
+    if (const auto* body = std::get_if<Barcode2DRecord>(&record.Body)) {
+        std::unique_ptr<TMCGraphic> object = designer.CreateObject(ot2DBarcode);
+        auto& barcode = dynamic_cast<TMC2DBarcode&>(*object);
+        applyHeaderLook(barcode, header);
+        barcode.SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
+        Barcode2DSettings& symbol = barcode.Symbol;
+        symbol.Symbology = static_cast<T2DSymbology>(body->Symbology);
+        symbol.SetData(body->Code);
+        switch (symbol.Symbology) {
+        case sy2DPdf417: {
+            Pdf417Settings& s = symbol.Pdf417;
+            s.PDFMode = static_cast<TPDFEncoding>(body->PDFMode);
+            s.PDFECLevel = body->PDFECLevel;
+            s.PDFTruncated = body->PDFTruncated;
+            s.PDFRows = body->PDFRows;
+            s.PDFColumns = body->PDFColumns;
+            s.BarWidthPixels = body->BarWidthPixels;
+            s.BarHeightPixels = body->BarHeightPixels;
+            s.BackColor = body->BackColor;
+            s.BarColor = body->BarColor;
+            break;
+        }
+        case sy2DMicroPdf417: {
+            MicroPdf417Settings& s = symbol.MicroPdf417;
+            s.PDFMode = static_cast<TMPDFEncoding>(body->PDFMode);
+            s.preferredFormat = static_cast<TMicroPDF417Formats>(body->PreferredFormat);
+            s.BarWidthPixels = body->BarWidthPixels;
+            s.BarHeightPixels = body->BarHeightPixels;
+            s.BackColor = body->BackColor;
+            s.BarColor = body->BarColor;
+            break;
+        }
+        case sy2DDataMatrix: {
+            DataMatrixSettings& s = symbol.DataMatrix;
+            s.ProcessTilde = body->ProcessTilde;
+            s.Encoding = static_cast<TEncoding>(body->Encoding);
+            s.PreferredFormat = static_cast<TFormat>(body->PreferredFormat);
+            s.PixelsDot = body->PixelsDot;
+            s.Margin = body->Margin;
+            s.BackColor = body->BackColor;
+            s.BarColor = body->BarColor;
+            break;
+        }
+        default: {
+            MaxicodeSettings& s = symbol.Maxicode;
+            s.mode = body->MaxiMode;
+            s.resolution = body->MaxiResolution;
+            s.numberOfCodes = body->MaxiNumberOfCodes;
+            s.positionOfCode = body->MaxiPositionOfCode;
+            s.processTilde = body->MaxiTilde;
+            s.BackColor = body->BackColor;
+            s.BarColor = body->BarColor;
+            break;
+        }
+        }
+        barcode.SetDataField(body->DataField);
+        barcode.D2DataGubun = static_cast<Tmc2DDataGubun>(body->D2DataGubun);
+        barcode.UpdateFromField();
+        return object;
+    }
+    if (const auto* body = std::get_if<ZipBarcodeRecord>(&record.Body)) {
+        std::unique_ptr<TMCGraphic> object = designer.CreateObject(otZipBarcode);
+        auto& zip = dynamic_cast<TMCZipBarcode&>(*object);
+        applyHeaderLook(zip, header);
+        zip.SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
+        zip.SetZipCode(body->ZipCode);
+        zip.SetTransparent(body->Transparent);
+        zip.BackColor = body->BackColor;
+        zip.BarColor = body->BarColor;
+        zip.SetDataField(body->DataField);
+        zip.DataGubun = static_cast<TmcDataGubun>(body->DataGubun);
+        zip.UpdateFromField();
+        return object;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 ObjectRecord RecordOf(const TMCGraphic& object)
@@ -145,6 +338,13 @@ ObjectRecord RecordOf(const TMCGraphic& object)
         record.Body = RectRecord{rect->RoundWidth, rect->RoundHeight};
     } else if (dynamic_cast<const TMCEllipse*>(&object) != nullptr) {
         record.Body = EllipseRecord{};
+    } else if (const auto* barcode = dynamic_cast<const TMCBarcode*>(&object)) {
+        record.Body = barcodeRecordOf(*barcode);
+    } else if (const auto* barcode2D = dynamic_cast<const TMC2DBarcode*>(&object)) {
+        record.Body = barcode2DRecordOf(*barcode2D);
+    } else if (const auto* zip = dynamic_cast<const TMCZipBarcode*>(&object)) {
+        record.Body = ZipBarcodeRecord{zip->DataGubun, zip->DataField(), zip->GetZipCode(), zip->Transparent(),
+                                       zip->BackColor, zip->BarColor};
     } else if (const auto* grad = dynamic_cast<const TMCGradRect*>(&object)) {
         record.Body = GradRectRecord{grad->StartColor(), grad->EndColor(), grad->Direction(), grad->Precision(),
                                      grad->ShowFrame()};
@@ -204,6 +404,8 @@ std::unique_ptr<TMCGraphic> ObjectFromRecord(TmcDesigner& designer, const Object
         object->SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
         return object;
     }
+    if (std::unique_ptr<TMCGraphic> barcode = barcodeFromRecord(designer, record))
+        return barcode;
     std::unique_ptr<TMCGraphic> shape = shapeFromRecord(designer, record.Body);
     if (!shape)
         shape = ImageArtTableFromRecord(designer, record.Body);

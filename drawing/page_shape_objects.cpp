@@ -3,6 +3,7 @@
 #include "arrow_head.h"
 #include "gradient_fill.h"
 #include "page_device.h"
+#include "postal_bars.h"
 #include "table_grid.h"
 
 #include "platform/rounding.h"
@@ -19,17 +20,6 @@ void selectRecordedPen(PageDevice& device, const TmcPenRec& pen, long double wid
     const int width = pen.Style == psSolid ? std::max(1, device.LengthMM(widthMM)) : 1;
     device.SelectPen(pen.Color, pen.Style, width);
 }
-
-
-// Postal barcode geometry, millimetres: six bar places per digit.
-constexpr long double barPitch = 1.67L;
-constexpr long double barWidth = 0.55L;
-constexpr long double barHeight = 4.0L;
-constexpr int placesPerDigit = 6;
-constexpr int digitsPerCode = 7;  // six digits and the check digit
-// Bar places of each digit, the first place in the high bit.
-constexpr int digitPatterns[10] = {0b111001, 0b001111, 0b010111, 0b100111, 0b011011,
-                                   0b101011, 0b110011, 0b011101, 0b101101, 0b110101};
 
 }  // namespace
 
@@ -99,12 +89,13 @@ void TmcTableShape::Draw(PageDevice& device, const TmcPreviewHost*) const
 
 void TmcZipBarcode::Draw(PageDevice& device, const TmcPreviewHost*) const
 {
+    using namespace postal_bars;
     const int top = device.Y(Top);
-    const int height = device.LengthMM(barHeight);
+    const int height = device.LengthMM(BarHeight);
     const long double left = Left / 100.0L;
     if (!Transparent) {
         // From the first bar's left edge to the last bar's right edge.
-        const long double width = barPitch * placesPerDigit * digitsPerCode - (barPitch - barWidth);
+        const long double width = Pitch * PlacesPerDigit * DigitsPerCode - (Pitch - BarWidth);
         const int x = device.X(Left);
         device.SelectBrush(BackColor, bsSolid);
         device.SelectPen(BackColor, psSolid, 0);
@@ -113,17 +104,9 @@ void TmcZipBarcode::Draw(PageDevice& device, const TmcPreviewHost*) const
     device.SelectBrush(BarColor, bsSolid);
     device.SelectPen(BarColor, psSolid, 0);
     // Every bar the same number of pixels wide, wherever it starts.
-    const int width = device.LengthMM(barWidth);
-    for (qsizetype i = 0; i < Bars.size(); ++i) {
-        const char16_t character = Bars[i].unicode();
-        if (character < u'0' || character > u'9')
-            continue;
-        const int digit = character - u'0';
-        for (int j = 0; j < placesPerDigit; ++j) {
-            if ((digitPatterns[digit] & (0b100000 >> j)) == 0)
-                continue;
-            const int x = device.XMM(left + barPitch * placesPerDigit * i + barPitch * j);
-            device.Rectangle(x, top, x + width, top + height);
-        }
-    }
+    const int width = device.LengthMM(BarWidth);
+    ForEachBar(Bars, [&](long double offset) {
+        const int x = device.XMM(left + offset);
+        device.Rectangle(x, top, x + width, top + height);
+    });
 }

@@ -12,6 +12,7 @@
 #include "app/font_toolbar.h"
 #include "app/sheet_line.h"
 #include "app/zoom_steps.h"
+#include "designer/mc_barcode.h"
 #include "designer/sheet_info.h"
 #include "drawing/mc_label.h"
 #include "platform/settings_key.h"
@@ -286,6 +287,45 @@ TEST_F(MainWindowFormat, TheFontBarShowsTheFirstTextAndNothingWithoutASelection)
     EXPECT_FALSE(window->Command("btFontBold")->isChecked());
 }
 
+// A barcode first in the selection: the font bar edits its readable text,
+// the other barcodes copy that part, and texts keep theirs.
+TEST_F(MainWindowFormat, TheFontBarEditsABarcodesReadableText)
+{
+    const auto addBarcode = [this] {
+        auto& barcode =
+            dynamic_cast<TMCBarcode&>(window->Designer.AttachObject(window->Designer.CreateObject(otBarcode)));
+        barcode.SetObjectBounds(5, 20, 30, 20);
+        barcode.AssignFont(TFont{QStringLiteral("굴림"), 9, clBlack, TFont::fsStrikeOut});
+        return &barcode;
+    };
+    TMCBarcode* barcode = addBarcode();
+    TMCBarcode* other = addBarcode();
+    const TFont textFont = second->Font();
+    window->Designer.ClearSelection();
+    window->Designer.SelectObject(*barcode);
+    window->Designer.SelectObject(*other);
+    window->Designer.SelectObject(*second);
+    EXPECT_TRUE(window->FontBar().NameBox().isEnabled());
+    EXPECT_EQ(window->FontBar().SizeBox().currentText(), QStringLiteral("9")) << "the bar shows the barcode's font";
+
+    QComboBox& size = window->FontBar().SizeBox();
+    size.setEditText(QStringLiteral("14"));
+    QTest::keyClick(size.lineEdit(), Qt::Key_Return);
+    window->Command("btFontBold")->trigger();
+    EXPECT_EQ(barcode->Font().Size, 14);
+    EXPECT_EQ(barcode->Font().StyleBits, TFont::fsBold | TFont::fsStrikeOut) << "other style bits stay";
+    EXPECT_EQ(other->Font().Size, 14);
+    EXPECT_EQ(other->Font().StyleBits, barcode->Font().StyleBits);
+    EXPECT_EQ(second->Font(), textFont) << "a text copies nothing from a barcode";
+    EXPECT_EQ(undoCodes, (QList<int>{10, 10}));
+
+    choices.Fonts = {TFont{QStringLiteral("돋움"), 11}};
+    window->Command("FontCmd")->trigger();
+    EXPECT_EQ(barcode->Font().Name, QStringLiteral("돋움"));
+    EXPECT_EQ(barcode->Font().Size, 11);
+    EXPECT_EQ(other->Font().Size, 14) << "the font dialog changes the first object alone";
+}
+
 TEST_F(MainWindowFormat, FillColourMakesATextOpaqueWithThatBackground)
 {
     first->SetTransparent(true);
@@ -328,12 +368,11 @@ TEST_F(MainWindowFormat, FillColourOnAMatchingRectangleColoursItsPenToo)
 TEST_F(MainWindowFormat, ToolsAreOfferedForTheKindsTheCanvasCanMake)
 {
     for (const char* name : {"MCLabelCmd", "MCLineCmd", "MCArrowCmd", "MCRectCmd", "MCCircleCmd", "MCRoundRectCmd",
-                             "MCGradRectCmd", "MCFxLabelCmd", "MCTableCmd"})
+                             "MCGradRectCmd", "MCFxLabelCmd", "MCTableCmd", "MCBarcodeCmd", "MCZipBarcodeCmd",
+                             "MC2DBarcodeCmd"})
         EXPECT_TRUE(window->Command(name)->isEnabled()) << name;
-    // Kinds whose objects or first dialogs are still to come stay disabled.
     // The merge field waits for data; the kinds still to come stay disabled.
-    for (const char* name : {"MCBarcodeCmd", "MCWordartCmd", "MCClipartCmd", "MCImageCmd", "MCZipBarcodeCmd",
-                             "MCDataCmd"})
+    for (const char* name : {"MCWordartCmd", "MCClipartCmd", "MCImageCmd", "MCDataCmd"})
         EXPECT_FALSE(window->Command(name)->isEnabled()) << name;
     window->Command("MCRoundRectCmd")->trigger();
     EXPECT_EQ(window->Designer.DrawObjectType, otRoundRect);

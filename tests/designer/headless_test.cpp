@@ -6,6 +6,8 @@
 #include "tests/qt_printers.h"
 #include "tests/support/scripted_messages.h"
 
+#include "designer/mc_2d_barcode.h"
+#include "designer/mc_barcode.h"
 #include "designer/mc_designer.h"
 #include "drawing/mc_canvas.h"
 #include "drawing/mc_label.h"
@@ -134,6 +136,49 @@ TEST(Headless, TheCanvasRendersBarcodesWithoutItsDialog)
     control.SetBarCode(QByteArray(21, 'A'));
     EXPECT_EQ(designer.BarcodePreview().Picture().boundingRect(), QRect(0, 0, 654, 129));
     EXPECT_EQ(control.LastPaintError(), erOK);
+}
+
+// A design with barcodes of every kind opens, renders and prints in a
+// program without windows; their dialogs decline rather than open.
+TEST(Headless, BarcodeObjectsOpenAndPrintWithoutTheirDialogs)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("barcodes.dgn"));
+    {
+        TmcDesigner designer;
+        designer.Design().SheetInfo.SheetWidth = 210;
+        designer.Design().SheetInfo.SheetHeight = 297;
+        designer.Design().SheetInfo.LabelRows = 2;
+        designer.Design().SheetInfo.LabelCols = 8;
+        designer.SetLandscape(0);
+        for (TObjectType kind : {otBarcode, ot2DBarcode, otZipBarcode}) {
+            TMCGraphic& object = designer.AttachObject(designer.CreateObject(kind));
+            object.SetObjectBounds(2, 2, 30, 20);
+            EXPECT_FALSE(object.EditProperties(TEditMode::Edit)) << kind;
+        }
+        auto& linear = dynamic_cast<TMCBarcode&>(designer.Object(0));
+        linear.Symbology = bcCode128;
+        linear.SetBarcodeData(QStringLiteral("HEADLESS"));
+        linear.DataGubun = dgSerial;
+        ASSERT_TRUE(designer.SaveDesignFile(path));
+    }
+    TmcDesigner designer;
+    ASSERT_TRUE(designer.LoadDesignFile(path));
+    ASSERT_EQ(designer.GetObjectCount(), 3);
+    EXPECT_FALSE(dynamic_cast<TMC2DBarcode&>(designer.Object(1)).Picture().isNull());
+    designer.Design().PrintUnit = TPrintUnit::Labels;
+    designer.Design().LabelCount = 2;
+    PageRecorder pages;
+    designer.GeneratePages(pages, false, false, false);
+    ASSERT_EQ(pages.Pages.size(), 1u);
+    int pictures = 0, postal = 0;
+    for (const auto& object : pages.Pages[0]) {
+        pictures += dynamic_cast<const TmcGraphicObject*>(object.get()) != nullptr;
+        postal += dynamic_cast<const TmcZipBarcode*>(object.get()) != nullptr;
+    }
+    EXPECT_EQ(pictures, 4);
+    EXPECT_EQ(postal, 2);
+    EXPECT_EQ(dynamic_cast<TMCBarcode&>(designer.Object(0)).BarcodeData(), "2") << "numbered from 1";
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "designer/mc_designer.h"
+#include "designer/record_cursor.h"
 #include "drawing/mc_preview.h"
 #include "drawing/page_objects.h"
+#include "platform/dataset.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <QStringList>
+
+#include <stdexcept>
 
 // A portrait A4 sheet of two rows by eight columns, shown, for print runs.
 inline void UseTwoByEightSheet(TmcDesigner& designer)
@@ -28,3 +35,51 @@ inline QStringList PrintedTexts(TmcPreview& preview)
                 texts << text->Text;
     return texts;
 }
+
+// Page generation steps through the records of the data set.
+class DataSetCursor : public TmcRecordCursor {
+public:
+    explicit DataSetCursor(platform::DataSet& data) : data_(data) {}
+    bool IsOpen() const override { return data_.Active(); }
+    int RecordCount() const override { return data_.RecordCount(); }
+    int RecordNumber() const override { return data_.RecNo() + 1; }
+    void First() override { data_.First(); }
+    void Next() override { data_.Next(); }
+    void MoveTo(int number) override { data_.SetRecNo(number - 1); }
+
+private:
+    platform::DataSet& data_;
+};
+
+// A member table 구성원 in a database in memory, on a connection of its own,
+// for runs by data records. The data set starts closed.
+class MemoryMemberTable {
+public:
+    // `columns` declares the columns, `rows` lists the records as SQL
+    // values: "(1, 'a'), (2, 'b')".
+    MemoryMemberTable(const QString& connection, const QString& columns, const QString& rows)
+        : connection_(connection)
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(QStringLiteral(":memory:"));
+        QSqlQuery query(database);
+        if (!database.open() || !query.exec(QStringLiteral("CREATE TABLE 구성원 (%1)").arg(columns)) ||
+            !query.exec(QStringLiteral("INSERT INTO 구성원 VALUES %1").arg(rows)))
+            throw std::runtime_error("cannot make the member table");
+        Members.SetConnection(connection);
+        Members.SetTableName(QStringLiteral("구성원"));
+    }
+    ~MemoryMemberTable()
+    {
+        Members.Close();
+        QSqlDatabase::database(connection_, false).close();
+        QSqlDatabase::removeDatabase(connection_);
+    }
+    MemoryMemberTable(const MemoryMemberTable&) = delete;
+    MemoryMemberTable& operator=(const MemoryMemberTable&) = delete;
+
+    platform::DataSet Members;
+
+private:
+    QString connection_;
+};

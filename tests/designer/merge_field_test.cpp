@@ -19,36 +19,10 @@
 
 namespace {
 
-const QString connection = QStringLiteral("merge-field-test");
-
-// Page generation steps through the records of the data set.
-class DataSetCursor : public TmcRecordCursor {
-public:
-    explicit DataSetCursor(platform::DataSet& data) : data_(data) {}
-    bool IsOpen() const override { return data_.Active(); }
-    int RecordCount() const override { return data_.RecordCount(); }
-    int RecordNumber() const override { return data_.RecNo() + 1; }
-    void First() override { data_.First(); }
-    void Next() override { data_.Next(); }
-    void MoveTo(int number) override { data_.SetRecNo(number - 1); }
-
-private:
-    platform::DataSet& data_;
-};
-
 class MergeFieldTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(QStringLiteral(":memory:"));
-        ASSERT_TRUE(database.open());
-        QSqlQuery query(database);
-        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE 구성원 (이름 VARCHAR(30), 주소 TEXT)")));
-        ASSERT_TRUE(query.exec(
-            QStringLiteral("INSERT INTO 구성원 VALUES ('홍길동', '서울'), ('이영희', '부산'), ('박철수', '대구')")));
-        members.SetConnection(connection);
-        members.SetTableName(QStringLiteral("구성원"));
         source.SetDataSet(&members);
         designer.SetDataSource(&source);
 
@@ -58,9 +32,6 @@ protected:
     {
         TMCData::SetPropertyDialog({});
         designer.DeleteAllObjects();
-        members.Close();
-        QSqlDatabase::database(connection, false).close();
-        QSqlDatabase::removeDatabase(connection);
     }
 
     TMCData& addField(const QString& name)
@@ -70,7 +41,9 @@ protected:
         return field;
     }
 
-    platform::DataSet members;
+    MemoryMemberTable table{QStringLiteral("merge-field-test"), QStringLiteral("이름 VARCHAR(30), 주소 TEXT"),
+                            QStringLiteral("('홍길동', '서울'), ('이영희', '부산'), ('박철수', '대구')")};
+    platform::DataSet& members = table.Members;
     TDataSource source;
     TmcDesigner designer;
     TmcPreview preview;
