@@ -338,3 +338,31 @@ TEST_F(BarcodeEditing, ObjectStreamsKeepWhatTheRecordHolds)
 }
 
 }  // namespace
+
+namespace {
+
+// Deleting barcodes and undoing it gives them back as their records had
+// them, in a new selection.
+TEST_F(BarcodeEditing, AnUndoneDeletionGivesTheBarcodesBack)
+{
+    designer.SetMaxUndoLevel(10);
+    AddLinear(bcCode128, QStringLiteral("UNDO-128"));
+    Add<TMC2DBarcode>(ot2DBarcode, 25, 25);
+    Add<TMCZipBarcode>(otZipBarcode, 0, 0).SetZipCode(QStringLiteral("123-456"));
+    std::vector<ObjectRecord> before;
+    for (int i = 0; i < designer.GetObjectCount(); ++i)
+        before.push_back(RecordOf(designer.Object(i)));
+    designer.SelectAll();
+    designer.DeleteSelection();
+    ASSERT_EQ(designer.GetObjectCount(), 0);
+    designer.Undo();
+    ASSERT_EQ(designer.GetObjectCount(), 3);
+    std::vector<ObjectRecord> after;
+    for (int i = 0; i < designer.GetObjectCount(); ++i)
+        after.push_back(RecordOf(designer.Object(i)));
+    for (const ObjectRecord& record : before)
+        EXPECT_NE(std::find(after.begin(), after.end(), record), after.end());
+    EXPECT_EQ(designer.Selection().size(), 3u);
+}
+
+}  // namespace
