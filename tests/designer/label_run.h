@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <QImage>
+#include <QProcess>
 #include <QStringList>
 
 #include <stdexcept>
@@ -83,3 +85,26 @@ public:
 private:
     QString connection_;
 };
+
+// A portrait A4 sheet holding one label inside 10 mm margins, shown.
+inline void UseOneLabelSheet(TmcDesigner& designer)
+{
+    TmcSheetInfo& sheet = designer.Design().SheetInfo;
+    sheet.SheetWidth = 210;
+    sheet.SheetHeight = 297;
+    sheet.LabelRows = 1;
+    sheet.LabelCols = 1;
+    sheet.LeftMargin = sheet.TopMargin = sheet.RightMargin = sheet.BottomMargin = 10;
+    designer.Sheet().SetVisible(true);
+    designer.SetLandscape(0);
+}
+
+// The first page of a PDF ("a.pdf"), rasterised at 96 dpi by pdftoppm into
+// "a.png" beside it.
+inline QImage RasterisedFirstPage(const QString& pdf)
+{
+    const QString prefix = pdf.left(pdf.size() - 4);
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                                   QStringLiteral("-singlefile"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}

@@ -2,6 +2,7 @@
 // factory, placed from picture files, saved, reopened and printed.
 
 #include "tests/qt_printers.h"
+#include "tests/designer/label_run.h"
 #include "tests/support/scripted_messages.h"
 
 #include "designer/mc_designer.h"
@@ -61,14 +62,7 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         presenter.Told = [this](const QString& caption, const QString& text) { messages << caption + u'|' + text; };
-        TmcSheetInfo& sheet = designer.Design().SheetInfo;
-        sheet.SheetWidth = 210;
-        sheet.SheetHeight = 297;
-        sheet.LabelRows = 1;
-        sheet.LabelCols = 1;
-        sheet.LeftMargin = sheet.TopMargin = sheet.RightMargin = sheet.BottomMargin = 10;
-        designer.Sheet().SetVisible(true);
-        designer.SetLandscape(0);
+        UseOneLabelSheet(designer);
     }
 
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
@@ -178,15 +172,6 @@ TEST_F(PictureDesignTest, WordArtAndTablesSurviveSavingAndReopening)
     EXPECT_EQ(dynamic_cast<const TMCWordArt&>(reopened.Object(0)).Style().Total3DStep, 40);
 }
 
-// The first page of a PDF, rasterised at 96 dpi.
-QImage rasterise(const QString& pdf)
-{
-    const QString prefix = pdf.left(pdf.size() - 4);
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                                   QStringLiteral("-singlefile"), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png"));
-}
-
 TEST_F(PictureDesignTest, APrintedPageShowsPicturesWordArtAndTablesInPlace)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
@@ -215,7 +200,7 @@ TEST_F(PictureDesignTest, APrintedPageShowsPicturesWordArtAndTablesInPlace)
     printer.setOutputFileName(path("pictures.pdf"));
     preview.SetPrinter(&printer);
     ASSERT_TRUE(preview.Print());
-    const QImage page = rasterise(path("pictures.pdf"));
+    const QImage page = RasterisedFirstPage(path("pictures.pdf"));
     ASSERT_FALSE(page.isNull());
     const auto at = [&](double x, double y) {
         return page.pixelColor(qRound((10 + x) * 96 / 25.4), qRound((10 + y) * 96 / 25.4));

@@ -1,4 +1,5 @@
 #include "tests/qt_printers.h"
+#include "tests/designer/label_run.h"
 #include "tests/support/scripted_messages.h"
 
 #include "designer/mc_designer.h"
@@ -173,14 +174,7 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         presenter.Told = [this](const QString& caption, const QString& text) { messages << caption + u'|' + text; };
-        TmcSheetInfo& sheet = designer.Design().SheetInfo;
-        sheet.SheetWidth = 210;
-        sheet.SheetHeight = 297;
-        sheet.LabelRows = 1;
-        sheet.LabelCols = 1;
-        sheet.LeftMargin = sheet.TopMargin = sheet.RightMargin = sheet.BottomMargin = 10;
-        designer.Sheet().SetVisible(true);
-        designer.SetLandscape(0);
+        UseOneLabelSheet(designer);
 
         rect = &add<TMCRect>(otRect, 10, 10, 40, 20);
         rect->SetBrush({clRed, bsSolid});
@@ -268,16 +262,6 @@ TEST_F(ShapeDesignTest, EachShapeRecordsThePageObjectOfItsKind)
     EXPECT_EQ(kinds, (std::vector<std::int32_t>{pkRectangle, pkRoundRect, pkEllipse, pkGradRect, pkLine, pkArrow}));
 }
 
-// The first page of a PDF, rasterised at 96 dpi.
-QImage rasterise(const QString& pdf)
-{
-    const QString prefix = pdf.left(pdf.size() - 4);
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                       pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png"));
-}
-
 bool near(const QColor& color, QColor wanted)
 {
     return std::abs(color.red() - wanted.red()) < 40 && std::abs(color.green() - wanted.green()) < 40 &&
@@ -301,7 +285,7 @@ TEST_F(ShapeDesignTest, APrintedPageShowsEveryShapeInPlace)
     preview.SetPrinter(&printer);
     ASSERT_TRUE(preview.Print());
 
-    const QImage page = rasterise(path("shapes.pdf"));
+    const QImage page = RasterisedFirstPage(path("shapes.pdf"));
     ASSERT_FALSE(page.isNull());
     ASSERT_EQ(page.size(), QSize(794, 1123));
     // Page pixels at 96 dpi of a point given in millimetres on the label,
