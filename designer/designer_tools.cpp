@@ -31,6 +31,9 @@ bool TmcDesigner::CanCreate(TObjectType kind)
     case otGradRect:
     case otFxLabel:
     case otData:
+    case otWordArt:
+    case otImage:
+    case otClipArt:
         return true;
     default:
         return false;

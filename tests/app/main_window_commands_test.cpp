@@ -328,12 +328,11 @@ TEST_F(MainWindowFormat, FillColourOnAMatchingRectangleColoursItsPenToo)
 TEST_F(MainWindowFormat, ToolsAreOfferedForTheKindsTheCanvasCanMake)
 {
     for (const char* name : {"MCLabelCmd", "MCLineCmd", "MCArrowCmd", "MCRectCmd", "MCCircleCmd", "MCRoundRectCmd",
-                             "MCGradRectCmd", "MCFxLabelCmd"})
+                             "MCGradRectCmd", "MCFxLabelCmd", "MCWordartCmd", "MCClipartCmd", "MCImageCmd"})
         EXPECT_TRUE(window->Command(name)->isEnabled()) << name;
     // Kinds whose objects or first dialogs are still to come stay disabled.
     // The merge field waits for data; the kinds still to come stay disabled.
-    for (const char* name : {"MCBarcodeCmd", "MCWordartCmd", "MCClipartCmd", "MCImageCmd", "MCZipBarcodeCmd",
-                             "MCTableCmd", "MCDataCmd"})
+    for (const char* name : {"MCBarcodeCmd", "MCZipBarcodeCmd", "MCTableCmd", "MCDataCmd"})
         EXPECT_FALSE(window->Command(name)->isEnabled()) << name;
     window->Command("MCRoundRectCmd")->trigger();
     EXPECT_EQ(window->Designer.DrawObjectType, otRoundRect);
