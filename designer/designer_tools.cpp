@@ -38,6 +38,9 @@ bool TmcDesigner::CanCreate(TObjectType kind)
     case otBarcode:
     case otZipBarcode:
     case ot2DBarcode:
+    case otWordArt:
+    case otImage:
+    case otClipArt:
         return true;
     default:
         return false;

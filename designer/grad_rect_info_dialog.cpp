@@ -2,8 +2,7 @@
 
 #include "color_swatch.h"
 #include "dialog_buttons.h"
-
-#include "platform/modal_dialog.h"
+#include "run_property_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,10 +109,5 @@ void TfmGradRectInfo::frameToggled()
 
 bool RunGradientDialog(GradientProperties& properties)
 {
-    TfmGradRectInfo dialog;
-    dialog.SetProperties(properties);
-    if (RunModal(dialog) != QDialog::Accepted)
-        return false;
-    properties = dialog.Properties();
-    return true;
+    return RunPropertyDialog<TfmGradRectInfo>(properties, DialogPlace::ScreenCentre);
 }

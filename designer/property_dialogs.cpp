@@ -1,9 +1,12 @@
 #include "property_dialogs.h"
 
 #include "grad_rect_info_dialog.h"
+#include "image_info_dialog.h"
+#include "picture_open_dialog.h"
 #include "shape_info_dialog.h"
 #include "table_info_dialog.h"
 #include "text_info_dialogs.h"
+#include "word_art_info_dialog.h"
 
 #include "drawing/field_data_link.h"
 #include "drawing/mc_data.h"
@@ -102,4 +105,7 @@ void InstallPropertyDialogs()
     TMCLabel::SetPropertyDialog(editLabel);
     TMCFxLabel::SetPropertyDialog(editFxLabel);
     TMCData::SetPropertyDialog(editField);
+    WordArtDialog::Set(RunWordArtDialog);
+    OpenPictureDialog::Set(RunOpenPictureDialog);
+    ImageDialog::Set(RunImageDialog);
 }

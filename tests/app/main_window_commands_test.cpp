@@ -369,11 +369,10 @@ TEST_F(MainWindowFormat, ToolsAreOfferedForTheKindsTheCanvasCanMake)
 {
     for (const char* name : {"MCLabelCmd", "MCLineCmd", "MCArrowCmd", "MCRectCmd", "MCCircleCmd", "MCRoundRectCmd",
                              "MCGradRectCmd", "MCFxLabelCmd", "MCTableCmd", "MCBarcodeCmd", "MCZipBarcodeCmd",
-                             "MC2DBarcodeCmd"})
+                             "MC2DBarcodeCmd", "MCWordartCmd", "MCClipartCmd", "MCImageCmd"})
         EXPECT_TRUE(window->Command(name)->isEnabled()) << name;
-    // The merge field waits for data; the kinds still to come stay disabled.
-    for (const char* name : {"MCWordartCmd", "MCClipartCmd", "MCImageCmd", "MCDataCmd"})
-        EXPECT_FALSE(window->Command(name)->isEnabled()) << name;
+    // The merge field waits for data.
+    EXPECT_FALSE(window->Command("MCDataCmd")->isEnabled());
     window->Command("MCRoundRectCmd")->trigger();
     EXPECT_EQ(window->Designer.DrawObjectType, otRoundRect);
 }

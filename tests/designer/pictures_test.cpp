@@ -42,16 +42,17 @@ TEST(PictureFactory, MakesTheKindsAndOffersTheToolsWhoseDialogsExist)
         TObjectType tool;
         TObjectType reported;
         const char* name;
+        bool offered;
     } cases[] = {
-        {otImage, otImage, "이미지"}, {otClipArt, otImage, "클립아트"}, {otWordArt, otWordArt, "워드아트"},
-        {otTable, otTable, "표"},
+        {otImage, otImage, "이미지", true}, {otClipArt, otImage, "클립아트", true},
+        {otWordArt, otWordArt, "워드아트", true}, {otTable, otTable, "표", true},
     };
     for (const auto& c : cases) {
         const auto object = designer.CreateObject(c.tool);
         ASSERT_NE(object, nullptr) << int(c.tool);
         EXPECT_EQ(object->ObjectType(), c.reported);
         EXPECT_EQ(object->DisplayName(), QString::fromUtf8(c.name));
-        EXPECT_EQ(TmcDesigner::CanCreate(c.tool), c.tool == otTable) << "the table's dialog exists";
+        EXPECT_EQ(TmcDesigner::CanCreate(c.tool), c.offered) << c.name;
     }
     EXPECT_TRUE(dynamic_cast<TMCImage&>(*designer.CreateObject(otClipArt)).ClipArt());
 }

@@ -1,0 +1,238 @@
+// The image dialog: the sizing previews, the JPEG page by the kind of
+// picture, another picture file (refused when it is none), and what Cancel
+// means for a picture being edited or just drawn.
+
+#include "tests/qt_printers.h"
+#include "tests/support/dialog_children.h"
+#include "tests/support/installed_property_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/scripted_modals.h"
+
+#include "designer/image_info_dialog.h"
+#include "designer/mc_designer.h"
+#include "drawing/mc_image.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(QUILL_FIXTURES "/pictures/") + QLatin1String(name);
+}
+
+bool jpegTabShown(const QDialog& dialog)
+{
+    auto& pages = child<QTabWidget>(dialog, "PageControl1");
+    return pages.isTabVisible(pages.indexOf(&child<QWidget>(dialog, "tsJPEG")));
+}
+
+// The proportional preview leaves 12 px of the client area free in each
+// direction: a 240 x 200 area offers 228 x 188.
+TEST(ImageDialog, SamplePreviewBoxes)
+{
+    const QSize client(240, 200);
+    const QRect previous(3, 4, 50, 60);
+    struct Case {
+        int mode;
+        QSize picture;
+        QRect box;
+    };
+    const Case cases[] = {
+        {0, {400, 200}, {0, 0, 400, 200}},  // its own size, cut by the panel
+        {1, {400, 200}, {0, 0, 228, 114}},  // as wide as there is room
+        {2, {400, 200}, {0, 0, 240, 200}},
+        {1, {100, 400}, {0, 0, 47, 188}},   // as tall as there is room
+        {1, {228, 188}, {0, 0, 228, 188}},
+        {0, {0, 0}, previous},              // no picture: the sample stays
+        {1, {0, 0}, previous},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SamplePreviewBox(c.mode, c.picture, client, previous), c.box) << c.mode << " " << c.picture.width() << "x" << c.picture.height();
+}
+
+class ImageDialogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QImage wide(400, 200, QImage::Format_RGB32);
+        wide.fill(Qt::darkCyan);
+        ASSERT_TRUE(wide.save(widePath, "BMP"));
+    }
+
+    TMCImage& image(const QString& file, bool clipArt = false)
+    {
+        auto& made = dynamic_cast<TMCImage&>(designer.AttachObject(designer.CreateObject(otImage)));
+        made.SetClipArt(clipArt);
+        if (!file.isEmpty())
+            made.SetPicture(TmcPicture::LoadFromFile(file));
+        return made;
+    }
+
+    QTemporaryDir folder;
+    const QString widePath = folder.filePath(QStringLiteral("wide.bmp"));
+    const InstalledPropertyDialogs dialogs;
+    ScriptedModals modals;
+    ScriptedDialogs files;
+    ScriptedMessages messages;
+    TmcDesigner designer;
+};
+
+// The radio group moves the sample as the preview boxes say.
+TEST_F(ImageDialogTest, TheSizingModesPreviewAWidePicture)
+{
+    TMCImage& wide = image(widePath);
+    wide.SizingMode = 0;
+    std::vector<QRect> shown;
+    modals.Scripts[QStringLiteral("fmImageInfo")] = [&](QDialog& dialog) {
+        const QWidget& sample = child<QWidget>(dialog, "Image");
+        shown.push_back(sample.geometry());
+        for (int mode : {1, 2}) {
+            child<QWidget>(dialog, "rgAlign").findChildren<QRadioButton*>().at(mode)->click();
+            shown.push_back(sample.geometry());
+        }
+        EXPECT_EQ(sample.parentWidget()->size(), QSize(240, 200)) << "the panel's client area";
+        dialog.accept();
+    };
+    ASSERT_TRUE(wide.EditProperties(TEditMode::Edit));
+    EXPECT_EQ(shown, (std::vector<QRect>{{0, 0, 400, 200}, {0, 0, 228, 114}, {0, 0, 240, 200}}));
+    EXPECT_EQ(wide.SizingMode, 2);
+}
+
+TEST_F(ImageDialogTest, TheJpegPageShowsForJpegPicturesOnly)
+{
+    struct Case {
+        const char* file;
+        bool tab, progressiveEnabled;
+    };
+    const Case cases[] = {
+        {"halves.bmp", false, false},
+        {"halves.jpg", true, false},
+        {"halves_progressive.jpg", true, true},
+    };
+    for (const Case& c : cases) {
+        TMCImage& picture = image(fixture(c.file));
+        bool tab = !c.tab, progressive = !c.progressiveEnabled, listsEnabled = !c.tab;
+        modals.Scripts[QStringLiteral("fmImageInfo")] = [&](QDialog& dialog) {
+            tab = jpegTabShown(dialog);
+            progressive = child<QCheckBox>(dialog, "cbProgressive").isEnabled();
+            listsEnabled = child<QComboBox>(dialog, "cbScale").isEnabled();
+        };
+        EXPECT_TRUE(picture.EditProperties(TEditMode::Edit));
+        EXPECT_EQ(tab, c.tab) << c.file;
+        EXPECT_EQ(listsEnabled, c.tab) << c.file;
+        EXPECT_EQ(progressive, c.progressiveEnabled) << c.file;
+    }
+}
+
+// A JPEG's choices go to its picture on OK.
+TEST_F(ImageDialogTest, AJpegTakesTheChosenOptions)
+{
+    TMCImage& picture = image(fixture("halves_progressive.jpg"));
+    modals.Scripts[QStringLiteral("fmImageInfo")] = [](QDialog& dialog) {
+        child<QComboBox>(dialog, "cbScale").setCurrentIndex(1);
+        child<QComboBox>(dialog, "cbColorSpace").setCurrentIndex(1);
+        child<QComboBox>(dialog, "cbPerformance").setCurrentIndex(1);
+        child<QCheckBox>(dialog, "cbProgressive").setChecked(true);
+        dialog.accept();
+    };
+    ASSERT_TRUE(picture.EditProperties(TEditMode::Edit));
+    EXPECT_EQ(picture.Picture().JpegOptions().Scale, 1);
+    EXPECT_EQ(picture.Picture().JpegOptions().Grayscale, 1);
+    EXPECT_EQ(picture.Picture().JpegOptions().ProgressiveDisplay, 1);
+    EXPECT_TRUE(picture.Picture().JpegFast());
+    EXPECT_EQ(picture.Picture().Width(), 8) << "16 px wide at 1:2";
+}
+
+// "이미지 파일 변경..." loads another picture; a file that cannot be read, or
+// is no picture, is refused with a message and the sample keeps its own.
+TEST_F(ImageDialogTest, ChangingThePictureFile)
+{
+    TMCImage& picture = image(fixture("halves.bmp"), true);
+    designer.ClipArtFolder = folder.path();
+    const QByteArray before = picture.Picture().Bytes();
+    const QString refused[] = {QStringLiteral(QUILL_FIXTURES "/make_picture_fixtures.py"),
+                               folder.filePath(QStringLiteral("missing.jpg"))};
+    for (const QString& file : refused) {
+        messages.Shown.clear();
+        files.Answers = {file};
+        bool tab = true;
+        modals.Scripts[QStringLiteral("fmImageInfo")] = [&](QDialog& dialog) {
+            child<QPushButton>(dialog, "btChangeImage").click();
+            tab = jpegTabShown(dialog);
+            dialog.accept();
+        };
+        ASSERT_TRUE(picture.EditProperties(TEditMode::Edit));
+        EXPECT_EQ(messages.Shown.size(), 1u) << file.toStdString();
+        EXPECT_EQ(picture.Picture().Bytes(), before) << file.toStdString();
+        EXPECT_FALSE(tab);
+    }
+    EXPECT_EQ(files.Starts.front(), folder.path()) << "clip art changes its picture from the clip-art folder";
+
+    messages.Shown.clear();
+    files.Answers = {fixture("halves.jpg")};
+    bool tab = false;
+    modals.Scripts[QStringLiteral("fmImageInfo")] = [&](QDialog& dialog) {
+        child<QPushButton>(dialog, "btChangeImage").click();
+        tab = jpegTabShown(dialog);
+        dialog.accept();
+    };
+    ASSERT_TRUE(picture.EditProperties(TEditMode::Edit));
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(tab) << "a JPEG brings its page";
+    EXPECT_EQ(picture.Picture().Kind(), gkJpeg);
+}
+
+// Cancel keeps a picture being edited (true) but not one whose file was
+// just chosen (false).
+TEST_F(ImageDialogTest, CancelByMode)
+{
+    TMCImage& picture = image(fixture("halves.bmp"));
+    EXPECT_TRUE(picture.EditProperties(TEditMode::Edit));
+    EXPECT_FALSE(picture.EditProperties(TEditMode::InPlace));
+    EXPECT_EQ(modals.Shown, (QStringList{QStringLiteral("fmImageInfo"), QStringLiteral("fmImageInfo")}));
+}
+
+// A new picture or clip art asks for its file, clip art in the clip-art
+// folder, then opens the image dialog; cancelling either drops it.
+TEST_F(ImageDialogTest, ANewPictureNeedsAFileAndTheDialog)
+{
+    designer.ClipArtFolder = folder.path();
+    for (const TObjectType tool : {otImage, otClipArt}) {
+        ASSERT_TRUE(TmcDesigner::CanCreate(tool));
+        files.Starts.clear();
+        EXPECT_EQ(designer.CreateObjectAt(tool, QRect(10, 10, 100, 100)), nullptr) << "no file chosen";
+        EXPECT_EQ(files.Starts, QStringList{tool == otClipArt ? folder.path() : QString()});
+
+        files.Answers = {QStringLiteral(QUILL_FIXTURES "/make_picture_fixtures.py")};
+        EXPECT_EQ(designer.CreateObjectAt(tool, QRect(10, 10, 100, 100)), nullptr) << "no picture";
+        EXPECT_EQ(messages.Shown.size(), 1u);
+        messages.Shown.clear();
+
+        modals.Shown.clear();
+        files.Answers = {widePath};
+        EXPECT_EQ(designer.CreateObjectAt(tool, QRect(10, 10, 100, 100)), nullptr) << "the dialog cancelled";
+        EXPECT_EQ(modals.Shown, QStringList{QStringLiteral("fmImageInfo")});
+        EXPECT_EQ(designer.GetObjectCount(), 0);
+
+        files.Answers = {widePath};
+        modals.Scripts[QStringLiteral("fmImageInfo")] = [](QDialog& dialog) { dialog.accept(); };
+        auto* made = dynamic_cast<TMCImage*>(designer.CreateObjectAt(tool, QRect(10, 10, 100, 100)));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->Picture().Width(), 400);
+        designer.DeleteAllObjects();
+        modals.Scripts.clear();
+    }
+}
+
+}  // namespace
