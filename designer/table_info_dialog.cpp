@@ -2,9 +2,8 @@
 
 #include "color_swatch.h"
 #include "dialog_buttons.h"
+#include "run_property_dialog.h"
 #include "shape_info_dialog.h"
-
-#include "platform/modal_dialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -231,10 +230,5 @@ void TfmTableInfo::fillAndLine()
 
 bool RunTableDialog(TableProperties& properties)
 {
-    TfmTableInfo dialog;
-    dialog.SetProperties(properties);
-    if (RunModal(dialog) != QDialog::Accepted)
-        return false;
-    properties = dialog.Properties();
-    return true;
+    return RunPropertyDialog<TfmTableInfo>(properties);
 }
