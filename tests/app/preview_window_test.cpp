@@ -1,4 +1,5 @@
 #include "tests/qt_printers.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/scripted_modals.h"
 
 #include "app/preview_window.h"
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -311,15 +311,6 @@ protected:
                                 bytes.count("/Type /Page>"));
     }
 
-    // The first page at 96 dpi.
-    QImage rasterise(const QString& pdfFile)
-    {
-        const QString prefix = folder.filePath(QFileInfo(pdfFile).baseName());
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                                       QStringLiteral("-singlefile"), pdfFile, prefix});
-        return QImage(prefix + QStringLiteral(".png"));
-    }
-
     // The box around every dark pixel.
     static QRect inked(const QImage& image)
     {
@@ -405,9 +396,9 @@ TEST_F(PrintCommandsFixture, PrintingShiftsEveryObjectByThePrinterOffset)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    const QImage plain = rasterise(printToPdf(QStringLiteral("plain.pdf")));
+    const QImage plain = RasterisedFirstPage(printToPdf(QStringLiteral("plain.pdf")));
     designer.Design().PrintOffsetLeft = 10;
-    const QImage shifted = rasterise(printToPdf(QStringLiteral("shifted.pdf")));
+    const QImage shifted = RasterisedFirstPage(printToPdf(QStringLiteral("shifted.pdf")));
     ASSERT_FALSE(plain.isNull());
     ASSERT_FALSE(shifted.isNull());
     EXPECT_EQ(plain.size(), QSize(794, 1123));  // A4 at 96 dpi
@@ -429,7 +420,7 @@ TEST_F(PrintCommandsFixture, CutLinesPrintOnlyWhileSwitchedOn)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     commands.Settings.PrintCutLines = true;
-    const QImage withLines = rasterise(printToPdf(QStringLiteral("lines.pdf")));
+    const QImage withLines = RasterisedFirstPage(printToPdf(QStringLiteral("lines.pdf")));
 
     // Switched off in the window, even though the opener had them on.
     const QString fileName = folder.filePath(QStringLiteral("nolines.pdf"));
@@ -442,7 +433,7 @@ TEST_F(PrintCommandsFixture, CutLinesPrintOnlyWhileSwitchedOn)
     QTest::mouseClick(&child<QToolButton>(*window, "btnPrnLine"), Qt::LeftButton);
     window->PrintCmd();
     EXPECT_FALSE(commands.Settings.PrintCutLines);  // remembered for next time
-    const QImage withoutLines = rasterise(fileName);
+    const QImage withoutLines = RasterisedFirstPage(fileName);
 
     ASSERT_FALSE(withLines.isNull());
     ASSERT_FALSE(withoutLines.isNull());
@@ -508,7 +499,7 @@ TEST_F(PrintCommandsFixture, PrintingThroughTheRangeStartsWhereThePickedLabelIs)
 
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    const QImage plain = rasterise(printToPdf(QStringLiteral("plain.pdf")));
+    const QImage plain = RasterisedFirstPage(printToPdf(QStringLiteral("plain.pdf")));
     const QString fileName = folder.filePath(QStringLiteral("picked.pdf"));
     modals.Scripts[QStringLiteral("fmPrintRange")] = [](QDialog& dialog) {
         auto& sheet = *dialog.findChild<TmcPvSheet*>(QStringLiteral("PreviewSheet"));
@@ -527,7 +518,7 @@ TEST_F(PrintCommandsFixture, PrintingThroughTheRangeStartsWhereThePickedLabelIs)
     EXPECT_TRUE(commands.PrintRangeAccepted);
     EXPECT_EQ(designer.Design().StartCol, 1);
     EXPECT_EQ(designer.Design().StartRow, 2);
-    const QImage picked = rasterise(fileName);
+    const QImage picked = RasterisedFirstPage(fileName);
     ASSERT_FALSE(picked.isNull());
     // One label, now in the second column of the third row.
     const TmcSheetInfo& sheet = designer.Design().SheetInfo;

@@ -5,12 +5,13 @@
 #include "drawing/mc_preview.h"
 #include "drawing/page_objects.h"
 #include "platform/dataset.h"
+#include "tests/support/pdf_pages.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <QImage>
-#include <QProcess>
+#include <QPrinter>
 #include <QStringList>
 
 #include <stdexcept>
@@ -99,12 +100,21 @@ inline void UseOneLabelSheet(TmcDesigner& designer)
     designer.SetLandscape(0);
 }
 
-// The first page of a PDF ("a.pdf"), rasterised at 96 dpi by pdftoppm into
-// "a.png" beside it.
-inline QImage RasterisedFirstPage(const QString& pdf)
+// One copy of the design printed without header or footer into a PDF
+// (`pdf`, "a.pdf") at `dpi`, its first page rasterised at 96 dpi; a null
+// image when printing fails.
+inline QImage PrintedLabelPage(TmcDesigner& designer, const QString& pdf, int dpi)
 {
-    const QString prefix = pdf.left(pdf.size() - 4);
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                                   QStringLiteral("-singlefile"), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png"));
+    TmcPreview preview;
+    preview.Header().SetVisible(false);
+    preview.Footer().SetVisible(false);
+    designer.Design().PrintUnit = TPrintUnit::Labels;
+    designer.Design().LabelCount = 1;
+    designer.GeneratePages(preview, false, false, false);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(dpi);
+    printer.setOutputFileName(pdf);
+    preview.SetPrinter(&printer);
+    return preview.Print() ? RasterisedFirstPage(pdf) : QImage();
 }

@@ -15,8 +15,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -189,19 +187,7 @@ TEST_F(PictureDesignTest, APrintedPageShowsPicturesWordArtAndTablesInPlace)
     art.SetFontColor(clBlue);
     art.SetCaption(QStringLiteral("가나다"));
 
-    TmcPreview preview;
-    preview.Header().SetVisible(false);
-    preview.Footer().SetVisible(false);
-    designer.Design().PrintUnit = TPrintUnit::Labels;
-    designer.Design().LabelCount = 1;
-    designer.GeneratePages(preview, false, false, false);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setResolution(600);
-    printer.setOutputFileName(path("pictures.pdf"));
-    preview.SetPrinter(&printer);
-    ASSERT_TRUE(preview.Print());
-    const QImage page = RasterisedFirstPage(path("pictures.pdf"));
+    const QImage page = PrintedLabelPage(designer, path("pictures.pdf"), 600);
     ASSERT_FALSE(page.isNull());
     const auto at = [&](double x, double y) {
         return page.pixelColor(qRound((10 + x) * 96 / 25.4), qRound((10 + y) * 96 / 25.4));

@@ -11,8 +11,6 @@
 #include "drawing/mc_rect.h"
 
 #include <QFile>
-#include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -272,20 +270,7 @@ TEST_F(ShapeDesignTest, APrintedPageShowsEveryShapeInPlace)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    TmcPreview preview;
-    preview.Header().SetVisible(false);
-    preview.Footer().SetVisible(false);
-    designer.Design().PrintUnit = TPrintUnit::Labels;
-    designer.Design().LabelCount = 1;
-    designer.GeneratePages(preview, false, false, false);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setResolution(300);
-    printer.setOutputFileName(path("shapes.pdf"));
-    preview.SetPrinter(&printer);
-    ASSERT_TRUE(preview.Print());
-
-    const QImage page = RasterisedFirstPage(path("shapes.pdf"));
+    const QImage page = PrintedLabelPage(designer, path("shapes.pdf"), 300);
     ASSERT_FALSE(page.isNull());
     ASSERT_EQ(page.size(), QSize(794, 1123));
     // Page pixels at 96 dpi of a point given in millimetres on the label,
