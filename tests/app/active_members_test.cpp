@@ -1,6 +1,7 @@
 #include "tests/qt_printers.h"
 
 #include "tests/support/address_book_fixture.h"
+#include "tests/support/dialog_children.h"
 #include "tests/support/scripted_modals.h"
 
 #include "app/active_members.h"
@@ -169,8 +170,7 @@ TEST_F(ActiveMembersTest, TheDataSearchDialogOffersTheFieldsAndSearchesOnFind)
     ScriptedModals modals;
     modals.Scripts[QStringLiteral("fmDataSearch")] = [&](QDialog& dialog) {
         auto* fields = dialog.findChild<QComboBox*>(QStringLiteral("cbFieldName"));
-        for (int i = 0; i < fields->count(); ++i)
-            offered << fields->itemText(i);
+        offered = ItemTexts(*fields);
         EXPECT_EQ(fields->currentIndex(), 0) << "the first field is chosen";
         fields->setCurrentText(QStringLiteral("주소"));
         dialog.findChild<QLineEdit*>(QStringLiteral("edKeyword"))->setText(QStringLiteral("대"));

@@ -8,6 +8,7 @@
 #include "platform/color_combo_box.h"
 #include "platform/dataset.h"
 #include "tests/support/address_book_fixture.h"
+#include "tests/support/dialog_children.h"
 #include "tests/support/scripted_messages.h"
 
 #include <gtest/gtest.h>
@@ -222,13 +223,6 @@ protected:
         QSqlDatabase::database(connection, false).close();
         QSqlDatabase::removeDatabase(connection);
     }
-    static QStringList Items(const QComboBox* box)
-    {
-        QStringList items;
-        for (int i = 0; i < box->count(); ++i)
-            items << box->itemText(i);
-        return items;
-    }
 
     const QString connection = QStringLiteral("barcode_2d_dialog_test");
     AddressBookCopy book{connection};
@@ -268,7 +262,7 @@ TEST_F(Barcode2DDialogData, SetDataSourceOnEveryPage)
         for (int page = 0; page < Symbology2DCount; ++page) {
             const Tfm2DBarCode::SourceControls& source = dialog->Source(static_cast<T2DSymbology>(page));
             SCOPED_TRACE(page);
-            EXPECT_EQ(Items(source.Fields), c.items) << c.name;
+            EXPECT_EQ(ItemTexts(*source.Fields), c.items) << c.name;
             EXPECT_EQ(source.Fields->currentText(), c.current) << c.name;
             EXPECT_EQ(source.Field->isChecked(), c.fieldChecked) << c.name;
             EXPECT_EQ(source.Fixed->isChecked(), !c.fieldChecked) << c.name;

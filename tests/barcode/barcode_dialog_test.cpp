@@ -12,6 +12,7 @@
 #include "platform/color_combo_box.h"
 #include "platform/dataset.h"
 #include "platform/int64_spin_box.h"
+#include "tests/support/dialog_children.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
@@ -117,10 +118,7 @@ TEST_F(BarCodeDialog, FormAsBuilt)
     EXPECT_TRUE(Choice("RadioGroup2", 1)->isChecked());
 
     auto* types = Find<QComboBox>("cbBarCodeType");
-    QStringList names;
-    for (int i = 0; i < types->count(); ++i)
-        names << types->itemText(i);
-    EXPECT_EQ(names, SymbologyNames(true));
+    EXPECT_EQ(ItemTexts(*types), SymbologyNames(true));
     EXPECT_EQ(types->currentText(), "EAN 13");
     EXPECT_TRUE(dialog->rbFixed->isChecked());
     for (const platform::Int64SpinBox* spin : {dialog->seStartNo, dialog->seStepNo}) {
@@ -330,13 +328,7 @@ protected:
         QSqlDatabase::database(connection, false).close();
         QSqlDatabase::removeDatabase(connection);
     }
-    QStringList Fields() const
-    {
-        QStringList items;
-        for (int i = 0; i < dialog->cbFields->count(); ++i)
-            items << dialog->cbFields->itemText(i);
-        return items;
-    }
+    QStringList Fields() const { return ItemTexts(*dialog->cbFields); }
 
     const QString connection = QStringLiteral("barcode_dialog_test");
     QTemporaryDir folder;

@@ -6,6 +6,7 @@
 #include "platform/color_combo_box.h"
 #include "platform/dataset.h"
 #include "tests/support/address_book_fixture.h"
+#include "tests/support/dialog_children.h"
 
 #include <gtest/gtest.h>
 
@@ -85,10 +86,7 @@ TEST(ZipBarcodeDialog, SetDataSource)
 
         members.Open();
         dialog.SetDataSource(&members, QStringLiteral("우편번호"), 1);
-        QStringList items;
-        for (int i = 0; i < dialog.cbFields->count(); ++i)
-            items << dialog.cbFields->itemText(i);
-        EXPECT_EQ(items, (QStringList{"이름", "존칭", "우편번호", "주소", "상세주소", "메모"}))
+        EXPECT_EQ(ItemTexts(*dialog.cbFields), (QStringList{"이름", "존칭", "우편번호", "주소", "상세주소", "메모"}))
             << "the bookkeeping columns are left out";
         EXPECT_EQ(dialog.cbFields->currentText(), "우편번호");
         EXPECT_TRUE(dialog.rbField->isChecked());

@@ -3,6 +3,7 @@
 
 #include "tests/qt_printers.h"
 #include "tests/mergedata/data_module_fixture.h"
+#include "tests/support/dialog_children.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
 
@@ -120,13 +121,7 @@ protected:
             shownTexts << message.Text;
         return shownTexts;
     }
-    QStringList items() const
-    {
-        QStringList names;
-        for (int i = 0; i < window->cmbGroup->count(); ++i)
-            names << window->cmbGroup->itemText(i);
-        return names;
-    }
+    QStringList items() const { return ItemTexts(*window->cmbGroup); }
     // The boxes of the entry panel, joined.
     QString entry() const
     {
