@@ -3,14 +3,14 @@
 // stream: whatever it holds, the readers must refuse it or read it, never
 // crash, overrun a buffer, overflow or hang.
 
+#include "fuzzer_application.h"
+
 #include "designer/mc_designer.h"
 #include "platform/binary_reader.h"
 #include "platform/message_helpers.h"
-#include "platform/screen_metrics.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -31,27 +31,11 @@ public:
 
 }  // namespace
 
-// Fontconfig, under Qt's font lookup, keeps a few blocks it never frees; they
-// are not the readers' and would end every run as a leak.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt gets arguments of its own: libFuzzer's options are not for it, and
-    // Qt may take out arguments it knows.
-    static int argc = 1;
-    static char name[] = "design_file_fuzzer";
-    static char* argv[] = {name, nullptr};
-    // Lives as long as the process: text objects measure with its fonts. The
-    // readers need no widgets, so there is no widgets application.
-    new QGuiApplication(argc, argv);
+    StartFuzzerApplication("design_file_fuzzer");
     static ReadOn presenter;
     SetMessagePresenter(&presenter);
-    platform::ScreenMetrics::overridePixelsPerInch(96);
     folder = new QTemporaryDir;
     if (!folder->isValid())
         std::abort();

@@ -4,11 +4,11 @@
 // whatever it holds, it must be refused or drawn, never crash, overrun a
 // buffer, overflow, hang or allocate without bound.
 
+#include "fuzzer_application.h"
+
 #include "drawing/mc_picture.h"
 #include "drawing/metafile_player.h"
-#include "platform/screen_metrics.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -26,22 +26,9 @@ void draw(const TmcPicture& picture)
 
 }  // namespace
 
-// Fontconfig, under Qt's font lookup, keeps a few blocks it never frees; they
-// are not the player's and would end every run as a leak.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "picture_fuzzer";
-    static char* argv[] = {name, nullptr};
-    // Lives as long as the process: metafile texts need its fonts.
-    new QGuiApplication(argc, argv);
-    platform::ScreenMetrics::overridePixelsPerInch(96);
+    StartFuzzerApplication("picture_fuzzer");
     return 0;
 }
 
