@@ -62,7 +62,6 @@ private:
     void updateHints();
     void startPositionPicked(int row, int col);
     void startSpinChanged();
-    QPoint startPosition() const;
 
     QGroupBox* groupBox1_;
     QRadioButton* rbLabels_;

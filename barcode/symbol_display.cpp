@@ -13,12 +13,6 @@ QPoint SymbolControl::DrawAndReport(QPainter& painter)
     return {FCurrentX, FCurrentY};
 }
 
-void SymbolControl::paintBarcodeAutoSize(QPainter& canvas)
-{
-    PaintBarcodeAutoSize(canvas, QSize(Display.Width, Display.Height), platform::toQColor(Display.BackColor),
-                         Margins(), [this](QPainter& painter) { return DrawAndReport(painter); });
-}
-
 void SymbolControl::Paint(QPainter& canvas)
 {
     PaintBarcodeOnScreen(canvas, QSize(Display.Width, Display.Height), Display.AutoFit,

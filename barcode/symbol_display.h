@@ -52,12 +52,10 @@ public:
     int CurrentX() const { return FCurrentX; }
     int CurrentY() const { return FCurrentY; }
 
-    // Draws on a measuring bitmap to learn the symbol's extent, again on a
-    // bitmap of that extent plus the trailing margins, and stretches that
-    // over (0, 0, Width, Height) of `canvas`.
-    void paintBarcodeAutoSize(QPainter& canvas);
-    // The control on screen: stretched as above with AutoFit, else drawn
-    // once on a bitmap of the control's size.
+    // The control on screen: with AutoFit drawn on a measuring bitmap to
+    // learn the symbol's extent, again on a bitmap of that extent plus the
+    // trailing margins, and stretched over (0, 0, Width, Height) of
+    // `canvas`; else drawn once on a bitmap of the control's size.
     void Paint(QPainter& canvas);
     // The symbol as a design shows and prints it: with `ownSize` on a
     // bitmap of the symbol and its margins (what the stretched screen

@@ -21,11 +21,6 @@ const QString postalCodeField = QStringLiteral("우편번호");
 
 }  // namespace
 
-bool TfmInputSimpleData::InModifyMode() const
-{
-    return btnUpdate->isEnabled();
-}
-
 QList<std::pair<QString, QLineEdit*>> TfmInputSimpleData::EntryBoxes() const
 {
     return {{QStringLiteral("이름"), txtName},

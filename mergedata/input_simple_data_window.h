@@ -46,7 +46,6 @@ public:
     void LoadMember(int row);
     // The postal-code search of the panel (F2).
     void PostNoSearchClick();
-    bool InModifyMode() const;
 
     QComboBox* cmbGroup;
     QLineEdit* txtGName;

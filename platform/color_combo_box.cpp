@@ -44,17 +44,6 @@ TColorComboBox::TColorComboBox(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::currentIndexChanged, this, &TColorComboBox::IndexChanged);
 }
 
-const QList<TColor>& TColorComboBox::StandardColors()
-{
-    static const QList<TColor> colors = [] {
-        QList<TColor> list;
-        for (const NamedColor& color : kStandard)
-            list << color.Value;
-        return list;
-    }();
-    return colors;
-}
-
 TColor TColorComboBox::ColorValue() const
 {
     return currentData().value<TColor>();

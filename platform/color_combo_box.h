@@ -17,9 +17,6 @@ public:
     TColor ColorValue() const;
     void SetColorValue(TColor value);
 
-    // The sixteen standard colours in the order the list shows them.
-    static const QList<TColor>& StandardColors();
-
 signals:
     // The chosen colour changed, by the user or by SetColorValue.
     void colorChanged(TColor value);

@@ -161,10 +161,12 @@ TEST_F(SerialTextTest, ThePropertyDialogDecidesWhetherANewStringStays)
         TMCGraphic* made = designer.CreateObjectAt(otFxLabel, QRect(10, 10, 80, 20));
         EXPECT_EQ(made != nullptr, c.kept);
         EXPECT_EQ(designer.GetObjectCount(), c.kept ? 1 : 0);
-        if (made != nullptr)
+        if (made != nullptr) {
             EXPECT_EQ(dynamic_cast<TMCFxLabel*>(made)->Caption(), QString::fromUtf8(c.caption));
-        if (c.installed)
+        }
+        if (c.installed) {
             EXPECT_EQ(modes, std::vector<TEditMode>{TEditMode::JustDrawn});
+        }
     }
 
     // An existing string answers the dialog too: Cancel leaves it as it was.

@@ -552,9 +552,10 @@ TEST_F(EasyDataWindow, LabelWorkPlacesTheEasyFieldsOnTheWayTheCanvasAllows)
         EXPECT_EQ(modals.Shown, c.hasSheet ? QStringList{"fmApplyGubun"} : QStringList{});
         const bool asked = c.hasSheet && c.apply == 1 && c.modified;
         ASSERT_EQ(messages.Shown.size(), asked ? 1u : 0u);
-        if (asked)
+        if (asked) {
             EXPECT_EQ(messages.Shown[0].Text,
                       QStringLiteral("작업중이던 디자인파일이 변경된 후 저장되지 않았습니다.\r\n먼저 저장하시겠습니까?"));
+        }
         const DataWindowChoice choice = window->Choice();
         EXPECT_EQ(choice.GoToLabelWork, 1);
         EXPECT_EQ(choice.RangeMode, 3);

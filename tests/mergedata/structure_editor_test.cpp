@@ -169,8 +169,9 @@ TEST_F(StructureEditor, ConfirmQuestionByWhatIsDropped)
         EXPECT_EQ(messages.Shown[0].Caption, QStringLiteral("질의"));
         EXPECT_EQ(messages.Shown[0].Text, c.dropSomething ? warning : plain);
         EXPECT_EQ(dialog.isVisible(), c.open);
-        if (!c.open)
+        if (!c.open) {
             EXPECT_EQ(dialog.result(), c.result);
+        }
     }
 }
 
