@@ -293,7 +293,7 @@ void TfmMain::ResolveDocumentFolders()
     Documents.AddressPathSetting = Settings.AddressPathSetting;
     Documents.DataPathSetting = Settings.DataPathSetting;
     Documents.DesignPathSetting = Settings.DesignPathSetting;
-    ::ResolveDocumentFolders(Documents, Folders.Personal, !Profile().HasDataFolders);
+    ::ResolveDocumentFolders(Documents, Folders.Personal, !Profile().HasDataSide);
 }
 
 void TfmMain::mnDefaultRegClick()

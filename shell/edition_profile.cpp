@@ -65,6 +65,46 @@ std::vector<SettingSpec> QuillMarkSettings(const QString& executableFolder, cons
     };
 }
 
+// QuillNotes keeps QuillMark's values without the data side and the
+// messaging notice, with its own text-border colour, the label-sheet window's
+// and the tip panel's values, and the news window's interval.
+std::vector<SettingSpec> QuillNotesSettings(const QString& executableFolder, const QString& installBuild)
+{
+    using T = SettingType;
+    static const QStringList dropped{
+        QStringLiteral("ShowDataWindow"),     QStringLiteral("MsgInformInterval"),
+        QStringLiteral("MsgInformLastDate"),  QStringLiteral("DefaultAddressPath"),
+        QStringLiteral("DefaultDataPath"),    QStringLiteral("MessengerAccessCode"),
+    };
+    // Each addition goes in after the value named first.
+    const std::vector<std::pair<QString, std::vector<SettingSpec>>> additions{
+        {QStringLiteral("ShowPositionWindow"), {{QStringLiteral("ShowTipWindow"), T::Boolean, true}}},
+        {QStringLiteral("PositionWindowTop"),
+         {{QStringLiteral("ShowPvLabelWindow"), T::Boolean, true},
+          {QStringLiteral("ShowPvLabelEnabled"), T::Boolean, false, SettingWrite::CreateOnly},
+          {QStringLiteral("PvLabelWindowLeft"), T::Integer, -999},
+          {QStringLiteral("PvLabelWindowTop"), T::Integer, -999}}},
+        {QStringLiteral("HomePageAddress"),
+         {{QStringLiteral("TipCount"), T::Integer, 1},
+          {QStringLiteral("TipInterval"), T::Integer, 300},
+          {QStringLiteral("NoticeInterval"), T::Integer, 3},
+          {QStringLiteral("NoticeLastDate"), T::Float, 0.0}}},
+    };
+    std::vector<SettingSpec> settings;
+    for (SettingSpec& spec : QuillMarkSettings(executableFolder, installBuild)) {
+        if (dropped.contains(spec.Name))
+            continue;
+        if (spec.Name == QLatin1String("TextBorderColor"))
+            spec.Default = 0xE0E0E0;
+        const QString name = spec.Name;
+        settings.push_back(std::move(spec));
+        for (const auto& [after, specs] : additions)
+            if (after == name)
+                settings.insert(settings.end(), specs.begin(), specs.end());
+    }
+    return settings;
+}
+
 }  // namespace
 
 const EditionProfile& QuillMarkProfile()
@@ -88,6 +128,29 @@ const EditionProfile& QuillMarkProfile()
          {QStringLiteral("AddressFiles"), 9},
          {QStringLiteral("DataFiles"), 9}},
         QuillMarkSettings,
+    };
+    return profile;
+}
+
+const EditionProfile& QuillNotesProfile()
+{
+    static const EditionProfile profile{
+        QStringLiteral("Quill Notes"),
+        QStringLiteral("QuillNotes"),
+        QStringLiteral("Quill Notes"),
+        QStringLiteral("Kestrin Quill Notes"),
+        QStringLiteral("QuillNotes"),
+        QStringLiteral("Kestrin.QuillNotes"),
+        QStringLiteral("Kestrin Quill Notes"),
+        // ".dgn" and ".dgt" stay QuillMark's.
+        {QStringLiteral("dgm")},
+        QStringLiteral("새 디자인.dgm"),
+        QStringLiteral("QuillNotes의 환경정보를 초기화합니다.\n"
+                       "환경설정을 초기화하려면 예(Y)를 선택하고\n"
+                       "프로그램을 다시 시작하십시요."),
+        false,
+        {{QStringLiteral("DesignFiles"), 9}, {QStringLiteral("TemplateFiles"), 8}},
+        QuillNotesSettings,
     };
     return profile;
 }

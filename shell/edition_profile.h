@@ -36,10 +36,10 @@ struct EditionProfile {
     QString ProgramName;         // the executable's name
     QString ProgId;              // the file association's program id
     QString AssociationName;     // what the desktop shows for the program
-    QStringList Extensions;      // design file extensions the program opens
+    QStringList Extensions;      // design file extensions the program registers
     QString UntitledDesignName;  // the untitled design, in the design folder
     QString ResetQuestion;       // the settings reset's question
-    bool HasDataFolders = true;  // address-book and data folders
+    bool HasDataSide = true;     // address books, data files, their folders and the postal-code search
     std::vector<RecentSectionSpec> RecentSections;
 
     // The settings key's values in the order they are read, with their
@@ -49,3 +49,4 @@ struct EditionProfile {
 };
 
 const EditionProfile& QuillMarkProfile();
+const EditionProfile& QuillNotesProfile();

@@ -75,36 +75,36 @@ missing() {
   fi
   echo "ok: QuillMark without its catalogue shows the error and ends with $status"
 }
-# On its first start QuillMark asks for a sheet; OK starts a new design on
+# On its first start an edition asks for a sheet; OK starts a new design on
 # the sheet the dialog opened on.
-first_start() {
+first_start() {  # program, main window title, screenshot name
   unset QT_QPA_PLATFORM
-  "$bin/QuillMark" >"$shots/quillmark.log" 2>&1 &
+  "$bin/$1" >"$shots/$3.log" 2>&1 &
   pid=$!
   if ! wid=$(find_window "제품선택"); then
-    echo "FAIL: QuillMark shows no sheet selection dialog"; cat "$shots/quillmark.log"
+    echo "FAIL: $1 shows no sheet selection dialog"; cat "$shots/$3.log"
     kill $pid 2>/dev/null || true
     return 1
   fi
   sleep 0.5
-  import -window "$wid" "$shots/select-sheet.png"
+  import -window "$wid" "$shots/$3-select-sheet.png"
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
   xdotool key Return
-  if ! main=$(find_window "Kestrin Quill Mark 6 [새 디자인.dgn]"); then
-    echo "FAIL: QuillMark has no new design after OK"; cat "$shots/quillmark.log"
+  if ! main=$(find_window "$2"); then
+    echo "FAIL: $1 has no new design after OK"; cat "$shots/$3.log"
     kill $pid 2>/dev/null || true
     return 1
   fi
   sleep 0.5
-  import -window "$main" "$shots/quillmark.png"
+  import -window "$main" "$shots/$3.png"
   kill $pid; wait $pid 2>/dev/null || true
-  test -s "$shots/select-sheet.png"
-  test -s "$shots/quillmark.png"
-  echo "ok: QuillMark asks for a sheet and starts \"새 디자인.dgn\" on it ($shots/quillmark.png)"
+  test -s "$shots/$3-select-sheet.png"
+  test -s "$shots/$3.png"
+  echo "ok: $1 asks for a sheet and starts \"$2\" ($shots/$3.png)"
 }
 missing
-first_start
-check QuillNotes "Quill Notes" quillnotes
+first_start QuillMark "Kestrin Quill Mark 6 [새 디자인.dgn]" quillmark
+first_start QuillNotes "Kestrin Quill Notes [새 디자인.dgm]" quillnotes
 check HelpDeck "HelpDeck" helpdeck
 check QuillSuite "Kestrin Quill Suite 6" quillsuite
 ' sh "$bin" "$shots" "$home"

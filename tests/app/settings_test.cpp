@@ -33,6 +33,32 @@ TEST(Settings, TableKeepsTheReadingOrder)
     EXPECT_EQ(names.mid(42), QStringList({"HomePageAddress", "MessengerAccessCode"}));
 }
 
+// The second edition's values: QuillMark's without the data side and the
+// messaging notice, with its own in their places and its own text border.
+TEST(Settings, QuillNotesTableHasItsOwnValuesInPlace)
+{
+    QStringList names;
+    QVariantMap defaults;
+    for (const SettingSpec& spec : QuillNotesProfile().Settings("/opt/quill/", "6.1.6.3")) {
+        names << spec.Name;
+        defaults.insert(spec.Name, spec.Default);
+    }
+    for (const char* gone : {"ShowDataWindow", "MsgInformInterval", "MsgInformLastDate", "DefaultAddressPath",
+                             "DefaultDataPath", "MessengerAccessCode"})
+        EXPECT_FALSE(names.contains(gone)) << gone;
+    EXPECT_EQ(names.size(), 44 - 6 + 9);
+    EXPECT_EQ(names.indexOf("ShowTipWindow"), names.indexOf("ShowPositionWindow") + 1);
+    EXPECT_EQ(names.mid(names.indexOf("PositionWindowTop") + 1, 4),
+              QStringList({"ShowPvLabelWindow", "ShowPvLabelEnabled", "PvLabelWindowLeft", "PvLabelWindowTop"}));
+    EXPECT_EQ(names.mid(names.indexOf("HomePageAddress") + 1),
+              QStringList({"TipCount", "TipInterval", "NoticeInterval", "NoticeLastDate"}));
+    EXPECT_EQ(defaults.value("TextBorderColor").toInt(), 0xE0E0E0);
+    EXPECT_EQ(defaults.value("TipInterval").toInt(), 300);
+    EXPECT_EQ(defaults.value("NoticeInterval").toInt(), 3);
+    EXPECT_EQ(defaults.value("PvLabelWindowLeft").toInt(), -999);
+    EXPECT_FALSE(defaults.value("ShowPvLabelEnabled").toBool());
+}
+
 TEST(Settings, FreshKeyGetsEveryDefault)
 {
     QTemporaryDir dir;

@@ -1,3 +1,5 @@
+#include "designer_program.h"
+
 #include "data_windows.h"
 #include "main_window.h"
 #include "select_sheet_dialog.h"
@@ -21,9 +23,8 @@
 
 #include <memory>
 
-int main(int argc, char** argv)
+int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile)
 {
-    const EditionProfile& profile = QuillMarkProfile();
     platform::Application application(argc, argv, profile.ApplicationTitle);
     // Ended by a signal, the program still removes its temporary folder.
     const EndOnTerminationSignals endOnSignals;
@@ -42,7 +43,7 @@ int main(int argc, char** argv)
     if (!base)
         return 1;
 
-    auto splash = std::make_unique<TfmSplash>(QStringLiteral("Kestrin Quill Mark 6"), profile.ApplicationTitle);
+    auto splash = std::make_unique<TfmSplash>(profile.WindowCaption, profile.ApplicationTitle);
     splash->ShowNow();
 
     std::unique_ptr<TfmDM> fmDM;
@@ -86,8 +87,9 @@ int main(int argc, char** argv)
          }},
         {QStringLiteral("fmZipCode"),
          [&] {
-             // A child of the main window, gone with it.
-             if (main)
+             // A child of the main window, gone with it; an edition without
+             // a data side has no postal-code search.
+             if (main && profile.HasDataSide)
                  zipCode = new TfmZipCode(TfmDM::connKestrin, main.get());
          }},
         {QStringLiteral("fmPosition"), {}},
