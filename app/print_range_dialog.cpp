@@ -38,6 +38,15 @@ QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr)
     return shown;
 }
 
+// One choice among `buttons`: a click on the chosen one keeps it chosen.
+void exclusiveGroup(QObject* owner, std::initializer_list<QAbstractButton*> buttons)
+{
+    auto* group = new QButtonGroup(owner);
+    group->setExclusive(true);
+    for (QAbstractButton* button : buttons)
+        group->addButton(button);
+}
+
 // Two copies of a three-page run in the order they come out: collated
 // (1 2 3 1 2 3) or not (1 1 2 2 3 3).
 QPixmap copiesPicture(bool collated)
@@ -168,6 +177,11 @@ void TfmPrintRange::buildLayout()
     units->addWidget(lbSheets_, 1, 2);
     units->addWidget(lbCnvLabels_, 1, 3);
     units->addWidget(rbData_, 2, 0, 1, 4);
+    // Qt makes sibling radio buttons exclusive among every radio button
+    // below their parent, so the record choices of Panel2 would count with
+    // the units: a click on the chosen unit then unchecked it. Each choice
+    // is its own group.
+    exclusiveGroup(this, {rbLabels_, rbSheets_, rbData_});
 
     panel2_ = new QWidget(groupBox1_);
     panel2_->setObjectName(QStringLiteral("Panel2"));
@@ -178,6 +192,7 @@ void TfmPrintRange::buildLayout()
     cbAllData_->setChecked(true);
     cbRangeData_ = new QRadioButton(QStringLiteral("지정한 범위의 데이터 인쇄"), panel2_);
     cbRangeData_->setObjectName(QStringLiteral("cbRangeData"));
+    exclusiveGroup(this, {cbAllData_, cbRangeData_});
     seStartRecNo_ = spin(panel2_, "seStartRecNo", 1, 99999);
     lbStartRecNo_ = label(panel2_, QStringLiteral("번째 데이터부터"), "lbStartRecNo");
     seDataCount_ = spin(panel2_, "seDataCount", 1, 99999);

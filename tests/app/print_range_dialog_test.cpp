@@ -150,6 +150,56 @@ TEST(PrintRangeDialog, TheDataUnitShowsItsOptionsAndAReversedRangeIsOneRecord)
     EXPECT_FALSE(child<QSpinBox>(dialog, "seStartRecNo").isEnabled());
 }
 
+// The units are one choice and the record choices another, although the
+// record choices sit inside the units' group box: clicking the chosen
+// button keeps it chosen, and choosing a unit leaves the record choice be.
+TEST(PrintRangeDialog, AChosenUnitStaysChosenWhenClickedAgain)
+{
+    const struct {
+        TPrintUnit unit;
+        const char* button;
+    } cases[] = {
+        {TPrintUnit::Labels, "rbLabels"},
+        {TPrintUnit::Sheets, "rbSheets"},
+        {TPrintUnit::DataRecords, "rbData"},
+    };
+    for (const auto& c : cases) {
+        TfmPrintRange dialog(twoByEight(), QImage(), true);
+        PrintRangeChoice choice;
+        choice.PrintUnit = c.unit;
+        choice.SheetCount = 10;
+        dialog.SetChoice(choice);
+        dialog.show();
+        auto& unit = child<QRadioButton>(dialog, c.button);
+        ASSERT_TRUE(unit.isChecked()) << c.button;
+        QTest::mouseClick(&unit, Qt::LeftButton);
+        EXPECT_TRUE(unit.isChecked()) << c.button;
+        EXPECT_EQ(dialog.Choice().PrintUnit, c.unit) << c.button;
+        EXPECT_TRUE(child<QRadioButton>(dialog, "cbAllData").isChecked()) << c.button;
+        for (const char* other : {"rbLabels", "rbSheets", "rbData"}) {
+            if (std::string(other) != c.button) {
+                EXPECT_FALSE(child<QRadioButton>(dialog, other).isChecked()) << c.button << " and " << other;
+            }
+        }
+    }
+
+    // Choosing another unit moves the one choice, and the record choice
+    // keeps its own answer through it, clicked again or not.
+    TfmPrintRange dialog(twoByEight(), QImage(), true);
+    dialog.SetChoice({});
+    dialog.show();
+    QTest::mouseClick(&child<QRadioButton>(dialog, "rbData"), Qt::LeftButton);
+    QTest::mouseClick(&child<QRadioButton>(dialog, "cbRangeData"), Qt::LeftButton);
+    QTest::mouseClick(&child<QRadioButton>(dialog, "cbRangeData"), Qt::LeftButton);
+    QTest::mouseClick(&child<QRadioButton>(dialog, "rbSheets"), Qt::LeftButton);
+    EXPECT_TRUE(child<QRadioButton>(dialog, "rbSheets").isChecked());
+    EXPECT_FALSE(child<QRadioButton>(dialog, "rbData").isChecked());
+    EXPECT_TRUE(child<QRadioButton>(dialog, "cbRangeData").isChecked());
+    EXPECT_FALSE(child<QRadioButton>(dialog, "cbAllData").isChecked());
+    EXPECT_EQ(dialog.Choice().PrintUnit, TPrintUnit::Sheets);
+    EXPECT_FALSE(dialog.Choice().PrintAllRecords);
+}
+
 TEST(PrintRangeChoiceTest, ReadsAndWritesTheDesignAndTheWindowsChoices)
 {
     TmcDesign design;
