@@ -155,6 +155,10 @@ TEST(PrintRangeDialog, TheDataUnitShowsItsOptionsAndAReversedRangeIsOneRecord)
 // button keeps it chosen, and choosing a unit leaves the record choice be.
 TEST(PrintRangeDialog, AChosenUnitStaysChosenWhenClickedAgain)
 {
+    // A radio button takes clicks on its circle and caption only.
+    const auto click = [](QRadioButton& button) {
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, button.height() / 2));
+    };
     const struct {
         TPrintUnit unit;
         const char* button;
@@ -172,7 +176,7 @@ TEST(PrintRangeDialog, AChosenUnitStaysChosenWhenClickedAgain)
         dialog.show();
         auto& unit = child<QRadioButton>(dialog, c.button);
         ASSERT_TRUE(unit.isChecked()) << c.button;
-        QTest::mouseClick(&unit, Qt::LeftButton);
+        click(unit);
         EXPECT_TRUE(unit.isChecked()) << c.button;
         EXPECT_EQ(dialog.Choice().PrintUnit, c.unit) << c.button;
         EXPECT_TRUE(child<QRadioButton>(dialog, "cbAllData").isChecked()) << c.button;
@@ -188,10 +192,10 @@ TEST(PrintRangeDialog, AChosenUnitStaysChosenWhenClickedAgain)
     TfmPrintRange dialog(twoByEight(), QImage(), true);
     dialog.SetChoice({});
     dialog.show();
-    QTest::mouseClick(&child<QRadioButton>(dialog, "rbData"), Qt::LeftButton);
-    QTest::mouseClick(&child<QRadioButton>(dialog, "cbRangeData"), Qt::LeftButton);
-    QTest::mouseClick(&child<QRadioButton>(dialog, "cbRangeData"), Qt::LeftButton);
-    QTest::mouseClick(&child<QRadioButton>(dialog, "rbSheets"), Qt::LeftButton);
+    click(child<QRadioButton>(dialog, "rbData"));
+    click(child<QRadioButton>(dialog, "cbRangeData"));
+    click(child<QRadioButton>(dialog, "cbRangeData"));
+    click(child<QRadioButton>(dialog, "rbSheets"));
     EXPECT_TRUE(child<QRadioButton>(dialog, "rbSheets").isChecked());
     EXPECT_FALSE(child<QRadioButton>(dialog, "rbData").isChecked());
     EXPECT_TRUE(child<QRadioButton>(dialog, "cbRangeData").isChecked());
