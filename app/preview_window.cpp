@@ -3,18 +3,23 @@
 #include "designer/mc_designer.h"
 #include "drawing/mc_preview.h"
 
+#include "print_output.h"
+#include "printer_setup.h"
+
 #include <QAction>
+#include <QLayout>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,11 +46,6 @@ TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* 
     setObjectName(QStringLiteral("fmPreview"));
     setWindowTitle(QStringLiteral("인쇄 미리보기"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
-    setMinimumSize(610, 550);
-    resize(610, 550);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    setWindowState(Qt::WindowMaximized);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -129,10 +129,7 @@ TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* 
     pnDspPrt_->setObjectName(QStringLiteral("pnDspPrt"));
     pnDspPrt_->setFrameShape(QFrame::Panel);
     pnDspPrt_->setFrameShadow(QFrame::Sunken);
-    // It takes the room the buttons leave; a long name is cut with "...".
-    pnDspPrt_->setMinimumWidth(60);
-    pnDspPrt_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    pnDspPrt_->installEventFilter(this);
+    pnDspPrt_->setMargin(2);
     tools->addWidget(pnDspPrt_);
     tools->addSpacing(4);
 
@@ -186,6 +183,7 @@ TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* 
     preview_->PrintGuides = settings_.PrintCutLines;
     preview_->SetImagePrintMode(settings_.ImagePrintMode);
     showPrinterName();
+    placeOnScreen();
     preview_->ZoomToFit();
 }
 
@@ -221,9 +219,35 @@ QString TfmPreview::PrinterNameText() const
 
 void TfmPreview::showPrinterName()
 {
+    // The name is shown whole: the panel is as wide as it needs.
     const QString name = PrinterNameText();
     pnDspPrt_->setToolTip(name);
-    pnDspPrt_->setText(pnDspPrt_->fontMetrics().elidedText(name, Qt::ElideMiddle, std::max(0, pnDspPrt_->width() - 8)));
+    pnDspPrt_->setText(name);
+    pnDspPrt_->setMinimumWidth(pnDspPrt_->sizeHint().width());
+}
+
+QSize PreviewWindowSize(const QSize& available, int toolPanelWidth)
+{
+    // Room above and below the page (tool panel, status bar, the page's
+    // border) and beside it (border and scroll bar), and the window frame.
+    constexpr int besidePage = 80, abovePage = 110, frame = 40;
+    const int height = std::max(550, available.height() - frame);
+    const int pageWidth = (height - abovePage) * 210 / 297;  // an A4 page, fitted
+    const int width = std::max({610, toolPanelWidth, pageWidth + besidePage});
+    return QSize(std::min(width, std::max(610, available.width())), height);
+}
+
+void TfmPreview::placeOnScreen()
+{
+    setMinimumSize(layout()->minimumSize().expandedTo(QSize(610, 550)));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        resize(PreviewWindowSize(room.size(), toolPanel_->sizeHint().width()));
+        move(room.center() - rect().center());
+    }
+    // Maximised where the window manager does it; the size above is where it
+    // does not, and what the window returns to.
+    setWindowState(Qt::WindowMaximized);
 }
 
 void TfmPreview::updateStatus()
@@ -279,8 +303,6 @@ bool TfmPreview::eventFilter(QObject* watched, QEvent* event)
             imgNext_->setGeometry(btnNextPage_->width() - indicatorWidth - 2, 0, indicatorWidth, btnNextPage_->height());
         else if (watched == btnPrint_)
             placePrintKey();
-        else if (watched == pnDspPrt_)
-            showPrinterName();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -339,14 +361,28 @@ void TfmPreview::PageLastCmd()
 
 void TfmPreview::PrintSetupCmd()
 {
-    QPrintDialog dialog(&preview_->Printer(), this);
-    dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-    if (dialog.exec() == QDialog::Accepted)
-        showPrinterName();
+    if (!RunPrinterSetup(this, preview_->Printer(), preview_->Orientation() == mcLandscape))
+        return;
+    showPrinterName();
+    if (width() < layout()->minimumSize().width())
+        resize(layout()->minimumSize().width(), height());
 }
 
 void TfmPreview::PrintCmd()
 {
+    // Where the pages go is asked first: a cancelled choice, or a queue
+    // that takes no jobs, prints nothing and leaves the window open.
+    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(this, preview_->Printer());
+    if (output == nullptr)
+        return;
+    // The job draws into the output's file; the chosen printer is back
+    // afterwards, however the job ends.
+    struct PrinterRestorer {
+        TmcPreview& preview;
+        QPrinter& printer;
+        ~PrinterRestorer() { preview.SetPrinter(&printer); }
+    } restorer{*preview_, preview_->Printer()};
+    preview_->SetPrinter(&output->JobPrinter());
     // The window goes away whatever happens to the job; an error still
     // reaches the caller.
     struct Closer {
@@ -359,9 +395,16 @@ void TfmPreview::PrintCmd()
     preview_->ClipEnabled = settings_.ClippingEnabled;
     // Every page, not only the previewed ones, shifted by the printer offsets.
     designer_.GeneratePages(*preview_, true, false, true);
+    // A run the user stopped prints nothing of what it had made.
+    if (designer_.GenerationAborted)
+        return;
     if (mainWindow_ != nullptr) {
         mainWindow_->raise();
         mainWindow_->activateWindow();
     }
-    preview_->Print();
+    if (!preview_->Print())
+        return;
+    const PrintReport report = output->Finish(this);
+    if (!report.Status.isEmpty() && OnPrinted)
+        OnPrinted(report);
 }

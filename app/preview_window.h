@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
 
+#include <functional>
+
+struct PrintReport;
 class QAction;
 class QLabel;
 class QPrinter;
@@ -21,6 +25,11 @@ struct PrintSettings {
     bool ClippingOuter = true;
     int ImagePrintMode = 0;
 };
+
+// The size the preview window opens at, where it is not maximised, on a
+// screen with `available` room: nearly the full height, wide enough for an
+// A4 page fitted to it and for the tool panel, and at least 610 x 550.
+QSize PreviewWindowSize(const QSize& available, int toolPanelWidth);
 
 // The print preview: browses and zooms the generated pages, switches cut-line
 // printing, chooses the printer and prints. It owns its preview and with it
@@ -56,9 +65,13 @@ public:
     void PageNextCmd();
     void PageLastCmd();
     void PrintSetupCmd();
-    // Generates the pages again with the printer offsets, prints them all
-    // and closes the window.
+    // Asks where the job goes (the PDF file, or whether the printer's queue
+    // takes jobs), generates the pages again with the printer offsets,
+    // prints them all and closes the window; a cancelled choice keeps it
+    // open.
     void PrintCmd();
+    // Told what became of a job that was written or handed over.
+    std::function<void(const PrintReport&)> OnPrinted;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -69,8 +82,10 @@ private:
     void updateStatus();
     void updateNavigation();
     void placePrintKey();
-    // The printer panel's text, shortened to the panel's width.
+    // The printer panel's text, whole.
     void showPrinterName();
+    // Opens maximised, or centred at a size that shows a whole page.
+    void placeOnScreen();
 
     TmcDesigner& designer_;
     PrintSettings& settings_;

@@ -1,10 +1,12 @@
 #include "print_commands.h"
 
 #include "print_range_dialog.h"
+#include "printer_setup.h"
 #include "system_info.h"
 
 #include "platform/message_helpers.h"
 #include "platform/modal_dialog.h"
+#include "platform/print_queue.h"
 
 #include "designer/mc_designer.h"
 
@@ -14,9 +16,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QDir>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStatusBar>
 
 
 bool PreviewClipping(const PrintSettings& settings, std::uint16_t osVersionFlags, bool moreThanOneLabel,
@@ -33,6 +35,10 @@ PrintCommands::PrintCommands(TmcDesigner& designer, QMainWindow& window, std::fu
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     ShowError = [this](const QString&, const QString& text) { ShowErrorBox(&window_, text); };
+    // Long enough for the print system to have tried the printer.
+    queuedJobCheck_.setSingleShot(true);
+    queuedJobCheck_.setInterval(10000);
+    connect(&queuedJobCheck_, &QTimer::timeout, this, &PrintCommands::CheckQueuedJob);
 }
 
 PrintCommands::~PrintCommands() = default;
@@ -116,6 +122,7 @@ std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
     preview.PrintGuides = Settings.PrintCutLines;
     preview.Title = QStringLiteral("Kestrin Design File [") + QFileInfo(designFileName_()).fileName() +
                     QStringLiteral("]");
+    window->OnPrinted = [this](const PrintReport& report) { ReportPrinted(report); };
     try {
         designer_.GeneratePages(preview, true, Settings.PreviewFirstPageOnly, false);
     } catch (const GenerationError& error) {
@@ -123,6 +130,24 @@ std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
         return nullptr;
     }
     return window;
+}
+
+void PrintCommands::ReportPrinted(const PrintReport& report)
+{
+    window_.statusBar()->showMessage(report.Status);
+    queuedJob_ = report;
+    if (report.JobId > 0)
+        queuedJobCheck_.start();
+}
+
+void PrintCommands::CheckQueuedJob()
+{
+    if (queuedJob_.JobId <= 0 || !PrintQueueProvider().JobPending(queuedJob_.Queue, queuedJob_.JobId))
+        return;
+    const PrintQueueState state = PrintQueueProvider().State(queuedJob_.Queue);
+    const QString text = StalledJobText(queuedJob_.Queue, queuedJob_.JobId, state.Stopped || !state.Found, state.Reason);
+    if (!text.isEmpty())
+        window_.statusBar()->showMessage(text);
 }
 
 void PrintCommands::FilePreview()
@@ -150,7 +175,5 @@ void PrintCommands::FilePrint()
 void PrintCommands::PrintSetup()
 {
     PreparePrinter();
-    QPrintDialog dialog(printer_.get(), &window_);
-    dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-    dialog.exec();
+    RunPrinterSetup(&window_, *printer_, designer_.Landscape() == 1);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "preview_window.h"
+#include "print_output.h"
 
 #include "drawing/mc_preview.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -70,6 +72,14 @@ public:
     // The last print range ended with OK.
     bool PrintRangeAccepted = false;
 
+    // Says in the status line what became of a job: the PDF file written,
+    // or the queue it was handed to; a job left waiting in a queue is looked
+    // at again a little later.
+    void ReportPrinted(const PrintReport& report);
+    // Says in the status line when the job last handed over still waits in
+    // a queue that is stopped or reports a problem.
+    void CheckQueuedJob();
+
     // Where generation errors go; tests replace it.
     std::function<void(const QString& caption, const QString& text)> ShowError;
 
@@ -80,4 +90,6 @@ private:
     std::unique_ptr<QPrinter> printer_;
     // The PDF name last suggested, replaced when the design changes.
     QString suggestedPdf_;
+    PrintReport queuedJob_;
+    QTimer queuedJobCheck_;
 };

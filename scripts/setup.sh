@@ -11,7 +11,7 @@ PACKAGES="
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   libzxing-dev libzint-dev
-  libjpeg62-turbo-dev
+  libjpeg62-turbo-dev libcups2-dev
   fonts-nanum fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick
   poppler-utils

@@ -266,6 +266,8 @@ TEST_F(EasyDataRoad, FromANewEasyFileToOneLabelPerMember)
     ASSERT_NE(preview, nullptr);
     preview->Preview().SetPrinter(&pdf);
     preview->show();
+    ScriptedDialogs saveAs;
+    saveAs.Answers = {pdfFile};
     preview->PrintCmd();
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfFile, QStringLiteral("-")});

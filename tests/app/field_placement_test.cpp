@@ -253,6 +253,8 @@ TEST_F(FieldPlacementRun, FromTheDataWindowToPrintedLabels)
     ASSERT_NE(preview, nullptr);
     preview->Preview().SetPrinter(&pdf);
     preview->show();
+    ScriptedDialogs saveAs;
+    saveAs.Answers = {pdfFile};
     preview->PrintCmd();
     preview.reset();
 

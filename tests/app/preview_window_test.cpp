@@ -1,16 +1,23 @@
 #include "tests/qt_printers.h"
 #include "tests/support/pdf_pages.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/scripted_print_queues.h"
 #include "tests/support/scripted_modals.h"
 
 #include "app/preview_window.h"
 #include "app/print_commands.h"
+#include "app/print_output.h"
 #include "app/sample_sheet.h"
 #include "designer/mc_designer.h"
 #include "designer/pv_sheet.h"
 #include "drawing/mc_label.h"
 #include "drawing/mc_preview.h"
+#include "platform/progress_window.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -284,12 +291,19 @@ protected:
         };
     }
 
+    // Jobs go to the PDF file `fileName`, which the save dialog answers.
+    void usePdf(const QString& fileName)
+    {
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(fileName);
+        saveAs.Answers.push_back(fileName);
+    }
+
     // Prints from a preview window into a PDF file and returns its name.
     QString printToPdf(const QString& name)
     {
         const QString fileName = folder.filePath(name);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(fileName);
+        usePdf(fileName);
         std::unique_ptr<TfmPreview> window = commands.CreatePreview();
         if (window == nullptr)
             return {};
@@ -329,6 +343,7 @@ protected:
     PrintCommands commands{designer, main, [this] { return designFileName; }};
     QStringList errors;
     QPrinter pdf{QPrinter::HighResolution};
+    ScriptedDialogs saveAs;
 };
 
 TEST_F(PrintCommandsFixture, PreviewIsSetUpFromTheDesign)
@@ -424,8 +439,7 @@ TEST_F(PrintCommandsFixture, CutLinesPrintOnlyWhileSwitchedOn)
 
     // Switched off in the window, even though the opener had them on.
     const QString fileName = folder.filePath(QStringLiteral("nolines.pdf"));
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(fileName);
+    usePdf(fileName);
     std::unique_ptr<TfmPreview> window = commands.CreatePreview();
     ASSERT_NE(window, nullptr);
     window->Preview().SetPrinter(&pdf);
@@ -452,8 +466,7 @@ TEST_F(PrintCommandsFixture, PrintingClipsByTheSettingAlone)
     // unclipped, the printout is clipped by the setting itself.
     commands.Settings.ClippingInner = false;
     commands.Settings.ClippingOuter = false;
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(folder.filePath(QStringLiteral("clip.pdf")));
+    usePdf(folder.filePath(QStringLiteral("clip.pdf")));
     std::unique_ptr<TfmPreview> window = commands.CreatePreview();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->Preview().ClipEnabled);
@@ -470,8 +483,7 @@ TEST_F(PrintCommandsFixture, FirstPagePreviewStillPrintsEveryPageOnCtrlP)
     designer.Design().LabelCount = 25;  // three sheets of ten
     commands.Settings.PreviewFirstPageOnly = true;
     const QString fileName = folder.filePath(QStringLiteral("all.pdf"));
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(fileName);
+    usePdf(fileName);
     std::unique_ptr<TfmPreview> window = commands.CreatePreview();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Preview().PageCount(), 1);
@@ -508,8 +520,7 @@ TEST_F(PrintCommandsFixture, PrintingThroughTheRangeStartsWhereThePickedLabelIs)
         dialog.accept();
     };
     modals.Scripts[QStringLiteral("fmPreview")] = [this, fileName](QDialog& dialog) {
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(fileName);
+        usePdf(fileName);
         auto& window = dynamic_cast<TfmPreview&>(dialog);
         window.Preview().SetPrinter(&pdf);
         window.PrintCmd();
@@ -530,26 +541,26 @@ TEST_F(PrintCommandsFixture, PrintingThroughTheRangeStartsWhereThePickedLabelIs)
 }
 
 
-// A job that cannot start leaves the shared printer usable: the same run
-// then prints into a PDF. Where the system has no printer, jobs go to a PDF
-// named after the design in the documents folder.
+// A job whose file cannot be made prints nothing and leaves the printer
+// usable: the same run then prints into a PDF. Where the system has no
+// printer, jobs go to a PDF named after the design in the documents folder.
 TEST_F(PrintCommandsFixture, AFailedJobLeavesThePrinterUsableForAPdf)
 {
     commands.DocumentsFolder = folder.path();
+    ScriptedMessages messages;
     {
         std::unique_ptr<TfmPreview> window = commands.CreatePreview();
         ASSERT_NE(window, nullptr);
-        // A printer that cannot start a job, as on a machine without one.
-        commands.Printer().setOutputFileName(QString());
-        commands.Printer().setOutputFormat(QPrinter::NativeFormat);
-        commands.Printer().setPrinterName(QStringLiteral("no such printer"));
+        saveAs.Answers.push_back(folder.filePath(QStringLiteral("no folder/labels.pdf")));
         window->show();
-        EXPECT_THROW(window->PrintCmd(), std::exception);
+        window->PrintCmd();
+        EXPECT_TRUE(window->isVisible()) << "nothing printed, the window stays";
+        ASSERT_EQ(messages.Shown.size(), 1u);
+        EXPECT_TRUE(messages.Shown[0].Text.startsWith(QStringLiteral("인쇄할 파일을 만들 수 없습니다: "))) << messages.Shown[0].Text.toStdString();
     }
-    commands.Printer().setOutputFormat(QPrinter::PdfFormat);
     const QString good = folder.filePath(QStringLiteral("good.pdf"));
     commands.PreparePrinter();
-    commands.Printer().setOutputFileName(good);
+    saveAs.Answers.push_back(good);
     {
         std::unique_ptr<TfmPreview> window = commands.CreatePreview();
         ASSERT_NE(window, nullptr);
@@ -557,6 +568,7 @@ TEST_F(PrintCommandsFixture, AFailedJobLeavesThePrinterUsableForAPdf)
         window->PrintCmd();
     }
     EXPECT_EQ(pageCount(good), 1);
+    EXPECT_EQ(commands.Printer().outputFileName(), good) << "the next job starts from the file chosen";
 
     // The suggestion follows the design, not the job title.
     commands.Printer().setOutputFileName(QString());
@@ -566,6 +578,164 @@ TEST_F(PrintCommandsFixture, AFailedJobLeavesThePrinterUsableForAPdf)
     designFileName = folder.filePath(QStringLiteral("mycard.dgn"));
     commands.PreparePrinter();
     EXPECT_EQ(commands.Printer().outputFileName(), folder.filePath(QStringLiteral("mycard.pdf")));
+}
+
+}  // namespace
+
+namespace {
+
+// A progress window whose stop button was pressed at once.
+struct StoppedAtOnce : ProgressWindow {
+    void ShowStep(int, int, int) override {}
+    void SetProgress(int, int) override {}
+    bool Pump() override { return true; }
+};
+
+// Printing to a PDF asks for the file, proposing one named after the design
+// in the documents folder, and only a complete print lands under the chosen
+// name: a cancelled choice, a refused replacement or a stopped run leave
+// what was there, and no partial file beside it.
+TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteOne)
+{
+    const struct {
+        const char* what;
+        bool existing;
+        bool chosen;
+        MessageAnswer replace;
+        bool stopped;
+        bool printed;
+    } cases[] = {
+        {"cancelled", false, false, MessageAnswer::Yes, false, false},
+        {"new file", false, true, MessageAnswer::Yes, false, true},
+        {"replaced", true, true, MessageAnswer::Yes, false, true},
+        {"not replaced", true, true, MessageAnswer::No, false, false},
+        {"stopped while printing", true, true, MessageAnswer::Yes, true, false},
+    };
+    commands.DocumentsFolder = folder.path();
+    designer.Design().LabelCount = 25;  // three sheets of ten
+    const QString target = folder.filePath(QStringLiteral("주소 라벨.pdf"));
+    const QByteArray old = "an older print";
+    for (const auto& c : cases) {
+        QFile::remove(target);
+        if (c.existing) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        main.statusBar()->clearMessage();
+        ScriptedMessages messages;
+        messages.Answers = {c.replace};
+        ScriptedDialogs dialogs;
+        if (c.chosen)
+            dialogs.Answers = {target};
+        std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+        ASSERT_NE(window, nullptr);
+        window->show();
+        if (c.stopped)
+            SetProgressWindowFactory([](QWidget*) { return std::make_unique<StoppedAtOnce>(); });
+        window->PrintCmd();
+        SetProgressWindowFactory({});
+
+        EXPECT_EQ(dialogs.Shown, QStringList{"PdfSaveDialog"}) << c.what;
+        EXPECT_EQ(dialogs.Starts, QStringList{target}) << c.what;
+        EXPECT_EQ(dialogs.Specs.at(0).DefaultSuffix, QStringLiteral("pdf"));
+        EXPECT_EQ(messages.Shown.size(), c.existing ? 1u : 0u) << c.what << ": only the replace question";
+        if (c.printed) {
+            EXPECT_EQ(pageCount(target), 3) << c.what;
+            EXPECT_EQ(main.statusBar()->currentMessage(), QStringLiteral("PDF 파일로 인쇄했습니다: ") + target) << c.what;
+            EXPECT_TRUE(QFileInfo(target).permissions() & QFileDevice::ReadOther) << "a file like any other";
+        } else {
+            EXPECT_TRUE(main.statusBar()->currentMessage().isEmpty()) << c.what;
+            QFile file(target);
+            EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)"),
+                      c.existing ? old : QByteArray("(none)"))
+                << c.what;
+        }
+        // The window stays open when nothing was asked to print.
+        EXPECT_EQ(window->isVisible(), !c.chosen || c.replace == MessageAnswer::No) << c.what;
+        const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_LE(left.size(), 1) << c.what << ": " << left.join(u' ').toStdString();
+    }
+}
+
+// A job for a print queue is asked of the queue first and handed over as a
+// whole: a queue that is gone, refuses jobs or refuses this one is named
+// with its reason and nothing is called printed; a job handed over says to
+// which queue, and that it waits when the queue is stopped.
+TEST_F(PrintCommandsFixture, AQueueJobIsHandedOverOrRefusedWithTheReason)
+{
+    const QString refused = QStringLiteral(" 인쇄하지 않았습니다.");
+    const struct {
+        const char* what;
+        PrintQueueState state;
+        PrintQueueSubmission answer;
+        QString error;
+        QString status;
+    } cases[] = {
+        {"deleted", {}, {}, QStringLiteral("'LabelPDF' 프린터를 찾을 수 없습니다. 프린터가 삭제되었거나 인쇄 서비스에 연결할 수 없습니다.") + refused, {}},
+        {"rejecting jobs", {true, false, false, QStringLiteral("Rejecting Jobs")}, {},
+         QStringLiteral("'LabelPDF' 프린터가 인쇄 작업을 받지 않습니다.") + refused + QStringLiteral("\n사유: Rejecting Jobs"), {}},
+        {"refused at hand-over", {true, true, false, {}}, {0, QStringLiteral("The printer or class does not exist.")},
+         QStringLiteral("'LabelPDF' 프린터가 인쇄 작업을 거부했습니다.") + refused +
+             QStringLiteral("\n사유: The printer or class does not exist."),
+         {}},
+        {"handed over", {true, true, false, {}}, {7, {}}, {}, QStringLiteral("인쇄 작업 7번을 'LabelPDF' 프린터 대기열에 넘겼습니다.")},
+        {"printer unreachable", {true, true, true, QStringLiteral("Unable to connect to printer.")}, {8, {}}, {},
+         QStringLiteral("인쇄 작업 8번을 'LabelPDF' 프린터 대기열에 넘겼습니다. 인쇄 작업 8번이 'LabelPDF' 대기열에서 "
+                        "기다리고 있습니다. 사유: Unable to connect to printer.")},
+    };
+    for (const auto& c : cases) {
+        ScriptedPrintQueues queues;
+        queues.States[QStringLiteral("LabelPDF")] = c.state;
+        queues.Answer = c.answer;
+        ScriptedMessages messages;
+        main.statusBar()->clearMessage();
+        std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+        ASSERT_NE(window, nullptr);
+        if (const auto output = PrintOutput::ToQueue(window.get(), commands.Printer(), QStringLiteral("LabelPDF"))) {
+            window->Preview().SetPrinter(&output->JobPrinter());
+            ASSERT_TRUE(window->Preview().Print());
+            const PrintReport report = output->Finish(window.get());
+            if (!report.Status.isEmpty())
+                commands.ReportPrinted(report);
+        }
+        EXPECT_EQ(messages.Texts(), c.error.isEmpty() ? QStringList() : QStringList{c.error}) << c.what;
+        EXPECT_EQ(main.statusBar()->currentMessage(), c.status) << c.what;
+        ASSERT_EQ(queues.Jobs.size(), c.status.isEmpty() ? 0u : 1u) << c.what;
+        if (!queues.Jobs.empty()) {
+            const ScriptedPrintQueues::Job& job = queues.Jobs.front();
+            EXPECT_EQ(job.Queue, QStringLiteral("LabelPDF"));
+            EXPECT_EQ(job.Title, QStringLiteral("Kestrin Design File [주소 라벨.dgn]"));
+            EXPECT_EQ(job.Media, QStringLiteral("A4"));
+            EXPECT_TRUE(job.Pdf.startsWith("%PDF")) << c.what;
+            EXPECT_EQ(job.Pdf.count("/Type /Page\n") + job.Pdf.count("/Type /Page/") + job.Pdf.count("/Type /Page>") +
+                          job.Pdf.count("/Type /Page "),
+                      1);
+        }
+    }
+}
+
+// A job handed over is looked at again: while it waits in a queue that is
+// stopped or reports a problem, the status line says so.
+TEST_F(PrintCommandsFixture, AJobLeftWaitingInItsQueueIsReported)
+{
+    ScriptedPrintQueues queues;
+    queues.States[QStringLiteral("LabelPDF")] = {true, true, false, {}};
+    const QString handedOver = QStringLiteral("인쇄 작업 7번을 'LabelPDF' 프린터 대기열에 넘겼습니다.");
+    commands.ReportPrinted({handedOver, QStringLiteral("LabelPDF"), 7});
+    queues.Pending = {7};
+    commands.CheckQueuedJob();
+    EXPECT_EQ(main.statusBar()->currentMessage(), handedOver) << "waiting, but nothing wrong";
+
+    queues.States[QStringLiteral("LabelPDF")] = {true, true, true, QStringLiteral("Unable to locate printer \"lp1\".")};
+    queues.Pending.clear();
+    commands.CheckQueuedJob();
+    EXPECT_EQ(main.statusBar()->currentMessage(), handedOver) << "printed after all";
+
+    queues.Pending = {7};
+    commands.CheckQueuedJob();
+    EXPECT_EQ(main.statusBar()->currentMessage(),
+              QStringLiteral("인쇄 작업 7번이 'LabelPDF' 대기열에서 기다리고 있습니다. 사유: Unable to locate printer \"lp1\"."));
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+#include "print_output.h"
+
+#include "platform/file_dialogs.h"
+#include "platform/message_helpers.h"
+#include "platform/print_queue.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QTemporaryFile>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+QString withReason(const QString& text, const QString& reason)
+{
+    return reason.isEmpty() ? text : text + QStringLiteral("\n사유: ") + reason;
+}
+
+// The PDF file the user picks, starting from the printer's file name;
+// empty when cancelled or when an existing file is not to be replaced.
+QString choosePdfFile(QWidget* owner, const QPrinter& printer)
+{
+    const FileDialogSpec spec{QStringLiteral("PdfSaveDialog"), QStringLiteral("PDF 파일로 인쇄"),
+                              QStringLiteral("PDF 파일 (*.pdf)|*.pdf"), QStringLiteral("pdf")};
+    const QString chosen = FileDialogs().SaveFileName(owner, spec, printer.outputFileName());
+    if (chosen.isEmpty())
+        return {};
+    if (QFileInfo::exists(chosen) &&
+        !AskYesNo(owner, QStringLiteral("이미 '%1' 파일이 있습니다.  ").arg(QFileInfo(chosen).fileName()) +
+                             QStringLiteral("기존 파일을 이 파일로 바꾸시겠습니까?")))
+        return {};
+    return chosen;
+}
+
+// Whether `queue` takes jobs now; an error box says why not.
+bool queueTakesJobs(QWidget* owner, const QString& queue)
+{
+    const PrintQueueState state = PrintQueueProvider().State(queue);
+    if (!state.Found) {
+        ShowErrorBox(owner, withReason(QStringLiteral("'%1' 프린터를 찾을 수 없습니다. 프린터가 삭제되었거나 "
+                                                      "인쇄 서비스에 연결할 수 없습니다. 인쇄하지 않았습니다.")
+                                           .arg(queue),
+                                       state.Reason));
+        return false;
+    }
+    if (!state.Accepting) {
+        ShowErrorBox(owner, withReason(QStringLiteral("'%1' 프린터가 인쇄 작업을 받지 않습니다. 인쇄하지 않았습니다.")
+                                           .arg(queue),
+                                       state.Reason));
+        return false;
+    }
+    return true;
+}
+
+// The permissions a newly created file gets: read and write, less the
+// process's file mode mask.
+QFileDevice::Permissions newFilePermissions()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    // Qt keeps the owner's bits four bits up from the group's, the group's
+    // four up from the others'.
+    return QFileDevice::Permissions::fromInt(((mode >> 6 & 7) << 12) | ((mode >> 3 & 7) << 4) | (mode & 7));
+}
+
+}  // namespace
+
+std::unique_ptr<PrintOutput> PrintOutput::Choose(QWidget* owner, QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        return ToQueue(owner, printer, printer.printerName());
+    const QString target = choosePdfFile(owner, printer);
+    if (target.isEmpty())
+        return nullptr;
+    // The next job starts from the file chosen now.
+    printer.setOutputFileName(target);
+    return opened(owner, std::unique_ptr<PrintOutput>(new PrintOutput(printer, target, QString())));
+}
+
+std::unique_ptr<PrintOutput> PrintOutput::ToQueue(QWidget* owner, const QPrinter& printer, const QString& queue)
+{
+    if (!queueTakesJobs(owner, queue))
+        return nullptr;
+    return opened(owner, std::unique_ptr<PrintOutput>(new PrintOutput(printer, QString(), queue)));
+}
+
+std::unique_ptr<PrintOutput> PrintOutput::opened(QWidget* owner, std::unique_ptr<PrintOutput> output)
+{
+    if (!output->file_->open()) {
+        ShowErrorBox(owner, withReason(QStringLiteral("인쇄할 파일을 만들 수 없습니다: %1").arg(output->file_->fileTemplate()),
+                                       output->file_->errorString()));
+        return nullptr;
+    }
+    output->file_->close();
+    output->spool_->setOutputFileName(output->file_->fileName());
+    return output;
+}
+
+PrintOutput::PrintOutput(const QPrinter& chosen, QString target, QString queue)
+    : target_(std::move(target)), queue_(std::move(queue)), spool_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    // A PDF is written beside its place, so that moving it there replaces
+    // the old file at once; a queue's job waits in the temporary folder.
+    const QFileInfo place(target_);
+    file_ = std::make_unique<QTemporaryFile>(
+        target_.isEmpty() ? QDir::temp().filePath(QStringLiteral("quill-print-XXXXXX.pdf"))
+                          : place.dir().filePath(QStringLiteral(".") + place.fileName() + QStringLiteral(".XXXXXX")));
+    spool_->setOutputFormat(QPrinter::PdfFormat);
+    spool_->setPageLayout(chosen.pageLayout());
+    spool_->setDocName(chosen.docName());
+}
+
+PrintOutput::~PrintOutput() = default;
+
+PrintReport PrintOutput::Finish(QWidget* owner)
+{
+    PrintReport report;
+    const QString written = file_->fileName();
+    if (!target_.isEmpty()) {
+        QFile::setPermissions(written, QFileInfo::exists(target_) ? QFile::permissions(target_) : newFilePermissions());
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(written).toStdString(), QFile::encodeName(target_).toStdString(),
+                                error);
+        if (error) {
+            ShowErrorBox(owner, withReason(QStringLiteral("PDF 파일을 저장할 수 없습니다: %1").arg(target_),
+                                           QString::fromLocal8Bit(error.message())));
+            return report;
+        }
+        file_->setAutoRemove(false);
+        report.Status = QStringLiteral("PDF 파일로 인쇄했습니다: %1").arg(QDir::toNativeSeparators(target_));
+        return report;
+    }
+
+    const QString& queue = queue_;
+    const PrintQueueSubmission job = PrintQueueProvider().Submit(
+        queue, written, spool_->docName(), spool_->pageLayout().pageSize().key());
+    if (job.JobId <= 0) {
+        ShowErrorBox(owner, withReason(QStringLiteral("'%1' 프린터가 인쇄 작업을 거부했습니다. 인쇄하지 않았습니다.")
+                                           .arg(queue),
+                                       job.Error));
+        return report;
+    }
+    report.Queue = queue;
+    report.JobId = job.JobId;
+    report.Status = QStringLiteral("인쇄 작업 %1번을 '%2' 프린터 대기열에 넘겼습니다.").arg(job.JobId).arg(queue);
+    const PrintQueueState state = PrintQueueProvider().State(queue);
+    if (state.Stopped)
+        report.Status += QLatin1Char(' ') + StalledJobText(queue, job.JobId, true, state.Reason);
+    return report;
+}
+
+QString StalledJobText(const QString& queue, int jobId, bool stopped, const QString& reason)
+{
+    if (!stopped && reason.isEmpty())
+        return {};
+    return withReason(QStringLiteral("인쇄 작업 %1번이 '%2' 대기열에서 기다리고 있습니다.").arg(jobId).arg(queue),
+                      reason)
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+}

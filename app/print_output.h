@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPrinter>
+#include <QString>
+
+#include <memory>
+
+class QTemporaryFile;
+class QWidget;
+
+// What a finished job tells the user: the status line's text, and the
+// queue and job number when it went to a print queue.
+struct PrintReport {
+    QString Status;
+    QString Queue;
+    int JobId = 0;
+};
+
+// Where the pages of one print job go, chosen before the job starts. A
+// PDF goes to a file the user picks; a printer's job goes to its queue.
+// Either way the pages are first written to a temporary PDF, and only a
+// complete job is moved into place or handed over: a cancelled or failed
+// job leaves no file and sends nothing.
+class PrintOutput {
+public:
+    // Asks where the job goes for `printer`: the save dialog for a PDF
+    // (and whether to replace a file of that name), the queue's state for a
+    // printer. Nothing when the user cancelled, or when the queue refuses
+    // jobs (an error box has said why).
+    static std::unique_ptr<PrintOutput> Choose(QWidget* owner, QPrinter& printer);
+    // A job for `queue` on `printer`'s paper; nothing when the queue takes
+    // no jobs now (an error box has said why).
+    static std::unique_ptr<PrintOutput> ToQueue(QWidget* owner, const QPrinter& printer, const QString& queue);
+    ~PrintOutput();
+
+    // The printer the job's pages are drawn on.
+    QPrinter& JobPrinter() { return *spool_; }
+    // Moves the finished PDF into place, or hands it to the queue. An
+    // empty report when the queue refused the job (an error box has said
+    // why, and nothing is called printed).
+    PrintReport Finish(QWidget* owner);
+
+private:
+    PrintOutput(const QPrinter& chosen, QString target, QString queue);
+    // `output` with its temporary file made; nothing when it cannot be.
+    static std::unique_ptr<PrintOutput> opened(QWidget* owner, std::unique_ptr<PrintOutput> output);
+
+    // The PDF file, or empty for a queue.
+    QString target_;
+    QString queue_;
+    std::unique_ptr<QTemporaryFile> file_;
+    std::unique_ptr<QPrinter> spool_;
+};
+
+// What the status line says while job `jobId` still waits in `queue` and
+// the queue reports `reason`: empty while nothing seems wrong.
+QString StalledJobText(const QString& queue, int jobId, bool stopped, const QString& reason);

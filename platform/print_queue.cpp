@@ -1,0 +1,91 @@
+#include "print_queue.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <cups/cups.h>
+
+namespace {
+
+QString lastCupsError()
+{
+    return QString::fromLocal8Bit(cupsLastErrorString());
+}
+
+QString option(const cups_dest_t& dest, const char* name)
+{
+    return QString::fromLocal8Bit(cupsGetOption(name, dest.num_options, dest.options));
+}
+
+class CupsQueues : public PrintQueues {
+public:
+    PrintQueueState State(const QString& queue) override
+    {
+        PrintQueueState state;
+        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), nullptr);
+        if (dest == nullptr) {
+            // No such queue, or no print service to ask.
+            if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+                state.Reason = lastCupsError();
+            return state;
+        }
+        state.Found = true;
+        state.Accepting = option(*dest, "printer-is-accepting-jobs") != QLatin1String("false");
+        state.Stopped = option(*dest, "printer-state") == QLatin1String("5");
+        state.Reason = option(*dest, "printer-state-message");
+        if (state.Reason.isEmpty()) {
+            const QString reasons = option(*dest, "printer-state-reasons");
+            if (reasons != QLatin1String("none"))
+                state.Reason = reasons;
+        }
+        cupsFreeDests(1, dest);
+        return state;
+    }
+
+    PrintQueueSubmission Submit(const QString& queue, const QString& pdfFile, const QString& title,
+                                const QString& media) override
+    {
+        cups_option_t* options = nullptr;
+        int count = cupsAddOption("document-format", "application/pdf", 0, &options);
+        // The page is laid out to the paper; nothing may scale it.
+        count = cupsAddOption("print-scaling", "none", count, &options);
+        if (!media.isEmpty())
+            count = cupsAddOption("media", media.toLatin1().constData(), count, &options);
+        const int job = cupsPrintFile(queue.toLocal8Bit().constData(), QFile::encodeName(pdfFile).constData(),
+                                      title.toLocal8Bit().constData(), count, options);
+        cupsFreeOptions(count, options);
+        PrintQueueSubmission result;
+        if (job > 0)
+            result.JobId = job;
+        else
+            result.Error = lastCupsError();
+        return result;
+    }
+
+    bool JobPending(const QString& queue, int jobId) override
+    {
+        cups_job_t* jobs = nullptr;
+        const int count =
+            cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toLocal8Bit().constData(), 1, CUPS_WHICHJOBS_ACTIVE);
+        bool pending = false;
+        for (int i = 0; i < count; ++i)
+            pending |= jobs[i].id == jobId;
+        cupsFreeJobs(count, jobs);
+        return pending;
+    }
+};
+
+PrintQueues* installed = nullptr;
+
+}  // namespace
+
+PrintQueues& PrintQueueProvider()
+{
+    static CupsQueues cups;
+    return installed ? *installed : cups;
+}
+
+void SetPrintQueueProvider(PrintQueues* queues)
+{
+    installed = queues;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// The system's print queues, as far as a job handed to one needs them: the
+// job goes in as a finished PDF file, and the queue answers with a job
+// number or the reason it refused. Everything goes through one provider,
+// which tests replace with a scripted one; the default one asks CUPS.
+
+// A queue as it stands now.
+struct PrintQueueState {
+    bool Found = false;
+    bool Accepting = false;
+    // Paused, or stopped after an error; jobs wait.
+    bool Stopped = false;
+    // The print system's own words on the queue or printer (may be empty).
+    QString Reason;
+};
+
+// The answer to a hand-over: a job number above 0, or the reason.
+struct PrintQueueSubmission {
+    int JobId = 0;
+    QString Error;
+};
+
+class PrintQueues {
+public:
+    virtual ~PrintQueues() = default;
+    virtual PrintQueueState State(const QString& queue) = 0;
+    // Hands `pdfFile` to `queue` as one job titled `title`, on paper named
+    // `media` (a print-system paper name; empty leaves it to the file).
+    virtual PrintQueueSubmission Submit(const QString& queue, const QString& pdfFile, const QString& title,
+                                        const QString& media) = 0;
+    // Whether job `jobId` of `queue` still waits or prints.
+    virtual bool JobPending(const QString& queue, int jobId) = 0;
+};
+
+PrintQueues& PrintQueueProvider();
+// Installs `queues` (not owned); nullptr goes back to CUPS.
+void SetPrintQueueProvider(PrintQueues* queues);
