@@ -11,6 +11,7 @@
 #include "designer/mc_designer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
@@ -123,6 +124,11 @@ std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
     preview.Title = QStringLiteral("Kestrin Design File [") + QFileInfo(designFileName_()).fileName() +
                     QStringLiteral("]");
     window->OnPrinted = [this](const PrintReport& report) { ReportPrinted(report); };
+    // Generation can take a while on a long run; the cursor says so.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const struct CursorRestorer {
+        ~CursorRestorer() { QApplication::restoreOverrideCursor(); }
+    } cursor;
     try {
         designer_.GeneratePages(preview, true, Settings.PreviewFirstPageOnly, false);
     } catch (const GenerationError& error) {

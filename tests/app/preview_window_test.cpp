@@ -8,6 +8,7 @@
 #include "app/preview_window.h"
 #include "app/print_commands.h"
 #include "app/print_output.h"
+#include "app/printer_setup.h"
 #include "app/sample_sheet.h"
 #include "designer/mc_designer.h"
 #include "designer/pv_sheet.h"
@@ -157,6 +158,81 @@ TEST_F(PreviewWindowTest, IsSetUpAsStoredAndFitsThePage)
     EXPECT_EQ(preview.Zoom(), fitted);
     EXPECT_GT(preview.ImageSizeAt(fitted).height(), preview.height() - 40);
     EXPECT_LE(preview.ImageSizeAt(fitted).height(), preview.height());
+}
+
+// Where the window manager does not maximise it, the window opens nearly
+// as tall as the screen and wide enough for a fitted A4 page and the tool
+// panel, never below 610 x 550.
+TEST(PreviewWindowSizeTest, ShowsAWholePageReadably)
+{
+    const struct {
+        QSize screen;
+        int toolPanel;
+        QSize size;
+    } cases[] = {
+        {{1280, 1024}, 700, {700, 984}},
+        {{1280, 1024}, 600, {697, 984}},   // the page is the wider
+        {{1920, 1080}, 1000, {1000, 1040}},
+        {{1024, 768}, 1200, {1024, 728}},  // never wider than the screen
+        {{800, 600}, 500, {610, 560}},
+        {{640, 480}, 500, {610, 550}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PreviewWindowSize(c.screen, c.toolPanel), c.size) << c.screen.width() << 'x' << c.screen.height();
+}
+
+TEST_F(PreviewWindowTest, OpensAtAReadablePageAndShowsThePrinterWhole)
+{
+    const QSize size = PreviewWindowSize(QSize(1280, 1024), child<QWidget>(window, "Panel1").sizeHint().width());
+    window.showNormal();
+    window.resize(size);
+    QApplication::processEvents();
+    // A4 fitted to the height: three quarters of its real size or more.
+    EXPECT_GE(window.Preview().Zoom(), 70);
+    EXPECT_GE(window.Preview().ImageSizeAt(window.Preview().Zoom()).width(), 560);
+
+    // The printer's name is never cut, however long.
+    window.Preview().Printer().setOutputFileName(QStringLiteral("/tmp/라벨 인쇄 - 2026년 12월 거래처 주소록 전체.pdf"));
+    ScriptedModals modals;
+    modals.Scripts[QStringLiteral("PrinterSetupDialog1")] = [](QDialog& dialog) { dialog.done(QDialog::Accepted); };
+    window.PrintSetupCmd();
+    QApplication::processEvents();
+    auto& printer = child<QLabel>(window, "pnDspPrt");
+    EXPECT_EQ(printer.text(), QStringLiteral("PDF 파일: 라벨 인쇄 - 2026년 12월 거래처 주소록 전체.pdf"));
+    EXPECT_GE(printer.contentsRect().width(), printer.fontMetrics().horizontalAdvance(printer.text()));
+}
+
+// The sheet decides the orientation: another one chosen in the printer's
+// set-up is put back, and the user is told so.
+TEST(PrinterSetupTest, TheSheetKeepsItsOrientationAndSaysSo)
+{
+    const struct {
+        bool landscapeSheet;
+        QPageLayout::Orientation chosen;
+        bool told;
+    } cases[] = {
+        {false, QPageLayout::Portrait, false},
+        {false, QPageLayout::Landscape, true},
+        {true, QPageLayout::Portrait, true},
+        {true, QPageLayout::Landscape, false},
+    };
+    for (const auto& c : cases) {
+        QPrinter printer(QPrinter::HighResolution);
+        ScriptedModals modals;
+        modals.Scripts[QStringLiteral("PrinterSetupDialog1")] = [&](QDialog& dialog) {
+            printer.setPageOrientation(c.chosen);
+            dialog.done(QDialog::Accepted);
+        };
+        ScriptedMessages messages;
+        EXPECT_TRUE(RunPrinterSetup(nullptr, printer, c.landscapeSheet));
+        EXPECT_EQ(printer.pageLayout().orientation(), c.landscapeSheet ? QPageLayout::Landscape : QPageLayout::Portrait);
+        ASSERT_EQ(messages.Shown.size(), c.told ? 1u : 0u) << c.landscapeSheet << ' ' << c.chosen;
+        if (c.told)
+            EXPECT_TRUE(messages.Shown[0].Text.startsWith(QStringLiteral("용지 방향은 라벨 용지가 정합니다.")));
+    }
+    QPrinter printer;
+    ScriptedModals cancelled;
+    EXPECT_FALSE(RunPrinterSetup(nullptr, printer, false));
 }
 
 TEST_F(PreviewWindowTest, CreationTakesTheMainWindowsChoices)
