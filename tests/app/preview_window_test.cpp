@@ -227,8 +227,9 @@ TEST(PrinterSetupTest, TheSheetKeepsItsOrientationAndSaysSo)
         EXPECT_TRUE(RunPrinterSetup(nullptr, printer, c.landscapeSheet));
         EXPECT_EQ(printer.pageLayout().orientation(), c.landscapeSheet ? QPageLayout::Landscape : QPageLayout::Portrait);
         ASSERT_EQ(messages.Shown.size(), c.told ? 1u : 0u) << c.landscapeSheet << ' ' << c.chosen;
-        if (c.told)
+        if (c.told) {
             EXPECT_TRUE(messages.Shown[0].Text.startsWith(QStringLiteral("용지 방향은 라벨 용지가 정합니다.")));
+        }
     }
     QPrinter printer;
     ScriptedModals cancelled;
