@@ -26,7 +26,7 @@ QString withReason(const QString& text, const QString& reason)
 QString choosePdfFile(QWidget* owner, const QPrinter& printer)
 {
     const FileDialogSpec spec{QStringLiteral("PdfSaveDialog"), QStringLiteral("PDF 파일로 인쇄"),
-                              QStringLiteral("PDF 파일 (*.pdf)|*.pdf"), QStringLiteral("pdf")};
+                              QStringLiteral("PDF 파일|*.pdf"), QStringLiteral("pdf")};
     const QString chosen = FileDialogs().SaveFileName(owner, spec, printer.outputFileName());
     if (chosen.isEmpty())
         return {};
