@@ -1,18 +1,18 @@
 #include "preview_window.h"
 
-#include "designer/mc_designer.h"
-#include "drawing/mc_preview.h"
-
 #include "print_output.h"
 #include "printer_setup.h"
 
+#include "designer/mc_designer.h"
+#include "drawing/mc_preview.h"
+
 #include <QAction>
-#include <QLayout>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>

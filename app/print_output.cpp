@@ -137,21 +137,20 @@ PrintReport PrintOutput::Finish(QWidget* owner)
         return report;
     }
 
-    const QString& queue = queue_;
-    const PrintQueueSubmission job = PrintQueueProvider().Submit(
-        queue, written, spool_->docName(), spool_->pageLayout().pageSize().key());
+    const PrintQueueSubmission job =
+        PrintQueueProvider().Submit(queue_, written, spool_->docName(), spool_->pageLayout().pageSize().key());
     if (job.JobId <= 0) {
         ShowErrorBox(owner, withReason(QStringLiteral("'%1' 프린터가 인쇄 작업을 거부했습니다. 인쇄하지 않았습니다.")
-                                           .arg(queue),
+                                           .arg(queue_),
                                        job.Error));
         return report;
     }
-    report.Queue = queue;
+    report.Queue = queue_;
     report.JobId = job.JobId;
-    report.Status = QStringLiteral("인쇄 작업 %1번을 '%2' 프린터 대기열에 넘겼습니다.").arg(job.JobId).arg(queue);
-    const PrintQueueState state = PrintQueueProvider().State(queue);
+    report.Status = QStringLiteral("인쇄 작업 %1번을 '%2' 프린터 대기열에 넘겼습니다.").arg(job.JobId).arg(queue_);
+    const PrintQueueState state = PrintQueueProvider().State(queue_);
     if (state.Stopped)
-        report.Status += QLatin1Char(' ') + StalledJobText(queue, job.JobId, true, state.Reason);
+        report.Status += QLatin1Char(' ') + StalledJobText(queue_, job.JobId, true, state.Reason);
     return report;
 }
 
@@ -159,7 +158,6 @@ QString StalledJobText(const QString& queue, int jobId, bool stopped, const QStr
 {
     if (!stopped && reason.isEmpty())
         return {};
-    return withReason(QStringLiteral("인쇄 작업 %1번이 '%2' 대기열에서 기다리고 있습니다.").arg(jobId).arg(queue),
-                      reason)
-        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString text = QStringLiteral("인쇄 작업 %1번이 '%2' 대기열에서 기다리고 있습니다.").arg(jobId).arg(queue);
+    return reason.isEmpty() ? text : text + QStringLiteral(" 사유: ") + reason;
 }
