@@ -661,12 +661,34 @@ TEST_F(PrintCommandsFixture, AFailedJobLeavesThePrinterUsableForAPdf)
 
 namespace {
 
-// A progress window whose stop button was pressed at once.
-struct StoppedAtOnce : ProgressWindow {
+// A progress window whose stop button is pressed at once, or never.
+struct ProgressStub : ProgressWindow {
+    explicit ProgressStub(bool stop) : stop(stop) {}
     void ShowStep(int, int, int) override {}
     void SetProgress(int, int) override {}
-    bool Pump() override { return true; }
+    bool Pump() override { return stop; }
+    bool stop;
 };
+
+// The busy cursor shows while the preview's pages are generated, and goes
+// when they are, or when generation was refused.
+TEST_F(PrintCommandsFixture, GeneratingThePreviewShowsTheBusyCursor)
+{
+    Qt::CursorShape during = Qt::ArrowCursor;
+    SetProgressWindowFactory([&](QWidget*) {
+        if (const QCursor* cursor = QApplication::overrideCursor())
+            during = cursor->shape();
+        return std::make_unique<ProgressStub>(false);
+    });
+    EXPECT_NE(commands.CreatePreview(), nullptr);
+    SetProgressWindowFactory({});
+    EXPECT_EQ(during, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    designer.Design().PrintUnit = TPrintUnit::DataRecords;  // no data file: refused
+    EXPECT_EQ(commands.CreatePreview(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
 
 // Printing to a PDF asks for the file, proposing one named after the design
 // in the documents folder, and only a complete print lands under the chosen
@@ -709,7 +731,7 @@ TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteO
         ASSERT_NE(window, nullptr);
         window->show();
         if (c.stopped)
-            SetProgressWindowFactory([](QWidget*) { return std::make_unique<StoppedAtOnce>(); });
+            SetProgressWindowFactory([](QWidget*) { return std::make_unique<ProgressStub>(true); });
         window->PrintCmd();
         SetProgressWindowFactory({});
 
