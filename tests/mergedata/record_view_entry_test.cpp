@@ -283,4 +283,28 @@ TEST(TypedFieldValue, StoresTheTypeOrRefuses)
     }
 }
 
+// A row the database refuses (here: the file was deleted meanwhile) keeps
+// the dialog open with everything typed, and says why in Korean.
+TEST_F(RecordViewEntry, ARefusedPostKeepsWhatWasTyped)
+{
+    bool stayedOpen = false;
+    QString kept;
+    modals.Scripts[QStringLiteral("fmAddMember2")] = [&](QDialog& dialog) {
+        auto& record = static_cast<TfmAddMember2&>(dialog);
+        typeAll(record, {{"상품코드", "E005"}, {"상품명", "사과"}});
+        ASSERT_TRUE(QFile::remove(fileName));
+        record.btAdd->click();
+        stayedOpen = record.isVisible();
+        kept = record.findChild<QLineEdit*>(QStringLiteral("상품명"))->text();
+    };
+    command("AddMemberCmd")->trigger();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(kept, QStringLiteral("사과"));
+    ASSERT_FALSE(messages.Texts().isEmpty());
+    EXPECT_TRUE(messages.Texts().front().startsWith(
+        QStringLiteral("'상품.mdb' 파일이 열려 있는 동안 지워졌거나 다른 곳으로 옮겨졌습니다.")))
+        << messages.Texts().front().toStdString();
+    EXPECT_FALSE(QFile::exists(fileName));
+}
+
 }  // namespace
