@@ -89,7 +89,7 @@ std::variant<QVariant, RefusedFieldValue> TypedFieldValue(const QString& field, 
 {
     const QString trimmed = text.trimmed();
     if (expected(type).isEmpty())
-        return text.isEmpty() ? QVariant() : QVariant(text);
+        return QVariant(text);
     if (trimmed.isEmpty())
         return QVariant();
     // Digits may be grouped by commas, as amounts are usually written.

@@ -245,7 +245,7 @@ TEST(TypedFieldValue, StoresTheTypeOrRefuses)
         QVariant stored;  // invalid: refused
     } cases[] = {
         {Type::String, " a'b ", QStringLiteral(" a'b ")},
-        {Type::String, "", QVariant()},
+        {Type::String, "", QString()},
         {Type::Memo, "줄\n줄", QStringLiteral("줄\n줄")},
         {Type::Integer, " -12,345 ", qlonglong(-12345)},
         {Type::Integer, "9223372036854775807", qlonglong(9223372036854775807)},
@@ -305,6 +305,20 @@ TEST_F(RecordViewEntry, ARefusedPostKeepsWhatWasTyped)
         QStringLiteral("'상품.mdb' 파일이 열려 있는 동안 지워졌거나 다른 곳으로 옮겨졌습니다.")))
         << messages.Texts().front().toStdString();
     EXPECT_FALSE(QFile::exists(fileName));
+}
+
+// Text typed into a grid cell follows the same rules as the dialog.
+TEST_F(RecordViewEntry, GridCellsStoreTheirFieldsType)
+{
+    window->Tables().AppendMember({{QStringLiteral("상품코드"), QStringLiteral("F006")}});
+    MemberGridModel& members = *window->MemberModel();
+    const auto cell = [&](const char* field) { return members.index(0, members.ColumnOf(QString::fromUtf8(field))); };
+    EXPECT_FALSE(members.setData(cell("입고일"), QStringLiteral("내일")));
+    EXPECT_EQ(messages.Texts(), QStringList{"'입고일' 필드에 '내일'을(를) 넣을 수 없습니다. "
+                                            "날짜나 날짜와 시간을 입력하십시오. 예) 2026-12-02, 2026-12-02 14:30"});
+    EXPECT_TRUE(members.setData(cell("입고일"), QStringLiteral("2026.12.2")));
+    EXPECT_TRUE(members.setData(cell("재고수량"), QStringLiteral("1,024")));
+    EXPECT_EQ(rows(), QStringList{"'F006'|NULL|NULL|NULL|NULL|NULL|NULL|NULL|1024|NULL|'2026-12-02'|NULL|NULL|NULL"});
 }
 
 }  // namespace
