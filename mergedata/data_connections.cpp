@@ -1,5 +1,7 @@
 #include "data_module.h"
 
+#include "platform/sql_errors.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -45,18 +47,17 @@ void openSqlite(const QString& connection, const QString& fileName)
     database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
     database.setDatabaseName(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()).toString(QUrl::FullyEncoded) +
                              QStringLiteral("?mode=rw"));
-    const QString name = QFileInfo(fileName).fileName();
     if (!database.open())
-        throw DataConnectionError(QStringLiteral("'%1' 파일에 연결할 수 없습니다. %2").arg(name, database.lastError().text()));
+        throw DataConnectionError(platform::DatabaseFileErrorText(fileName, database.lastError()));
     QSqlQuery query(database);
     // Reading the schema proves the file is a database; references are kept
     // as the data files declare them.
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
         !query.exec(QStringLiteral("PRAGMA foreign_keys = ON"))) {
-        const QString reason = query.lastError().text();
+        const QString reason = platform::DatabaseFileErrorText(fileName, query.lastError());
         query.finish();
         database.close();
-        throw DataConnectionError(QStringLiteral("'%1' 파일에 연결할 수 없습니다. %2").arg(name, reason));
+        throw DataConnectionError(reason);
     }
 }
 

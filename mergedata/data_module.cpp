@@ -2,6 +2,7 @@
 
 #include "platform/dataset.h"
 #include "platform/sql_dialect.h"
+#include "platform/sql_errors.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -96,7 +97,7 @@ void TfmDM::ExecuteSql(const QString& connection, const QString& statement)
             QStringLiteral("데이터베이스 연결 '%1'이(가) 열려 있지 않습니다.").arg(connection).toStdString());
     QSqlQuery query(database);
     if (!query.exec(statement))
-        throw std::runtime_error(query.lastError().text().toStdString());
+        throw std::runtime_error(platform::DatabaseErrorText(connection, query.lastError()).toStdString());
 }
 
 bool TfmDM::NeedsConversion(const QString& connection) const

@@ -36,9 +36,9 @@ DatabaseFileFormat DetectDatabaseFormat(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return DatabaseFileFormat::Unknown;
+    // An empty file is no database of any kind, though SQLite would take it
+    // for a new one.
     const QByteArray head = file.read(32);
-    if (head.isEmpty() && file.size() == 0)
-        return DatabaseFileFormat::Sqlite;
     if (head.startsWith(QByteArray("SQLite format 3\0", 16)))
         return DatabaseFileFormat::Sqlite;
     // The desktop engine's files: a version word, then the engine's name.

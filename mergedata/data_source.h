@@ -23,8 +23,8 @@ QString DataFileExtension(const QString& fileName);
 // folder of such files; any other extension reaches nothing.
 DataSource DataSourceFor(const QString& fileName);
 
-// What a database file holds, told by its first bytes. An empty file is an
-// empty SQLite database.
+// What a database file holds, told by its first bytes. An empty file is
+// Unknown: it is no data file.
 enum class DatabaseFileFormat { Sqlite, Jet, Unknown };
 DatabaseFileFormat DetectDatabaseFormat(const QString& fileName);
 

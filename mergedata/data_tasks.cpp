@@ -2,6 +2,7 @@
 
 #include "platform/abort.h"
 #include "platform/sql_dialect.h"
+#include "platform/sql_errors.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -192,7 +193,7 @@ bool TfmDM::AlterMemberFields(const TmcFieldList& addFields, const TmcFieldList&
 
     QSqlDatabase database = QSqlDatabase::database(connData1, false);
     if (!database.transaction())
-        throw std::runtime_error(database.lastError().text().toStdString());
+        throw std::runtime_error(platform::DatabaseErrorText(connData1, database.lastError()).toStdString());
     try {
         for (const QString& statement : statements)
             ExecuteSql(connData1, statement);
@@ -201,7 +202,7 @@ bool TfmDM::AlterMemberFields(const TmcFieldList& addFields, const TmcFieldList&
         throw;
     }
     if (!database.commit()) {
-        const QString reason = database.lastError().text();
+        const QString reason = platform::DatabaseErrorText(connData1, database.lastError());
         database.rollback();
         throw std::runtime_error(reason.toStdString());
     }

@@ -5,6 +5,7 @@
 #include "sending_fields.h"
 #include "sql_transaction.h"
 
+#include "platform/sql_errors.h"
 #include "platform/sql_names.h"
 
 #include <QSqlDatabase>
@@ -23,11 +24,11 @@ QSqlQuery DataWindowTables::Execute(const QString& statement, const QVariantList
 {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     if (!query.prepare(statement))
-        throw platform::DataSetError(query.lastError().text());
+        throw platform::DataSetError(platform::DatabaseErrorText(connection_, query.lastError()));
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
-        throw platform::DataSetError(query.lastError().text());
+        throw platform::DataSetError(platform::DatabaseErrorText(connection_, query.lastError()));
     return query;
 }
 

@@ -80,7 +80,7 @@ void TfmInputData::StoreAddressMember(const MemberValues& values, bool append)
 void TfmInputData::EditDataMember(bool newMember)
 {
     // A new member is a row of its own from the start; it is kept only when
-    // the dialog ends with OK.
+    // the dialog posts it.
     QVariant pending;
     Run([&] {
         if (newMember)
@@ -95,24 +95,21 @@ void TfmInputData::EditDataMember(bool newMember)
     dialog.SearchZipCode = seams_.SearchZipCode;
     dialog.cbMultipleAdd->setVisible(newMember);
     dialog.cbMultipleAdd->setChecked(false);
-    const auto post = [&] {
+    // The dialog posts before it closes, so that a refused row keeps what
+    // was typed on screen.
+    dialog.PostRow = [&] {
         tables_.WriteMembers([&] {
             if (!dialog.Post())
                 throw platform::Abort();
         });
+        pending = QVariant();
     };
     dialog.AppendRow = [&] {
-        post();
         pending = tables_.AppendMember();
         return tables_.tbMember.RecNo();
     };
     dialog.SetCurrentRow(tables_.tbMember.RecNo());
-    if (RunModal(dialog) == Accepted) {
-        Run(post);
-    } else {
-        dialog.Revert();
-        if (!pending.isNull())
-            Run([&] { tables_.DeleteMember(pending); });
-    }
+    if (RunModal(dialog) != Accepted && !pending.isNull())
+        Run([&] { tables_.DeleteMember(pending); });
     dgMember->setFocus();
 }

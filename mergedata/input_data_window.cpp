@@ -62,6 +62,10 @@ TfmInputData::TfmInputData(TfmDM& dm, DataWindowSeams seams, QWidget* parent)
     splitter_->setObjectName(QStringLiteral("Splitter1"));
     splitter_->addWidget(dgGroup);
     splitter_->addWidget(dgMember);
+    // A double click opens the member dialog or the postal-code search; an
+    // editor left open in the clicked cell afterwards would take the next
+    // keys into that cell's field. Typing and F2 still edit in place.
+    dgMember->setEditTriggers(dgMember->editTriggers() & ~QAbstractItemView::DoubleClicked);
     splitter_->setChildrenCollapsible(false);
     splitter_->setStretchFactor(1, 1);
     splitter_->setSizes({160, width() - 160});

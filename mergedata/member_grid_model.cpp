@@ -2,6 +2,9 @@
 
 #include "data_schema.h"
 #include "data_window_tables.h"
+#include "typed_field_value.h"
+
+#include "platform/message_helpers.h"
 
 namespace {
 
@@ -62,11 +65,16 @@ Qt::ItemFlags MemberGridModel::flags(const QModelIndex& index) const
 
 bool MemberGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    const DataFieldType type = tables_.FieldType(FieldOf(index.column()));
-    const bool holdsText = type == DataFieldType::String || type == DataFieldType::Memo;
-    if (!holdsText && value.typeId() == QMetaType::QString && value.toString().isEmpty())
-        return platform::DataSetModel::setData(index, QVariant(), role);
-    return platform::DataSetModel::setData(index, value, role);
+    // Text typed into a cell is stored as its field's type, or refused.
+    if (value.typeId() != QMetaType::QString)
+        return platform::DataSetModel::setData(index, value, role);
+    const QString field = FieldOf(index.column());
+    const auto typed = TypedFieldValue(field, tables_.FieldType(field), value.toString());
+    if (const auto* refused = std::get_if<RefusedFieldValue>(&typed)) {
+        ShowErrorBox(nullptr, refused->Message);
+        return false;
+    }
+    return platform::DataSetModel::setData(index, std::get<QVariant>(typed), role);
 }
 
 bool MemberGridModel::InvertMark(int row)

@@ -5,8 +5,9 @@
 class DataWindowTables;
 
 // The data window's members as a grid: the selection mark first, shown as a
-// check box, then every data field in table order. A cleared value of a
-// field that holds no text is stored as no value.
+// check box, then every data field in table order. Text typed into a cell
+// is stored as its field's type (TypedFieldValue); a text the field cannot
+// hold is refused with a message, and a cleared cell stores no value.
 class MemberGridModel : public platform::DataSetModel {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "postal_code_list.h"
 
 #include "platform/dataset.h"
+#include "platform/sql_errors.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -56,13 +57,13 @@ bool PostalCodeList::Run(ZipSearchMode mode, const QString& pattern)
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     if (!query.prepare(statement)) {
         Close();
-        throw platform::DataSetError(query.lastError().text());
+        throw platform::DataSetError(platform::DatabaseErrorText(connection_, query.lastError()));
     }
     if (!pattern.isEmpty())
         query.addBindValue(pattern);
     if (!query.exec()) {
         Close();
-        throw platform::DataSetError(query.lastError().text());
+        throw platform::DataSetError(platform::DatabaseErrorText(connection_, query.lastError()));
     }
     // Open before the list resets, so that views take its two columns.
     open_ = true;

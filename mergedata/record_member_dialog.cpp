@@ -1,10 +1,12 @@
 #include "record_member_dialog.h"
 
+#include "typed_field_value.h"
+
 #include "platform/abort.h"
 #include "platform/message_helpers.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
-#include <QDataWidgetMapper>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,22 +44,16 @@ TfmAddMember2::TfmAddMember2(QAbstractItemModel& model, const QList<RecordField>
       rbHorizontal(new QRadioButton(QStringLiteral("수평정렬"))),
       btZipCode(new QPushButton(QStringLiteral("우편번호 검색..."))), btAdd(new QPushButton(QStringLiteral("추가"))),
       btClose(new QPushButton(QStringLiteral("닫기"))), cbMultipleAdd(new QCheckBox(QStringLiteral("연속입력"))),
-      mapper_(new QDataWidgetMapper(this)), grid_(new QGridLayout(rpMember))
+      model_(model), grid_(new QGridLayout(rpMember))
 {
     setObjectName(QStringLiteral("fmAddMember2"));
     setWindowTitle(QStringLiteral("구성원 등록정보"));
     setMinimumSize(460, 340);
     rpMember->setObjectName(QStringLiteral("rpMember"));
-    mapper_->setModel(&model);
-    mapper_->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
     for (const RecordField& field : fields) {
         QWidget* editor = editorFor(field);
         editor->setObjectName(field.Name);
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(editor))
-            mapper_->addMapping(memo, field.Column, "plainText");
-        else
-            mapper_->addMapping(editor, field.Column);
-        editors_.append({new QLabel(field.Name), editor});
+        editors_.append({field, new QLabel(field.Name), editor, {}});
     }
     rbVertical->setObjectName(QStringLiteral("rbVertical"));
     rbVertical->setChecked(true);
@@ -99,9 +95,9 @@ TfmAddMember2::TfmAddMember2(QAbstractItemModel& model, const QList<RecordField>
 
 void TfmAddMember2::LayOut()
 {
-    for (const auto& [label, editor] : editors_) {
-        grid_->removeWidget(label);
-        grid_->removeWidget(editor);
+    for (const Editor& editor : editors_) {
+        grid_->removeWidget(editor.Label);
+        grid_->removeWidget(editor.Widget);
     }
     for (int row = 0; row < grid_->rowCount(); ++row)
         grid_->setRowStretch(row, 0);
@@ -109,13 +105,13 @@ void TfmAddMember2::LayOut()
     // labels above their editors, several fields a row.
     const bool vertical = rbVertical->isChecked();
     for (int i = 0; i < editors_.size(); ++i) {
-        const auto& [label, editor] = editors_.at(i);
+        const Editor& editor = editors_.at(i);
         if (vertical) {
-            grid_->addWidget(label, i, 0);
-            grid_->addWidget(editor, i, 1);
+            grid_->addWidget(editor.Label, i, 0);
+            grid_->addWidget(editor.Widget, i, 1);
         } else {
-            grid_->addWidget(label, i / fieldsAcross * 2, i % fieldsAcross);
-            grid_->addWidget(editor, i / fieldsAcross * 2 + 1, i % fieldsAcross);
+            grid_->addWidget(editor.Label, i / fieldsAcross * 2, i % fieldsAcross);
+            grid_->addWidget(editor.Widget, i / fieldsAcross * 2 + 1, i % fieldsAcross);
         }
     }
     grid_->setRowStretch(grid_->rowCount(), 1);
@@ -123,24 +119,80 @@ void TfmAddMember2::LayOut()
 
 void TfmAddMember2::SetCurrentRow(int row)
 {
-    mapper_->setCurrentIndex(row);
+    row_ = row;
+    Revert();
 }
 
-bool TfmAddMember2::Post()
+QVariant TfmAddMember2::Content(const Editor& editor)
 {
-    return mapper_->submit();
+    if (auto* box = qobject_cast<QCheckBox*>(editor.Widget))
+        return box->isChecked();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(editor.Widget))
+        return memo->toPlainText();
+    return static_cast<QLineEdit*>(editor.Widget)->text();
 }
 
 void TfmAddMember2::Revert()
 {
-    mapper_->revert();
+    for (Editor& editor : editors_) {
+        const QVariant stored = model_.data(model_.index(row_, editor.Field.Column), Qt::EditRole);
+        if (auto* box = qobject_cast<QCheckBox*>(editor.Widget)) {
+            box->setChecked(stored.toBool());
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor.Widget)) {
+            memo->setPlainText(stored.toString());
+        } else {
+            static_cast<QLineEdit*>(editor.Widget)->setText(stored.toString());
+        }
+        editor.Shown = Content(editor);
+    }
+}
+
+std::optional<QList<std::pair<int, QVariant>>> TfmAddMember2::ChangedValues()
+{
+    QList<std::pair<int, QVariant>> values;
+    for (const Editor& editor : editors_) {
+        const QVariant content = Content(editor);
+        if (content == editor.Shown)
+            continue;
+        if (content.typeId() == QMetaType::Bool) {
+            values.append({editor.Field.Column, content});
+            continue;
+        }
+        const auto value = TypedFieldValue(editor.Field.Name, editor.Field.Type, content.toString());
+        if (const auto* refused = std::get_if<RefusedFieldValue>(&value)) {
+            ShowErrorBox(this, refused->Message);
+            editor.Widget->setFocus();
+            return std::nullopt;
+        }
+        values.append({editor.Field.Column, std::get<QVariant>(value)});
+    }
+    return values;
+}
+
+bool TfmAddMember2::Post()
+{
+    // Every value is read and checked before the first is written: a write
+    // makes the model tell its views, and nothing typed may depend on that.
+    const auto values = ChangedValues();
+    if (!values)
+        return false;
+    for (const auto& [column, value] : *values) {
+        if (!model_.setData(model_.index(row_, column), value, Qt::EditRole))
+            return false;
+    }
+    Revert();
+    return true;
 }
 
 void TfmAddMember2::AddClicked()
 {
-    if (!cbMultipleAdd->isChecked() || !AppendRow)
-        return accept();
+    if (!ChangedValues())
+        return;
     try {
+        if (PostRow)
+            PostRow();
+        if (!cbMultipleAdd->isChecked() || !AppendRow)
+            return accept();
         SetCurrentRow(AppendRow());
     } catch (const platform::Abort&) {
         return;
@@ -149,5 +201,5 @@ void TfmAddMember2::AddClicked()
         return;
     }
     if (!editors_.isEmpty())
-        editors_.front().second->setFocus();
+        editors_.front().Widget->setFocus();
 }

@@ -7,10 +7,10 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 class QAbstractItemModel;
 class QCheckBox;
-class QDataWidgetMapper;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -25,23 +25,31 @@ struct RecordField {
 };
 
 // "구성원 등록정보" for user data: one labelled editor per field of a member
-// row of the data window's grid model. What is typed reaches the row only
-// when the caller posts it (Post); "추가" with continuous input posts the row
-// and goes on with a new one.
+// row of the data window's grid model. The editors are a buffer: what is
+// typed reaches the row only when it is posted (Post), every changed field
+// into its own column, and only once every typed value fits its field's
+// type. "추가" posts the row and, with continuous input, goes on with a new
+// one; a refused value keeps the dialog open with everything typed.
 class TfmAddMember2 : public QDialog {
     Q_OBJECT
 public:
     TfmAddMember2(QAbstractItemModel& model, const QList<RecordField>& fields, QWidget* parent = nullptr);
 
-    // The member row the editors show.
+    // The member row the editors show; they show its stored values.
     void SetCurrentRow(int row);
-    // Writes the editors into the row; false when the database refused a value.
+    // Writes the fields whose editors were changed into the row. False, with
+    // nothing written, when a typed value does not fit its field (the box
+    // names the field and its editor takes the focus), or when the model
+    // refused a value.
     bool Post();
     // Shows the row's stored values again.
     void Revert();
 
-    // Continuous input: posts the row being edited, appends a new member and
-    // answers its row; throws when either fails.
+    // Posts the row through the caller (in its transaction, calling Post);
+    // throws when that fails. Without it "추가" leaves posting to the caller.
+    std::function<void()> PostRow;
+    // Continuous input: appends a new member and answers its row; throws
+    // when that fails.
     std::function<int()> AppendRow;
     ZipCodeSearch SearchZipCode;
 
@@ -54,10 +62,22 @@ public:
     QCheckBox* cbMultipleAdd;
 
 private:
+    struct Editor {
+        RecordField Field;
+        QLabel* Label;
+        QWidget* Widget;
+        QVariant Shown;  // the text or tick the editor was filled with
+    };
     void LayOut();
     void AddClicked();
+    // The editor's text, or its tick for a check box.
+    static QVariant Content(const Editor& editor);
+    // The stored values of the changed fields by column; nothing after a
+    // refused value, which was shown.
+    std::optional<QList<std::pair<int, QVariant>>> ChangedValues();
 
-    QDataWidgetMapper* mapper_;
+    QAbstractItemModel& model_;
+    int row_ = -1;
     QGridLayout* grid_;
-    QList<std::pair<QLabel*, QWidget*>> editors_;
+    QList<Editor> editors_;
 };

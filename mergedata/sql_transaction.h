@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sql_errors.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -12,10 +14,11 @@
 // SQLite makes every statement outside a transaction wait for the disk.
 class SqlTransaction {
 public:
-    explicit SqlTransaction(const QString& connection) : database_(QSqlDatabase::database(connection, false))
+    explicit SqlTransaction(const QString& connection)
+        : connection_(connection), database_(QSqlDatabase::database(connection, false))
     {
         if (!database_.transaction())
-            throw std::runtime_error(database_.lastError().text().toStdString());
+            fail();
     }
     ~SqlTransaction()
     {
@@ -28,11 +31,17 @@ public:
     void Commit()
     {
         if (!database_.commit())
-            throw std::runtime_error(database_.lastError().text().toStdString());
+            fail();
         committed_ = true;
     }
 
 private:
+    [[noreturn]] void fail() const
+    {
+        throw std::runtime_error(platform::DatabaseErrorText(connection_, database_.lastError()).toStdString());
+    }
+
+    QString connection_;
     QSqlDatabase database_;
     bool committed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "dataset.h"
 
 #include "sql_dialect.h"
+#include "sql_errors.h"
 #include "sql_names.h"
 
 #include <QHash>
@@ -111,11 +112,11 @@ void DataSet::Open()
     QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.prepare(statement))
-        throw DataSetError(query.lastError().text());
+        throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
     for (const QVariant& value : values_)
         query.addBindValue(value);
     if (!query.exec())
-        throw DataSetError(query.lastError().text());
+        throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
     QSqlRecord fields = query.record();
     std::vector<QVariantList> rows;
     while (query.next()) {
@@ -126,7 +127,7 @@ void DataSet::Open()
         rows.push_back(std::move(row));
     }
     if (query.lastError().isValid())
-        throw DataSetError(query.lastError().text());
+        throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
     query.finish();
 
     fields_ = fields;
@@ -241,11 +242,11 @@ void DataSet::SetRecordValue(int recNo, const QString& name, const QVariant& val
     if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                            .arg(QuoteSqlName(table_), QuoteSqlName(fields_.fieldName(field)),
                                 QuoteSqlName(primaryKey_))))
-        throw DataSetError(query.lastError().text());
+        throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
     query.addBindValue(value);
     query.addBindValue(key);
     if (!query.exec())
-        throw DataSetError(query.lastError().text());
+        throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
     rows_[view_[recNo]][field] = ReadStoredValue(fields_.field(field).metaType(), value);
     notifyDataChanged();
 }
@@ -255,10 +256,10 @@ void DataSet::Delete()
     const QVariant key = writableKey(position_);
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteSqlName(table_), QuoteSqlName(primaryKey_))))
-        throw DataSetError(query.lastError().text());
+        throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
     query.addBindValue(key);
     if (!query.exec())
-        throw DataSetError(query.lastError().text());
+        throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
     // The rows after the deleted one move up by one in the held rows and
     // the view alike; the order of the rest stays.
     const int row = view_[position_];

@@ -1,6 +1,7 @@
 #include "tests/qt_printers.h"
 #include "tests/mergedata/data_module_fixture.h"
 
+#include "mergedata/data_window_tables.h"
 #include "platform/dataset.h"
 #include "platform/sql_names.h"
 
@@ -286,6 +287,82 @@ TEST_F(DataTasks, HostileFieldNamesNeverAlterAStatement)
     EXPECT_THROW(module->AlterMemberFields({}, {{QStringLiteral("이름]; DROP TABLE 그룹; --"), {}, 0}}),
                  platform::SqlNameError);
     EXPECT_EQ(columns(TfmDM::connData1, QStringLiteral("구성원")), before);
+}
+
+// Files that are damaged, gone or empty: the user is told in Korean which
+// file and what went wrong, with the engine's words after, and nothing is
+// written to the file.
+TEST_F(DataTasks, DamagedGoneAndEmptyFilesAreReportedAndLeftAlone)
+{
+    const auto bytes = [](const QString& file) {
+        QFile data(file);
+        return data.open(QIODevice::ReadOnly) ? data.readAll() : QByteArray();
+    };
+    const auto truncate = [](const QString& file) {
+        QFile data(file);
+        ASSERT_TRUE(data.resize(data.size() / 2));
+    };
+    // Appends a member through the data window's tables; the error it met.
+    const auto appendMember = [this] {
+        DataWindowTables tables(TfmDM::connData1, false);
+        tables.Open(-1);
+        tables.AppendMember({{QStringLiteral("이름"), QStringLiteral("새 구성원")}});
+        return QString();
+    };
+    const auto open = [this](const QString& file) {
+        module->OpenDataFile(file);
+        return QString();
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> before;  // what happens to the file before the user acts
+        bool connected;                              // the file is open when that happens
+        std::function<QString()> act;
+        const char* message;
+        const char* detail;
+    } cases[] = {
+        {"empty file", [](const QString& file) { QFile(file).resize(0); }, false, {},
+         "'자료.mdb' 파일은 자료 파일이 아니거나 손상되었습니다.", ""},
+        {"truncated file", truncate, false, {}, "'자료.mdb' 파일이 손상되었습니다. 이 파일에는 아무것도 쓰지 않았습니다.",
+         "(database disk image is malformed)"},
+        {"truncated while open", truncate, true, appendMember,
+         "'자료.mdb' 파일이 손상되었습니다. 이 파일에는 아무것도 쓰지 않았습니다.", "(database disk image is malformed)"},
+        {"deleted while open", [](const QString& file) { QFile::remove(file); }, true, appendMember,
+         "'자료.mdb' 파일이 열려 있는 동안 지워졌거나 다른 곳으로 옮겨졌습니다. 바뀐 내용은 저장되지 않았습니다.",
+         "(attempt to write a readonly database)"},
+    };
+    for (const auto& c : cases) {
+        const QString file = path(QStringLiteral("자료.mdb"));
+        QFile::remove(file);
+        writeOld(QStringLiteral("자료.mdb"));
+        QStringList members;
+        for (int i = 0; i < 400; ++i)
+            members << QStringLiteral("INSERT INTO 구성원 (그룹일련번호, 이름, 주소) VALUES (1, '구성원 %1', '%2')")
+                           .arg(i)
+                           .arg(QString(200, u'주'));
+        execOn(file, members);
+        if (c.connected) {
+            ASSERT_TRUE(module->OpenDataConnection(TfmDM::connData1, file));
+        }
+        c.before(file);
+        const QByteArray after = bytes(file);
+        sink->questions.clear();
+        windows.clear();
+        QString shown;
+        try {
+            shown = c.act ? c.act() : open(file);
+        } catch (const std::exception& error) {
+            shown = QString::fromUtf8(error.what());
+        }
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(shown.section(u'\n', 0, 0), message) << c.name;
+        EXPECT_EQ(shown.section(u'\n', 1), QString::fromUtf8(c.detail)) << c.name;
+        EXPECT_TRUE(sink->questions.isEmpty()) << c.name << ": no conversion offered";
+        EXPECT_TRUE(windows.isEmpty()) << c.name;
+        module->CloseDataConnection(TfmDM::connData1);
+        EXPECT_EQ(bytes(file), after) << c.name << ": nothing written";
+        EXPECT_FALSE(QFile::exists(file + QStringLiteral("-journal"))) << c.name;
+    }
 }
 
 }  // namespace
