@@ -3,10 +3,11 @@
 // for Data Matrix random mixed text) from the data to its module matrix, and
 // zint encodes the same data in the same run. Each case cycles through a
 // pool of distinct inputs of its kind; zint keeps one symbol, cleared
-// between encodes as a caller that encodes many symbols does. The names pair up in the report: BM_Encode2D/<symbology>/<case>/quill
-// beside BM_Encode2D/<symbology>/<case>/zint. The label of each run is the
-// symbol size it produced (rows x modules per row), so a pair that settled
-// on different sizes shows it.
+// between encodes as a caller that encodes many symbols does. The names
+// pair up in the report: BM_Encode2D/<symbology>/<case>/quill beside
+// BM_Encode2D/<symbology>/<case>/zint. The label of each run is the symbol
+// size its first input produced (rows x modules per row), so a pair that
+// settled on different sizes shows it.
 
 #include "barcode/data_matrix.h"
 #include "barcode/maxicode.h"
@@ -324,10 +325,13 @@ void RegisterMicroPdf417()
     };
     for (const Case& c : cases) {
         ZintJob zint = Job(BARCODE_MICROPDF417);
-        if (const MicroPDF417Format* format = MicroPDF417FormatInfo(MicroPDF417Encode(MicroRequest(c.pool[0], c.mode)).format))
+        const MicroPDF417Encoding first = MicroPDF417Encode(MicroRequest(c.pool[0], c.mode));
+        if (const MicroPDF417Format* format = MicroPDF417FormatInfo(first.format))
             zint.option2 = format->columns;
-        RegisterPair("MicroPDF417", c.name, c.pool,
-                     [mode = c.mode](const QByteArray& data) { return QuillMicroPdf417(MicroRequest(data, mode)); }, zint);
+        const auto quill = [mode = c.mode](const QByteArray& data) {
+            return QuillMicroPdf417(MicroRequest(data, mode));
+        };
+        RegisterPair("MicroPDF417", c.name, c.pool, quill, zint);
     }
 }
 

@@ -156,9 +156,9 @@ int ZintEncodeOnce(const ZintPeer& peer)
 constexpr int PoolSize = 16;
 
 // Data like the sample: its digits (but an ISBN's 978 prefix) and letters
-// (but Codabar's start and stop letters) replaced at random, each accepted by our control
-// and by zint when zint has a peer, normalised as the designer stores it.
-// Seeded, so every run times the same data.
+// (but Codabar's start and stop letters) replaced at random, each accepted
+// by our control and by zint when zint has a peer, normalised as the
+// designer stores it. Seeded, so every run times the same data.
 std::vector<QByteArray> InputPool(TTypBarCode typ)
 {
     TCustomEAN control;
@@ -190,7 +190,7 @@ std::vector<QByteArray> InputPool(TTypBarCode typ)
     return pool;
 }
 
-void EncodeQuill(benchmark::State& state, TTypBarCode typ, std::vector<QByteArray> pool)
+void EncodeQuill(benchmark::State& state, TTypBarCode typ, const std::vector<QByteArray>& pool)
 {
     if (pool.empty()) {
         state.SkipWithError("the engine refuses the data");
