@@ -1,11 +1,11 @@
 #include "barcode/data_matrix.h"
 
+#include "barcode/data_matrix_look_ahead.h"
 #include "barcode/reed_solomon.h"
 
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <mutex>
 #include <span>
 
@@ -129,22 +129,6 @@ void C40Values(int c, bool text, std::vector<int>& values)
     }
 }
 
-// How many values C40Values writes for `c`, without writing them: the
-// look-ahead asks this for every character it weighs. One value for the
-// blank, the digits and the letters of the basic set (capitals in C40,
-// small letters in Text), two for the rest, two more above 127.
-int C40Count(int c, bool text)
-{
-    int count = 1;
-    if (c >= 128) {
-        count = 3;
-        c -= 128;
-    }
-    const char first = text ? 'a' : 'A';
-    const bool basic = c == ' ' || IsDigit(c) || (c >= first && c <= first + 25);
-    return basic ? count : count + 1;
-}
-
 // Where the data's closing C40/Text unlatch sits, for the size choice that
 // may drop or replace it.
 struct Ending {
@@ -218,61 +202,18 @@ void EncodeBase256(const Chars& chars, size_t from, size_t to, std::vector<int>&
     }
 }
 
-
-enum Mode { kAscii, kC40, kText, kBase256 };
-
-// The mode the data from `pos` on is cheapest in, by the weighted counts of
-// the automatic encodation.
-Mode LookAhead(const Chars& chars, size_t pos, Mode current)
-{
-    const double start = current == kAscii ? 0.0 : 1.0;
-    double count[4] = {start, start + 1, start + 1, start + 1.25};
-    count[current] = 0;
-    double& a = count[kAscii];
-    double& c = count[kC40];
-    double& t = count[kText];
-    double& b = count[kBase256];
-    for (size_t k = pos; k < chars.size(); ++k) {
-        const DataMatrixChar& ch = chars[k];
-        if (ch.special != 0)
-            return kAscii;
-        if (IsDigit(ch.code))
-            a += 0.5;
-        else
-            a = std::nearbyint(a) + (ch.code >= 128 ? 2 : 1);
-        c += C40Count(ch.code, false) == 1 ? 0.66 : ch.code < 128 ? 1.33 : 2.66;
-        t += C40Count(ch.code, true) == 1 ? 0.66 : ch.code < 128 ? 1.33 : 2.66;
-        b += 1;
-        if (k - pos + 1 < 5)
-            continue;
-        if (a + 1 <= c && a + 1 <= t && a + 1 <= b)
-            continue;
-        if (b + 1 <= a || (t > b + 1 && c > b + 1))
-            return kBase256;
-        if (a > t + 1 && c > t + 1 && b > t + 1)
-            return kText;
-        if (a > c + 1 && t > c + 1 && b > c + 1)
-            return kC40;
-    }
-    for (double& v : count)
-        v = std::nearbyint(v);
-    if (a <= c && a <= t && a <= b)
-        return kAscii;
-    if (t < a && t < c && t < b)
-        return kText;
-    if (b < a && b < c && b < t)
-        return kBase256;
-    return kC40;
-}
-
+// The automatic encodation: the look-ahead chooses the mode at every
+// ASCII character, every Base256 byte and after every C40/Text triple.
 void EncodeAuto(const Chars& chars, std::vector<int>& out, Ending& ending)
 {
-    Mode mode = kAscii;
+    using Mode = DataMatrixMode;
+    const DataMatrixLookAhead lookAhead(chars);
+    Mode mode = Mode::Ascii;
     size_t i = 0;
     const size_t n = chars.size();
     std::vector<int> packed; // one C40/Text stretch, kept for the next
     while (i < n) {
-        if (mode == kAscii) {
+        if (mode == Mode::Ascii) {
             if (n - i == 2 && (DigitAt(chars, i) || DigitAt(chars, i + 1))) {
                 EncodeAscii(chars, i, n, out);
                 i = n;
@@ -282,34 +223,34 @@ void EncodeAuto(const Chars& chars, std::vector<int>& out, Ending& ending)
                 i += AsciiAt(chars, i, out);
                 continue;
             }
-            mode = LookAhead(chars, i, kAscii);
-            if (mode == kAscii)
+            mode = lookAhead.Choose(i, Mode::Ascii);
+            if (mode == Mode::Ascii)
                 i += AsciiAt(chars, i, out);
-            else if (mode != kBase256)
-                out.push_back(mode == kC40 ? 230 : 239);
+            else if (mode != Mode::Base256)
+                out.push_back(mode == Mode::C40 ? 230 : 239);
             continue;
         }
-        if (mode == kBase256) {
+        if (mode == Mode::Base256) {
             size_t j = i;
-            while (j < n && chars[j].special == 0 && (j == i || LookAhead(chars, j, kBase256) == kBase256))
+            while (j < n && chars[j].special == 0 && (j == i || lookAhead.Choose(j, Mode::Base256) == Mode::Base256))
                 ++j;
             EncodeBase256(chars, i, j, out);
             i = j;
-            mode = kAscii; // a Base256 segment ends by its length
+            mode = Mode::Ascii; // a Base256 segment ends by its length
             continue;
         }
         // C40 or Text: whole triples, up to the end or a special character.
-        const bool text = mode == kText;
+        const bool text = mode == Mode::Text;
         size_t j = i;
         int values = 0;
         do {
-            values += C40Count(chars[j].code, text);
+            values += DataMatrixC40Count(chars[j].code, text);
             ++j;
         } while (values % 3 != 0 && j < n && chars[j].special == 0);
         if (values % 3 != 0 || j == n) {
             CloseC40(chars, i, j, text, out, ending);
             i = j;
-            mode = kAscii;
+            mode = Mode::Ascii;
             continue;
         }
         packed.clear();
@@ -317,11 +258,11 @@ void EncodeAuto(const Chars& chars, std::vector<int>& out, Ending& ending)
             C40Values(chars[k].code, text, packed);
         PackC40(packed, out);
         i = j;
-        const Mode next = LookAhead(chars, i, mode);
+        const Mode next = lookAhead.Choose(i, mode);
         if (next != mode) {
             out.push_back(254);
-            if (next == kC40 || next == kText)
-                out.push_back(next == kC40 ? 230 : 239);
+            if (next == Mode::C40 || next == Mode::Text)
+                out.push_back(next == Mode::C40 ? 230 : 239);
             mode = next;
         }
     }

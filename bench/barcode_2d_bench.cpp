@@ -1,10 +1,13 @@
 // Timings of the 2-D barcode engines: each symbology encodes a few data sets
-// (short and near its capacity, ASCII and code page 949 Korean bytes) from
-// the data to its module matrix, and zint encodes the same data in the same
-// run. The names pair up in the report: BM_Encode2D/<symbology>/<case>/quill
-// beside BM_Encode2D/<symbology>/<case>/zint. The label of each run is the
-// symbol size it produced (rows x modules per row), so a pair that settled
-// on different sizes shows it.
+// (short and near its capacity, ASCII and code page 949 Korean bytes, and
+// for Data Matrix random mixed text) from the data to its module matrix, and
+// zint encodes the same data in the same run. Each case cycles through a
+// pool of distinct inputs of its kind; zint keeps one symbol, cleared
+// between encodes as a caller that encodes many symbols does. The names
+// pair up in the report: BM_Encode2D/<symbology>/<case>/quill beside
+// BM_Encode2D/<symbology>/<case>/zint. The label of each run is the symbol
+// size its first input produced (rows x modules per row), so a pair that
+// settled on different sizes shows it.
 
 #include "barcode/data_matrix.h"
 #include "barcode/maxicode.h"
@@ -21,6 +24,8 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -54,9 +59,43 @@ QByteArray RepeatCp949(const QString& unit, int bytes)
     }
 }
 
-QByteArray ShortKorean()
+// How many distinct inputs each case cycles through.
+constexpr int PoolSize = 8;
+
+// `text` turned left by `count` characters: the same characters, so the
+// same kind of data, in another order.
+template <typename Text>
+Text Rotated(const Text& text, qsizetype count)
 {
-    return platform::toCp949(KoreanSentence.trimmed());
+    count %= text.size();
+    return text.mid(count) + text.left(count);
+}
+
+// PoolSize inputs made by `make` from the unit turned by 0, 1, 2, ...
+// characters (7 apart for longer units, so that the starts differ more).
+template <typename Text, typename Make>
+std::vector<QByteArray> PoolOf(const Text& unit, Make make)
+{
+    std::vector<QByteArray> pool;
+    const qsizetype step = unit.size() > 16 ? 7 : 1;
+    for (int i = 0; i < PoolSize; ++i)
+        pool.push_back(make(Rotated(unit, i * step)));
+    return pool;
+}
+
+// Random printable ASCII of `bytes` bytes: every mode of the Data Matrix
+// look-ahead competes. Seeded, so every run times the same texts.
+std::vector<QByteArray> RandomAsciiPool(int bytes)
+{
+    std::mt19937 random(static_cast<std::mt19937::result_type>(bytes));
+    std::vector<QByteArray> pool;
+    for (int i = 0; i < PoolSize; ++i) {
+        QByteArray text;
+        for (int k = 0; k < bytes; ++k)
+            text.append(static_cast<char>(' ' + random() % 95));
+        pool.push_back(text);
+    }
+    return pool;
 }
 
 // Mixed case, digits and punctuation, so text compaction has to switch.
@@ -74,25 +113,32 @@ struct Outcome {
     std::string error;
 };
 
-using Encoder = std::function<Outcome()>;
+// Encodes the input of the pool with the given index.
+using Encoder = std::function<Outcome(size_t)>;
 
 std::string SizeLabel(const Outcome& outcome)
 {
     return std::to_string(outcome.rows) + "x" + std::to_string(outcome.columns);
 }
 
-// Encodes once to check the data and to label the run, then times it.
+// Encodes every input once to check it and to label the run with the first
+// one's size, then times the pool round and round.
 void RunEncoder(benchmark::State& state, const Encoder& encode)
 {
-    const Outcome first = encode();
-    if (!first.error.empty()) {
-        state.SkipWithError(first.error.c_str());
-        return;
+    for (size_t i = 0; i < PoolSize; ++i) {
+        const Outcome outcome = encode(i);
+        if (!outcome.error.empty()) {
+            state.SkipWithError(("input " + std::to_string(i) + ": " + outcome.error).c_str());
+            return;
+        }
+        if (i == 0)
+            state.SetLabel(SizeLabel(outcome));
     }
-    state.SetLabel(SizeLabel(first));
+    size_t next = 0;
     for (auto _ : state) {
-        Outcome outcome = encode();
+        Outcome outcome = encode(next);
         benchmark::DoNotOptimize(outcome);
+        next = (next + 1) % PoolSize;
     }
 }
 
@@ -155,48 +201,83 @@ Outcome QuillMaxicode(const MaxicodeInput& input)
 // How zint is asked for the same symbol; -1 and 0 are zint's own defaults.
 struct ZintJob {
     int symbology = 0;
-    QByteArray data;
     int option1 = -1;
     int option2 = 0;
     int option3 = 0;
     QByteArray primary; // MaxiCode modes 2 and 3: postal code, country, service class
 };
 
-ZintJob Job(int symbology, const QByteArray& data)
+ZintJob Job(int symbology)
 {
     ZintJob job;
     job.symbology = symbology;
-    job.data = data;
     return job;
 }
 
-Outcome ZintEncode(const ZintJob& job)
-{
-    zint_symbol* symbol = ZBarcode_Create();
-    symbol->symbology = job.symbology;
-    symbol->input_mode = DATA_MODE;
-    symbol->option_1 = job.option1;
-    symbol->option_2 = job.option2;
-    symbol->option_3 = job.option3;
-    std::strncpy(symbol->primary, job.primary.constData(), sizeof symbol->primary - 1);
-    const int result = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(job.data.constData()),
-                                       static_cast<int>(job.data.size()));
-    Outcome outcome{symbol->rows, symbol->width, {}};
-    if (result >= ZINT_ERROR)
-        outcome.error = std::string("zint refuses the data: ") + symbol->errtxt;
-    ZBarcode_Delete(symbol);
-    return outcome;
-}
+// One zint symbol set up for a job, cleared before each encode.
+class ZintEncoder {
+public:
+    explicit ZintEncoder(const ZintJob& job) : symbol_(ZBarcode_Create(), ZBarcode_Delete)
+    {
+        symbol_->symbology = job.symbology;
+        symbol_->input_mode = DATA_MODE;
+        symbol_->option_1 = job.option1;
+        symbol_->option_2 = job.option2;
+        symbol_->option_3 = job.option3;
+        std::strncpy(symbol_->primary, job.primary.constData(), sizeof symbol_->primary - 1);
+    }
+
+    Outcome Encode(const QByteArray& data)
+    {
+        ZBarcode_Clear(symbol_.get());
+        const int result = ZBarcode_Encode(symbol_.get(), reinterpret_cast<const unsigned char*>(data.constData()),
+                                           static_cast<int>(data.size()));
+        Outcome outcome{symbol_->rows, symbol_->width, {}};
+        if (result >= ZINT_ERROR)
+            outcome.error = std::string("zint refuses the data: ") + symbol_->errtxt;
+        return outcome;
+    }
+
+private:
+    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol_;
+};
 
 // ---- the cases
 
-void RegisterPair(const std::string& symbology, const std::string& name, Encoder quill, const ZintJob& zint)
+// `quill` and zint encode the same pool of inputs.
+void RegisterPair(const std::string& symbology, const std::string& name, const std::vector<QByteArray>& pool,
+                  const std::function<Outcome(const QByteArray&)>& quill, const ZintJob& zint)
 {
     const std::string prefix = "BM_Encode2D/" + symbology + "/" + name;
-    benchmark::RegisterBenchmark((prefix + "/quill").c_str(),
-                                 [quill](benchmark::State& state) { RunEncoder(state, quill); });
-    benchmark::RegisterBenchmark((prefix + "/zint").c_str(),
-                                 [zint](benchmark::State& state) { RunEncoder(state, [&zint] { return ZintEncode(zint); }); });
+    benchmark::RegisterBenchmark((prefix + "/quill").c_str(), [pool, quill](benchmark::State& state) {
+        RunEncoder(state, [&](size_t i) { return quill(pool[i]); });
+    });
+    benchmark::RegisterBenchmark((prefix + "/zint").c_str(), [pool, zint](benchmark::State& state) {
+        ZintEncoder encoder(zint);
+        RunEncoder(state, [&](size_t i) { return encoder.Encode(pool[i]); });
+    });
+}
+
+// The pools of the usual cases: the short sentence and the repeated units
+// turned, so each input is another arrangement of the same characters.
+std::vector<QByteArray> ShortAsciiPool()
+{
+    return PoolOf(ShortAscii, [](const QByteArray& unit) { return unit; });
+}
+
+std::vector<QByteArray> LongAsciiPool(const QByteArray& unit, int bytes)
+{
+    return PoolOf(unit, [bytes](const QByteArray& turned) { return RepeatAscii(turned, bytes); });
+}
+
+std::vector<QByteArray> ShortKoreanPool()
+{
+    return PoolOf(KoreanSentence.trimmed(), [](const QString& turned) { return platform::toCp949(turned); });
+}
+
+std::vector<QByteArray> LongKoreanPool(int bytes)
+{
+    return PoolOf(KoreanSentence, [bytes](const QString& turned) { return RepeatCp949(turned, bytes); });
 }
 
 // Ten columns at error correction level 2 on both sides; text compaction
@@ -205,24 +286,25 @@ void RegisterPdf417()
 {
     struct Case {
         const char* name;
-        QByteArray data;
+        std::vector<QByteArray> pool;
         TPDFEncoding mode;
     };
     const Case cases[] = {
-        {"short_ascii", ShortAscii, PDF417_TEXT},
-        {"long_ascii", RepeatAscii(ProseUnit, 1300), PDF417_TEXT},
-        {"short_cp949", ShortKorean(), PDF417_BINARY},
-        {"long_cp949", RepeatCp949(KoreanSentence, 980), PDF417_BINARY},
+        {"short_ascii", ShortAsciiPool(), PDF417_TEXT},
+        {"long_ascii", LongAsciiPool(ProseUnit, 1300), PDF417_TEXT},
+        {"short_cp949", ShortKoreanPool(), PDF417_BINARY},
+        {"long_cp949", LongKoreanPool(980), PDF417_BINARY},
     };
     for (const Case& c : cases) {
         PDF417Options options;
         options.mode = c.mode;
         options.ecLevel = 2;
         options.columns = 10;
-        ZintJob zint = Job(BARCODE_PDF417, c.data);
+        ZintJob zint = Job(BARCODE_PDF417);
         zint.option1 = options.ecLevel;
         zint.option2 = options.columns;
-        RegisterPair("PDF417", c.name, [data = c.data, options] { return QuillPdf417(data, options); }, zint);
+        RegisterPair("PDF417", c.name, c.pool, [options](const QByteArray& data) { return QuillPdf417(data, options); },
+                     zint);
     }
 }
 
@@ -232,42 +314,49 @@ void RegisterMicroPdf417()
 {
     struct Case {
         const char* name;
-        QByteArray data;
+        std::vector<QByteArray> pool;
         TMPDFEncoding mode;
     };
     const Case cases[] = {
-        {"short_ascii", ShortAscii, PDF_TEXT},
-        {"long_ascii", RepeatAscii(ProseUnit, 180), PDF_TEXT},
-        {"short_cp949", ShortKorean(), PDF_BINARY},
-        {"long_cp949", RepeatCp949(KoreanSentence, 140), PDF_BINARY},
+        {"short_ascii", ShortAsciiPool(), PDF_TEXT},
+        {"long_ascii", LongAsciiPool(ProseUnit, 180), PDF_TEXT},
+        {"short_cp949", ShortKoreanPool(), PDF_BINARY},
+        {"long_cp949", LongKoreanPool(140), PDF_BINARY},
     };
     for (const Case& c : cases) {
-        const MicroPDF417Request request = MicroRequest(c.data, c.mode);
-        ZintJob zint = Job(BARCODE_MICROPDF417, c.data);
-        if (const MicroPDF417Format* format = MicroPDF417FormatInfo(MicroPDF417Encode(request).format))
+        ZintJob zint = Job(BARCODE_MICROPDF417);
+        const MicroPDF417Encoding first = MicroPDF417Encode(MicroRequest(c.pool[0], c.mode));
+        if (const MicroPDF417Format* format = MicroPDF417FormatInfo(first.format))
             zint.option2 = format->columns;
-        RegisterPair("MicroPDF417", c.name, [request] { return QuillMicroPdf417(request); }, zint);
+        const auto quill = [mode = c.mode](const QByteArray& data) {
+            return QuillMicroPdf417(MicroRequest(data, mode));
+        };
+        RegisterPair("MicroPDF417", c.name, c.pool, quill, zint);
     }
 }
 
 // Automatic encodation and size on both sides, squares only (quill never
-// picks a rectangle by itself).
+// picks a rectangle by itself). Random mixed text makes the look-ahead
+// weigh every mode at every character.
 void RegisterDataMatrix()
 {
     struct Case {
         const char* name;
-        QByteArray data;
+        std::vector<QByteArray> pool;
     };
     const Case cases[] = {
-        {"short_ascii", ShortAscii},
-        {"long_ascii", RepeatAscii(ProseUnit, 1900)},
-        {"short_cp949", ShortKorean()},
-        {"long_cp949", RepeatCp949(KoreanSentence, 1450)},
+        {"short_ascii", ShortAsciiPool()},
+        {"long_ascii", LongAsciiPool(ProseUnit, 1900)},
+        {"short_cp949", ShortKoreanPool()},
+        {"long_cp949", LongKoreanPool(1450)},
+        {"mixed_100", RandomAsciiPool(100)},
+        {"mixed_400", RandomAsciiPool(400)},
+        {"mixed_1500", RandomAsciiPool(1500)},
     };
     for (const Case& c : cases) {
-        ZintJob zint = Job(BARCODE_DATAMATRIX, c.data);
+        ZintJob zint = Job(BARCODE_DATAMATRIX);
         zint.option3 = DM_SQUARE;
-        RegisterPair("DataMatrix", c.name, [data = c.data] { return QuillDataMatrix(data); }, zint);
+        RegisterPair("DataMatrix", c.name, c.pool, QuillDataMatrix, zint);
     }
 }
 
@@ -278,21 +367,20 @@ void RegisterMaxicode()
 {
     struct Case {
         const char* name;
-        QByteArray data;
+        std::vector<QByteArray> pool;
         int mode;
     };
     const Case cases[] = {
-        {"short_ascii", ShortAscii, 4},
-        {"long_ascii", RepeatAscii(UpperUnit, 90), 4},
-        {"short_cp949", ShortKorean(), 4},
-        {"long_cp949", RepeatCp949(KoreanSentence, 44), 4},
-        {"mode2_carrier", ShortAscii, 2},
+        {"short_ascii", ShortAsciiPool(), 4},
+        {"long_ascii", LongAsciiPool(UpperUnit, 90), 4},
+        {"short_cp949", ShortKoreanPool(), 4},
+        {"long_cp949", LongKoreanPool(44), 4},
+        {"mode2_carrier", ShortAsciiPool(), 2},
     };
     for (const Case& c : cases) {
         MaxicodeInput input;
-        input.message = c.data;
         input.mode = c.mode;
-        ZintJob zint = Job(BARCODE_MAXICODE, c.data);
+        ZintJob zint = Job(BARCODE_MAXICODE);
         zint.option1 = c.mode;
         if (c.mode == 2) {
             input.zipCode = "152382802";
@@ -300,7 +388,13 @@ void RegisterMaxicode()
             input.serviceClass = "001";
             zint.primary = input.zipCode + input.country + input.serviceClass;
         }
-        RegisterPair("MaxiCode", c.name, [input] { return QuillMaxicode(input); }, zint);
+        RegisterPair("MaxiCode", c.name, c.pool,
+                     [input](const QByteArray& data) {
+                         MaxicodeInput message = input;
+                         message.message = data;
+                         return QuillMaxicode(message);
+                     },
+                     zint);
     }
 }
 

@@ -1,8 +1,11 @@
-// Timings of the linear barcode engine, per symbology: encoding the
-// catalogue sample to a module pattern, and rendering that pattern to a
+// Timings of the linear barcode engine, per symbology: encoding data like
+// the catalogue sample to a module pattern, and rendering that pattern to a
 // bitmap. For the symbologies zint defines the same way, zint encodes the
 // same data in the same run, and the names pair up in the report:
-// BM_Encode/<symbology>/quill beside BM_Encode/<symbology>/zint.
+// BM_Encode/<symbology>/quill beside BM_Encode/<symbology>/zint. Each case
+// cycles through a pool of distinct inputs; both sides keep their encoder
+// (our control, one zint symbol cleared between encodes), as a caller that
+// encodes many symbols does, and both do the same job.
 
 #include "barcode/barcode_control.h"
 #include "barcode/barcode_renderer.h"
@@ -18,10 +21,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,7 +86,9 @@ QByteArray Isbn13(const QByteArray& isbn)
 
 // zint's counterpart for `typ`, fed the control's normalised data; none for
 // symbologies zint lacks or defines differently (UPC-E1, 2/5 Invert and
-// Coop, OPC, ISSN, ISMN, UPC shipping, JAN, AbcCodabar).
+// Coop, OPC, ISSN, ISMN, UPC shipping, JAN, AbcCodabar). Where zint's own
+// symbology would do more than ours (parse GS1 identifiers, append a check
+// digit), the plain symbology that does our job stands in.
 std::optional<ZintPeer> ZintPeerOf(TTypBarCode typ, const QByteArray& normalised)
 {
     // EAN and UPC data carries its check digit once normalised, which the
@@ -96,14 +105,15 @@ std::optional<ZintPeer> ZintPeerOf(TTypBarCode typ, const QByteArray& normalised
     case bcCode93Standard:
     case bcCode93Full: return ZintPeer{BARCODE_CODE93, DATA_MODE, normalised};
     case bcCode128: return ZintPeer{BARCODE_CODE128, DATA_MODE, normalised};
-    // zint builds GS1-128 only from application identifiers; AI 90 (free
-    // internal data) carries the text, unchecked since the sample's blank
-    // is outside the GS1 character set.
-    case bcEan128:
-        return ZintPeer{BARCODE_GS1_128, GS1_MODE | GS1NOCHECK_MODE, QByteArrayLiteral("[90]") + normalised};
+    // Ours writes the data as Code 128 after an FNC1 and parses no
+    // application identifiers; zint's GS1-128 would, so its Code 128 of the
+    // same data stands in.
+    case bcEan128: return ZintPeer{BARCODE_CODE128, DATA_MODE, normalised};
     case bcCodabar: return ZintPeer{BARCODE_CODABAR, DATA_MODE, normalised};
-    // zint appends the ITF-14 check digit itself.
-    case bcITF: return ZintPeer{BARCODE_ITF14, DATA_MODE, DigitsOnly(normalised).left(13)};
+    // The normalised data already holds its check digit and ours encodes it
+    // as it is: zint's interleaved 2 of 5 does the same (its ITF-14 would
+    // compute the digit again).
+    case bcITF: return ZintPeer{BARCODE_C25INTER, DATA_MODE, normalised};
     case bc25Interleaved: return ZintPeer{BARCODE_C25INTER, DATA_MODE, normalised};
     case bc25Industrial: return ZintPeer{BARCODE_C25IND, DATA_MODE, normalised};
     case bc25IATA: return ZintPeer{BARCODE_C25IATA, DATA_MODE, normalised};
@@ -117,64 +127,125 @@ std::optional<ZintPeer> ZintPeerOf(TTypBarCode typ, const QByteArray& normalised
     }
 }
 
-void EncodeQuill(benchmark::State& state, TTypBarCode typ)
+// One zint symbol set up for `peer`'s symbology, cleared before each encode.
+class ZintEncoder {
+public:
+    explicit ZintEncoder(const ZintPeer& peer) : symbol_(ZBarcode_Create(), ZBarcode_Delete)
+    {
+        symbol_->symbology = peer.symbology;
+        symbol_->input_mode = peer.inputMode;
+    }
+
+    int Encode(const QByteArray& data)
+    {
+        ZBarcode_Clear(symbol_.get());
+        return ZBarcode_Encode(symbol_.get(), reinterpret_cast<const unsigned char*>(data.constData()),
+                               static_cast<int>(data.size()));
+    }
+
+private:
+    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol_;
+};
+
+int ZintEncodeOnce(const ZintPeer& peer)
+{
+    return ZintEncoder(peer).Encode(peer.data);
+}
+
+// How many distinct inputs each case cycles through.
+constexpr int PoolSize = 16;
+
+// Data like the sample: its digits (but an ISBN's 978 prefix) and letters
+// (but Codabar's start and stop letters) replaced at random, each accepted
+// by our control and by zint when zint has a peer, normalised as the
+// designer stores it. Seeded, so every run times the same data.
+std::vector<QByteArray> InputPool(TTypBarCode typ)
 {
     TCustomEAN control;
-    Prepare(control, typ);
-    if (control.Encode().Modules.isEmpty()) {
+    control.SetTypBarCode(typ);
+    const QByteArray sample = BenchData(typ);
+    const bool keepLetters = typ == bcCodabar || typ == bcABCCodabar;
+    std::mt19937 random(static_cast<std::mt19937::result_type>(typ) + 1);
+    std::vector<QByteArray> pool;
+    for (int attempt = 0; attempt < 100 * PoolSize && static_cast<int>(pool.size()) < PoolSize; ++attempt) {
+        QByteArray data = sample;
+        for (qsizetype i = typ == bcISBN ? 3 : 0; i < data.size(); ++i) {
+            char& c = data[i];
+            if (c >= '0' && c <= '9')
+                c = static_cast<char>('0' + random() % 10);
+            else if (!keepLetters && c >= 'A' && c <= 'Z')
+                c = static_cast<char>('A' + random() % 26);
+            else if (!keepLetters && c >= 'a' && c <= 'z')
+                c = static_cast<char>('a' + random() % 26);
+        }
+        control.SetBarCode(data);
+        const QByteArray normalised = control.BarCode();
+        if (control.Encode(normalised).Modules.isEmpty())
+            continue;
+        if (const auto peer = ZintPeerOf(typ, normalised); peer && ZintEncodeOnce(*peer) >= ZINT_ERROR)
+            continue;
+        if (std::find(pool.begin(), pool.end(), normalised) == pool.end())
+            pool.push_back(normalised);
+    }
+    return pool;
+}
+
+void EncodeQuill(benchmark::State& state, TTypBarCode typ, const std::vector<QByteArray>& pool)
+{
+    if (pool.empty()) {
         state.SkipWithError("the engine refuses the data");
         return;
     }
+    TCustomEAN control;
+    control.SetTypBarCode(typ);
+    size_t next = 0;
     for (auto _ : state) {
-        ModulePattern pattern = control.Encode();
+        ModulePattern pattern = control.Encode(pool[next]);
         benchmark::DoNotOptimize(pattern);
+        next = (next + 1) % pool.size();
     }
 }
 
-void RenderQuill(benchmark::State& state, TTypBarCode typ)
+void RenderQuill(benchmark::State& state, TTypBarCode typ, const std::vector<QByteArray>& pool)
 {
-    TCustomEAN control;
-    Prepare(control, typ);
-    BarcodeDrawing drawing;
-    drawing.Symbology = typ;
-    drawing.Pattern = control.Encode();
-    if (drawing.Pattern.Modules.isEmpty()) {
+    if (pool.empty()) {
         state.SkipWithError("the engine refuses the data");
         return;
     }
+    TCustomEAN control;
+    Prepare(control, typ);
     // The data stands in for the printed text; only its length and glyphs
     // matter for the timing.
-    drawing.Text = control.BarCodeText();
-    drawing.Font = control.Font;
-    const QSize size = BarcodePictureSize(typ, control.BarCode());
+    std::vector<BarcodeDrawing> drawings;
+    for (const QByteArray& data : pool) {
+        control.SetBarCode(data);
+        BarcodeDrawing drawing;
+        drawing.Symbology = typ;
+        drawing.Pattern = control.Encode();
+        drawing.Text = control.BarCodeText();
+        drawing.Font = control.Font;
+        drawings.push_back(drawing);
+    }
+    const QSize size = BarcodePictureSize(typ, pool.front());
+    size_t next = 0;
     for (auto _ : state) {
-        QImage image = BarcodeImage(drawing, size);
+        QImage image = BarcodeImage(drawings[next], size);
         benchmark::DoNotOptimize(image);
+        next = (next + 1) % drawings.size();
     }
 }
 
-int ZintEncodeOnce(const ZintPeer& peer, std::string* error)
+void EncodeZint(benchmark::State& state, TTypBarCode typ, const std::vector<QByteArray>& pool)
 {
-    zint_symbol* symbol = ZBarcode_Create();
-    symbol->symbology = peer.symbology;
-    symbol->input_mode = peer.inputMode;
-    const int result = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(peer.data.constData()),
-                                       static_cast<int>(peer.data.size()));
-    if (error)
-        *error = symbol->errtxt;
-    ZBarcode_Delete(symbol);
-    return result;
-}
-
-void EncodeZint(benchmark::State& state, ZintPeer peer)
-{
-    std::string error;
-    if (ZintEncodeOnce(peer, &error) >= ZINT_ERROR) {
-        state.SkipWithError(("zint refuses " + peer.data.toStdString() + ": " + error).c_str());
-        return;
+    std::vector<QByteArray> inputs;
+    for (const QByteArray& data : pool)
+        inputs.push_back(ZintPeerOf(typ, data)->data);
+    ZintEncoder encoder(*ZintPeerOf(typ, pool.front()));
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(encoder.Encode(inputs[next]));
+        next = (next + 1) % inputs.size();
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ZintEncodeOnce(peer, nullptr));
 }
 
 void RegisterAll()
@@ -182,15 +253,11 @@ void RegisterAll()
     for (int i = 0; i < SymbologyCount; ++i) {
         const auto typ = static_cast<TTypBarCode>(i);
         const std::string name = ShortName(typ);
-        benchmark::RegisterBenchmark(("BM_Encode/" + name + "/quill").c_str(), EncodeQuill, typ);
-        TCustomEAN control;
-        Prepare(control, typ);
-        if (const auto peer = ZintPeerOf(typ, control.BarCode()))
-            benchmark::RegisterBenchmark(("BM_Encode/" + name + "/zint").c_str(), EncodeZint, *peer);
-    }
-    for (int i = 0; i < SymbologyCount; ++i) {
-        const auto typ = static_cast<TTypBarCode>(i);
-        benchmark::RegisterBenchmark(("BM_Render/" + ShortName(typ) + "/quill").c_str(), RenderQuill, typ);
+        const std::vector<QByteArray> pool = InputPool(typ);
+        benchmark::RegisterBenchmark(("BM_Encode/" + name + "/quill").c_str(), EncodeQuill, typ, pool);
+        if (!pool.empty() && ZintPeerOf(typ, pool.front()))
+            benchmark::RegisterBenchmark(("BM_Encode/" + name + "/zint").c_str(), EncodeZint, typ, pool);
+        benchmark::RegisterBenchmark(("BM_Render/" + name + "/quill").c_str(), RenderQuill, typ, pool);
     }
 }
 

@@ -1,9 +1,13 @@
-// Timings of the design file reader and writer, headless: a design of 1,000
-// mixed objects opened from and saved to a file, and two designs whose
-// loading must stay linear in their size: one text string with a
-// 200,000-character caption and a chain of 100,000 nested groups.
+// Timings of the design file reader and writer, headless: designs of 1,000
+// mixed objects, without barcodes and with barcodes of every kind among
+// them, opened from and saved to a file, and two designs whose loading must
+// stay linear in their size: one text string with a 200,000-character
+// caption and a chain of 100,000 nested groups.
 
+#include "designer/mc_2d_barcode.h"
+#include "designer/mc_barcode.h"
 #include "designer/mc_designer.h"
+#include "designer/mc_zip_barcode.h"
 #include "designer/object_records.h"
 #include "drawing/mc_label.h"
 #include "platform/binary_writer.h"
@@ -47,19 +51,52 @@ void putSheet(TmcDesigner& designer)
     designer.PutSheet(a4Sheet(), 0, QStringLiteral("Quill"), QStringLiteral("주소 라벨"), QStringLiteral("QS-2108"));
 }
 
-// The fixture that holds every record kind, pasted again and again until
-// the design has 1,000 objects.
-void writeThousandObjects(const QString& fixtures)
+bool isBarcode(const TMCGraphic& object)
+{
+    return object.ObjectType() == otBarcode || object.ObjectType() == ot2DBarcode ||
+           object.ObjectType() == otZipBarcode;
+}
+
+// A barcode of every kind and every 2-D symbology.
+void addEveryBarcode(TmcDesigner& designer)
+{
+    auto& linear = dynamic_cast<TMCBarcode&>(designer.AttachObject(designer.CreateObject(otBarcode)));
+    linear.SetObjectBounds(2, 2, 40, 15);
+    linear.Symbology = bcCode128;
+    linear.ShowLabels = true;
+    linear.SetBarcodeData(QStringLiteral("QM-000123-Kestrin"));
+    linear.UpdatePicture();
+    for (const T2DSymbology symbology : {sy2DPdf417, sy2DMicroPdf417, sy2DDataMatrix, sy2DMaxicode}) {
+        auto& square = dynamic_cast<TMC2DBarcode&>(designer.AttachObject(designer.CreateObject(ot2DBarcode)));
+        square.SetObjectBounds(45, 2, 20, 20);
+        square.Symbol.Symbology = symbology;
+        square.Symbol.SetData(QStringLiteral("서울특별시 중구 세종대로 110, QM-000123"));
+        square.UpdatePicture();
+    }
+    auto& zip = dynamic_cast<TMCZipBarcode&>(designer.AttachObject(designer.CreateObject(otZipBarcode)));
+    zip.SetObjectBounds(2, 20, 70, 5);
+    zip.SetZipCode(QStringLiteral("135-080"));
+}
+
+// The fixture that holds every record kind, without its barcodes or with a
+// barcode of every kind added, pasted again and again until the design has
+// 1,000 objects.
+void writeThousandObjects(const QString& fixtures, bool barcodes, const char* name)
 {
     TmcDesigner designer;
     if (!designer.LoadDesignFile(fixtures + QStringLiteral("/objects.dgn")))
         std::abort();
+    for (int i = designer.GetObjectCount() - 1; i >= 0; --i)
+        if (isBarcode(designer.Object(i)))
+            designer.DeleteObject(designer.Object(i));
+    if (barcodes)
+        addEveryBarcode(designer);
     QByteArray clipboard;
     designer.ClipboardStream = &clipboard;
     designer.CopyAllToClipboard();
     while (designer.GetObjectCount() < 1000)
         designer.PasteFromClipboard(false);
-    if (!designer.SaveDesignFile(pathOf("thousand.dgn")))
+    if (!designer.SaveDesignFile(pathOf(name)))
         std::abort();
 }
 
@@ -111,6 +148,15 @@ void BM_Open(benchmark::State& state, const char* name)
 {
     const QString path = pathOf(name);
     state.counters["file_bytes"] = static_cast<double>(QFile(path).size());
+    {
+        TmcDesigner designer;
+        if (designer.LoadDesignFile(path)) {
+            int barcodes = 0;
+            for (int i = 0; i < designer.GetObjectCount(); ++i)
+                barcodes += isBarcode(designer.Object(i)) ? 1 : 0;
+            state.counters["barcodes"] = barcodes;
+        }
+    }
     for (auto _ : state) {
         TmcDesigner designer;
         if (!designer.LoadDesignFile(path))
@@ -131,6 +177,8 @@ void BM_Save(benchmark::State& state, const char* name)
 
 BENCHMARK_CAPTURE(BM_Open, thousand_objects, "thousand.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, thousand_objects, "thousand.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, thousand_with_barcodes, "barcodes.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, thousand_with_barcodes, "barcodes.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, caption_200000, "caption.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, group_chain_100000, "chain.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, group_chain_100000, "chain.dgn")->Unit(benchmark::kMillisecond);
@@ -146,7 +194,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     QTemporaryDir temporary;
     folder = &temporary;
-    writeThousandObjects(QStringLiteral(QUILL_FIXTURES));
+    writeThousandObjects(QStringLiteral(QUILL_FIXTURES), false, "thousand.dgn");
+    writeThousandObjects(QStringLiteral(QUILL_FIXTURES), true, "barcodes.dgn");
     writeLongCaption();
     writeGroupChain();
     benchmark::RunSpecifiedBenchmarks();

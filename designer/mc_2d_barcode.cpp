@@ -19,8 +19,9 @@ TMC2DBarcode::TMC2DBarcode(TmcDesigner& designer) : TMCMergeBarcode(designer), c
     SetBrush({Brush().Color, bsClear});
 }
 
-void TMC2DBarcode::RenderPreview()
+void TMC2DBarcode::RenderPreview() const
 {
+    pictureStale_ = false;
     if (!ShowsPlaceholder()) {
         picture_ = canvas_.Barcode2DPreview().Render(Symbol);
         return;
@@ -28,6 +29,19 @@ void TMC2DBarcode::RenderPreview()
     Barcode2DSettings shown = Symbol;
     shown.SetData(QStringLiteral("x"));
     picture_ = canvas_.Barcode2DPreview().Render(shown);
+}
+
+const QImage& TMC2DBarcode::Picture() const
+{
+    if (pictureStale_)
+        RenderPreview();
+    return picture_;
+}
+
+void TMC2DBarcode::ShowDataLater()
+{
+    pictureStale_ = true;
+    Invalidate();
 }
 
 void TMC2DBarcode::UpdatePicture()
@@ -78,16 +92,16 @@ void TMC2DBarcode::Print(TmcCanvas& canvas, long double offsetX, long double off
                          long double clipAdjustY) const
 {
     TMCGraphic::Print(canvas, offsetX, offsetY, clipAdjustX, clipAdjustY);
-    canvas.ClippedStretchDraw(picture_, PrintBox(offsetX, offsetY), CellClip(offsetX, offsetY, clipAdjustX, clipAdjustY),
+    canvas.ClippedStretchDraw(Picture(), PrintBox(offsetX, offsetY), CellClip(offsetX, offsetY, clipAdjustX, clipAdjustY),
                               false);
 }
 
 void TMC2DBarcode::Paint(QPainter& painter) const
 {
-    DrawBarcodePicture(painter, picture_, OutlineBox(QSize(Width(), Height()), Pen().Width));
+    DrawBarcodePicture(painter, Picture(), OutlineBox(QSize(Width(), Height()), Pen().Width));
 }
 
 void TMC2DBarcode::DrawTo(QPainter& painter, long double scale) const
 {
-    DrawBarcodePicture(painter, picture_, ScaledBox(scale));
+    DrawBarcodePicture(painter, Picture(), ScaledBox(scale));
 }

@@ -21,11 +21,12 @@ public:
     // The symbology in use and the settings of each.
     Barcode2DSettings Symbol;
 
-    // The last rendering.
-    const QImage& Picture() const { return picture_; }
-    // Renders the symbol of the current settings; a merge barcode shows
+    // The symbol of the current settings. A barcode read from a record (a
+    // design opened, a paste, an undo) renders it here, when first needed.
+    const QImage& Picture() const;
+    // Renders the symbol of the current settings now; a merge barcode shows
     // "x" in place of its data while no field is bound.
-    void RenderPreview();
+    void RenderPreview() const;
     // RenderPreview, then repaint.
     void UpdatePicture();
 
@@ -42,8 +43,11 @@ protected:
     bool FollowsField() const override { return D2DataGubun == dg2DField; }
     void TakeFieldValue(const QString& value) override { Symbol.SetData(value); }
     void ShowData() override { UpdatePicture(); }
+    void ShowDataLater() override;
 
 private:
     TmcDesigner& canvas_;
-    QImage picture_;
+    mutable QImage picture_;
+    // Read from a record and not rendered since.
+    mutable bool pictureStale_ = false;
 };

@@ -60,6 +60,20 @@ void TMCBarcode::Render() const
     picture_.Picture = preview.Picture();
     picture_.Width = preview.eaBarCode.Width();
     picture_.Height = preview.eaBarCode.Height();
+    pictureStale_ = false;
+}
+
+const TmcMetafile& TMCBarcode::Picture() const
+{
+    if (pictureStale_)
+        Render();
+    return picture_;
+}
+
+void TMCBarcode::ShowDataLater()
+{
+    pictureStale_ = true;
+    Invalidate();
 }
 
 void TMCBarcode::UpdatePicture()
@@ -182,7 +196,7 @@ void TMCBarcode::Print(TmcCanvas& canvas, long double offsetX, long double offse
         data_ = SerialBarcodeData(Prefix, currentSerial_, Suffix, ZeroPad, NumberWidth);
         Render();
     }
-    canvas.ClippedStretchDraw(picture_, PrintBox(offsetX, offsetY), CellClip(offsetX, offsetY, clipAdjustX, clipAdjustY),
+    canvas.ClippedStretchDraw(Picture(), PrintBox(offsetX, offsetY), CellClip(offsetX, offsetY, clipAdjustX, clipAdjustY),
                               false);
     if (serial && AutoAdvance)
         currentSerial_ += SerialStep;
@@ -190,10 +204,10 @@ void TMCBarcode::Print(TmcCanvas& canvas, long double offsetX, long double offse
 
 void TMCBarcode::Paint(QPainter& painter) const
 {
-    DrawBarcodePicture(painter, picture_, OutlineBox(QSize(Width(), Height()), Pen().Width));
+    DrawBarcodePicture(painter, Picture(), OutlineBox(QSize(Width(), Height()), Pen().Width));
 }
 
 void TMCBarcode::DrawTo(QPainter& painter, long double scale) const
 {
-    DrawBarcodePicture(painter, picture_, ScaledBox(scale));
+    DrawBarcodePicture(painter, Picture(), ScaledBox(scale));
 }

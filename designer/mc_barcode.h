@@ -49,10 +49,11 @@ public:
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font) { font_ = font; }
 
-    // The last rendering: the control's picture of 268 x 129 (654 x 129
-    // for long Code 128 data) logical pixels.
-    const TmcMetafile& Picture() const { return picture_; }
-    // Renders the settings through the canvas's control and repaints.
+    // The control's picture of the current data, 268 x 129 (654 x 129 for
+    // long Code 128 data) logical pixels. A barcode read from a record (a
+    // design opened, a paste, an undo) renders it here, when first needed.
+    const TmcMetafile& Picture() const;
+    // Renders the settings through the canvas's control now and repaints.
     void UpdatePicture();
 
     // Each changes the font, then renders.
@@ -81,6 +82,7 @@ protected:
     bool FollowsField() const override { return DataGubun == dgField; }
     void TakeFieldValue(const QString& value) override { data_ = value; }
     void ShowData() override { UpdatePicture(); }
+    void ShowDataLater() override;
 
 private:
     // Sets every setting the object has on the canvas's control.
@@ -94,5 +96,7 @@ private:
     // the labels and leaves the last number showing.
     mutable QString data_;
     mutable TmcMetafile picture_;
+    // Read from a record and not rendered since.
+    mutable bool pictureStale_ = false;
     mutable long double currentSerial_ = 0;
 };

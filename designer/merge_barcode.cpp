@@ -26,6 +26,18 @@ void TMCMergeBarcode::SetDataField(const QString& name)
 
 void TMCMergeBarcode::UpdateFromField()
 {
+    TakeFromField();
+    ShowData();
+}
+
+void TMCMergeBarcode::LoadFromField()
+{
+    TakeFromField();
+    ShowDataLater();
+}
+
+void TMCMergeBarcode::TakeFromField()
+{
     if (FollowsField()) {
         const bool bind = fieldLink_->Active() && fieldLink_->DataSource()->DataSet()->HasField(dataField_);
         binding_ = true;
@@ -34,7 +46,6 @@ void TMCMergeBarcode::UpdateFromField()
         if (fieldLink_->HasField())
             TakeFieldValue(fieldLink_->DisplayText());
     }
-    ShowData();
 }
 
 bool TMCMergeBarcode::ShowsPlaceholder() const

@@ -37,6 +37,10 @@ public:
     // has it and takes its value at the current record. Then shows the
     // data, or the placeholder when no field is bound.
     void UpdateFromField();
+    // The same for a barcode just read from a record: its picture is only
+    // marked out of date and rendered when first needed (painted, printed,
+    // drawn as a thumbnail), so opening a design renders no barcode.
+    void LoadFromField();
     // The data follows a field that is not bound: the placeholder shows.
     bool ShowsPlaceholder() const;
 
@@ -49,12 +53,17 @@ protected:
     virtual void TakeFieldValue(const QString& value) = 0;
     // Shows the data (or the placeholder) again.
     virtual void ShowData() = 0;
+    // Marks the shown data out of date, to be shown when first needed.
+    virtual void ShowDataLater() { ShowData(); }
 
     // The data set the dialogs list the fields of; none without a source.
     platform::DataSet* LinkedDataSet() const;
 
 private:
     void DataChange();
+    // While the data follows the field: binds it when the data set has it
+    // and takes its value.
+    void TakeFromField();
 
     QString dataField_;
     std::unique_ptr<TFieldDataLink> fieldLink_;

@@ -208,8 +208,9 @@ Barcode2DRecord barcode2DRecordOf(const TMC2DBarcode& barcode)
     return record;
 }
 
-// A barcode with the values of its record body, its picture rendered for
-// the current record; none for other kinds.
+// A barcode with the values of its record body, bound to its field at the
+// current record; its picture renders when first needed. None for other
+// kinds.
 std::unique_ptr<TMCGraphic> barcodeFromRecord(TmcDesigner& designer, const ObjectRecord& record)
 {
     const ObjectHeader& header = record.Header;
@@ -232,11 +233,11 @@ std::unique_ptr<TMCGraphic> barcodeFromRecord(TmcDesigner& designer, const Objec
         barcode.NumberWidth = body->NumberWidth;
         barcode.ZeroPad = body->ZeroPad;
         barcode.SetFont(body->Font);
-        // The name first, while the barcode is still fixed: it binds and
-        // renders once, below.
+        // The name first, while the barcode is still fixed: it binds once,
+        // below.
         barcode.SetDataField(body->DataField);
         barcode.DataGubun = static_cast<TmcDataGubun>(body->DataGubun);
-        barcode.UpdateFromField();
+        barcode.LoadFromField();
         return object;
     }
     if (const auto* body = std::get_if<Barcode2DRecord>(&record.Body)) {
@@ -296,7 +297,7 @@ std::unique_ptr<TMCGraphic> barcodeFromRecord(TmcDesigner& designer, const Objec
         }
         barcode.SetDataField(body->DataField);
         barcode.D2DataGubun = static_cast<Tmc2DDataGubun>(body->D2DataGubun);
-        barcode.UpdateFromField();
+        barcode.LoadFromField();
         return object;
     }
     if (const auto* body = std::get_if<ZipBarcodeRecord>(&record.Body)) {
@@ -310,7 +311,7 @@ std::unique_ptr<TMCGraphic> barcodeFromRecord(TmcDesigner& designer, const Objec
         zip.BarColor = body->BarColor;
         zip.SetDataField(body->DataField);
         zip.DataGubun = static_cast<TmcDataGubun>(body->DataGubun);
-        zip.UpdateFromField();
+        zip.LoadFromField();
         return object;
     }
     return nullptr;

@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -168,6 +169,64 @@ TEST_F(BarcodePrinting, AFixedBarcodePrintsItsPictureWithoutRendering)
         EXPECT_EQ(Read(PrintedArea(*picture), F::Code128), "FIXED");
     EXPECT_EQ(designer.BarcodePreview().eaBarCode.BarCodeText(), "OTHER");
     EXPECT_EQ(barcode.BarcodeData(), "FIXED");
+}
+
+// Opening a design renders none of its barcodes: each renders when first
+// needed, through the controls the others left behind, and gives what an
+// explicit rendering of its own settings gives.
+TEST_F(BarcodePrinting, AnOpenedDesignRendersEachBarcodeWhenFirstNeeded)
+{
+    AddLinear(bcCode128, QStringLiteral("FIRST"));
+    TMCBarcode& ean = AddLinear(bcEan13, QStringLiteral("9771210107001"));
+    ean.ShowLabels = true;
+    for (const T2DSymbology symbology : {sy2DPdf417, sy2DMicroPdf417, sy2DDataMatrix, sy2DMaxicode}) {
+        auto& square = Add<TMC2DBarcode>(ot2DBarcode, 20, 20);
+        square.Symbol.Symbology = symbology;
+        square.Symbol.SetData(QStringLiteral("OWN DATA %1").arg(symbology));
+    }
+    // Bound to a field of the closed data set: the placeholder shows.
+    auto& merged = Add<TMC2DBarcode>(ot2DBarcode, 20, 20);
+    merged.Symbol.Symbology = sy2DDataMatrix;
+    merged.D2DataGubun = dg2DField;
+    merged.SetDataField(QStringLiteral("코드"));
+    Barcode2DSettings placeholder = merged.Symbol;
+    placeholder.SetData(QStringLiteral("x"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("barcodes.dgn"));
+    ASSERT_TRUE(designer.SaveDesignFile(path));
+
+    TCustomEAN& control = designer.BarcodePreview().eaBarCode;
+    control.SetBarCodeText(QStringLiteral("UNTOUCHED"));
+    ASSERT_TRUE(designer.LoadDesignFile(path));
+    ASSERT_EQ(designer.GetObjectCount(), 7);
+    EXPECT_EQ(control.BarCodeText(), "UNTOUCHED") << "opening rendered a barcode";
+
+    // First needs in reverse order, then each rendered again explicitly.
+    std::vector<TmcCanvasGraphic> firstNeed(7);
+    for (int i = 6; i >= 0; --i) {
+        if (const auto* linear = dynamic_cast<const TMCBarcode*>(&designer.Object(i)))
+            firstNeed[static_cast<size_t>(i)] = linear->Picture();
+        else
+            firstNeed[static_cast<size_t>(i)] = dynamic_cast<const TMC2DBarcode&>(designer.Object(i)).Picture();
+    }
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        if (auto* linear = dynamic_cast<TMCBarcode*>(&designer.Object(i))) {
+            const auto& lazy = std::get<TmcMetafile>(firstNeed[static_cast<size_t>(i)]);
+            linear->UpdatePicture();
+            EXPECT_EQ(lazy.Width, linear->Picture().Width);
+            EXPECT_EQ(lazy.Height, linear->Picture().Height);
+            const QPicture& now = linear->Picture().Picture;
+            EXPECT_EQ(QByteArray(lazy.Picture.data(), lazy.Picture.size()), QByteArray(now.data(), now.size()));
+        } else {
+            auto& square = dynamic_cast<TMC2DBarcode&>(designer.Object(i));
+            const auto& lazy = std::get<QImage>(firstNeed[static_cast<size_t>(i)]);
+            EXPECT_FALSE(lazy.isNull());
+            square.UpdatePicture();
+            EXPECT_EQ(lazy, square.Picture());
+        }
+    }
+    EXPECT_EQ(std::get<QImage>(firstNeed[6]), designer.Barcode2DPreview().Render(placeholder));
 }
 
 }  // namespace
