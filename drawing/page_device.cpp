@@ -1,6 +1,7 @@
 #include "page_device.h"
 
 #include "page_metafile.h"
+#include "page_text_glyphs.h"
 
 #include "platform/font.h"
 #include "platform/rounding.h"
@@ -261,7 +262,7 @@ void PageDevice::TextOutTurned(int x, int y, int escapement, const QString& text
         painter_.fillRect(cell, platform::toQColor(brush_.Color));
     }
     painter_.setPen(platform::toQColor(textColor_));
-    painter_.drawText(QPoint(0, metrics.ascent()), text);
+    DrawPageTextLine(painter_, font_, QPointF(0, metrics.ascent()), text);
     painter_.restore();
 }
 
@@ -270,7 +271,7 @@ void PageDevice::DrawText(const QRect& box, int flags, const QString& text)
     painter_.save();
     painter_.setClipRect(box, Qt::IntersectClip);
     painter_.setPen(platform::toQColor(textColor_));
-    painter_.drawText(box, flags, text);
+    DrawPageTextBox(painter_, font_, box, flags, text);
     painter_.restore();
 }
 

@@ -7,6 +7,15 @@
 #include "drawing/page_sink.h"
 #include "tests/drawing/fake_host.h"
 #include "tests/drawing/object_test_support.h"
+#include "tests/support/pdf_pages.h"
+
+#include "drawing/page_device.h"
+#include "platform/font_substitution.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +84,59 @@ TEST_F(TextPrintTest, NotesNeverPrint)
     TMCMemo memo(host);
     memo.Print(canvas, 0, 0, 0, 0);
     EXPECT_TRUE(page.objects.empty());
+}
+
+// Printed text reads back from a PDF exactly as typed, blanks and Korean
+// included, in every face that stands in for a Windows font, whether the
+// text is a plain line (text strings, word art) or wrapped in a box. Some
+// of those faces map the control characters to their blank, which once
+// made every printed blank read back as U+0001.
+TEST(PrintedTextLayer, ReadsBackAsTypedInEveryStandInFace)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QStringList faces;
+    for (const char* windows : {"굴림", "굴림체", "바탕", "Arial", "Times New Roman", "Courier New"})
+        for (const QString& face : platform::fontStandIns(QString::fromUtf8(windows)))
+            if (!faces.contains(face))
+                faces << face;
+    const QString typed = QStringLiteral("홍길동 귀하 서울 중구 세종대로 110 No. 7");
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("text.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setResolution(300);
+    QStringList expected;
+    {
+        QPainter painter(&printer);
+        PageDevice device(painter, 300);
+        std::int32_t top = 1000;
+        for (const QString& face : faces) {
+            TmcTextObject line;
+            line.Font = TFont{face, 10};
+            line.Brush.Style = bsClear;
+            line.Text = typed;
+            line.Left = 1000;
+            line.Top = top;
+            line.Draw(device, nullptr);
+            TmcTextBoxObject box;
+            box.Font = line.Font;
+            box.Brush.Style = bsClear;
+            box.Text = typed;
+            box.Left = 1000;
+            box.Top = top + 600;
+            box.Right = 19000;
+            box.Bottom = top + 1100;
+            box.Alignment = taCenter;
+            box.Draw(device, nullptr);
+            expected << typed << typed;
+            top += 1300;
+        }
+    }
+    QStringList lines = PdfText(pdf).split(u'\n', Qt::SkipEmptyParts);
+    lines.removeAll(QStringLiteral("\f"));
+    EXPECT_EQ(lines, expected) << faces.join(u',').toStdString();
 }
 
 }  // namespace

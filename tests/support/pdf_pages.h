@@ -1,17 +1,37 @@
 #pragma once
 
-// Test-only: a printed PDF turned back into pixels, to probe what was drawn.
+// Test-only: a printed PDF turned back into pixels or text, to probe what
+// was drawn.
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QString>
 
-// The first page of a PDF ("a.pdf"), rasterised at 96 dpi by pdftoppm into
-// "a.png" beside it.
-inline QImage RasterisedFirstPage(const QString& pdf)
+// Page `page` (from 1) of a PDF ("a.pdf"), rasterised at `dpi` by pdftoppm
+// into "a.png" beside it.
+inline QImage RasterisedPage(const QString& pdf, int page, int dpi)
 {
     const QString prefix = pdf.left(pdf.size() - 4);
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                                   QStringLiteral("-singlefile"), pdf, prefix});
+    const QString number = QString::number(page);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number, QStringLiteral("-l"),
+                       number, QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png"));
+}
+
+// The first page of a PDF, rasterised at 96 dpi.
+inline QImage RasterisedFirstPage(const QString& pdf)
+{
+    return RasterisedPage(pdf, 1, 96);
+}
+
+// The text layer of a PDF as pdftotext reads it, in reading order; pages
+// end in a form feed.
+inline QString PdfText(const QString& pdf)
+{
+    const QString textFile = pdf.left(pdf.size() - 4) + QStringLiteral(".txt");
+    QProcess::execute(QStringLiteral("pdftotext"), {pdf, textFile});
+    QFile file(textFile);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
