@@ -248,13 +248,11 @@ void TmcCanvas::ClippedStretchDraw(const TmcCanvasGraphic& graphic, const TmcUni
     Place(*object, box);
     object->GuideOnly = guideOnly;
     // The page outlives the caller's picture, which is often a barcode
-    // redrawn for the next label: the page gets pixels of its own.
+    // redrawn for the next label: the page gets pixels or a recording of its own.
     if (const auto* image = std::get_if<QImage>(&graphic)) {
         object->Picture = image->copy();
     } else if (const auto* metafile = std::get_if<TmcMetafile>(&graphic)) {
-        TmcMetafile copy = *metafile;
-        copy.Picture.detach();
-        object->Picture = std::move(copy);
+        object->Picture = metafile->Copy();
     } else if (const auto* windows = std::get_if<TmcWindowsMetafile>(&graphic)) {
         object->Picture = *windows;  // its bytes are shared, never changed
     } else if (const auto* icon = std::get_if<QIcon>(&graphic)) {

@@ -11,6 +11,18 @@ bool TmcMetafile::IsEmpty() const
     return Picture.isNull() || Width <= 0 || Height <= 0;
 }
 
+TmcMetafile TmcMetafile::Copy() const
+{
+    TmcMetafile copy;
+    copy.Width = Width;
+    copy.Height = Height;
+    if (!Picture.isNull()) {
+        copy.Picture.setData(Picture.data(), Picture.size());
+        copy.Picture.setBoundingRect(Picture.boundingRect());
+    }
+    return copy;
+}
+
 void TmcMetafile::StretchDraw(QPainter& painter, const QRect& target) const
 {
     if (IsEmpty() || target.isEmpty())

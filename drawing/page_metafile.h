@@ -14,6 +14,12 @@ struct TmcMetafile {
     int Width = 0, Height = 0;  // frame, pixels of the recording device
 
     bool IsEmpty() const;
+    // A copy with a recording of its own, read afresh when first played, that
+    // nothing done to this one reaches. QPicture's own deep copy (detach) is
+    // no such copy: it keeps the "format checked" mark of a picture that was
+    // played but not the format version, and the copy then plays
+    // uninitialised memory as its version.
+    TmcMetafile Copy() const;
     // Draws the frame stretched over `target` (right and bottom edges
     // excluded); an empty picture or a frame of no size draws nothing.
     void StretchDraw(QPainter& painter, const QRect& target) const;
