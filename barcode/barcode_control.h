@@ -195,8 +195,9 @@ public:
     // The size a design object's picture of this symbol has: 268 x 129, or
     // 654 x 129 for Code 128 and UCC/EAN 128 data over 20 characters.
     QSize PictureSize() const;
-    // The symbol recorded at PictureSize through Paint; the system clipboard
-    // is never involved, so the user's clipboard survives.
+    // The symbol recorded through Paint at PictureSize cut to the part the
+    // symbol fills (BarcodeSymbolFrame); the system clipboard is never
+    // involved, so the user's clipboard survives.
     QPicture Picture();
 
     // ---- picture export (barcode_export.cpp), all at the control's size

@@ -113,7 +113,7 @@ QSize TCustomEAN::PictureSize() const
 
 QPicture TCustomEAN::Picture()
 {
-    const QSize size = PictureSize();
+    const QSize size = BarcodeSymbolFrame(Drawing(), PictureSize());
     QPicture picture;
     {
         QPainter painter(&picture);

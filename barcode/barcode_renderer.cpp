@@ -420,6 +420,22 @@ QSize BarcodePictureSize(TTypBarCode symbology, const QByteArray& data)
     return {long128 ? 654 : 268, 129};
 }
 
+QSize BarcodeSymbolFrame(const BarcodeDrawing& drawing, QSize size)
+{
+    const int modules = drawing.Pattern.Length();
+    if (!drawing.Security || modules == 0 || drawing.Angle % 90 != 0)
+        return size;
+    // Upright or half turned the symbol runs across, else down.
+    int& side = (drawing.Angle / 90) % 2 == 0 ? size.rwidth() : size.rheight();
+    // The drawing box is centred: an odd side loses its last pixel.
+    const int perModule = side / 2 * 2 / modules;
+    if (perModule > 0) {
+        const int span = perModule * modules;
+        side = span + span % 2;
+    }
+    return size;
+}
+
 QPicture BarcodePicture(const BarcodeDrawing& drawing, QSize size)
 {
     QPicture picture;

@@ -75,6 +75,15 @@ BarcodePaintResult DrawBarcode(QPainter& painter, const QRect& rect, const Barco
 // 268 x 129.
 QSize BarcodePictureSize(TTypBarCode symbology, const QByteArray& data);
 
+// The part of a picture of `size` that the symbol fills when its modules are
+// whole pixels (Security): the upright side cut down to the whole modules
+// it holds, kept even so the centred drawing box loses no pixel. An object
+// stretches its picture over its box, so the symbol then fills the object
+// from edge to edge instead of leaving the rest of the width empty. `size`
+// itself without Security, for turns other than quarter turns, or when the
+// pattern does not fit.
+QSize BarcodeSymbolFrame(const BarcodeDrawing& drawing, QSize size);
+
 // The symbol recorded as a picture of `size` (bounding rectangle 0,0,size),
 // the form in which a design object keeps it; no clipboard involved.
 QPicture BarcodePicture(const BarcodeDrawing& drawing, QSize size);

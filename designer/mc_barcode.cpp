@@ -58,8 +58,11 @@ void TMCBarcode::Render() const
     PushSettings();
     TBarCodePreview& preview = canvas_.BarcodePreview();
     picture_.Picture = preview.Picture();
-    picture_.Width = preview.eaBarCode.Width();
-    picture_.Height = preview.eaBarCode.Height();
+    // The frame is the part the symbol fills, so the symbol spans the
+    // object's width on the canvas, the preview and the page alike.
+    const QSize frame = picture_.Picture.boundingRect().size();
+    picture_.Width = frame.width();
+    picture_.Height = frame.height();
     pictureStale_ = false;
 }
 

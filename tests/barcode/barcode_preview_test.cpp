@@ -3,6 +3,7 @@
 // a wrong size, a blank or a garbled symbol fails.
 
 #include "barcode/barcode_preview.h"
+#include "barcode/barcode_renderer.h"
 
 #include "pattern_decoding.h"
 #include "picture_checks.h"
@@ -100,7 +101,10 @@ TEST(BarcodePreview, EveryPictureHasItsSizeAndDecodesToItsData)
     TBarCodePreview preview;
     for (const Case& c : cases) {
         const QPicture picture = Render(preview, c.object);
-        EXPECT_EQ(picture.boundingRect(), QRect(QPoint(0, 0), c.size)) << c.name;
+        // The picture is the part of the control's size the symbol fills.
+        const QSize frame = BarcodeSymbolFrame(preview.eaBarCode.Drawing(), c.size);
+        EXPECT_EQ(picture.boundingRect(), QRect(QPoint(0, 0), frame)) << c.name;
+        EXPECT_GT(frame.width() + frame.height(), (c.size.width() + c.size.height()) / 2) << c.name;
         EXPECT_EQ(QSize(preview.eaBarCode.Width(), preview.eaBarCode.Height()), c.size) << c.name;
         EXPECT_EQ(preview.eaBarCode.LastPaintError(), erOK) << c.name;
         EXPECT_EQ(DecodeImage(PlayPicture(picture, 3), c.format), c.expected) << c.name;
@@ -121,7 +125,7 @@ TEST(BarcodePreview, PictureSizeDoesNotDependOnAnEarlierWidth)
     preview.eaBarCode.SetBounds(654, 129);
     preview.eaBarCode.SetTypBarCode(bcCode128);
     ASSERT_EQ(preview.eaBarCode.Width(), 654);
-    EXPECT_EQ(preview.Picture().boundingRect().size(), QSize(268, 129));
+    EXPECT_EQ(preview.Picture().boundingRect().size(), BarcodeSymbolFrame(preview.eaBarCode.Drawing(), {268, 129}));
 }
 
 TEST(BarcodePreview, RenderingLeavesTheSystemClipboardAlone)

@@ -495,6 +495,36 @@ TEST(BarcodeRendererTest, PictureSizes)
         EXPECT_EQ(BarcodePictureSize(c.symbology, c.data), c.size) << c.data.constData();
 }
 
+// A picture of whole-pixel modules is cut to the part the symbol fills, so
+// that stretched over its object the symbol spans the object's width.
+TEST(BarcodeRendererTest, SymbolFrameHoldsWholeModulesOnly)
+{
+    struct Case {
+        const char* name;
+        int modules;
+        bool security;
+        int angle;
+        QSize size, frame;
+    };
+    const Case cases[] = {
+        {"95 modules twice over", 95, true, 0, {268, 129}, {190, 129}},
+        {"167 modules once, kept even", 167, true, 0, {268, 129}, {168, 129}},
+        {"half turned", 95, true, 180, {268, 129}, {190, 129}},
+        {"quarter turned: the height", 40, true, 90, {268, 129}, {268, 120}},
+        {"an odd side loses its last pixel", 67, true, 0, {201, 129}, {134, 129}},
+        {"stretched without security", 95, false, 0, {268, 129}, {268, 129}},
+        {"wider than the picture", 300, true, 0, {268, 129}, {268, 129}},
+        {"turned at an angle", 95, true, 45, {268, 129}, {268, 129}},
+    };
+    for (const Case& c : cases) {
+        BarcodeDrawing d;
+        d.Pattern.Modules = QByteArray(c.modules, '1');
+        d.Security = c.security;
+        d.Angle = c.angle;
+        EXPECT_EQ(BarcodeSymbolFrame(d, c.size), c.frame) << c.name;
+    }
+}
+
 TEST(BarcodeRendererTest, PictureHoldsTheSymbolAtItsLogicalSize)
 {
     const QByteArray data(24, 'K');

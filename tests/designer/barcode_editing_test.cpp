@@ -55,7 +55,8 @@ TEST_F(BarcodeEditing, ANewLinearBarcodeStartsWithTheLookLastUsed)
     EXPECT_EQ(barcode->LinesColor, 0x0000FFu);
     EXPECT_FALSE(barcode->ShowLabels);
     EXPECT_EQ(barcode->DataGubun, dgFixed);
-    EXPECT_EQ(barcode->Picture().Width, 268);
+    // The 268-pixel picture cut to the 89 modules the symbol takes twice.
+    EXPECT_EQ(barcode->Picture().Width, 178);
     EXPECT_EQ(barcode->Picture().Height, 129);
     EXPECT_TRUE(designer.Modified());
 }

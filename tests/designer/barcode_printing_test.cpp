@@ -6,6 +6,9 @@
 #include "tests/designer/barcode_fixture.h"
 
 #include "tests/barcode/symbol_reading.h"
+#include "tests/support/logged_messages.h"
+
+#include "barcode/symbology_catalogue.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -36,6 +39,130 @@ TEST_F(BarcodePrinting, AMergeBarcodeGivesEachRecordItsOwnValue)
     for (const TmcGraphicObject* picture : Pictures())
         read << Read(PrintedArea(*picture), F::Code128);
     EXPECT_EQ(read, (QStringList{"A-1001", "B-2002", "C-3003"}));
+}
+
+// Every picture a page holds is whole and its own: whatever happens to the
+// object's picture afterwards (it was played on the canvas before the run,
+// the next label's number, the next record, a repaint with new data), each
+// label's symbol plays back complete, reads as its own data and never makes
+// Qt's picture player complain. Copies of a picture that had been played
+// once used to play uninitialised memory, so labels lost their bars.
+TEST_F(BarcodePrinting, EveryLabelKeepsAWholePictureOfItsOwn)
+{
+    struct Case {
+        const char* name;
+        TTypBarCode symbology;
+        TmcDataGubun gubun;
+        bool showLabels;
+        TPrintUnit unit;
+        int labels;
+        F format;
+        QStringList expected;
+    };
+    const QStringList sixteen(16, QStringLiteral("QM-2026-0001"));
+    const QStringList ean(16, QStringLiteral("9771210107001"));
+    const std::vector<Case> cases = {
+        {"fixed Code 128 on a full sheet", bcCode128, dgFixed, false, TPrintUnit::Labels, 16, F::Code128, sixteen},
+        {"fixed EAN 13 with its digits", bcEan13, dgFixed, true, TPrintUnit::Labels, 16, F::EAN13, ean},
+        {"merge Code 128 by records", bcCode128, dgField, false, TPrintUnit::DataRecords, 1, F::Code128,
+         {"A-1001", "B-2002", "C-3003"}},
+        {"serial Code 128", bcCode128, dgSerial, false, TPrintUnit::Labels, 3, F::Code128, {"7", "8", "9"}},
+    };
+    members.Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        designer.DeleteAllObjects();
+        TMCBarcode& barcode = AddLinear(c.symbology, c.expected.front());
+        barcode.ShowLabels = c.showLabels;
+        barcode.DataGubun = c.gubun;
+        barcode.SerialStart = 7;
+        if (c.gubun == dgField)
+            barcode.SetDataField(QStringLiteral("코드"));
+        barcode.UpdatePicture();
+        // The canvas shows the symbol before anything is printed.
+        QImage canvas(barcode.Width(), barcode.Height(), QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        barcode.Paint(painter);
+        painter.end();
+
+        LoggedMessages logged;
+        Generate(c.unit, c.labels);
+        // Afterwards the object's own picture shows something else.
+        barcode.DataGubun = dgFixed;
+        barcode.SetBarcodeData(QStringLiteral("12345678"));
+        barcode.UpdatePicture();
+        QStringList read;
+        for (const TmcGraphicObject* picture : Pictures())
+            read << Read(PrintedArea(*picture, 300), c.format);
+        EXPECT_EQ(read, c.expected);
+        EXPECT_EQ(logged.Messages(), QStringList());
+    }
+}
+
+// The columns from the first dark pixel to the last; empty for none.
+std::pair<int, int> InkedColumns(const QImage& image)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// Every linear symbology spans its object's width, as far as its bars
+// reach within its modules, on the canvas and on the page at any resolution.
+TEST_F(BarcodePrinting, EveryLinearSymbolSpansItsObject)
+{
+    const long double left = 3, width = 40;
+    for (int ordinal = 0; ordinal < SymbologyCount; ++ordinal) {
+        const auto symbology = static_cast<TTypBarCode>(ordinal);
+        SCOPED_TRACE(SymbologyNames(false).at(ordinal).toStdString());
+        designer.DeleteAllObjects();
+        TMCBarcode& barcode = AddLinear(symbology, QString::fromLatin1(BarCodeRecord(symbology).Sample));
+        barcode.SetObjectBounds(left, 3, width, 15);
+        TCustomEAN& control = designer.BarcodePreview().eaBarCode;
+        const ModulePattern pattern = control.Drawing().Pattern;
+        const int n = pattern.Length();
+        // A sample its encoder refuses draws nothing at all.
+        if (n == 0)
+            continue;
+        ASSERT_EQ(control.LastPaintError(), erOK) << "the sample fits the picture";
+        const auto bar = [](char module) { return module == '1' || module == '2' || module == 'M'; };
+        int lead = 0, trail = 0;
+        // Bearer bars run across the whole pattern.
+        while (symbology != bcITF && !bar(pattern.Modules.at(lead)))
+            ++lead;
+        while (symbology != bcITF && !bar(pattern.Modules.at(n - 1 - trail)))
+            ++trail;
+        // Millimetres from the object's left edge to the first and last bar's
+        // outer edges.
+        const long double module = width / n;
+        const long double firstBar = lead * module, lastBar = (n - trail) * module;
+
+        for (const int dpi : {96, 300}) {
+            SCOPED_TRACE(dpi);
+            const long double perMM = dpi / 25.4L;
+            QImage canvas(static_cast<int>(60 * perMM), static_cast<int>(25 * perMM), QImage::Format_RGB32);
+            canvas.fill(Qt::white);
+            QPainter painter(&canvas);
+            barcode.DrawTo(painter, perMM);
+            painter.end();
+            const auto [canvasFirst, canvasLast] = InkedColumns(canvas);
+            EXPECT_NEAR(canvasFirst, (left + firstBar) * perMM, 1.5);
+            EXPECT_NEAR(canvasLast + 1, (left + lastBar) * perMM, module * perMM + 1.5);
+
+            Generate(TPrintUnit::Labels, 1);
+            ASSERT_EQ(Pictures().size(), 1u);
+            const auto [pageFirst, pageLast] = InkedColumns(PrintedArea(*Pictures().front(), dpi, 3));
+            EXPECT_NEAR(pageFirst, (3 + firstBar) * perMM, 1.5);
+            EXPECT_NEAR(pageLast + 1, (3 + lastBar) * perMM, module * perMM + 1.5);
+        }
+    }
 }
 
 TEST_F(BarcodePrinting, ASerialBarcodeNumbersItsLabels)

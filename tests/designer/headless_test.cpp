@@ -134,7 +134,8 @@ TEST(Headless, TheCanvasRendersBarcodesWithoutItsDialog)
     TCustomEAN& control = designer.BarcodePreview().eaBarCode;
     control.SetTypBarCode(bcCode128);
     control.SetBarCode(QByteArray(21, 'A'));
-    EXPECT_EQ(designer.BarcodePreview().Picture().boundingRect(), QRect(0, 0, 654, 129));
+    // The 654-pixel picture cut to the 266 modules the symbol takes twice.
+    EXPECT_EQ(designer.BarcodePreview().Picture().boundingRect(), QRect(0, 0, 532, 129));
     EXPECT_EQ(control.LastPaintError(), erOK);
 }
 
