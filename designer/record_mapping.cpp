@@ -86,12 +86,14 @@ void applyTextBlock(TMCCustomLabel& text, const TextBlockRecord& block, bool kee
 }
 
 // Ends reading a text object that keeps its stored automatic height: the
-// stored size stands, whatever the automatic height made of it.
+// stored size stands, whatever the automatic height made of it. The lines
+// are wrapped at the stored width; wrapped at the width a new object has,
+// a long text would show one character per line on the canvas.
 void finishTextLoading(TMCCustomLabel& text, const ObjectHeader& header)
 {
     text.Loaded();
-    text.WrapLines();
     text.SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
+    text.WrapLines();
 }
 
 // A shape with the values of its record body; none for other kinds.

@@ -5,9 +5,12 @@
 
 #include "designer/mc_designer.h"
 #include "designer/record_mapping.h"
+#include "drawing/mc_data.h"
 #include "drawing/mc_fx_label.h"
 #include "drawing/mc_preview.h"
 #include "drawing/page_objects.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,33 @@ TEST_F(SerialTextTest, ARecordKeepsItsValuesAndReloadsWithTheDefaultsOfWhatItDoe
     EXPECT_TRUE(back->AutoSize());
     EXPECT_EQ(back->Caption(), QStringLiteral("A7"));
     EXPECT_EQ(RecordOf(*back), record);
+}
+
+// A text that takes its words from elsewhere is wrapped at its stored width
+// when its design is opened, so the canvas shows the whole line rather than
+// its first character.
+TEST_F(SerialTextTest, AReopenedDesignShowsItsTextsWrappedAtTheirOwnWidth)
+{
+    TMCFxLabel& fx = addFxLabel();
+    fx.Template = QStringLiteral("No. {SERIALNO}{DATE:2}");
+    fx.StartNo = 1;
+    fx.SetCaption(fx.ExpandTokens(fx.Template, fx.StartNo));
+    fx.SetObjectBounds(5, 5, 60, 6);
+    auto& field = dynamic_cast<TMCData&>(designer.AttachObject(designer.CreateObject(otData)));
+    field.SetDataField(QStringLiteral("주소 상세"));
+    field.SetObjectBounds(5, 15, 60, 6);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("serial.dgn"));
+    ASSERT_TRUE(designer.SaveDesignFile(file));
+
+    TmcDesigner reopened;
+    ASSERT_TRUE(reopened.LoadDesignFile(file));
+    ASSERT_EQ(reopened.Design().ObjectCount(), 2);
+    const QStringList expected[] = {{QStringLiteral("No. 12024-03-05")}, {QStringLiteral("[주소 상세]")}};
+    for (int i = 0; i < 2; ++i) {
+        const auto& text = dynamic_cast<const TMCCustomLabel&>(reopened.Design().Object(i));
+        EXPECT_EQ(text.DisplayLines(), expected[i]) << i;
+    }
 }
 
 TEST_F(SerialTextTest, ThePropertyDialogDecidesWhetherANewStringStays)
