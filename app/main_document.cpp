@@ -162,7 +162,7 @@ void MainDocument::PostLoad(const QString& fileName, bool addToRecent)
 
 void MainDocument::FileNew()
 {
-    if (!sheets_.ShowForNewDesign()) {
+    if (!sheets_.ShowForBlankDesign()) {
         EditMode();
         return;
     }

@@ -21,6 +21,14 @@ public:
     virtual ~SheetSelection() = default;
     // Shows the dialog for a new design; true when the user chose a sheet.
     virtual bool ShowForNewDesign() = 0;
+    // The same for a design started afresh (the new-design command): it
+    // starts upright, as every new design does, whatever the open design's
+    // orientation; the dialog's landscape tick says so until the user ticks it.
+    virtual bool ShowForBlankDesign()
+    {
+        SetLandscape(false);
+        return ShowForNewDesign();
+    }
     // The first showing of the program without a design: choosing a sheet
     // starts a new design in `document`; cancelling leaves none.
     virtual void ShowAtStartup(MainDocument& document) = 0;

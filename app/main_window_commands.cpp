@@ -236,6 +236,10 @@ void TfmMain::ConnectCommands()
     connect(&Designer, &TmcDesigner::SetRulerPosition, this,
             [this](long double x, long double y) { statusPointer_->setText(PointerPositionText(x, y)); });
     connect(&Designer.Design(), &TmcDesign::Changed, this, &TfmMain::ShowSheetInfo);
+    // The landscape tick shows the orientation in force, however it came:
+    // the command, a new design, an opened one or a changed sheet.
+    connect(&Designer.Design(), &TmcDesign::Changed, this,
+            [this] { Command(QStringLiteral("mnLandscape"))->setChecked(Designer.Landscape() == 1); });
     for (const char* name : {"EditUndoCmd", "EditPasteCmd"})
         Command(QString::fromLatin1(name))->setEnabled(false);
 }

@@ -109,9 +109,6 @@ void TfmMain::CreateMenus()
 
     // The print range is asked by the print command; its own item is hidden.
     Command(QStringLiteral("FilePrintRangeCmd"))->setVisible(false);
-    // Opening the file menu shows the orientation.
-    connect(file, &QMenu::aboutToShow, this,
-            [this] { Command(QStringLiteral("mnLandscape"))->setChecked(Designer.Landscape() == 1); });
 }
 
 void TfmMain::CreateToolbars()

@@ -414,6 +414,15 @@ bool TfmSelectSheet::ShowForNewDesign()
     return RunModal(*this) == QDialog::Accepted;
 }
 
+bool TfmSelectSheet::ShowForBlankDesign()
+{
+    blankDesign_ = true;
+    cbLandScape->setChecked(false);
+    const bool chosen = ShowForNewDesign();
+    blankDesign_ = false;
+    return chosen;
+}
+
 void TfmSelectSheet::ShowAtStartup(MainDocument& document)
 {
     document_ = &document;
@@ -438,7 +447,7 @@ void TfmSelectSheet::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     dgLablName->setFocus();
-    if (mainCanvas_ && mainCanvas_->Landscape() == 1)
+    if (!blankDesign_ && mainCanvas_ && mainCanvas_->Landscape() == 1)
         cbLandScape->setChecked(true);
 }
 

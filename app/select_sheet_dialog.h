@@ -44,6 +44,7 @@ public:
 
     // ---- SheetSelection
     bool ShowForNewDesign() override;
+    bool ShowForBlankDesign() override;
     void ShowAtStartup(MainDocument& document) override;
     void ApplySheetToDesigner(TmcDesigner& designer) override;
     bool ApplyNamedSheet(TmcDesigner& designer, const QString& maker, const QString& type,
@@ -87,6 +88,8 @@ private:
     QString connection_;
     QString baseFolder_;
     const TmcDesigner* mainCanvas_;
+    // Showing for a design started afresh: the tick does not follow the canvas.
+    bool blankDesign_ = false;
     MainDocument* document_ = nullptr;  // set in start-up mode
 
     QComboBox* DBLComp = nullptr;

@@ -12,6 +12,7 @@ public:
     SheetSelection* Target() const { return target_; }
 
     bool ShowForNewDesign() override { return target_ && target_->ShowForNewDesign(); }
+    bool ShowForBlankDesign() override { return target_ && target_->ShowForBlankDesign(); }
     void ShowAtStartup(MainDocument& document) override
     {
         if (target_)

@@ -28,6 +28,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -210,6 +211,34 @@ TEST(SelectionRule, CommandsFollowTheFirstSelectedItem)
 }
 
 // A window with a design and two text strings on it.
+// The landscape tick shows the orientation in force however it came about:
+// the command itself, a new design (which starts upright) and an opened one.
+TEST(MainWindowOrientation, TheLandscapeTickFollowsTheDesign)
+{
+    Account account;
+    ScriptedMessages messages;
+    auto window = account.Start();
+    window->Document().StartNewDesign();
+    QAction& tick = *window->Command("mnLandscape");
+    EXPECT_FALSE(tick.isChecked());
+    tick.trigger();
+    EXPECT_EQ(window->Designer.Landscape(), 1);
+    EXPECT_TRUE(tick.isChecked());
+    QTemporaryDir folder;
+    const QString turned = folder.filePath(QStringLiteral("turned.dgn"));
+    ASSERT_TRUE(window->Designer.SaveDesignFile(turned));
+    window->Designer.SetModified(false);
+
+    window->Command("FileNewCmd")->trigger();
+    EXPECT_EQ(window->Designer.Landscape(), 0);
+    EXPECT_FALSE(tick.isChecked());
+    window->Document().OpenFromCommandLine = true;
+    window->Document().DesignFileName = turned;
+    window->Document().FileOpen();
+    EXPECT_EQ(window->Designer.Landscape(), 1);
+    EXPECT_TRUE(tick.isChecked());
+}
+
 class MainWindowFormat : public testing::Test {
 protected:
     void SetUp() override

@@ -539,6 +539,46 @@ TEST_F(StartupMode, OkStartsANewDesignAndCancelLeavesNone)
     EXPECT_FALSE(dialog->ShowForNewDesign());
 }
 
+// A new design starts upright whatever the open one was turned to; the
+// dialog's tick says which orientation OK gives, and ticking it still gives
+// a landscape design. Changing the sheet of the open design keeps its turn.
+TEST_F(StartupMode, ANewDesignStartsUprightUnlessTickedForIt)
+{
+    dialog.reset();
+    Create(&designer);
+    document = std::make_unique<MainDocument>(designer, QuillMarkProfile(), recent, *dialog, link);
+    document->DesignFolder = catalogue.BaseFolder();
+    const struct {
+        const char* name;
+        bool tickInDialog;
+        std::uint8_t expected;
+    } cases[] = {{"left as shown", false, 0}, {"ticked by the user", true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        designer.SetLandscape(1);  // the open design was turned
+        bool shownTicked = true;
+        modals.Scripts["fmSelectSheet"] = [&](QDialog&) {
+            shownTicked = Child<QCheckBox>("cbLandScape")->isChecked();
+            if (c.tickInDialog)
+                Child<QCheckBox>("cbLandScape")->setChecked(true);
+            Pick(Types(), "A2");
+            Pick(Products(), "A2-2");
+            Child<QPushButton>("btnOK")->click();
+        };
+        document->FileNew();
+        EXPECT_FALSE(shownTicked);
+        EXPECT_EQ(designer.Sheet().ProductCode, "A2-2");
+        EXPECT_EQ(designer.Landscape(), c.expected);
+    }
+    bool shownTicked = false;
+    modals.Scripts["fmSelectSheet"] = [&](QDialog&) {
+        shownTicked = Child<QCheckBox>("cbLandScape")->isChecked();
+        Child<QPushButton>("btnOK")->click();
+    };
+    EXPECT_TRUE(dialog->ShowForNewDesign());
+    EXPECT_TRUE(shownTicked) << "another sheet for the open, turned design";
+}
+
 TEST_F(StartupMode, OkOnAnEmptyProductListNamesADesignWithoutALabel)
 {
     catalogue.AddType(9, 1, "A3 empty", 3);
