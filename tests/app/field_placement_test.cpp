@@ -25,7 +25,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -262,10 +261,8 @@ TEST_F(FieldPlacementRun, FromTheDataWindowToPrintedLabels)
     ASSERT_EQ(QProcess::execute(QStringLiteral("pdftotext"), {pdfFile, textFile}), 0);
     QFile file(textFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    // Words may come apart or together in the extracted text, and a space
-    // may read back as a control character; compare without either.
-    QString text = QString::fromUtf8(file.readAll());
-    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{1}-\\x{1f}]")));
+    // Every value reads back as printed, its blanks included.
+    const QString text = QString::fromUtf8(file.readAll());
     const char* const selected[][2] = {
         {"김영희 귀하", "서울 중구 세종대로 110"}, {"박지은 귀하", "대구 중구 공평로 88"},
         {"한지민 귀하", "서울 중구 남대문로 63"},  {"김도윤 귀하", "수원 팔달구 효원로 241"},
@@ -273,7 +270,7 @@ TEST_F(FieldPlacementRun, FromTheDataWindowToPrintedLabels)
     };
     for (const auto& member : selected) {
         for (const char* value : member)
-            EXPECT_TRUE(text.contains(QString::fromUtf8(value).remove(u' '))) << value;
+            EXPECT_TRUE(text.contains(QString::fromUtf8(value))) << value;
     }
     EXPECT_FALSE(text.contains(QStringLiteral("김철수"))) << "a member outside the range";
     EXPECT_FALSE(text.contains(u'[')) << "no field shows its name";
