@@ -11,9 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QStringList>
 #include <QPainter>
 #include <QRect>
+#include <QStringList>
 
 namespace {
 

@@ -98,8 +98,6 @@ TEST_F(Barcode2DDialog, ColourListsShowTheirNamesWhole)
             EXPECT_GE(box->width(), box->sizeHint().width()) << box->objectName().toStdString();
             EXPECT_TRUE(box->isVisible());
         }
-        if (const QString shots = qEnvironmentVariable("QUILL_SCREENSHOTS"); !shots.isEmpty())
-            dialog->grab().save(QStringLiteral("%1/barcode_2d_page%2.png").arg(shots).arg(int(p.page)));
     }
     EXPECT_EQ(dialog->size(), QSize(698, 423));
 }

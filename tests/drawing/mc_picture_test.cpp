@@ -74,8 +74,8 @@ TEST(PictureFile, OtherFilesAreRefusedWithTheirReason)
     const QByteArray truncatedBitmap = PictureBytes("halves.bmp").left(200);
     QByteArray damagedJpeg = PictureBytes("halves.jpg");
     damagedJpeg.replace(0, 4, QByteArray(4, '\0'));
-    // A whole 1-bit bitmap of 7000 x 7000 pixels, and a bitmap header that
-    // claims 20000 x 20000.
+    // A whole 1-bit bitmap of 7000 x 7000 pixels, and its header alone
+    // claiming 20000 x 20000.
     QByteArray large;
     QBuffer largeBuffer(&large);
     largeBuffer.open(QIODevice::WriteOnly);
@@ -83,8 +83,10 @@ TEST(PictureFile, OtherFilesAreRefusedWithTheirReason)
     mono.fill(1);
     ASSERT_TRUE(mono.save(&largeBuffer, "BMP"));
     QByteArray huge = large.left(62);
+    qToLittleEndian<qint32>(62 + 2500 * 20000, huge.data() + 2);  // the file's size, rows of 2500 bytes
     qToLittleEndian<qint32>(20000, huge.data() + 18);
     qToLittleEndian<qint32>(20000, huge.data() + 22);
+    qToLittleEndian<qint32>(2500 * 20000, huge.data() + 34);
     const QString unsupported = QStringLiteral("비트맵(BMP), 아이콘(ICO), 메타파일(WMF, EMF), JPEG, GIF 그림만 넣을 수 있습니다.");
     const QString damaged = QStringLiteral("그림 파일이 손상되어 읽을 수 없습니다.");
     const QString tooLarge = QStringLiteral("그림이 너무 커서 넣을 수 없습니다: ");
@@ -103,7 +105,7 @@ TEST(PictureFile, OtherFilesAreRefusedWithTheirReason)
         {QByteArray("\xFF\xD8\xFF\xE0 broken", 11), "x.jpg", damaged, "nor a JPEG that is only a header"},
         {large, "large.bmp", tooLarge + QStringLiteral("7000 x 7000 픽셀.\n그림은 40,000,000 픽셀"),
          "a picture beyond the limit is too large"},
-        {huge, "huge.bmp", tooLarge + QStringLiteral("20000 x 20000 픽셀."), "whatever its bits"},
+        {huge, "huge.bmp", damaged, "a header that claims more than its file holds is damaged"},
     };
     for (const auto& c : cases) {
         try {
