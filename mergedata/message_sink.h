@@ -3,8 +3,8 @@
 #include <QString>
 
 // Where the data module's boxes go: error boxes captioned "오류", warnings
-// captioned "주의" and yes/no questions captioned "질의". The program shows message boxes; tests record
-// what would have been shown.
+// captioned "주의" and yes/no questions captioned "질의". The program shows
+// message boxes; tests record what would have been shown.
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
