@@ -478,6 +478,9 @@ void TfmMain::ColorCommand(QAction& command)
 void TfmMain::SetZoomCommands(int zoom, bool outEnabled, bool inEnabled)
 {
     Designer.SetZoom(zoom);
+    // The 100% button with the zoom list is the tool bar's zoom box: it
+    // reads the zoom in force, whichever command set it.
+    Command(QStringLiteral("ZoomRealCmd"))->setIconText(QStringLiteral("%1%").arg(Designer.Zoom()));
     Command(QStringLiteral("ZoomMinusCmd"))->setEnabled(outEnabled);
     Command(QStringLiteral("ZoomPlusCmd"))->setEnabled(inEnabled);
 }

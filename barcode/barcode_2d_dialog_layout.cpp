@@ -59,14 +59,6 @@ QComboBox* List(const QString& objectName, const QStringList& items)
     return box;
 }
 
-// A colour choice wide enough for the longest colour name.
-TColorComboBox* ColourBox(const QString& objectName)
-{
-    auto* box = Named(new TColorComboBox, objectName);
-    box->setFixedWidth(96);
-    return box;
-}
-
 // The settings of a page three to a row across the page, each a caption
 // and its control at its own width, so that the captions keep their room;
 // an item without a caption spans both places, one without a control
@@ -285,8 +277,8 @@ QWidget* Tfm2DBarCode::BuildPdf417Page()
     txtHeight = NumberEdit(QStringLiteral("txtHeight"));
     txtWidth = NumberEdit(QStringLiteral("txtWidth"));
     chkCompact = Named(new QCheckBox(QStringLiteral("Truncated / Compact")), QStringLiteral("chkCompact"));
-    ccmbBkPDF417 = ColourBox(QStringLiteral("ccmbBkPDF417"));
-    ccmbBrPDF417 = ColourBox(QStringLiteral("ccmbBrPDF417"));
+    ccmbBkPDF417 = Named(new TColorComboBox, QStringLiteral("ccmbBkPDF417"));
+    ccmbBrPDF417 = Named(new TColorComboBox, QStringLiteral("ccmbBrPDF417"));
     chkPDF417Auto = Named(new QCheckBox, QStringLiteral("chkPDF417Auto"));
     txtP417LM = NumberEdit(QStringLiteral("txtP417LM"));
     txtP417TM = NumberEdit(QStringLiteral("txtP417TM"));
@@ -314,8 +306,8 @@ QWidget* Tfm2DBarCode::BuildMicroPdf417Page()
     cFormat->setMaxVisibleItems(17);
     txtMPHeight = NumberEdit(QStringLiteral("txtMPHeight"));
     txtMPWidth = NumberEdit(QStringLiteral("txtMPWidth"));
-    ccmbBkMPDF417 = ColourBox(QStringLiteral("ccmbBkMPDF417"));
-    ccmbBrMPDF417 = ColourBox(QStringLiteral("ccmbBrMPDF417"));
+    ccmbBkMPDF417 = Named(new TColorComboBox, QStringLiteral("ccmbBkMPDF417"));
+    ccmbBrMPDF417 = Named(new TColorComboBox, QStringLiteral("ccmbBrMPDF417"));
     chkMPDF417Auto = Named(new QCheckBox, QStringLiteral("chkMPDF417Auto"));
     txtMP417LM = NumberEdit(QStringLiteral("txtMP417LM"));
     txtMP417TM = NumberEdit(QStringLiteral("txtMP417TM"));
@@ -342,8 +334,8 @@ QWidget* Tfm2DBarCode::BuildDataMatrixPage()
     txtSize = NumberEdit(QStringLiteral("txtSize"));
     txtMargin = NumberEdit(QStringLiteral("txtMargin"));
     chkDMAuto = Named(new QCheckBox, QStringLiteral("chkDMAuto"));
-    ccmbBkDM = ColourBox(QStringLiteral("ccmbBkDM"));
-    ccmbBrDM = ColourBox(QStringLiteral("ccmbBrDM"));
+    ccmbBkDM = Named(new TColorComboBox, QStringLiteral("ccmbBkDM"));
+    ccmbBrDM = Named(new TColorComboBox, QStringLiteral("ccmbBrDM"));
 
     QWidget* settings = SettingsPanel({{QStringLiteral("데이터 형식:"), cEncoding},
                                        {QStringLiteral("형식:"), cmbDMFmt},
@@ -371,8 +363,8 @@ QWidget* Tfm2DBarCode::BuildMaxicodePage()
     txtCountry = Named(new QLineEdit, QStringLiteral("txtCountry"));
     for (QLineEdit* edit : {txtServiceClass, txtPostalCode, txtCountry})
         edit->setFixedWidth(64);
-    ccmbBkMX = ColourBox(QStringLiteral("ccmbBkMX"));
-    ccmbBrMX = ColourBox(QStringLiteral("ccmbBrMX"));
+    ccmbBkMX = Named(new TColorComboBox, QStringLiteral("ccmbBkMX"));
+    ccmbBrMX = Named(new TColorComboBox, QStringLiteral("ccmbBrMX"));
     txtMXLM = NumberEdit(QStringLiteral("txtMXLM"));
     txtMXTM = NumberEdit(QStringLiteral("txtMXTM"));
 

@@ -5,12 +5,10 @@
 TBarCodePreview::TBarCodePreview()
 {
     eaBarCode.SetBounds(268, PreviewHeight);
-    eaBarCode.SetStartStopLines(false);
     eaBarCode.SetFontAutoSize(false);
     eaBarCode.SetSecurity(true);
     eaBarCode.SetAutoCheckDigit(true);
-    // "Arial" 21 pixels high on the 96 dpi screen the form was laid out on.
-    eaBarCode.Font = TFont{QStringLiteral("Arial"), 16, clWindowText, 0};
+    StartNewSymbol();
     for (TBarcodeCaption* caption : {&eaBarCode.Caption, &eaBarCode.CaptionBottom}) {
         caption->Visible = true;
         caption->Text.clear();
@@ -19,6 +17,20 @@ TBarCodePreview::TBarCodePreview()
         caption->Alignment = taLeftJustify;
     }
     eaBarCode.OnChangeBarCode = [this] { eaBarCodeChangeBarCode(); };
+}
+
+void TBarCodePreview::StartNewSymbol()
+{
+    eaBarCode.SetTypBarCode(bcEan13);
+    eaBarCode.SetBarCodeText(QStringLiteral("9771210107001"));
+    eaBarCode.SetShowLabels(true);
+    eaBarCode.SetTransparent(false);
+    eaBarCode.SetBackgroundColor(clWhite);
+    eaBarCode.SetLinesColor(clBlack);
+    eaBarCode.SetAngle(0);
+    eaBarCode.SetStartStopLines(false);
+    // "Arial" 21 pixels high on the 96 dpi screen the form was laid out on.
+    eaBarCode.Font = TFont{QStringLiteral("Arial"), 16, clWindowText, 0};
 }
 
 void TBarCodePreview::eaBarCodeChangeBarCode()

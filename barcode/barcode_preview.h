@@ -22,6 +22,12 @@ public:
 
     TCustomEAN eaBarCode;
 
+    // Puts back every setting a barcode object pushes as the dialog first
+    // shows them (EAN 13 with its sample, readable text, no start and stop
+    // lines, black bars on white, upright, Arial): a new barcode starts
+    // from these, not from whichever object rendered last.
+    void StartNewSymbol();
+
     // The width the data needs: 654 pixels for Code 128 and UCC/EAN 128
     // data over 20 characters, 268 otherwise; the height stays 129. Runs on
     // every data change.

@@ -401,7 +401,9 @@ void TmcDesigner::HandleMouseUp(QPoint point, TObjectType, Qt::MouseButton, Qt::
 void TmcDesigner::HandleDblClick(QPoint point, TObjectType)
 {
     SkipNextMouseDown = true;
-    if (TMCGraphic* object = ObjectAtPoint(point))
+    // The object a single click here selects: a line's or hollow shape's
+    // bounds reach well beyond what it draws.
+    if (TMCGraphic* object = HitTestObject(point))
         object->EditProperties(object->ObjectType() == otLabel ? TEditMode::InPlace : TEditMode::Edit);
 }
 

@@ -98,6 +98,9 @@ TfmImageInfo::TfmImageInfo(QWidget* parent) : QDialog(parent)
     }
     auto* btChangeImage = new QPushButton(QStringLiteral("이미지 파일 변경..."), general);
     btChangeImage->setObjectName(QStringLiteral("btChangeImage"));
+    // Return presses 확인, the default button, even when this button has the
+    // focus after choosing a file.
+    btChangeImage->setAutoDefault(false);
     generalColumn->addWidget(align);
     generalColumn->addWidget(btChangeImage, 0, Qt::AlignLeft);
     generalColumn->addStretch(1);

@@ -60,13 +60,16 @@ bool TMC2DBarcode::EditProperties(TEditMode mode)
         RenderPreview();
     dialog.SetDataSource(LinkedDataSet(), DataField(), D2DataGubun);
     if (mode == TEditMode::JustDrawn) {
-        // The symbology's control keeps the look last used and takes the
-        // object's data, or the sample when there is none.
-        Barcode2DSettings start = Symbol;
-        preview.Read(Symbol.Symbology, start);
-        const QString data = Symbol.Data();
-        start.SetData(data.isEmpty() ? Sample2DData(Symbol.Symbology) : data);
-        preview.Apply(start);
+        // Every symbology's control starts from a new object's settings, not
+        // from whichever object rendered through it last, with the object's
+        // data or that symbology's sample.
+        for (int symbology = 0; symbology < Symbology2DCount; ++symbology) {
+            Barcode2DSettings start = Symbol;
+            start.Symbology = static_cast<T2DSymbology>(symbology);
+            const QString data = start.Data();
+            start.SetData(data.isEmpty() ? Sample2DData(start.Symbology) : data);
+            preview.Apply(start);
+        }
     }
     dialog.ShowSymbology(Symbol.Symbology);
     if (RunModal(dialog) != QDialog::Accepted)

@@ -143,7 +143,7 @@ bool TMCBarcode::EditProperties(TEditMode mode)
     dialog.seNumberWidth->setValue(NumberWidth);
     dialog.SetDataSource(LinkedDataSet(), DataField(), DataGubun);
     if (mode == TEditMode::JustDrawn)
-        control.SetBarCodeText(QStringLiteral("9771210107001"));
+        canvas_.BarcodePreview().StartNewSymbol();
     if (RunModal(dialog) != QDialog::Accepted)
         return false;
 

@@ -60,8 +60,10 @@ void TmcDesigner::PutSheet(const TmcSheetInfo& info, std::uint8_t landscape, con
     sheet_.SetStyle(info.LabelStyle);
     sheet_.SetVisible(true);
     sheet_.SetBrush({info.LabelColor, bsSolid});
-    SetLandscape(landscape);
+    // Named before the landscape is set: that tells the views of the new
+    // sheet, and the status line reads its product code.
     sheet_.SetCatalogNames(maker, type, productCode);
+    SetLandscape(landscape);
 }
 
 void TmcDesigner::SetLandscape(std::uint8_t value)

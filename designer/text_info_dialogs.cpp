@@ -3,6 +3,7 @@
 #include "dialog_buttons.h"
 
 #include "drawing/mc_fx_label.h"
+#include "drawing/stored_text.h"
 #include "drawing/member_columns.h"
 #include "platform/choice_dialogs.h"
 
@@ -301,11 +302,21 @@ void TfmFxLabelInfo::functionChanged(int function)
 
 void TfmFxLabelInfo::SetSerial(const SerialProperties& serial)
 {
+    startTemplate_ = serial.Template;
     edTokenStr_->setText(serial.Template);
     seStartNo_->setValue(serial.StartNo);
     seStepNo_->setValue(serial.StepNo);
     seEndNo_->setValue(serial.EndNo);
     txtW_->setValue(serial.DigitWidth);
+}
+
+void TfmFxLabelInfo::accept()
+{
+    if (!AcceptStoredText(this, startTemplate_, edTokenStr_->text())) {
+        edTokenStr_->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 SerialProperties TfmFxLabelInfo::Serial() const

@@ -99,6 +99,10 @@ public:
     void SetSerial(const SerialProperties& serial);
     SerialProperties Serial() const;
 
+    // Refused, the dialog open, while the template holds characters a
+    // design cannot store.
+    void accept() override;
+
     // The tokens of the function list, in its order.
     static const QStringList& Tokens();
     // The description of a function, or of the serial number at a digit
@@ -113,6 +117,7 @@ private:
 
     std::function<QDateTime()> now_;
     TextStyleControls* style_;
+    QString startTemplate_;
     QLineEdit* edTokenStr_;
     QComboBox* cbFunctions_;
     QLabel* lbFuncDesc_;

@@ -4,6 +4,8 @@
 #include "dialog_buttons.h"
 #include "run_property_dialog.h"
 
+#include "drawing/stored_text.h"
+
 #include "platform/choice_dialogs.h"
 
 #include <QButtonGroup>
@@ -199,6 +201,15 @@ void TfmWordArtInfo::pairSpinAndSlider(QSpinBox* spin, QSlider* slider)
         const QSignalBlocker blocker(slider);
         slider->setValue(value);
     });
+}
+
+void TfmWordArtInfo::accept()
+{
+    if (!AcceptStoredText(this, start_.Text, edText_->text())) {
+        edText_->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 void TfmWordArtInfo::SetProperties(const WordArtProperties& properties)

@@ -24,6 +24,10 @@ public:
     void SetProperties(const WordArtProperties& properties);
     WordArtProperties Properties() const;
 
+    // Refused, the dialog open, while the text holds characters a design
+    // cannot store.
+    void accept() override;
+
 private:
     // A spin and its slider show one value; the guard keeps each from
     // answering the change it made in the other.

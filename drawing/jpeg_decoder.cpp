@@ -1,15 +1,13 @@
 #include "jpeg_decoder.h"
 
+#include "picture_size.h"
+
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
 
 namespace {
-
-// No picture the program draws comes near this; a header that claims more
-// would only make the decoder allocate for it.
-constexpr unsigned long long MaxPixels = 40ULL * 1000 * 1000;
 
 // libjpeg reports errors through a callback that must not return: it jumps
 // back to the decoder, which gives up on the picture.
@@ -64,7 +62,8 @@ bool decode(Decompressor& decompressor, const JpegDecoding& decoding, QImage& im
         return false;
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         return false;
-    if (static_cast<unsigned long long>(info.image_width) * info.image_height > MaxPixels)
+    if (static_cast<unsigned long long>(info.image_width) * info.image_height >
+        static_cast<unsigned long long>(MaxPicturePixels))
         return false;
     info.scale_num = 1;
     info.scale_denom = static_cast<unsigned int>(decoding.ScaleDenominator);

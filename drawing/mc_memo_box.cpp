@@ -1,11 +1,14 @@
 #include "mc_memo_box.h"
 
 #include "mc_label.h"
+#include "stored_text.h"
 #include "text_wrap.h"
 
 #include "platform/tcolor.h"
 
 #include <QFocusEvent>
+#include <QSignalBlocker>
+#include <QTextCursor>
 
 namespace {
 
@@ -44,8 +47,35 @@ void TmcMemoBox::TextChanged()
     if (label_ == nullptr)
         return;
     // Captions keep CR LF between lines, as the label records store them.
-    label_->SetCaption(toPlainText().split(u'\n').join(QStringLiteral("\r\n")));
+    const QString caption = toPlainText().split(u'\n').join(QStringLiteral("\r\n"));
+    if (!AcceptStoredText(this, label_->Caption(), caption)) {
+        TakeBackLastChange();
+        return;
+    }
+    label_->SetCaption(caption);
     setGeometry(label_->Left(), label_->Top(), label_->Width(), label_->Height() + 5);
+}
+
+void TmcMemoBox::TakeBackLastChange()
+{
+    // The caption still holds the text before the change (typed, pasted or
+    // dropped): the part that differs is put back, the cursor after it, so
+    // the rest of the editing, and its undo, go on.
+    const QString now = toPlainText();
+    const QString before = SplitTextLines(label_->Caption()).join(u'\n');
+    qsizetype head = 0;
+    while (head < now.size() && head < before.size() && now.at(head) == before.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < now.size() - head && tail < before.size() - head &&
+           now.at(now.size() - 1 - tail) == before.at(before.size() - 1 - tail))
+        ++tail;
+    const QSignalBlocker quiet(this);
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(head));
+    cursor.setPosition(static_cast<int>(now.size() - tail), QTextCursor::KeepAnchor);
+    cursor.insertText(before.mid(head, before.size() - head - tail));
+    setTextCursor(cursor);
 }
 
 void TmcMemoBox::focusOutEvent(QFocusEvent* event)

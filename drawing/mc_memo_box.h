@@ -6,9 +6,10 @@ class TMCLabel;
 
 // The in-place editor of a text string: a multi-line edit laid over the
 // hidden label, in the label's zoomed font. Every change of the text goes
-// straight into the label's caption, and the editor follows the label's
-// (automatic) height. Losing the focus ends the editing and releases the
-// editor.
+// straight into the label's caption, unless it brings characters the
+// design cannot store: then the user is told which and the change is taken
+// back, the editing going on. The editor follows the label's (automatic)
+// height. Losing the focus ends the editing and releases the editor.
 class TmcMemoBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -22,6 +23,8 @@ protected:
 
 private:
     void TextChanged();
+    // Puts back what the last change brought in, the caption unchanged.
+    void TakeBackLastChange();
     void Close();
 
     TMCLabel* label_;

@@ -4,19 +4,49 @@
 #include "metafile_header.h"
 #include "metafile_player.h"
 #include "picture_file_form.h"
+#include "picture_size.h"
 
 #include "platform/screen_metrics.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QRect>
+#include <QStringList>
 
 namespace {
 
 QString unreadable(const QString& fileName)
 {
     return QStringLiteral("그림 파일을 읽을 수 없습니다.\n%1").arg(fileName);
+}
+
+QString damaged(const QString& fileName)
+{
+    return QStringLiteral("그림 파일이 손상되어 읽을 수 없습니다.\n%1").arg(fileName);
+}
+
+// A file whose content is no picture the program takes: one named as a
+// picture is taken for a damaged picture, anything else for another kind.
+QString unsupported(const QString& fileName)
+{
+    static const QStringList pictureSuffixes{"bmp", "dib", "ico", "wmf", "emf", "jpg", "jpeg", "jpe", "jfif", "gif"};
+    if (pictureSuffixes.contains(QFileInfo(fileName).suffix().toLower()))
+        return damaged(fileName);
+    return QStringLiteral("비트맵(BMP), 아이콘(ICO), 메타파일(WMF, EMF), JPEG, GIF 그림만 넣을 수 있습니다.\n%1")
+        .arg(fileName);
+}
+
+QString tooLarge(QSize size, const QString& fileName)
+{
+    const QLocale numbers(QLocale::Korean);
+    return QStringLiteral("그림이 너무 커서 넣을 수 없습니다: %1 x %2 픽셀.\n그림은 %3 픽셀(가로 x 세로)까지 넣을 수 "
+                          "있습니다.\n%4")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(numbers.toString(MaxPicturePixels))
+        .arg(fileName);
 }
 
 }  // namespace
@@ -32,11 +62,13 @@ TmcPicture TmcPicture::LoadFromFile(const QString& fileName)
 TmcPicture TmcPicture::FromFileBytes(const QByteArray& bytes, const QString& fileName)
 {
     const std::uint8_t kind = PictureKindOf(bytes);
-    if (kind == gkNone) {
-        throw PictureFileError(
-            QStringLiteral("비트맵(BMP), 아이콘(ICO), 메타파일(WMF, EMF), JPEG, GIF 그림만 넣을 수 있습니다.\n%1")
-                .arg(fileName));
-    }
+    if (kind == gkNone)
+        throw PictureFileError(unsupported(fileName));
+    // Told before decoding: a picture too large to decode would otherwise
+    // look damaged.
+    if (const QSize size = DeclaredPictureSize(bytes, kind);
+        size.isValid() && static_cast<long long>(size.width()) * size.height() > MaxPicturePixels)
+        throw PictureFileError(tooLarge(size, fileName));
     QByteArray stored = bytes;
     if (kind == gkBitmap)
         stored = DelimitedBitmap(bytes);
@@ -44,9 +76,9 @@ TmcPicture TmcPicture::FromFileBytes(const QByteArray& bytes, const QString& fil
         stored = DelimitedIcon(bytes);
     TmcPicture picture = FromStored(kind, stored);
     if (picture.natural_.isEmpty() && kind != gkMetafile)
-        throw PictureFileError(unreadable(fileName));
+        throw PictureFileError(damaged(fileName));
     if (kind == gkMetafile && !ReadMetafileHeader(stored))
-        throw PictureFileError(unreadable(fileName));
+        throw PictureFileError(damaged(fileName));
     return picture;
 }
 

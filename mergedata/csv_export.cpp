@@ -85,7 +85,7 @@ QString FlattenLineBreaks(QString text)
     return text;
 }
 
-void WriteGridCsv(const CsvGrid& grid, const QString& fileName, bool withHeader)
+int WriteGridCsv(const CsvGrid& grid, const QString& fileName, bool withHeader)
 {
     if (!grid.dataSet || !grid.dataSet->Active())
         throw std::runtime_error("the grid shows no open data");
@@ -102,15 +102,20 @@ void WriteGridCsv(const CsvGrid& grid, const QString& fileName, bool withHeader)
             headings.append(quoted(column.heading));
         writeLine(headings);
     }
+    int changedValues = 0;
     {
         WalkGuard guard(data);
         for (data.First(); !data.Eof(); data.Next()) {
             QStringList cells;
-            for (const CsvColumn& column : grid.columns)
+            for (const CsvColumn& column : grid.columns) {
                 cells.append(column.fieldName.isEmpty() ? QString() : cellText(data, column.fieldName, grid.rule));
+                if (platform::Cp949Unrepresentable(cells.constLast()) >= 0)
+                    ++changedValues;
+            }
             writeLine(cells);
         }
     }
     if (!file.commit())
         throw std::runtime_error(file.errorString().toStdString());
+    return changedValues;
 }

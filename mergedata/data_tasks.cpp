@@ -227,7 +227,11 @@ bool TfmDM::ExportGridToCsv(const CsvGrid& grid, QString fileName, bool askFileN
     if (QFileInfo::exists(fileName) && !messages_->Question(replaceQuestion(fileName)))
         throw platform::Abort();
     try {
-        WriteGridCsv(grid, fileName, withHeader);
+        const int changedValues = WriteGridCsv(grid, fileName, withHeader);
+        if (changedValues > 0)
+            messages_->Warning(QStringLiteral("값 %1개에 완성형 한글(코드 페이지 949)로 쓸 수 없는 문자가 있어 "
+                                              "CSV 파일에는 그 문자가 '?'로 저장되었습니다.")
+                                   .arg(changedValues));
         return true;
     } catch (const std::exception&) {
         return false;

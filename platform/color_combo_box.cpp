@@ -38,6 +38,10 @@ QString HexName(TColor value)
 TColorComboBox::TColorComboBox(QWidget* parent) : QComboBox(parent)
 {
     setIconSize(QSize(24, 12));
+    // Room for the swatch and the longest name it can show, a colour of the
+    // design's own such as "$00FAFAFA", whatever the layout offers.
+    setMinimumContentsLength(9);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     for (const NamedColor& color : kStandard)
         AddColor(color.Value, QLatin1String(color.Name));
     setCurrentIndex(0);

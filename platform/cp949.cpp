@@ -103,7 +103,7 @@ QByteArray toCp949(const QString& text)
     return out;
 }
 
-qsizetype Cp949Unrepresentable(const QString& text)
+qsizetype Cp949Unrepresentable(QStringView text)
 {
     // ASCII is always representable; the converter is opened only when a
     // character beyond it comes, so plain data costs no conversion.
@@ -121,7 +121,7 @@ qsizetype Cp949Unrepresentable(const QString& text)
         else if (c.isSurrogate())
             return i;
         if (c.unicode() >= 0x80) {
-            QByteArray utf8 = QStringView(text).mid(i, units).toUtf8();
+            QByteArray utf8 = text.mid(i, units).toUtf8();
             char* in = utf8.data();
             size_t inLeft = static_cast<size_t>(utf8.size());
             QByteArray out;
@@ -131,6 +131,22 @@ qsizetype Cp949Unrepresentable(const QString& text)
         i += units;
     }
     return -1;
+}
+
+QStringList Cp949UnrepresentableCharacters(const QString& text)
+{
+    QStringList found;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype at = Cp949Unrepresentable(QStringView(text).mid(from));
+        if (at < 0)
+            break;
+        const qsizetype i = from + at;
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        found.append(text.mid(i, pair ? 2 : 1));
+        from = i + (pair ? 2 : 1);
+    }
+    return found;
 }
 
 QString fromCp949(const QByteArray& bytes)

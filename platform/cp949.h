@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -12,7 +13,11 @@ QByteArray toCp949(const QString& text);
 
 // The index of the first character of `text` that code page 949 cannot
 // represent (a lone surrogate counts as one), or -1 when it holds every one.
-qsizetype Cp949Unrepresentable(const QString& text);
+qsizetype Cp949Unrepresentable(QStringView text);
+
+// Every character of `text` that code page 949 cannot represent, in order
+// and repeated as often as it occurs (a surrogate pair is one character).
+QStringList Cp949UnrepresentableCharacters(const QString& text);
 
 // Bytes that are not valid code page 949 become U+FFFD, one per bad byte.
 QString fromCp949(const QByteArray& bytes);

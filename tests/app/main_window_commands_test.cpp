@@ -18,6 +18,7 @@
 #include "platform/settings_key.h"
 
 #include <QAction>
+#include <functional>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontComboBox>
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -103,22 +105,37 @@ TEST(ZoomSteps, OutAndInStopAtTheirEnds)
     EXPECT_EQ(ZoomTo(120), (ZoomState{120, true, true}));
 }
 
-TEST(ZoomSteps, TheWindowsCommandsFollowTheSteps)
+TEST(ZoomSteps, TheWindowsCommandsAndZoomBoxFollowTheSteps)
 {
     Account account;
     ScriptedMessages messages;
     auto window = account.Start();
-    window->Command("ZoomMinusCmd")->trigger();
-    window->Command("ZoomMinusCmd")->trigger();
-    EXPECT_EQ(window->Designer.Zoom(), 40);
-    EXPECT_FALSE(window->Command("ZoomMinusCmd")->isEnabled());
-    window->findChild<QMenu*>("PMZoom")->actions().first()->trigger();  // 400%
-    EXPECT_EQ(window->Designer.Zoom(), 400);
-    EXPECT_FALSE(window->Command("ZoomPlusCmd")->isEnabled());
-    EXPECT_TRUE(window->Command("ZoomMinusCmd")->isEnabled());
-    window->Command("ZoomRealCmd")->trigger();
-    EXPECT_EQ(window->Designer.Zoom(), 100);
-    EXPECT_TRUE(window->Command("ZoomPlusCmd")->isEnabled());
+    auto* zoomBox = qobject_cast<QToolButton*>(
+        window->findChild<QToolBar*>("BasicToolbar")->widgetForAction(window->Command("ZoomRealCmd")));
+    ASSERT_NE(zoomBox, nullptr);
+    QMenu* zoomList = window->findChild<QMenu*>("PMZoom");
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        int zoom;
+        bool outEnabled, inEnabled;
+    };
+    const Step steps[] = {
+        {"zoom out", [&] { window->Command("ZoomMinusCmd")->trigger(); }, 70, true, true},
+        {"zoom out again", [&] { window->Command("ZoomMinusCmd")->trigger(); }, 40, false, true},
+        {"400% from the list", [&] { zoomList->actions().first()->trigger(); }, 400, true, false},
+        {"300% from the list", [&] { zoomList->actions().at(2)->trigger(); }, 300, true, true},
+        {"zoom in", [&] { window->Command("ZoomPlusCmd")->trigger(); }, 330, true, true},
+        {"100%", [&] { window->Command("ZoomRealCmd")->trigger(); }, 100, true, true},
+    };
+    for (const Step& step : steps) {
+        step.run();
+        SCOPED_TRACE(step.what);
+        EXPECT_EQ(window->Designer.Zoom(), step.zoom);
+        EXPECT_EQ(zoomBox->text(), QStringLiteral("%1%").arg(step.zoom));
+        EXPECT_EQ(window->Command("ZoomMinusCmd")->isEnabled(), step.outEnabled);
+        EXPECT_EQ(window->Command("ZoomPlusCmd")->isEnabled(), step.inEnabled);
+    }
 }
 
 // The selection rule over summaries of every kind, including kinds whose
@@ -464,6 +481,30 @@ TEST(MainWindowStatusLine, HintsGiveWayToTheSheetLineAndThePointerShowsInPanelTw
     EXPECT_EQ(window->StatusText(0), sheetLine);
     emit window->Designer.SetRulerPosition(12.345L, 40);
     EXPECT_EQ(window->StatusText(2), QStringLiteral("X: 12.35  Y: 40.00"));
+}
+
+// Each new design gets the next of two catalogue sheets, told apart by
+// their product codes.
+class AlternatingSheets : public SampleSheetSelection {
+public:
+    void ApplySheetToDesigner(TmcDesigner& designer) override
+    {
+        designer.PutSheet(SampleSheet(), 0, QStringLiteral("Maker"), QStringLiteral("Type"), codes[next++ % 2]);
+    }
+    const QString codes[2] = {QStringLiteral("KS-1001"), QStringLiteral("KS-2002")};
+    int next = 0;
+};
+
+TEST(MainWindowStatusLine, NamesTheNewSheetsProductCodeRightAfterNew)
+{
+    Account account;
+    ScriptedMessages messages;
+    AlternatingSheets sheets;
+    auto window = std::make_unique<TfmMain>(account.environment, sheets, *account.dm);
+    for (const QString& code : {sheets.codes[0], sheets.codes[1], sheets.codes[0]}) {
+        window->Command("FileNewCmd")->trigger();
+        EXPECT_TRUE(window->StatusText(0).contains(code + QStringLiteral(" ("))) << window->StatusText(0).toStdString();
+    }
 }
 
 // With no clip-art folder set, choosing clip art asks for one; cancelled,

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,36 @@ TEST_F(Barcode2DDialog, FormAsBuilt)
     EXPECT_FALSE(dialog->chkPDF417Auto->isChecked());
     for (const char* group : {"gbSaveP417", "gbSaveMP417", "gbSaveDM", "gbSaveMX"})
         EXPECT_EQ(dialog->findChild<QGroupBox*>(QLatin1String(group))->title(), "저장") << group;
+}
+
+// At the dialog's own size every colour list shows its swatch and the
+// longest name it can hold whole: a design's own colour as "$00FAFAFA".
+TEST_F(Barcode2DDialog, ColourListsShowTheirNamesWhole)
+{
+    dialog->show();
+    const struct {
+        T2DSymbology page;
+        TColorComboBox* back;
+        TColorComboBox* bars;
+    } pages[] = {
+        {sy2DPdf417, dialog->ccmbBkPDF417, dialog->ccmbBrPDF417},
+        {sy2DMicroPdf417, dialog->ccmbBkMPDF417, dialog->ccmbBrMPDF417},
+        {sy2DDataMatrix, dialog->ccmbBkDM, dialog->ccmbBrDM},
+        {sy2DMaxicode, dialog->ccmbBkMX, dialog->ccmbBrMX},
+    };
+    for (const auto& p : pages) {
+        ShowPage(p.page);
+        p.back->SetColorValue(0x00FAFAFA);
+        p.bars->SetColorValue(clFuchsia);
+        QCoreApplication::processEvents();
+        for (TColorComboBox* box : {p.back, p.bars}) {
+            const int needed = box->fontMetrics().horizontalAdvance(box->currentText()) + box->iconSize().width();
+            EXPECT_GE(box->sizeHint().width(), needed + 16) << box->objectName().toStdString();
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->objectName().toStdString();
+            EXPECT_TRUE(box->isVisible());
+        }
+    }
+    EXPECT_EQ(dialog->size(), QSize(698, 423));
 }
 
 TEST_F(Barcode2DDialog, OkWaitsForApply)

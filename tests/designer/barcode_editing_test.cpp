@@ -31,12 +31,19 @@ T* Find(QDialog& dialog, const char* name)
     return widget;
 }
 
-TEST_F(BarcodeEditing, ANewLinearBarcodeStartsWithTheLookLastUsed)
+TEST_F(BarcodeEditing, ANewLinearBarcodeStartsFromTheDialogsFirstLook)
 {
-    TCustomEAN& control = designer.BarcodePreview().eaBarCode;
-    control.SetTypBarCode(bcCode128);
-    control.SetLinesColor(0x0000FF);
-    control.SetShowLabels(false);
+    // A barcode of a design opened earlier rendered through the shared
+    // control last, leaving its look there.
+    TMCBarcode& earlier = AddLinear(bcCode128, QStringLiteral("EARLIER"));
+    earlier.BackgroundColor = 0x00F0F0F0;
+    earlier.LinesColor = 0x00202020;
+    earlier.StartStopLines = true;
+    earlier.BarTransparent = true;
+    earlier.Angle = 90;
+    earlier.UpdatePicture();
+    designer.DeleteAllObjects();
+
     QString offered;
     modals.Scripts[QStringLiteral("fmBarCode")] = [&](QDialog& dialog) {
         offered = Find<QLineEdit>(dialog, "edBarCode")->text();
@@ -50,10 +57,15 @@ TEST_F(BarcodeEditing, ANewLinearBarcodeStartsWithTheLookLastUsed)
     modals.Scripts[QStringLiteral("fmBarCode")] = [](QDialog& dialog) { dialog.accept(); };
     auto* barcode = dynamic_cast<TMCBarcode*>(designer.CreateObjectAt(otBarcode, QRect(10, 10, 120, 80)));
     ASSERT_NE(barcode, nullptr);
-    EXPECT_EQ(barcode->Symbology, bcCode128);
+    EXPECT_EQ(barcode->Symbology, bcEan13);
     EXPECT_EQ(barcode->BarcodeData(), "9771210107001");
-    EXPECT_EQ(barcode->LinesColor, 0x0000FFu);
-    EXPECT_FALSE(barcode->ShowLabels);
+    EXPECT_EQ(barcode->BackgroundColor, clWhite);
+    EXPECT_EQ(barcode->LinesColor, clBlack);
+    EXPECT_TRUE(barcode->ShowLabels);
+    EXPECT_FALSE(barcode->StartStopLines);
+    EXPECT_FALSE(barcode->BarTransparent);
+    EXPECT_EQ(barcode->Angle, 0);
+    EXPECT_EQ(barcode->Font().Name, "Arial");
     EXPECT_EQ(barcode->DataGubun, dgFixed);
     // The 268-pixel picture cut to the 89 modules the symbol takes twice.
     EXPECT_EQ(barcode->Picture().Width, 178);
@@ -106,6 +118,17 @@ TEST_F(BarcodeEditing, AFieldChosenInTheDialogFollowsTheRecords)
 
 TEST_F(BarcodeEditing, ANew2DBarcodeOffersItsSymbologysSample)
 {
+    // An earlier object left its look in the shared controls.
+    {
+        TMC2DBarcode& earlier = Add<TMC2DBarcode>(ot2DBarcode, 20, 20);
+        earlier.Symbol.Pdf417.Code = QStringLiteral("EARLIER");
+        earlier.Symbol.Pdf417.BackColor = 0x00F0F0F0;
+        earlier.Symbol.Pdf417.BarColor = 0x00202020;
+        earlier.Symbol.Pdf417.PDFECLevel = 5;
+        earlier.UpdatePicture();
+        designer.DeleteAllObjects();
+    }
+
     QString offered;
     modals.Scripts[QStringLiteral("fm2DBarCode")] = [&](QDialog& dialog) {
         auto& form = static_cast<Tfm2DBarCode&>(dialog);
@@ -122,6 +145,8 @@ TEST_F(BarcodeEditing, ANew2DBarcodeOffersItsSymbologysSample)
     EXPECT_EQ(barcode->Symbol.Symbology, sy2DPdf417);
     EXPECT_EQ(barcode->Symbol.Pdf417.Code, "PDF417 2차원 바코드 입니다.");
     EXPECT_EQ(barcode->Symbol.Pdf417.PDFECLevel, 2);
+    EXPECT_EQ(barcode->Symbol.Pdf417.BackColor, clWhite);
+    EXPECT_EQ(barcode->Symbol.Pdf417.BarColor, clBlack);
     EXPECT_EQ(barcode->Picture().size(), QSize(325, 202));
 
     modals.Scripts.clear();

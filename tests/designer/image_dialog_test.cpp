@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,25 @@ TEST_F(ImageDialogTest, ChangingThePictureFile)
     ASSERT_TRUE(picture.EditProperties(TEditMode::Edit));
     EXPECT_TRUE(messages.Shown.empty());
     EXPECT_TRUE(tab) << "a JPEG brings its page";
+    EXPECT_EQ(picture.Picture().Kind(), gkJpeg);
+}
+
+// After a file is chosen the focus stays on "이미지 파일 변경...": Return
+// still presses 확인, the dialog's default button, and asks for no file.
+TEST_F(ImageDialogTest, ReturnPressesOkAfterAFileWasChosen)
+{
+    TMCImage& picture = image(fixture("halves.bmp"));
+    files.Answers = {fixture("halves.jpg")};
+    modals.Scripts[QStringLiteral("fmImageInfo")] = [&](QDialog& dialog) {
+        dialog.show();
+        auto& change = child<QPushButton>(dialog, "btChangeImage");
+        change.setFocus();
+        change.click();
+        QTest::keyClick(&change, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    };
+    ASSERT_TRUE(picture.EditProperties(TEditMode::Edit));
+    EXPECT_EQ(files.Starts.size(), 1u) << "the file chooser opened once";
     EXPECT_EQ(picture.Picture().Kind(), gkJpeg);
 }
 

@@ -9,6 +9,7 @@
 #include "drawing/mc_line.h"
 #include "drawing/mc_preview.h"
 #include "drawing/mc_rect.h"
+#include "drawing/shape_properties.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -132,6 +133,44 @@ TEST_F(ShapeCanvasTest, AHollowShapeIsPickedByItsOutlineOnly)
     designer.ClearSelection();
     click({200, 70});
     EXPECT_TRUE(selected().empty()) << "inside both boxes, near neither outline";
+}
+
+// A line's box reaches 5 mm beyond its ends: a double click there, over a
+// filled rectangle, edits the rectangle a single click selects.
+TEST_F(ShapeCanvasTest, ADoubleClickEditsTheObjectASingleClickSelects)
+{
+    TMCGraphic& rect = draw(otRect, {40, 40}, {240, 160});
+    rect.SetBrush({clRed, bsSolid});
+    TMCGraphic& line = draw(otLine, {60, 170}, {220, 170});
+    ASSERT_TRUE(line.BoundsRect().contains(140, 155));
+    QStringList edited;
+    ShapeDialogs::SetShapeDialog([&](ShapeProperties& properties) {
+        edited << properties.Caption;
+        return false;
+    });
+    struct Case {
+        QPoint point;
+        const TMCGraphic* picked;  // null: nothing under the pointer
+    };
+    const Case cases[] = {
+        {{140, 155}, &rect},  // in the line's box, 15 pixels off the line
+        {{140, 100}, &rect},
+        {{140, 171}, &line},
+        {{140, 185}, nullptr},  // in the line's box only
+    };
+    for (const Case& c : cases) {
+        designer.ClearSelection();
+        click(c.point);
+        const std::vector<const TMCGraphic*> single =
+            c.picked ? std::vector<const TMCGraphic*>{c.picked} : std::vector<const TMCGraphic*>{};
+        EXPECT_EQ(selected(), single) << c.point.x() << "," << c.point.y();
+        edited.clear();
+        designer.HandleDblClick(c.point, otDesigner);
+        designer.SkipNextMouseDown = false;
+        const QStringList expected = c.picked ? QStringList{PropertyCaption(c.picked->DisplayName())} : QStringList{};
+        EXPECT_EQ(edited, expected) << c.point.x() << "," << c.point.y();
+    }
+    ShapeDialogs::SetShapeDialog(nullptr);
 }
 
 TEST_F(ShapeCanvasTest, DraggingALineEndPastTheOtherFromItsHandleMirrorsIt)

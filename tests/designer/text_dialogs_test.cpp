@@ -4,12 +4,14 @@
 
 #include "tests/qt_printers.h"
 #include "tests/support/installed_property_dialogs.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
 
 #include "designer/mc_designer.h"
 #include "designer/text_info_dialogs.h"
 #include "drawing/mc_fx_label.h"
 #include "drawing/mc_label.h"
+#include "drawing/mc_word_art.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -151,6 +153,50 @@ TEST(FxLabelDialog, ANewStringNeedsItsDialog)
     auto* made = dynamic_cast<TMCFxLabel*>(designer.CreateObjectAt(otFxLabel, QRect(10, 10, 120, 20)));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Caption(), QStringLiteral("No.007"));
+}
+
+// Text set in a property dialog that the design cannot store: OK is refused
+// with the characters named and the dialog stays open on the field; the
+// object keeps its text until the user takes them out.
+TEST(TextDialogs, OkIsRefusedWhileTheTextHoldsCharactersThatCannotBeStored)
+{
+    const InstalledPropertyDialogs dialogs;
+    TmcDesigner designer;
+    ScriptedModals modals;
+    ScriptedMessages messages;
+    struct Case {
+        TObjectType kind;
+        const char* dialog;
+        const char* field;
+    };
+    const Case cases[] = {
+        {otFxLabel, "fmFxLabelInfo", "edTokenStr"},
+        {otWordArt, "fmWordArtInfo", "edText"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        messages.Shown.clear();
+        TMCGraphic& object = designer.AttachObject(designer.CreateObject(c.kind));
+        const auto caption = [&] { return dynamic_cast<TMCCustomLabel&>(object).Caption(); };
+        const QString before = caption();
+        bool stayedOpen = false;
+        modals.Scripts[QString::fromLatin1(c.dialog)] = [&](QDialog& dialog) {
+            auto& field = child<QLineEdit>(dialog, c.field);
+            field.setText(QString::fromUtf8("Caf\xC3\xA9 \xF0\x9F\x98\x80 한글"));
+            child<QPushButton>(dialog, "btOK").click();
+            stayedOpen = dialog.result() != QDialog::Accepted;
+            EXPECT_EQ(field.text(), QString::fromUtf8("Caf\xC3\xA9 \xF0\x9F\x98\x80 한글")) << "nothing replaced";
+            field.setText(QStringLiteral("Cafe 한글"));
+            child<QPushButton>(dialog, "btOK").click();
+        };
+        ASSERT_TRUE(object.EditProperties(TEditMode::Edit));
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_EQ(messages.Shown.size(), 1u);
+        EXPECT_TRUE(messages.Shown[0].Text.contains(QString::fromUtf8("'\xC3\xA9', '\xF0\x9F\x98\x80'")))
+            << messages.Shown[0].Text.toStdString();
+        EXPECT_NE(caption(), before);
+        EXPECT_TRUE(caption().startsWith(QStringLiteral("Cafe 한글"))) << caption().toStdString();
+    }
 }
 
 TEST(FieldDialog, ListsTheMembersFieldsAndFallsBackToTheFirst)

@@ -4,8 +4,14 @@
 #include "tests/drawing/byte_measurer.h"
 #include "tests/drawing/fake_host.h"
 #include "tests/drawing/geometry_printers.h"
+#include "tests/support/scripted_messages.h"
+#include "platform/cp949.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTextCursor>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -133,6 +140,88 @@ TEST_F(InPlaceEditorTest, TypingChangesTheCaptionAndTheEditorFollowsTheHeight)
     EXPECT_EQ(label->DisplayLines(), (QStringList{"ab", "가나다", "라마바"}));
     EXPECT_EQ(label->Height(), 39);
     EXPECT_EQ(editor.geometry(), QRect(20, 30, 9, 39 + 5));
+}
+
+// Text the design cannot store (code page 949 has no emoji, no ü, ñ or ☃)
+// is refused as it comes in, however it comes: the user is told which
+// characters, the caption and the editor keep what they had, and the
+// editing goes on.
+TEST_F(InPlaceEditorTest, TextThatCannotBeStoredIsRefusedAsItComesIn)
+{
+    const QString entered = QString::fromUtf8("Emoji \xF0\x9F\x98\x80 \xC3\xBC \xC3\xB1 \xE2\x98\x83 한글 Ω");
+    struct Case {
+        const char* how;
+        std::function<void(TmcMemoBox&)> enter;
+        size_t warnings;  // typing refuses each character as it comes
+    };
+    const Case cases[] = {
+        {"typed",
+         [&](TmcMemoBox& editor) {
+             // One key event per character, a surrogate pair whole.
+             for (qsizetype i = 0; i < entered.size(); ++i) {
+                 const qsizetype units = entered.at(i).isHighSurrogate() ? 2 : 1;
+                 QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, entered.mid(i, units));
+                 QApplication::sendEvent(&editor, &press);
+                 i += units - 1;
+             }
+         },
+         4},
+        {"pasted",
+         [&](TmcMemoBox& editor) {
+             QGuiApplication::clipboard()->setText(entered);
+             editor.paste();
+         },
+         1},
+        {"dropped",
+         [&](TmcMemoBox& editor) {
+             QMimeData data;
+             data.setText(entered);
+             const QPointF at = editor.cursorRect().center();
+             QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(editor.viewport(), &enter);
+             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(editor.viewport(), &drop);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ScriptedMessages messages;
+        label->SetCaption(QStringLiteral("가나"));
+        TmcMemoBox& editor = open();
+        editor.moveCursor(QTextCursor::End);
+        c.enter(editor);
+        ASSERT_EQ(messages.Shown.size(), c.warnings);
+        EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Warning);
+        const QString told = messages.Texts().join(u'\n');
+        for (const char* named : {"'\xF0\x9F\x98\x80'", "'\xC3\xBC'", "'\xC3\xB1'", "'\xE2\x98\x83'"})
+            EXPECT_TRUE(told.contains(QString::fromUtf8(named))) << named << " in " << told.toStdString();
+        EXPECT_FALSE(told.contains(u'Ω')) << "code page 949 holds it";
+        const QString kept = label->Caption();
+        EXPECT_TRUE(platform::Cp949UnrepresentableCharacters(kept).isEmpty()) << kept.toStdString();
+        EXPECT_FALSE(kept.contains(u'?'));
+        EXPECT_EQ(editor.toPlainText(), kept) << "the editor shows what the caption holds";
+        EXPECT_TRUE(kept.startsWith(QStringLiteral("가나")));
+        // Typing goes on after the warning.
+        QKeyEvent more(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("다"));
+        QApplication::sendEvent(&editor, &more);
+        EXPECT_EQ(label->Caption(), kept + QStringLiteral("다"));
+        elsewhere.setFocus(Qt::MouseFocusReason);
+        releaseDeletedWidgets();
+    }
+}
+
+// A text read from a file whose bytes were not code page 949 holds U+FFFD:
+// editing it raises no warning for what the user did not enter.
+TEST_F(InPlaceEditorTest, CharactersTheCaptionAlreadyHadAreNotRefused)
+{
+    ScriptedMessages messages;
+    label->SetCaption(QStringLiteral("A\uFFFDB"));
+    TmcMemoBox& editor = open();
+    editor.moveCursor(QTextCursor::End);
+    typeText(editor, QStringLiteral("C"));
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_EQ(label->Caption(), QStringLiteral("A\uFFFDBC"));
 }
 
 TEST_F(InPlaceEditorTest, LosingTheFocusClosesTheEditorAndShowsTheLabel)

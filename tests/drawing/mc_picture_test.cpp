@@ -72,22 +72,48 @@ TEST(PictureFile, OtherFilesAreRefusedWithTheirReason)
     buffer.open(QIODevice::WriteOnly);
     QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
     const QByteArray truncatedBitmap = PictureBytes("halves.bmp").left(200);
+    QByteArray damagedJpeg = PictureBytes("halves.jpg");
+    damagedJpeg.replace(0, 4, QByteArray(4, '\0'));
+    // A whole 1-bit bitmap of 7000 x 7000 pixels, and its header alone
+    // claiming 20000 x 20000.
+    QByteArray large;
+    QBuffer largeBuffer(&large);
+    largeBuffer.open(QIODevice::WriteOnly);
+    QImage mono(7000, 7000, QImage::Format_Mono);
+    mono.fill(1);
+    ASSERT_TRUE(mono.save(&largeBuffer, "BMP"));
+    QByteArray huge = large.left(62);
+    qToLittleEndian<qint32>(62 + 2500 * 20000, huge.data() + 2);  // the file's size, rows of 2500 bytes
+    qToLittleEndian<qint32>(20000, huge.data() + 18);
+    qToLittleEndian<qint32>(20000, huge.data() + 22);
+    qToLittleEndian<qint32>(2500 * 20000, huge.data() + 34);
+    const QString unsupported = QStringLiteral("비트맵(BMP), 아이콘(ICO), 메타파일(WMF, EMF), JPEG, GIF 그림만 넣을 수 있습니다.");
+    const QString damaged = QStringLiteral("그림 파일이 손상되어 읽을 수 없습니다.");
+    const QString tooLarge = QStringLiteral("그림이 너무 커서 넣을 수 없습니다: ");
     const struct {
         QByteArray bytes;
+        const char* name;
+        QString said;  // how the message starts
         const char* why;
     } cases[] = {
-        {png, "a PNG is none of the five kinds"},
-        {QByteArray("plain text"), "nor is text"},
-        {QByteArray(), "nor nothing"},
-        {truncatedBitmap, "a bitmap whose bits are missing cannot be read"},
-        {QByteArray("\xFF\xD8\xFF\xE0 broken", 11), "nor a JPEG that is only a header"},
+        {png, "x.png", unsupported, "a PNG is none of the five kinds"},
+        {QByteArray("plain text"), "notes.txt", unsupported, "nor is text"},
+        {QByteArray(), "x", unsupported, "nor nothing"},
+        {damagedJpeg, "notes.txt", unsupported, "a file of another name is another kind"},
+        {damagedJpeg, "photo.JPG", damaged, "a file named as a picture is a damaged one"},
+        {truncatedBitmap, "x.bmp", damaged, "a bitmap whose bits are missing cannot be read"},
+        {QByteArray("\xFF\xD8\xFF\xE0 broken", 11), "x.jpg", damaged, "nor a JPEG that is only a header"},
+        {large, "large.bmp", tooLarge + QStringLiteral("7000 x 7000 픽셀.\n그림은 40,000,000 픽셀"),
+         "a picture beyond the limit is too large"},
+        {huge, "huge.bmp", damaged, "a header that claims more than its file holds is damaged"},
     };
     for (const auto& c : cases) {
         try {
-            TmcPicture::FromFileBytes(c.bytes, QStringLiteral("x"));
+            TmcPicture::FromFileBytes(c.bytes, QString::fromLatin1(c.name));
             ADD_FAILURE() << c.why;
         } catch (const PictureFileError& error) {
-            EXPECT_FALSE(error.Message().isEmpty()) << c.why;
+            EXPECT_TRUE(error.Message().startsWith(c.said)) << c.why << ": " << error.Message().toStdString();
+            EXPECT_TRUE(error.Message().endsWith(QString::fromLatin1(c.name))) << c.why;
         }
     }
     EXPECT_THROW(TmcPicture::LoadFromFile(QStringLiteral("/no/such/picture.bmp")), PictureFileError);

@@ -164,6 +164,27 @@ TEST(FlattenLineBreaks, DropsCarriageReturnsAndBlanksLineFeeds)
         EXPECT_EQ(FlattenLineBreaks(QString::fromUtf8(c.text)), QString::fromUtf8(c.flat)) << c.text;
 }
 
+// Values code page 949 cannot hold whole are written with "?" in their
+// place; the user is told how many values that touched, and only then.
+TEST_F(CsvExport, TheUserHearsHowManyValuesLostCharacters)
+{
+    const QString path1 = path(QStringLiteral("clean.csv"));
+    EXPECT_EQ(WriteGridCsv(grid, path1, true), 0);
+    EXPECT_TRUE(module->ExportGridToCsv(grid, path1 + QStringLiteral("2"), false, QString(), true));
+    EXPECT_TRUE(sink->warnings.isEmpty());
+
+    module->ExecuteSql(TfmDM::connData1,
+                       QString::fromUtf8("INSERT INTO 구성원 VALUES (5, 'Emoji \xF0\x9F\x98\x80', 'M\xC3\xBCnchen', "
+                                         "NULL, NULL, NULL), (6, '한글 Ω', '\xE2\x98\x83', NULL, NULL, NULL)"));
+    members.Close();
+    members.Open();
+    EXPECT_EQ(WriteGridCsv(grid, path(QStringLiteral("lost.csv")), true), 3);
+    EXPECT_TRUE(exported(QStringLiteral("lost.csv")).contains(QStringLiteral("\"Emoji ?\",\"M?nchen\"")));
+    EXPECT_TRUE(module->ExportGridToCsv(grid, path(QStringLiteral("told.csv")), false, QString(), true));
+    ASSERT_EQ(sink->warnings.size(), 1);
+    EXPECT_TRUE(sink->warnings.first().startsWith(QStringLiteral("값 3개에"))) << sink->warnings.first().toStdString();
+}
+
 TEST_F(CsvExport, WalkReturnsToTheRecordAndTellsListenersOnce)
 {
     members.SetOrder({QStringLiteral("이름")});

@@ -19,6 +19,7 @@
 class RecordingSink : public MessageSink {
 public:
     void Error(const QString& text) override { errors.append(text); }
+    void Warning(const QString& text) override { warnings.append(text); }
     bool Question(const QString& text) override
     {
         questions.append(text);
@@ -26,6 +27,7 @@ public:
     }
 
     QStringList errors;
+    QStringList warnings;
     QStringList questions;
     QList<bool> answers;
 };

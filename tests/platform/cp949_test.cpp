@@ -56,6 +56,23 @@ TEST(Cp949, FindsTheFirstCharacterItCannotRepresent)
         EXPECT_EQ(platform::Cp949Unrepresentable(c.text), c.index) << c.text.toStdString();
 }
 
+TEST(Cp949, ListsEveryCharacterItCannotRepresent)
+{
+    const struct {
+        QString text;
+        QStringList found;
+    } cases[] = {
+        {QStringLiteral("한글 Ω ASCII"), {}},
+        {QString::fromUtf8("Emoji \xF0\x9F\x98\x80 \xC3\xBC \xC3\xB1 \xE2\x98\x83 한글 Ω"),
+         {QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("\u00FC"), QStringLiteral("\u00F1"),
+          QStringLiteral("\u2603")}},
+        {QStringLiteral("\u0E01a\u0E01"), {QStringLiteral("\u0E01"), QStringLiteral("\u0E01")}},  // each time it occurs
+        {QStringLiteral("x") + QChar(0xD800), {QString(QChar(0xD800))}},                         // a lone surrogate
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::Cp949UnrepresentableCharacters(c.text), c.found) << c.text.toStdString();
+}
+
 TEST(Cp949, InvalidBytesDecodeAsReplacementCharacters)
 {
     EXPECT_EQ(fromCp949(QByteArray::fromHex("41ff42")), QStringLiteral("A\uFFFDB"));
