@@ -67,8 +67,9 @@ TEST_F(BarcodeEditing, ANewLinearBarcodeStartsFromTheDialogsFirstLook)
     EXPECT_EQ(barcode->Angle, 0);
     EXPECT_EQ(barcode->Font().Name, "Arial");
     EXPECT_EQ(barcode->DataGubun, dgFixed);
-    // The 268-pixel picture cut to the 89 modules the symbol takes twice.
-    EXPECT_EQ(barcode->Picture().Width, 178);
+    // The 268-pixel picture cut to what the symbol fills: its bars and the
+    // first digit printed before them.
+    EXPECT_EQ(barcode->Picture().Width, 206);
     EXPECT_EQ(barcode->Picture().Height, 129);
     EXPECT_TRUE(designer.Modified());
 }
