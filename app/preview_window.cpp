@@ -357,11 +357,12 @@ void TfmPreview::PrintCmd()
     // The screen preview may have been unclipped by the opener; the printout
     // follows the setting itself.
     preview_->ClipEnabled = settings_.ClippingEnabled;
-    // Every page, not only the previewed ones, shifted by the printer offsets.
-    designer_.GeneratePages(*preview_, true, false, true);
     if (mainWindow_ != nullptr) {
         mainWindow_->raise();
         mainWindow_->activateWindow();
     }
-    preview_->Print();
+    // Every page, not only the previewed ones, shifted by the printer
+    // offsets; each page goes to the printer as it is made and none is kept.
+    preview_->PrintGenerated(
+        [this](TmcPageTarget& pages) { designer_.GeneratePages(pages, true, false, true); });
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -154,7 +155,7 @@ void DataSet::Open()
     ++load_;
     rebuildView();
     emit activeChanged(true);
-    notifyDataChanged();
+    notifyRecordsChanged();
 }
 
 void DataSet::Close()
@@ -247,7 +248,7 @@ void DataSet::SetRecordValue(int recNo, const QString& name, const QVariant& val
     if (!query.exec())
         throw DataSetError(query.lastError().text());
     rows_[view_[recNo]][field] = ReadStoredValue(fields_.field(field).metaType(), value);
-    notifyDataChanged();
+    notifyRecordsChanged();
 }
 
 void DataSet::Delete()
@@ -271,7 +272,7 @@ void DataSet::Delete()
     position_ = std::min(position_, RecordCount() - 1);
     eof_ = view_.empty();
     bof_ = view_.empty();
-    notifyDataChanged();
+    notifyRecordsChanged();
 }
 
 QVariant DataSet::FieldValue(const QString& name) const
@@ -280,6 +281,13 @@ QVariant DataSet::FieldValue(const QString& name) const
     if (position_ < 0)
         return {};
     return rows_[view_[position_]].at(index);
+}
+
+QVariant DataSet::FieldValueAt(int field) const
+{
+    if (position_ < 0 || field < 0 || field >= fields_.count())
+        return {};
+    return rows_[view_[position_]].at(field);
 }
 
 QVariant DataSet::RecordValue(int recNo, const QString& name) const
@@ -325,7 +333,7 @@ void DataSet::moveTo(int position)
     if (position == position_)
         return;
     position_ = position;
-    notifyDataChanged();
+    notifyMoved();
 }
 
 void DataSet::First()
@@ -407,7 +415,7 @@ void DataSet::SetFilter(const QList<FieldMatch>& conditions)
     if (!active_)
         return;
     rebuildView();
-    notifyDataChanged();
+    notifyRecordsChanged();
 }
 
 void DataSet::SetOrder(const QStringList& fields)
@@ -418,7 +426,7 @@ void DataSet::SetOrder(const QStringList& fields)
     if (!active_)
         return;
     rebuildView();
-    notifyDataChanged();
+    notifyRecordsChanged();
 }
 
 DataSetBookmark DataSet::GetBookmark() const
@@ -448,18 +456,33 @@ void DataSet::EnableControls()
 {
     if (disabled_ == 0 || --disabled_ > 0)
         return;
-    if (changedWhileDisabled_) {
-        changedWhileDisabled_ = false;
+    const bool changed = std::exchange(changedWhileDisabled_, false);
+    const bool moved = std::exchange(movedWhileDisabled_, false);
+    if (changed)
+        emit recordsChanged();
+    else if (moved)
+        emit currentMoved(position_);
+    if (changed || moved)
         emit dataChanged();
-    }
 }
 
-void DataSet::notifyDataChanged()
+void DataSet::notifyMoved()
+{
+    if (disabled_ > 0) {
+        movedWhileDisabled_ = true;
+        return;
+    }
+    emit currentMoved(position_);
+    emit dataChanged();
+}
+
+void DataSet::notifyRecordsChanged()
 {
     if (disabled_ > 0) {
         changedWhileDisabled_ = true;
         return;
     }
+    emit recordsChanged();
     emit dataChanged();
 }
 
