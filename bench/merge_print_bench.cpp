@@ -7,7 +7,8 @@
 // members, or the sizes given after --sizes) and prints a table of the time
 // and the peak memory of each run; each size runs in a process of its own so
 // that its peak memory is its own. With one number it prints that many
-// members and reports "members seconds peak-KiB".
+// members and reports "members seconds peak-KiB preview-seconds
+// cpu-seconds".
 
 #include "app/main_window.h"
 #include "app/preview_window.h"
@@ -16,10 +17,12 @@
 #include "barcode/symbology.h"
 #include "designer/mc_barcode.h"
 #include "designer/mc_designer.h"
+#include "designer/print_progress.h"
 #include "drawing/mc_data.h"
 #include "drawing/mc_label.h"
 #include "drawing/mc_preview.h"
 #include "mergedata/data_module.h"
+#include "platform/progress_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +36,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <memory>
@@ -50,6 +55,16 @@ long peakKiB()
             return line.mid(6).trimmed().split(' ').first().toLong();
     }
     return -1;
+}
+
+// Processor time of this process so far, user and system, seconds: on a
+// busy machine the wall-clock time says more about the others.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // The fixture address book with its members replaced by `members` made-up
@@ -115,7 +130,9 @@ void addDesign(TmcDesigner& designer)
     barcode.SetDataField(QStringLiteral("우편번호"));
 }
 
-// One run: returns 0 and prints "members seconds peak-KiB".
+// One run: returns 0 and prints "members seconds peak-KiB preview-seconds
+// cpu-seconds", the preview time until the preview window has its first
+// page.
 int runOnce(int members)
 {
     QTemporaryDir root;
@@ -157,19 +174,22 @@ int runOnce(int members)
     const QString output = root.filePath(QStringLiteral("merge.pdf"));
     pdf.setOutputFileName(output);
 
+    const double cpuAtStart = cpuSeconds();
     QElapsedTimer timer;
     timer.start();
     std::unique_ptr<TfmPreview> preview = window->Printing().CreatePreview();
     if (!preview)
         return 1;
+    const double previewSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     preview->Preview().SetPrinter(&pdf);
     preview->PrintCmd();
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const double cpu = cpuSeconds() - cpuAtStart;
     if (QFileInfo(output).size() <= 0) {
         std::fprintf(stderr, "no PDF was written\n");
         return 1;
     }
-    std::printf("%d %.3f %ld\n", members, seconds, peakKiB());
+    std::printf("%d %.3f %ld %.3f %.3f\n", members, seconds, peakKiB(), previewSeconds, cpu);
     return 0;
 }
 
@@ -180,6 +200,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // Page generation shows its progress window as in the program.
+    SetProgressWindowFactory(&TfmPrintProg::Open);
     QStringList arguments = application.arguments().mid(1);
     if (arguments.size() == 1)
         return runOnce(arguments.first().toInt());
@@ -191,21 +213,23 @@ int main(int argc, char* argv[])
             sizes << size.toInt();
     }
     QTextStream out(stdout);
-    out << "| members | seconds | ms per member | peak MiB |\n|---|---|---|---|\n";
+    out << "| members | first preview page, s | preview and print, s | CPU, s | CPU ms per member | peak MiB |\n"
+           "|---|---|---|---|---|---|\n";
     for (int members : sizes) {
         QProcess run;
         run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         run.start(application.applicationFilePath(), {QString::number(members)});
         if (!run.waitForFinished(-1) || run.exitCode() != 0) {
-            out << "| " << members << " | failed | | |\n";
+            out << "| " << members << " | failed | | | | |\n";
             continue;
         }
         const QStringList fields = QString::fromLocal8Bit(run.readAllStandardOutput()).split(u' ');
-        if (fields.size() < 3)
+        if (fields.size() < 5)
             continue;
-        const double seconds = fields[1].toDouble();
-        out << "| " << members << " | " << QString::number(seconds, 'f', 2) << " | "
-            << QString::number(seconds * 1000 / members, 'f', 3) << " | "
+        const double cpu = fields[4].toDouble();
+        out << "| " << members << " | " << QString::number(fields[3].toDouble(), 'f', 2) << " | "
+            << QString::number(fields[1].toDouble(), 'f', 2) << " | " << QString::number(cpu, 'f', 2) << " | "
+            << QString::number(cpu * 1000 / members, 'f', 3) << " | "
             << QString::number(fields[2].toDouble() / 1024, 'f', 0) << " |\n";
         out.flush();
     }
