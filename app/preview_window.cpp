@@ -354,8 +354,8 @@ void TfmPreview::PrintCmd()
         ~Closer() { window->close(); }
     } closer{this};
     hide();
-    // The screen preview may have been unclipped by the opener; the printout
-    // follows the setting itself.
+    // The screen preview is unclipped where clipping would cut nothing
+    // away; the printout follows the setting itself.
     preview_->ClipEnabled = settings_.ClippingEnabled;
     if (mainWindow_ != nullptr) {
         mainWindow_->raise();

@@ -108,7 +108,8 @@ void TmcDesigner::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOut
 
     GenerationAborted = false;
     preview.Clear();
-    preview.ExpectPages(firstPageOnly ? 1 : RunPageCount(design.SheetInfo, landscape, design.StartRow, design.StartCol, total));
+    preview.ExpectPages(
+        firstPageOnly ? 1 : RunPageCount(design.SheetInfo, landscape, design.StartRow, design.StartCol, total));
     std::unique_ptr<ProgressWindow> progress = OpenProgressWindow(ownerWindow());
 
     const long double offsetAcross = useOffsets ? design.PrintOffsetLeft : 0;
