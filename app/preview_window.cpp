@@ -390,19 +390,19 @@ void TfmPreview::PrintCmd()
         ~Closer() { window->close(); }
     } closer{this};
     hide();
-    // The screen preview may have been unclipped by the opener; the printout
-    // follows the setting itself.
+    // The screen preview is unclipped where clipping would cut nothing
+    // away; the printout follows the setting itself.
     preview_->ClipEnabled = settings_.ClippingEnabled;
-    // Every page, not only the previewed ones, shifted by the printer offsets.
-    designer_.GeneratePages(*preview_, true, false, true);
-    // A run the user stopped prints nothing of what it had made.
-    if (designer_.GenerationAborted)
-        return;
     if (mainWindow_ != nullptr) {
         mainWindow_->raise();
         mainWindow_->activateWindow();
     }
-    if (!preview_->Print())
+    // Every page, not only the previewed ones, shifted by the printer
+    // offsets; each page goes to the printer as it is made and none is kept.
+    const bool printed = preview_->PrintGenerated(
+        [this](TmcPageTarget& pages) { designer_.GeneratePages(pages, true, false, true); });
+    // A run the user stopped hands over nothing of what it had made.
+    if (!printed || designer_.GenerationAborted)
         return;
     const PrintReport report = output->Finish(this);
     if (!report.Status.isEmpty() && OnPrinted)

@@ -2,7 +2,6 @@
 
 #include "print_range_dialog.h"
 #include "printer_setup.h"
-#include "system_info.h"
 
 #include "platform/message_helpers.h"
 #include "platform/modal_dialog.h"
@@ -22,13 +21,9 @@
 #include <QStatusBar>
 
 
-bool PreviewClipping(const PrintSettings& settings, std::uint16_t osVersionFlags, bool moreThanOneLabel,
-                     bool holdsBarcodeOrMetafile)
+bool PreviewClipping(const PrintSettings& settings)
 {
-    if (!settings.ClippingEnabled || (!settings.ClippingInner && !settings.ClippingOuter))
-        return false;
-    constexpr std::uint16_t windows2000 = 1u << 6;
-    return (osVersionFlags & windows2000) || !moreThanOneLabel || !holdsBarcodeOrMetafile;
+    return settings.ClippingEnabled && (settings.ClippingInner || settings.ClippingOuter);
 }
 
 PrintCommands::PrintCommands(TmcDesigner& designer, QMainWindow& window, std::function<QString()> designFileName)
@@ -114,12 +109,7 @@ std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
     preview.SetOrientation(designer_.Landscape() == 1 ? mcLandscape : mcPortrait);
     preview.ClipInner = Settings.ClippingInner;
     preview.ClipOuter = Settings.ClippingOuter;
-    const TmcDesign& design = designer_.Design();
-    bool barcodes = false;
-    for (int i = 0; i < design.ObjectCount(); ++i)
-        barcodes |= design.Object(i).ObjectType() == otBarcode;
-    preview.ClipEnabled = PreviewClipping(Settings, GetOSVersionFlags(),
-                                          design.PrintUnit != TPrintUnit::Labels || design.LabelCount > 1, barcodes);
+    preview.ClipEnabled = PreviewClipping(Settings);
     preview.PrintGuides = Settings.PrintCutLines;
     preview.Title = QStringLiteral("Kestrin Design File [") + QFileInfo(designFileName_()).fileName() +
                     QStringLiteral("]");

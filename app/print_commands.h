@@ -9,7 +9,6 @@
 #include <QString>
 #include <QTimer>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -17,12 +16,11 @@ class QMainWindow;
 class QPrinter;
 class TmcDesigner;
 
-// Whether the preview clips the labels: not when the settings say so or
-// neither clipping applies, and not on systems other than the one that
-// clipped them well when a run of more than one label holds a 1-D barcode
-// or a metafile picture (such a run printed them wrongly clipped).
-bool PreviewClipping(const PrintSettings& settings, std::uint16_t osVersionFlags, bool moreThanOneLabel,
-                     bool holdsBarcodeOrMetafile);
+// Whether the preview clips the labels: as the printout does, by the
+// setting, and not when neither the label's shape nor its hole is cut away
+// (clipping would remove nothing). A text running past its label shows cut
+// on the screen where the printout cuts it.
+bool PreviewClipping(const PrintSettings& settings);
 
 // The print commands of the file menu: print range, print preview, print and
 // printer set-up. The preview window is where printing is done.

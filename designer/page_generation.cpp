@@ -37,6 +37,20 @@ private:
     int record_;
 };
 
+// Pages a run of `total` labels from the start position fills: one, and
+// another each time the walk comes back to the sheet's first position with
+// labels still to come.
+int RunPageCount(const TmcSheetInfo& sheet, bool landscape, int startRow, int startCol, int total)
+{
+    SheetWalk walk(sheet, landscape, startRow, startCol);
+    int pages = 1;
+    for (int k = 1; k < total; ++k) {
+        walk.Advance();
+        pages += walk.AtSheetStart() ? 1 : 0;
+    }
+    return pages;
+}
+
 }  // namespace
 
 void TmcDesigner::GeneratePages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets)
@@ -94,6 +108,8 @@ void TmcDesigner::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOut
 
     GenerationAborted = false;
     preview.Clear();
+    preview.ExpectPages(
+        firstPageOnly ? 1 : RunPageCount(design.SheetInfo, landscape, design.StartRow, design.StartCol, total));
     std::unique_ptr<ProgressWindow> progress = OpenProgressWindow(ownerWindow());
 
     const long double offsetAcross = useOffsets ? design.PrintOffsetLeft : 0;

@@ -34,10 +34,12 @@ TFieldDataLink::TFieldDataLink(TDataSource* source) : source_(source)
     if (source_ == nullptr)
         return;
     connect(source_, &TDataSource::activeChanged, this, [this] {
+        locateField();
         if (OnActiveChange)
             OnActiveChange();
     });
     connect(source_, &TDataSource::dataChanged, this, &TFieldDataLink::dataChange);
+    locateField();
 }
 
 bool TFieldDataLink::Active() const
@@ -50,14 +52,20 @@ void TFieldDataLink::SetFieldName(const QString& name)
     if (name == fieldName_)
         return;
     fieldName_ = name;
+    locateField();
     dataChange();
+}
+
+void TFieldDataLink::locateField()
+{
+    fieldIndex_ = Active() && HasField() ? source_->DataSet()->FieldIndex(fieldName_) : -1;
 }
 
 QString TFieldDataLink::DisplayText() const
 {
-    if (!Active() || !HasField() || !source_->DataSet()->HasField(fieldName_))
+    if (fieldIndex_ < 0 || !Active())
         return {};
-    return source_->DataSet()->FieldValue(fieldName_).toString();
+    return source_->DataSet()->FieldValueAt(fieldIndex_).toString();
 }
 
 void TFieldDataLink::dataChange()

@@ -57,8 +57,13 @@ public:
 
 private:
     void dataChange();
+    // Finds the bound field's position in the data set as it is now open.
+    void locateField();
 
     // A source freed before its links reads as no data.
     QPointer<TDataSource> source_;
     QString fieldName_;
+    // The bound field's position, looked up once per opening of the data
+    // set rather than by name for every record; -1 when it has none.
+    int fieldIndex_ = -1;
 };

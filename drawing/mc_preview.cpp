@@ -210,6 +210,10 @@ struct TmcPreview::PrintJob {
     QPainter painter;
     int resolution = 0;
     QPoint offset;
+    bool started = false;
+    int sheetsPrinted = 0;
+    // Pages are generated into the job as it runs (PrintGenerated).
+    bool streaming = false;
     bool abortRequested = false;
     bool aborted = false;
     // The preview was freed by a handler; nothing of it may be touched.
@@ -284,8 +288,9 @@ TmcPage& TmcPreview::GetPage(int number)
 
 void TmcPreview::Clear()
 {
-    if (job_ != nullptr)
+    if (job_ != nullptr && !job_->streaming)
         throw platform::Abort();
+    expectedPages_ = 0;
     {
         Restore<bool> restore(updating_, updating_);
         updating_ = true;
@@ -315,12 +320,14 @@ void TmcPreview::Clear()
 
 void TmcPreview::NewPage()
 {
+    if (job_ != nullptr && job_->streaming && currentPage_ != nullptr) {
+        streamCurrentPage(currentPageNumber_ + 1);
+        return;
+    }
     {
         Restore<bool> restore(updating_, updating_);
         updating_ = true;
-        // The page keeps its picture as it was when it stopped being current.
-        if (currentPage_ != nullptr)
-            RenderToMetafile(*currentPage_, currentPage_->Metafile(), screenResolution());
+        // No picture is made of the page left: a page is drawn when shown.
         pages_.push_back(std::make_unique<TmcPage>(*this, PageCount() + 1));
         currentPage_ = pages_.back().get();
         currentPageNumber_ = PageCount();
@@ -481,6 +488,9 @@ void TmcPreview::GotoPage(int number)
         ShowPreviewError(*this, outOfRange);
         return;
     }
+    // Only the page shown keeps a picture.
+    if (currentPage_ != nullptr && currentPage_ != pages_[static_cast<std::size_t>(number - 1)].get())
+        currentPage_->Metafile().Picture = QPicture();
     currentPageNumber_ = number;
     currentPage_ = pages_[static_cast<std::size_t>(number - 1)].get();
     RenderToMetafile(*currentPage_, currentPage_->Metafile(), screenResolution());
@@ -525,8 +535,19 @@ void TmcPreview::LastPage()
         OnPageChange(*this, currentPageNumber_);
 }
 
+void TmcPreview::ExpectPages(int pages)
+{
+    expectedPages_ = pages;
+}
+
 void TmcPreview::FinishRun()
 {
+    if (job_ != nullptr && job_->streaming) {
+        // The last page goes out; an empty page 1 stays, as after Clear.
+        if (currentPage_ != nullptr)
+            streamCurrentPage(1);
+        return;
+    }
     RefreshPage();
     FirstPage();
 }
@@ -622,8 +643,15 @@ QString TmcPreview::ExpandPageMacros(const QString& text, int pageNumber) const
             result.replace(QLatin1String("{TIME}"), now.time().toString(QStringLiteral("HH:mm")));
     }
     result.replace(QLatin1String("{PAGE}"), QString::number(pageNumber));
-    result.replace(QLatin1String("{NUMPAGES}"), QString::number(PageCount()));
+    result.replace(QLatin1String("{NUMPAGES}"), QString::number(macroPageCount()));
     return result;
+}
+
+int TmcPreview::macroPageCount() const
+{
+    if (job_ != nullptr && job_->streaming)
+        return std::max(expectedPages_, currentPageNumber_);
+    return PageCount();
 }
 
 void TmcPreview::DrawPage(PageDevice& device, const TmcPage& page, bool guides) const
@@ -745,6 +773,55 @@ bool TmcPreview::PrintRange(int from, int to)
         ShowPreviewError(*this, outOfRange);
         return false;
     }
+    return runJob([this, from, to](PrintJob& job) {
+        const int copies = std::max(1, PrintCopies);
+        const int sheets = (to - from + 1) * copies;
+        for (int copy = 1; copy <= copies; ++copy) {
+            for (int number = from; number <= to; ++number) {
+                if (!printSheet(job, *pages_[static_cast<std::size_t>(number - 1)], sheets))
+                    return;
+            }
+        }
+        finishJob(job);
+    });
+}
+
+namespace {
+
+// Thrown through page generation when a streamed job has to stop.
+struct StreamStopped {};
+
+}  // namespace
+
+bool TmcPreview::PrintGenerated(const std::function<void(TmcPageTarget&)>& generate)
+{
+    if (job_ != nullptr)
+        return false;
+    return runJob([this, &generate](PrintJob& job) {
+        job.streaming = true;
+        try {
+            for (int copy = 1; copy <= std::max(1, PrintCopies); ++copy)
+                generate(*this);
+        } catch (const StreamStopped&) {
+            return;
+        }
+        finishJob(job);
+    });
+}
+
+void TmcPreview::streamCurrentPage(int nextNumber)
+{
+    PrintJob& job = *job_;
+    const int sheets = std::max(expectedPages_, currentPageNumber_) * std::max(1, PrintCopies);
+    if (!printSheet(job, *currentPage_, sheets))
+        throw StreamStopped();
+    pages_.back() = std::make_unique<TmcPage>(*this, nextNumber);
+    currentPage_ = pages_.back().get();
+    currentPageNumber_ = nextNumber;
+}
+
+bool TmcPreview::runJob(const std::function<void(PrintJob&)>& print)
+{
     PrintJob job(Printer());
     job_ = &job;
     // Closing the window around the preview would free the preview under
@@ -754,7 +831,7 @@ bool TmcPreview::PrintRange(int from, int to)
         top->installEventFilter(this);
     }
     try {
-        runJob(job, from, to);
+        print(job);
     } catch (...) {
         if (!job.previewGone)
             endJob(job);
@@ -767,14 +844,15 @@ bool TmcPreview::PrintRange(int from, int to)
     return printed;
 }
 
-void TmcPreview::runJob(PrintJob& job, int from, int to)
+bool TmcPreview::startJob(PrintJob& job)
 {
+    job.started = true;
     // Handlers are called through copies: one may free the preview, and
     // with it the handler it is running.
     if (const auto before = BeforePrint) {
         before(*this);
         if (job.previewGone)
-            return;
+            return false;
     }
     preparePrinter(job.printer);
     printingState_ = 2;
@@ -782,38 +860,37 @@ void TmcPreview::runJob(PrintJob& job, int from, int to)
         throw TmcPrintError("프린터가 인쇄 작업을 시작할 수 없습니다. 프린터 설정을 확인하세요.");
     job.resolution = DeviceResolution(job.printer);
     job.offset = platform::PrinterOffset(job.printer);
-
-    const int copies = std::max(1, PrintCopies);
-    const int sheets = (to - from + 1) * copies;
-    int sheet = 0;
-    for (int copy = 1; copy <= copies; ++copy) {
-        for (int number = from; number <= to; ++number) {
-            if (sheet > 0 && !job.printer.newPage())
-                throw TmcPrintError("프린터가 새 페이지를 시작할 수 없습니다.");
-            printToPrinter(job, *pages_[static_cast<std::size_t>(number - 1)]);
-            ++sheet;
-            if (const auto progress = OnPrintProgress) {
-                progress(*this, sheet, sheets);
-                if (job.previewGone)
-                    return;
-            }
-            if (job.abortRequested) {
-                job.printer.abort();
-                job.painter.end();
-                job.aborted = true;
-                return;
-            }
-        }
-    }
-    if (!job.painter.end())
-        throw TmcPrintError("프린터가 인쇄 작업을 마칠 수 없습니다.");
+    return true;
 }
 
-void TmcPreview::printToPrinter(PrintJob& job, const TmcPage& page)
+bool TmcPreview::printSheet(PrintJob& job, const TmcPage& page, int sheets)
 {
+    if (!job.started && !startJob(job))
+        return false;
+    if (job.sheetsPrinted > 0 && !job.printer.newPage())
+        throw TmcPrintError("프린터가 새 페이지를 시작할 수 없습니다.");
     job.painter.setClipping(false);
     PageDevice device(job.painter, job.resolution, job.offset);
     DrawPage(device, page, PrintGuides);
+    ++job.sheetsPrinted;
+    if (const auto progress = OnPrintProgress) {
+        progress(*this, job.sheetsPrinted, std::max(sheets, job.sheetsPrinted));
+        if (job.previewGone)
+            return false;
+    }
+    if (job.abortRequested) {
+        job.printer.abort();
+        job.painter.end();
+        job.aborted = true;
+        return false;
+    }
+    return true;
+}
+
+void TmcPreview::finishJob(PrintJob& job)
+{
+    if (job.painter.isActive() && !job.painter.end())
+        throw TmcPrintError("프린터가 인쇄 작업을 마칠 수 없습니다.");
 }
 
 void TmcPreview::endJob(PrintJob& job)

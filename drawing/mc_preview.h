@@ -173,8 +173,11 @@ public:
     // Frees every page and starts over with one empty page 1. Refused (a
     // silent abort) while a print job runs: the job is printing those pages.
     void Clear() override;
-    // Keeps the current page's picture, appends a page and makes it current.
+    // Appends a page and makes it current; while PrintGenerated runs, the
+    // current page goes to the printer instead and a fresh one takes its
+    // place.
     void NewPage() override;
+    void ExpectPages(int pages) override;
     long double PageHeightMM() const override { return pageHeight_.MM(); }
     // Renders the first page.
     void FinishRun() override;
@@ -268,6 +271,13 @@ public:
 
     // Every page, PrintCopies times over (1, 2, 3, 1, 2, 3, ...).
     bool Print();
+    // Prints what `generate` records on this preview, PrintCopies times
+    // over, generating again for each copy. Each page goes to the printer as
+    // soon as it is complete and is freed then, so a run of any length holds
+    // one page; the pages shown before are freed. Returns and throws as
+    // PrintRange; the job starts with its first page, so a generation that
+    // fails before it leaves no job behind.
+    bool PrintGenerated(const std::function<void(TmcPageTarget&)>& generate);
     // Pages `from` to `to`, PrintCopies times over. Returns false when
     // nothing was printed to the end: a range outside the document (the error
     // box says so), a job already running, or an abort. A printer error
@@ -331,10 +341,22 @@ private:
     void moveImage();
     void setScrollPosition(int horizontal, int vertical);
     void headerFooterChanged();
-    // Starts the job, prints its sheets and ends it; throws what the printer
-    // or a handler throws, with the painter possibly still active.
-    void runJob(PrintJob& job, int from, int to);
-    void printToPrinter(PrintJob& job, const TmcPage& page);
+    // Runs one job around `print`, which hands its sheets to printSheet;
+    // false when nothing was printed to the end.
+    bool runJob(const std::function<void(PrintJob&)>& print);
+    // Starts the job: BeforePrint, the printer set up, the painter begun.
+    // False when a handler freed the preview.
+    bool startJob(PrintJob& job);
+    // Prints one sheet of `sheets`, starting the job with the first; false
+    // when the job must stop (aborted, or the preview was freed).
+    bool printSheet(PrintJob& job, const TmcPage& page, int sheets);
+    // Ends the job's painter after its last sheet.
+    void finishJob(PrintJob& job);
+    // While PrintGenerated runs: the current page goes to the printer and a
+    // fresh page numbered after it takes its place.
+    void streamCurrentPage(int nextNumber);
+    // The page count the page macros show.
+    int macroPageCount() const;
     // Puts the paper, orientation, title and copy count of this document on
     // the printer before the job starts.
     void preparePrinter(QPrinter& printer) const;
@@ -370,6 +392,9 @@ private:
     QPrinter* printer_ = nullptr;
     QStringList printerNames_;
     PrintJob* job_ = nullptr;
+    // Pages the run being recorded announced; named by the page macros while
+    // a streamed print holds only the page it is on.
+    int expectedPages_ = 0;
     // A deleteLater that arrived while a job ran; honoured when it ends.
     bool deleteWhenPrinted_ = false;
 };

@@ -35,6 +35,10 @@ public:
     virtual void Clear() = 0;
     // Appends a page and makes it current.
     virtual void NewPage() = 0;
+    // The run now starting will make `pages` pages (fewer when stopped), told
+    // before its first label so that a target that does not keep its pages
+    // can still name their number.
+    virtual void ExpectPages(int pages) { static_cast<void>(pages); }
     // The run is complete: show it from its first page.
     virtual void FinishRun() = 0;
 };

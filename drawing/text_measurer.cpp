@@ -11,6 +11,10 @@ namespace {
 
 const TextMeasurer* overridden = nullptr;
 
+// Fits kept before the store starts over; enough for the texts of a few
+// pages of labels.
+constexpr qsizetype keptFits = 4096;
+
 // The first stretch, and the least: a few characters more than a box a
 // character wide holds, so the narrowest boxes take one measuring a line.
 constexpr qsizetype leastStretch = 16;
@@ -32,6 +36,18 @@ int QtTextMeasurer::FitLength(const QFont& font, QStringView text, int width) co
 {
     if (text.isEmpty() || width <= 0)
         return 0;
+    FitKey key{font.key(), text.toString(), width};
+    if (const auto kept = fits_.constFind(key); kept != fits_.cend())
+        return *kept;
+    const int fit = measureFit(font, text, width);
+    if (fits_.size() >= keptFits)
+        fits_.clear();
+    fits_.insert(std::move(key), fit);
+    return fit;
+}
+
+int QtTextMeasurer::measureFit(const QFont& font, QStringView text, int width) const
+{
     // Candidate lengths end only at character boundaries, never inside a
     // surrogate pair.
     std::vector<int> ends;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
+#include <QString>
 #include <QStringView>
 
 // How text objects measure their text: how much of a text fits a width, and
@@ -27,11 +29,27 @@ public:
     static void setCurrent(const TextMeasurer* measurer);
 };
 
-// Measures with the font's real metrics.
+// Measures with the font's real metrics. Text shaping is the dear part of
+// drawing a text, and the same texts are fitted again and again (a page
+// drawn once more, the fixed texts of every label of a run), so each answer
+// is kept: a text, font or width that changes is a new question.
 class QtTextMeasurer : public TextMeasurer {
 public:
     int FitLength(const QFont& font, QStringView text, int width) const override;
     int TextHeight(const QFont& font) const override;
+
+private:
+    struct FitKey {
+        QString font;
+        QString text;
+        int width;
+        bool operator==(const FitKey&) const = default;
+    };
+    friend size_t qHash(const FitKey& key, size_t seed) { return qHashMulti(seed, key.font, key.text, key.width); }
+    int measureFit(const QFont& font, QStringView text, int width) const;
+
+    // Measured on the user-interface thread only.
+    mutable QHash<FitKey, int> fits_;
 };
 
 // Fits the lines of one text to one width in turn, handing the measurer only

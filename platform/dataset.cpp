@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -155,7 +156,7 @@ void DataSet::Open()
     ++load_;
     rebuildView();
     emit activeChanged(true);
-    notifyDataChanged();
+    notifyRecordsChanged();
 }
 
 void DataSet::Close()
@@ -248,7 +249,7 @@ void DataSet::SetRecordValue(int recNo, const QString& name, const QVariant& val
     if (!query.exec())
         throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
     rows_[view_[recNo]][field] = ReadStoredValue(fields_.field(field).metaType(), value);
-    notifyDataChanged();
+    notifyRecordsChanged();
 }
 
 void DataSet::Delete()
@@ -272,7 +273,7 @@ void DataSet::Delete()
     position_ = std::min(position_, RecordCount() - 1);
     eof_ = view_.empty();
     bof_ = view_.empty();
-    notifyDataChanged();
+    notifyRecordsChanged();
 }
 
 QVariant DataSet::FieldValue(const QString& name) const
@@ -281,6 +282,13 @@ QVariant DataSet::FieldValue(const QString& name) const
     if (position_ < 0)
         return {};
     return rows_[view_[position_]].at(index);
+}
+
+QVariant DataSet::FieldValueAt(int field) const
+{
+    if (position_ < 0 || field < 0 || field >= fields_.count())
+        return {};
+    return rows_[view_[position_]].at(field);
 }
 
 QVariant DataSet::RecordValue(int recNo, const QString& name) const
@@ -326,7 +334,7 @@ void DataSet::moveTo(int position)
     if (position == position_)
         return;
     position_ = position;
-    notifyDataChanged();
+    notifyMoved();
 }
 
 void DataSet::First()
@@ -408,7 +416,7 @@ void DataSet::SetFilter(const QList<FieldMatch>& conditions)
     if (!active_)
         return;
     rebuildView();
-    notifyDataChanged();
+    notifyRecordsChanged();
 }
 
 void DataSet::SetOrder(const QStringList& fields)
@@ -419,7 +427,7 @@ void DataSet::SetOrder(const QStringList& fields)
     if (!active_)
         return;
     rebuildView();
-    notifyDataChanged();
+    notifyRecordsChanged();
 }
 
 DataSetBookmark DataSet::GetBookmark() const
@@ -449,18 +457,33 @@ void DataSet::EnableControls()
 {
     if (disabled_ == 0 || --disabled_ > 0)
         return;
-    if (changedWhileDisabled_) {
-        changedWhileDisabled_ = false;
+    const bool changed = std::exchange(changedWhileDisabled_, false);
+    const bool moved = std::exchange(movedWhileDisabled_, false);
+    if (changed)
+        emit recordsChanged();
+    else if (moved)
+        emit currentMoved(position_);
+    if (changed || moved)
         emit dataChanged();
-    }
 }
 
-void DataSet::notifyDataChanged()
+void DataSet::notifyMoved()
+{
+    if (disabled_ > 0) {
+        movedWhileDisabled_ = true;
+        return;
+    }
+    emit currentMoved(position_);
+    emit dataChanged();
+}
+
+void DataSet::notifyRecordsChanged()
 {
     if (disabled_ > 0) {
         changedWhileDisabled_ = true;
         return;
     }
+    emit recordsChanged();
     emit dataChanged();
 }
 

@@ -64,6 +64,10 @@ public:
 
     QStringList FieldNames() const;
     bool HasField(const QString& name) const;
+    // Position of a field among FieldNames (-1 when absent), for readers
+    // that fetch a value per record and should not look the name up each
+    // time; it holds until the set is opened again.
+    int FieldIndex(const QString& name) const { return findField(name); }
     // Declared type of a field; throws DataSetError for an unknown name.
     QMetaType FieldType(const QString& name) const;
     // Declared size of a table's field ("VARCHAR(255)" gives 255); 0 when
@@ -72,6 +76,9 @@ public:
     // Value of the current record (null without one); throws DataSetError for
     // an unknown name.
     QVariant FieldValue(const QString& name) const;
+    // The same by the field's position; null without a record or for a
+    // position outside the fields.
+    QVariant FieldValueAt(int field) const;
     // Value of the record at a position as filter and order show them (from
     // 0), without moving, the way a grid reads its rows; null outside the
     // records, else throws DataSetError for an unknown name.
@@ -120,14 +127,19 @@ public:
     // reopened since.
     bool GotoBookmark(const DataSetBookmark& bookmark);
 
-    // While disabled (calls nest) moves send no dataChanged; enabling sends
-    // one when anything changed meanwhile.
+    // While disabled (calls nest) moves and changes send no signal;
+    // enabling sends each kind once when anything of it happened meanwhile.
     void DisableControls();
     void EnableControls();
 
 signals:
     void activeChanged(bool active);
-    // The current record moved, or the records themselves changed.
+    // The current record moved to `recNo`; the records are as they were.
+    void currentMoved(int recNo);
+    // The records themselves changed: values, filter, order, deletion or a
+    // fresh read; the current record may have moved with them.
+    void recordsChanged();
+    // Either of the two, for whatever shows the current record's values.
     void dataChanged();
 
 private:
@@ -136,7 +148,8 @@ private:
     void checkFields(const QStringList& names) const;
     void rebuildView();
     void moveTo(int position);
-    void notifyDataChanged();
+    void notifyMoved();
+    void notifyRecordsChanged();
     // The primary key value of the record at a position, checked for a write.
     QVariant writableKey(int position) const;
 
@@ -158,6 +171,7 @@ private:
     bool bof_ = true;
     bool eof_ = true;
     int disabled_ = 0;
+    bool movedWhileDisabled_ = false;
     bool changedWhileDisabled_ = false;
 };
 

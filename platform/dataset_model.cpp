@@ -14,7 +14,9 @@ namespace platform {
 DataSetModel::DataSetModel(DataSet& dataSet, QList<DataSetColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), dataSet_(dataSet), columns_(std::move(columns))
 {
-    connect(&dataSet_, &DataSet::dataChanged, this, &DataSetModel::refresh);
+    // A move changes no row: the views only follow the current record.
+    connect(&dataSet_, &DataSet::currentMoved, this, &DataSetModel::currentRecordChanged);
+    connect(&dataSet_, &DataSet::recordsChanged, this, &DataSetModel::refresh);
     connect(&dataSet_, &DataSet::activeChanged, this, &DataSetModel::refresh);
     rows_ = readRows();
 }
@@ -99,9 +101,9 @@ void DataSetModel::refresh()
 {
     std::vector<QVariantList> rows = readRows();
     const QScopedValueRollback following(following_, true);
-    // A move alone keeps the rows, so the views keep their scroll position;
-    // a change of one record's values keeps the views' current cell and
-    // open editors elsewhere.
+    // Rows that stayed the same keep the views' scroll position; a change
+    // of one record's values keeps the views' current cell and open editors
+    // elsewhere.
     if (rows != rows_) {
         std::vector<int> changed;
         if (rows.size() == rows_.size()) {

@@ -10,9 +10,11 @@
 #include "app/print_output.h"
 #include "app/printer_setup.h"
 #include "app/sample_sheet.h"
+#include "designer/mc_barcode.h"
 #include "designer/mc_designer.h"
 #include "designer/pv_sheet.h"
 #include "drawing/mc_label.h"
+#include "drawing/mc_page_image.h"
 #include "drawing/mc_preview.h"
 #include "platform/progress_window.h"
 
@@ -25,6 +27,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -78,34 +81,27 @@ protected:
     TfmPreview window{designer, settings};
 };
 
-// Whether the preview clips, as one table: the settings first, then the
-// rule for runs of more than one label holding a 1-D barcode or a metafile
-// picture, which only the Windows 2000 flag (bit 6) escapes.
+// Whether the preview clips, as one table: by the setting, as the printout
+// does, and not when neither the shape nor the hole is cut away.
 TEST(PrintCommandsTest, ClippingRule)
 {
     struct Case {
         bool enabled, inner, outer;
-        std::uint16_t flags;
-        bool moreThanOne, barcode;
         bool clips;
     };
-    const std::uint16_t xp = 0x90, w2000 = 0x50;
     const Case cases[] = {
-        {true, true, true, xp, false, false, true},
-        {false, true, true, xp, false, false, false},  // switched off
-        {true, false, false, xp, false, false, false},  // nothing to cut away
-        {true, true, false, xp, true, true, false},     // a barcode in a 10-label run
-        {true, true, true, xp, false, true, true},      // a one-label run
-        {true, true, true, w2000, true, true, true},
-        {true, true, true, xp, true, false, true},
+        {true, true, true, true},
+        {false, true, true, false},  // switched off
+        {true, false, false, false},  // nothing to cut away
+        {true, true, false, true},
+        {true, false, true, true},
     };
     for (const Case& c : cases) {
         PrintSettings settings;
         settings.ClippingEnabled = c.enabled;
         settings.ClippingInner = c.inner;
         settings.ClippingOuter = c.outer;
-        EXPECT_EQ(PreviewClipping(settings, c.flags, c.moreThanOne, c.barcode), c.clips)
-            << c.enabled << c.inner << c.outer << ' ' << c.flags << ' ' << c.moreThanOne << c.barcode;
+        EXPECT_EQ(PreviewClipping(settings), c.clips) << c.enabled << c.inner << c.outer;
     }
 }
 
@@ -537,6 +533,69 @@ TEST_F(PrintCommandsFixture, CutLinesPrintOnlyWhileSwitchedOn)
     EXPECT_LT(text.height(), withoutLines.height() / 4);
 }
 
+// A text longer than its label, in a run of labels with a 1-D barcode: the
+// page the preview shows and the page printed to PDF both cut the text at
+// the label's edge, and show the barcode alike.
+TEST_F(PrintCommandsFixture, ThePreviewShowsALongTextCutAsThePrintoutCutsIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    designer.DeleteAllObjects();
+    auto& text = dynamic_cast<TMCLabel&>(designer.AttachObject(designer.CreateObject(otLabel)));
+    text.SetObjectBounds(4, 4, 150, 8);
+    text.SetCaption(QStringLiteral("서울특별시 종로구 세종대로 일번길 가나다라마바사아자차카타파하 긴 주소"));
+    auto& barcode = dynamic_cast<TMCBarcode&>(designer.AttachObject(designer.CreateObject(otBarcode)));
+    barcode.SetObjectBounds(4, 14, 40, 12);
+    barcode.Symbology = bcCode128;
+    barcode.SetBarcodeData(QStringLiteral("12345"));
+    barcode.UpdatePicture();
+    designer.Design().LabelCount = 2;
+
+    std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+    ASSERT_NE(window, nullptr);
+    const TmcMetafile& shown = window->Preview().PageImage().Metafile();
+    QImage screen(shown.Width, shown.Height, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    {
+        QPainter painter(&screen);
+        painter.drawPicture(0, 0, shown.Picture);
+    }
+    window.reset();
+    const QImage printed = RasterisedFirstPage(printToPdf(QStringLiteral("long.pdf")));
+    ASSERT_FALSE(printed.isNull());
+    ASSERT_EQ(screen.size(), printed.size());  // both A4 at 96 dpi
+
+    // The gap between the two labels of the first row (7 + 96 mm to 4 mm
+    // further, a pixel in from either edge), over the text's line.
+    const auto pixels = [](long double mm) { return static_cast<int>(mm * 96 / 25.4L); };
+    const QRect gap(pixels(103) + 1, pixels(13.5L + 4), pixels(107) - pixels(103) - 2, pixels(8));
+    const auto darkIn = [](const QImage& image, const QRect& area) {
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    };
+    EXPECT_EQ(darkIn(screen, gap), 0);
+    EXPECT_EQ(darkIn(printed, gap), 0);
+    // Across the first label the text's line and the barcode's band hold
+    // the same ink on both (the outlines only the screen shows lie outside
+    // them).
+    const int labelRight = pixels(103);
+    for (const QRect& band : {QRect(pixels(8), pixels(17.5L), labelRight - 3 - pixels(8), pixels(8)),
+                              QRect(pixels(8), pixels(27.5L), labelRight - 3 - pixels(8), pixels(8.5L))}) {
+        const QRect screenInk = inked(screen.copy(band));
+        const QRect printedInk = inked(printed.copy(band));
+        ASSERT_FALSE(printedInk.isEmpty());
+        EXPECT_NEAR(screenInk.left(), printedInk.left(), 2);
+        EXPECT_NEAR(screenInk.right(), printedInk.right(), 2);
+        EXPECT_NEAR(screenInk.top(), printedInk.top(), 2);
+        EXPECT_NEAR(screenInk.bottom(), printedInk.bottom(), 2);
+    }
+    // The text runs to the label's edge on both.
+    EXPECT_GT(inked(screen.copy(QRect(0, pixels(17.5L), labelRight - 3, pixels(8)))).right(), labelRight - 12);
+}
+
 TEST_F(PrintCommandsFixture, PrintingClipsByTheSettingAlone)
 {
     // Neither the hole nor the shape cut away: the screen preview is
@@ -570,7 +629,7 @@ TEST_F(PrintCommandsFixture, FirstPagePreviewStillPrintsEveryPageOnCtrlP)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window->Preview().viewport(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->Preview().PageCount(), 3);
+    EXPECT_EQ(window->Preview().PageCount(), 1);  // the printed pages are not kept
     EXPECT_EQ(pageCount(fileName), 3);
 }
 

@@ -27,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -791,6 +793,79 @@ TEST_F(PrintTest, TheHeaderShowsThePagePrinted)
     EXPECT_TRUE(preview.PrintRange(2, 3));
     EXPECT_EQ(printer.log.sheets, (std::vector<QStringList>{{QStringLiteral("P2"), QStringLiteral("2/3")},
                                                             {QStringLiteral("P3"), QStringLiteral("3/3")}}));
+}
+
+// Printing while the pages are generated: each page goes out as the next
+// starts, the preview holds no more than the page being recorded, each copy
+// is generated again, and the page macros name the total the run announced.
+class StreamedPrintTest : public PrintTest {
+protected:
+    // A run of three pages "P1" to "P3"; `stop` throws at that page.
+    bool printRun(int stop = 0)
+    {
+        return preview.PrintGenerated([this, stop](TmcPageTarget& target) {
+            ++runs;
+            target.Clear();
+            target.ExpectPages(3);
+            for (int page = 1; page <= 3; ++page) {
+                if (page == stop)
+                    throw std::runtime_error("generation failed");
+                if (page > 1)
+                    target.NewPage();
+                preview.AddToCurrentPage(textAt(QStringLiteral("P%1").arg(page), inch, inch));
+                mostPagesHeld = std::max(mostPagesHeld, preview.PageCount());
+            }
+            target.FinishRun();
+        });
+    }
+
+    int runs = 0;
+    int mostPagesHeld = 0;
+};
+
+TEST_F(StreamedPrintTest, PagesGoOutAsTheyAreMadeAndNoneIsKept)
+{
+    preview.Header().SetVisible(true);
+    preview.Header().SetCaption(QStringLiteral("{PAGE}/{NUMPAGES}"));
+    preview.Header().SetShowLine(false);
+    preview.PrintCopies = 2;
+    EXPECT_TRUE(printRun());
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(mostPagesHeld, 1);
+    std::vector<QStringList> sheets;
+    for (int copy = 0; copy < 2; ++copy)
+        for (int page = 1; page <= 3; ++page)
+            sheets.push_back({QStringLiteral("P%1").arg(page), QStringLiteral("%1/3").arg(page)});
+    EXPECT_EQ(printer.log.sheets, sheets);
+    EXPECT_EQ(progress, counting(6));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("before"), QStringLiteral("after")}));
+    // What stays is one empty page, as after Clear.
+    EXPECT_EQ(preview.PageCount(), 1);
+    EXPECT_TRUE(preview.GetPage(1).Objects().empty());
+    EXPECT_FALSE(preview.Printing());
+}
+
+TEST_F(StreamedPrintTest, AnAbortStopsTheGenerationAndAFailureBeforeThePagesStartsNoJob)
+{
+    preview.PrintCopies = 2;
+    onSheet = [this](int sheet) {
+        if (sheet == 2)
+            preview.AbortPrint();
+    };
+    EXPECT_FALSE(printRun());
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(printer.log.sheets, sheetsOf({1, 2}));
+    EXPECT_EQ(preview.PrintingState(), 0);
+
+    onSheet = nullptr;
+    printer.log.Reset();
+    events.clear();
+    EXPECT_THROW(printRun(1), std::runtime_error);
+    EXPECT_TRUE(printer.log.sheets.empty());
+    EXPECT_EQ(events, QStringList{QStringLiteral("after")});  // no job was begun
+    EXPECT_FALSE(preview.Printing());
+    EXPECT_TRUE(printRun());
+    EXPECT_EQ(printer.log.sheets, sheetsOf({1, 2, 3, 1, 2, 3}));
 }
 
 struct RangeCase {

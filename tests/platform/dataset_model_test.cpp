@@ -187,4 +187,56 @@ TEST_F(ProductGrid, OneChangedRecordKeepsTheViewsCell)
     EXPECT_EQ(view.currentIndex(), model.index(2, 1));
 }
 
+// A merge run steps through every record of a large member table while a
+// grid shows it: each move only moves the grid's current row, while a value
+// change still reaches the grid and whatever shows the current record.
+TEST(DataSetModelMoves, WalkingTenThousandRecordsResetsNothing)
+{
+    const QString connection = QStringLiteral("dataset_model_walk");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(QStringLiteral(":memory:"));
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE 구성원 (번호 INTEGER PRIMARY KEY, 이름 VARCHAR(20))")));
+        ASSERT_TRUE(query.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                              "WHERE i < 10000) INSERT INTO 구성원 SELECT i, '이름' || i FROM n")));
+    }
+    {
+        DataSet members;
+        members.SetConnection(connection);
+        members.SetTableName(QStringLiteral("구성원"));
+        members.Open();
+        DataSetModel model(members, {{QStringLiteral("번호"), QString()}, {QStringLiteral("이름"), QString()}});
+        QTableView view;
+        model.BindView(view);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy cells(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+        QSignalSpy shown(&members, &DataSet::dataChanged);
+        const int name = members.FieldIndex(QStringLiteral("이름"));
+        ASSERT_GE(name, 0);
+
+        int matching = 0;
+        for (members.First(); !members.Eof(); members.Next())
+            matching += members.FieldValueAt(name).toString() == QStringLiteral("이름%1").arg(members.RecNo() + 1);
+        EXPECT_EQ(matching, 10000);
+        EXPECT_EQ(resets.size(), 0);
+        EXPECT_EQ(cells.size(), 0);
+        EXPECT_EQ(layouts.size(), 0);
+        EXPECT_EQ(shown.size(), 9999);  // the merge fields follow every move
+        EXPECT_EQ(view.currentIndex().row(), 9999);
+        EXPECT_TRUE(members.FieldValueAt(-1).isNull());
+        EXPECT_TRUE(members.FieldValueAt(2).isNull());
+
+        members.SetFieldValue(QStringLiteral("이름"), QStringLiteral("바뀐 이름"));
+        EXPECT_EQ(resets.size(), 0);
+        ASSERT_EQ(cells.size(), 1);
+        EXPECT_EQ(model.data(model.index(9999, 1)).toString(), QStringLiteral("바뀐 이름"));
+        EXPECT_EQ(shown.size(), 10000);
+    }
+    QSqlDatabase::database(connection, false).close();
+    QSqlDatabase::removeDatabase(connection);
+}
+
 }  // namespace

@@ -228,21 +228,31 @@ TEST_F(MemberTable, TellsItsListenersOfOpeningClosingAndMoving)
 {
     QSignalSpy active(&members, &DataSet::activeChanged);
     QSignalSpy changed(&members, &DataSet::dataChanged);
+    QSignalSpy moved(&members, &DataSet::currentMoved);
+    QSignalSpy records(&members, &DataSet::recordsChanged);
     members.Open();
     ASSERT_EQ(active.size(), 1);
     EXPECT_TRUE(active.takeFirst().at(0).toBool());
     EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(records.size(), 1);
 
+    // A move names the new current record and is no change of the records.
     members.Next();
     members.Next();
     EXPECT_EQ(changed.size(), 3);
+    ASSERT_EQ(moved.size(), 2);
+    EXPECT_EQ(moved.at(1).at(0).toInt(), 2);
+    EXPECT_EQ(records.size(), 1);
     members.Locate({QStringLiteral("번호")}, {3});  // already there: no move, no notice
     members.Locate({QStringLiteral("번호")}, {99});
     EXPECT_EQ(changed.size(), 3);
     members.SetOrder({QStringLiteral("이름")});
     EXPECT_EQ(changed.size(), 4);
+    EXPECT_EQ(records.size(), 2);
+    EXPECT_EQ(moved.size(), 2);
 
-    // A long walk with the controls disabled tells them once at the end.
+    // A long walk with the controls disabled tells them once at the end,
+    // as the move it is.
     members.DisableControls();
     members.DisableControls();
     walk();
@@ -250,6 +260,8 @@ TEST_F(MemberTable, TellsItsListenersOfOpeningClosingAndMoving)
     EXPECT_EQ(changed.size(), 4);
     members.EnableControls();
     EXPECT_EQ(changed.size(), 5);
+    EXPECT_EQ(moved.size(), 3);
+    EXPECT_EQ(records.size(), 2);
     members.DisableControls();
     members.EnableControls();
     EXPECT_EQ(changed.size(), 5);

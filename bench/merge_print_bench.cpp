@@ -1,0 +1,237 @@
+// A merge print of a whole address book through QuillMark's own print path:
+// the book opened in the main window with its data pane, a 3 x 8 sheet with
+// three merge text fields, two fixed texts and a merge Code 128, the preview
+// made by the print command and printed to a PDF file by the preview window.
+//
+// Without arguments it runs itself once per size (1,000, 10,000 and 100,000
+// members, or the sizes given after --sizes) and prints a table of the time
+// and the peak memory of each run; each size runs in a process of its own so
+// that its peak memory is its own. With one number it prints that many
+// members and reports "members seconds peak-KiB preview-seconds
+// cpu-seconds".
+
+#include "app/main_window.h"
+#include "app/preview_window.h"
+#include "app/print_commands.h"
+#include "app/sample_sheet.h"
+#include "barcode/symbology.h"
+#include "designer/mc_barcode.h"
+#include "designer/mc_designer.h"
+#include "designer/print_progress.h"
+#include "drawing/mc_data.h"
+#include "drawing/mc_label.h"
+#include "drawing/mc_preview.h"
+#include "mergedata/data_module.h"
+#include "platform/progress_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Peak resident memory of this process so far, KiB.
+long peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Processor time of this process so far, user and system, seconds: on a
+// busy machine the wall-clock time says more about the others.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The fixture address book with its members replaced by `members` made-up
+// ones, each with a 35-character Korean address.
+bool makeAddressBook(const QString& fileName, int members)
+{
+    if (!QFile::copy(QStringLiteral(QUILL_FIXTURES "/address_book.mdb"), fileName) ||
+        !QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    const QString connection = QStringLiteral("merge_print_bench");
+    bool made = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(fileName);
+        QSqlQuery query(database);
+        made = database.open() && query.exec(QStringLiteral("DELETE FROM 구성원")) &&
+               query.prepare(QStringLiteral(
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                   "INSERT INTO 구성원 (선택, 그룹일련번호, 이름, 존칭, 우편번호, 주소, 상세주소) "
+                   "SELECT 1, (SELECT MIN(그룹일련번호) FROM 그룹), '회원' || i, '님', "
+                   "printf('%05d', i % 100000), '서울특별시 종로구 세종대로 일번길 가나다라마바사아자차카타파하 ' || i, "
+                   "'상세 ' || i FROM n"));
+        if (made) {
+            query.addBindValue(members);
+            made = query.exec();
+        }
+        if (!made)
+            std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return made;
+}
+
+// A 3 x 8 sheet of 63.5 x 33.9 mm labels on A4.
+void useThreeByEightSheet(TmcDesigner& designer)
+{
+    TmcSheetInfo& sheet = designer.Design().SheetInfo;
+    sheet.LabelRows = 3;
+    sheet.LabelCols = 8;
+    sheet.LeftMargin = sheet.RightMargin = 7.2L;
+    sheet.TopMargin = sheet.BottomMargin = 12.9L;
+    sheet.DistRows = 2.5L;
+    sheet.DistCols = 0;
+    sheet.HoleStyle = hsNone;
+}
+
+void addDesign(TmcDesigner& designer)
+{
+    const auto add = [&designer](TObjectType kind, long double left, long double top, long double width,
+                                 long double height) -> TMCGraphic& {
+        TMCGraphic& object = designer.AttachObject(designer.CreateObject(kind));
+        object.SetObjectBounds(left, top, width, height);
+        return object;
+    };
+    dynamic_cast<TMCData&>(add(otData, 3, 2, 40, 5)).SetDataField(QStringLiteral("이름"));
+    dynamic_cast<TMCData&>(add(otData, 3, 8, 20, 5)).SetDataField(QStringLiteral("우편번호"));
+    dynamic_cast<TMCData&>(add(otData, 3, 14, 58, 5)).SetDataField(QStringLiteral("주소"));
+    dynamic_cast<TMCLabel&>(add(otLabel, 45, 2, 15, 5)).SetCaption(QStringLiteral("귀하"));
+    dynamic_cast<TMCLabel&>(add(otLabel, 30, 8, 30, 5)).SetCaption(QStringLiteral("보내는 사람: 퀼"));
+    auto& barcode = dynamic_cast<TMCBarcode&>(add(otBarcode, 3, 20, 40, 12));
+    barcode.Symbology = bcCode128;
+    barcode.SetDataField(QStringLiteral("우편번호"));
+}
+
+// One run: returns 0 and prints "members seconds peak-KiB preview-seconds
+// cpu-seconds", the preview time until the preview window has its first
+// page.
+int runOnce(int members)
+{
+    QTemporaryDir root;
+    MainWindowEnvironment environment;
+    environment.ExecutablePath = root.filePath(QStringLiteral("inst/bin/QuillMark"));
+    environment.BaseFolder = root.filePath(QStringLiteral("inst/bin/"));
+    environment.PersonalFolder = root.filePath(QStringLiteral("home/Documents"));
+    environment.SettingsPath = root.filePath(QStringLiteral("home/.config/Kestrin/Quill Mark.ini"));
+    environment.RecentPath = root.filePath(QStringLiteral("home/.config/Kestrin/QuillMark.ini"));
+    environment.DataHome = root.filePath(QStringLiteral("home/.local/share"));
+    QDir().mkpath(environment.BaseFolder);
+    QFile::copy(QStringLiteral(QUILL_BIN_DIR "/empty.mdb"), environment.BaseFolder + QStringLiteral("empty.mdb"));
+    const QString book = root.filePath(QStringLiteral("주소록.mdb"));
+    if (!makeAddressBook(book, members))
+        return 1;
+
+    SampleSheetSelection sheets;
+    TfmDM dm(environment.BaseFolder);
+    if (!dm.OpenDataConnection(TfmDM::connData1, book))
+        return 1;
+    dm.Link.DataFileName = book;
+    dm.Link.DataKind = QStringLiteral("DM_ADDRESS");
+    auto window = std::make_unique<TfmMain>(environment, sheets, dm);
+    ApplySampleSheet(window->Designer);
+    useThreeByEightSheet(window->Designer);
+    addDesign(window->Designer);
+    window->show();
+    window->OpenActiveMembers(3, 0, QString());  // every member, in the data pane
+    if (window->Members.Table().RecordCount() != members) {
+        std::fprintf(stderr, "the data pane holds %d members\n", window->Members.Table().RecordCount());
+        return 1;
+    }
+    TmcDesign& design = window->Designer.Design();
+    design.PrintUnit = TPrintUnit::DataRecords;
+    design.PrintAllRecords = true;
+
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    const QString output = root.filePath(QStringLiteral("merge.pdf"));
+    pdf.setOutputFileName(output);
+
+    const double cpuAtStart = cpuSeconds();
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<TfmPreview> preview = window->Printing().CreatePreview();
+    if (!preview)
+        return 1;
+    const double previewSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    preview->Preview().SetPrinter(&pdf);
+    preview->PrintCmd();
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const double cpu = cpuSeconds() - cpuAtStart;
+    if (QFileInfo(output).size() <= 0) {
+        std::fprintf(stderr, "no PDF was written\n");
+        return 1;
+    }
+    std::printf("%d %.3f %ld %.3f %.3f\n", members, seconds, peakKiB(), previewSeconds, cpu);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    // Page generation shows its progress window as in the program.
+    SetProgressWindowFactory(&TfmPrintProg::Open);
+    QStringList arguments = application.arguments().mid(1);
+    if (arguments.size() == 1)
+        return runOnce(arguments.first().toInt());
+
+    QList<int> sizes{1000, 10000, 100000};
+    if (arguments.size() > 1 && arguments.first() == QLatin1String("--sizes")) {
+        sizes.clear();
+        for (const QString& size : arguments.mid(1))
+            sizes << size.toInt();
+    }
+    QTextStream out(stdout);
+    out << "| members | first preview page, s | preview and print, s | CPU, s | CPU ms per member | peak MiB |\n"
+           "|---|---|---|---|---|---|\n";
+    for (int members : sizes) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run.start(application.applicationFilePath(), {QString::number(members)});
+        if (!run.waitForFinished(-1) || run.exitCode() != 0) {
+            out << "| " << members << " | failed | | | | |\n";
+            continue;
+        }
+        const QStringList fields = QString::fromLocal8Bit(run.readAllStandardOutput()).split(u' ');
+        if (fields.size() < 5)
+            continue;
+        const double cpu = fields[4].toDouble();
+        out << "| " << members << " | " << QString::number(fields[3].toDouble(), 'f', 2) << " | "
+            << QString::number(fields[1].toDouble(), 'f', 2) << " | " << QString::number(cpu, 'f', 2) << " | "
+            << QString::number(cpu * 1000 / members, 'f', 3) << " | "
+            << QString::number(fields[2].toDouble() / 1024, 'f', 0) << " |\n";
+        out.flush();
+    }
+    return 0;
+}
