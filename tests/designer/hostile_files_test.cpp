@@ -882,8 +882,9 @@ TEST_F(HostileFilesTest, ExtremeObjectsOpenAndLayOntoAPage)
         messages.clear();
         ASSERT_TRUE(loadDesign(*d, designOf({c.record}))) << c.name << ": " << messages.join('\n').toStdString();
         const QStringList printed = laidOntoAPage(*d);
-        if (!c.printed.isEmpty())
+        if (!c.printed.isEmpty()) {
             EXPECT_EQ(printed, c.printed) << c.name;
+        }
         expectWritesStably(*d, c.name);
     }
 }
