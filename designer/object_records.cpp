@@ -1098,11 +1098,10 @@ void CheckDesignLengths(const ObjectRecord& record)
     checkLength(header.Width, "width");
     checkLength(header.Height, "height");
     checkLength(header.Pen.WidthMM, "pen width");
-    // A line runs along one side of its box, so a level or upright line has
-    // no height or no width; every other object has both.
-    const bool line = std::holds_alternative<LineRecord>(record.Body);
-    checkSize(header.Width, "width", line);
-    checkSize(header.Height, "height", line);
+    // A box may be empty: a level line has no height, and an object never
+    // sized on the canvas is written with none.
+    checkSize(header.Width, "width", true);
+    checkSize(header.Height, "height", true);
     checkSize(header.Pen.WidthMM, "pen width", true);
     std::visit([](const auto& body) { checkBodyLengths(body); }, record.Body);
 }

@@ -293,8 +293,7 @@ void WriteSheetHeader(platform::BinaryWriter& writer, const SheetHeaderRecord& h
 
 // Throw RecordFormatError naming the first stored length of a record or a
 // sheet header that lies beyond FarthestLengthMM, or a size of a record that
-// is negative or zero where it cannot be (a font, an object's box but a
-// line's, a fixed table line).
+// cannot be (a negative box, pen or fixed table line, a font of 0 points).
 void CheckDesignLengths(const ObjectRecord& record);
 void CheckDesignLengths(const SheetHeaderRecord& header);
 

@@ -736,8 +736,7 @@ TEST_F(HostileFilesTest, ValuesNoLabelHoldsAreRefusedNamingRecordAndField)
     };
     const Case cases[] = {
         {"negative object width", designOf({recordOf(LabelRecord{}, -50)}), {"text label record", "width -50 mm"}},
-        {"zero object width", designOf({recordOf(RectRecord{}, 0, 10)}), {"rectangle record", "width 0 mm"}},
-        {"zero object height", designOf({recordOf(EllipseRecord{}, 10, 0)}), {"ellipse record", "height 0 mm"}},
+        {"negative object height", designOf({recordOf(EllipseRecord{}, 10, -0.5L)}), {"ellipse record", "height -0.5 mm"}},
         {"negative pen width", designOf({negativePen}), {"rectangle record", "pen width -1 mm"}},
         {"zero font size", designOf({withFont(0)}), {"text label record", "font size 0"}},
         {"zero barcode font size", designOf({recordOf(barcode, 40, 15)}), {"1-D barcode record", "font size 0"}},
@@ -767,9 +766,10 @@ TEST_F(HostileFilesTest, ValuesNoLabelHoldsAreRefusedNamingRecordAndField)
     }
 }
 
-// What the original program stores stays readable: level and upright lines
-// have no height or width, a pen may be 0 wide, the table dialog offers
-// fixed lines of 0 mm, and a sheet may hold 500 labels.
+// What the program stores stays readable: level and upright lines have no
+// height or width, an object never sized on the canvas is saved without a
+// size, a pen may be 0 wide, the table dialog offers fixed lines of 0 mm,
+// and a sheet may hold 500 labels.
 TEST_F(HostileFilesTest, SizesTheOriginalStoresAreAccepted)
 {
     ObjectRecord thinPen = recordOf(RectRecord{}, 10, 10);
@@ -783,6 +783,7 @@ TEST_F(HostileFilesTest, SizesTheOriginalStoresAreAccepted)
     const std::pair<const char*, QByteArray> cases[] = {
         {"level line", designOf({recordOf(LineRecord{}, 40, 0)})},
         {"upright line", designOf({recordOf(LineRecord{}, 0, 40)})},
+        {"text never sized", designOf({recordOf(LabelRecord{}, 0, 0)})},
         {"pen of no width", designOf({thinPen})},
         {"fixed row of 0 mm", designOf({recordOf(table, 40, 20)})},
         {"sheet of 500 labels", designOf({recordOf(LabelRecord{}, 5, 5)}, {}, fullSheet)},
