@@ -30,7 +30,12 @@ QSize SymbolPictureSize(QSize area, QPoint extent, QSize margins, bool ownSize)
         const long long side = ownSize || extent + 1LL > area ? whole : area;
         return static_cast<int>(std::clamp<long long>(side, 1, MaxSymbolPictureSide));
     };
-    return {side(area.width(), extent.x(), margins.width()), side(area.height(), extent.y(), margins.height())};
+    int width = side(area.width(), extent.x(), margins.width());
+    int height = side(area.height(), extent.y(), margins.height());
+    int& longer = width >= height ? width : height;
+    const int shorter = width >= height ? height : width;
+    longer = static_cast<int>(std::min<qint64>(longer, MaxSymbolPicturePixels / shorter));
+    return {width, height};
 }
 
 QImage SymbolControl::Picture(QSize area, bool ownSize)

@@ -10,16 +10,20 @@
 
 class QPainter;
 
-// The largest side a symbol picture takes. Only settings no printer could
-// use reach it (modules hundreds of pixels wide); the picture then stops
-// there rather than asking for gigabytes.
+// The largest side a symbol picture takes, and the most pixels it holds
+// (16 MB). Only settings no printer could use reach them (modules hundreds
+// of pixels wide, or a symbol of thousands of modules each dozens wide);
+// the picture then stops there rather than asking for gigabytes, and a
+// sheet of such labels prints in bounded time and memory.
 inline constexpr int MaxSymbolPictureSide = 4096;
+inline constexpr qint64 MaxSymbolPicturePixels = 2048 * 2048;
 
 // The size of a picture that holds a symbol drawn from its top-left corner
 // whose pen ended at `extent` (the right and bottom edge; the last pixel
 // drawn may lie on it), followed by `margins`. With `ownSize` the symbol and
 // its margins alone; otherwise `area`, grown along an axis only where the
-// symbol reaches past it. Bounded by MaxSymbolPictureSide.
+// symbol reaches past it. Bounded by MaxSymbolPictureSide and, cutting the
+// longer side, by MaxSymbolPicturePixels.
 QSize SymbolPictureSize(QSize area, QPoint extent, QSize margins, bool ownSize);
 
 // What the 2-D controls (PDF417, MicroPDF417, Data Matrix) share about

@@ -21,7 +21,9 @@ const QString newerFileQuestion = QStringLiteral(
     "수도 있습니다.\r계속 진행할까요?");
 
 constexpr int signatureReadLength = 46;
-constexpr int highestLabelPosition = 500;
+// No printer prints a label smaller than this, and a sheet whose margins
+// and gaps leave less (or nothing) cannot be right.
+constexpr long double SmallestLabelMM = 1;
 
 // Everything a design file holds, read and checked before the design on the
 // canvas is touched.
@@ -46,7 +48,7 @@ void readLabelBlocks(platform::BinaryReader& reader, DesignFileContent& content,
         if (count < 0 || count > reader.remaining())
             throw RecordFormatError(QStringLiteral("label block of %1 bytes").arg(count));
         const QByteArray block = reader.readBytes(count);
-        if (position < 0 || position > highestLabelPosition || (position > 0 && positionTaken))
+        if (position < 0 || position > MostLabelsOnASheet || (position > 0 && positionTaken))
             continue;
         QByteArray bytes = block;
         QBuffer buffer(&bytes);
@@ -79,6 +81,17 @@ TmcSheetInfo sheetFrom(const SheetHeaderRecord& header, const TmcSheetInfo& inUs
         info.ProtectCode = inUse.ProtectCode;
     }
     return info;
+}
+
+void checkSmallestLabel(const TmcSheetInfo& sheet)
+{
+    const long double width = LabelCellWidth(sheet);
+    const long double height = LabelCellHeight(sheet);
+    if (!(width >= SmallestLabelMM && height >= SmallestLabelMM))
+        throw RecordFormatError(QStringLiteral("sheet header: label of %1 x %2 mm is smaller than %3 mm")
+                                    .arg(static_cast<double>(width), 0, 'g', 6)
+                                    .arg(static_cast<double>(height), 0, 'g', 6)
+                                    .arg(static_cast<double>(SmallestLabelMM)));
 }
 
 }  // namespace
@@ -174,6 +187,7 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
         content.Header = ReadSheetHeader(reader, version);
         CheckDesignLengths(content.Header);
         CheckLabelCells(content.Header.Sheet);
+        checkSmallestLabel(content.Header.Sheet);
         if (content.Mode == 2) {
             readLabelBlocks(reader, content, [this] { return AskYesNo(ownerWindow(), NewerStreamQuestion()); });
         } else {

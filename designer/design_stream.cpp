@@ -61,8 +61,7 @@ ParsedObjectStream ReadObjectStreamBody(platform::BinaryReader& reader, int stre
     while (!reader.atEnd()) {
         const std::uint8_t tag = reader.readByte();
         if (IsObjectRecordTag(tag)) {
-            parsed.Objects.push_back(ReadObjectRecord(reader, tag, streamVersion));
-            CheckDesignLengths(parsed.Objects.back());
+            parsed.Objects.push_back(ReadDesignObjectRecord(reader, tag, streamVersion));
         } else if (tag == otGroupInfo) {
             if (objectsOnly)
                 break;

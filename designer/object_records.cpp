@@ -60,6 +60,10 @@ enum : std::uint8_t {
 
 enum : std::uint8_t { Symbology2DPdf417 = 0, Symbology2DMicroPdf417 = 1, Symbology2DDataMatrix = 2, Symbology2DMaxiCode = 3 };
 
+// Ten times what the table dialog offers: rows a tenth of a millimetre high
+// on a label of 100 mm, more than any printer can tell apart.
+constexpr std::int32_t MostTableLines = 1000;
+
 constexpr qint64 BitmapFileHeaderSize = 14;
 constexpr qint64 IconHeaderSize = 6;
 constexpr qint64 IconEntrySize = 16;
@@ -129,7 +133,8 @@ long double readLength(BinaryReader& reader, const char* name)
 
 // A design's lengths, in millimetres, are within the farthest a design
 // reaches, so that no pixel or hundredth made of them overflows. Zero and
-// negative lengths stay: painting handles them.
+// negative positions, corners and arrows stay: painting handles them; sizes
+// are held by checkSize.
 void checkLength(long double mm, const char* name)
 {
     if (std::fabs(mm) > FarthestLengthMM)
@@ -139,9 +144,29 @@ void checkLength(long double mm, const char* name)
                  .arg(static_cast<double>(FarthestLengthMM), 0, 'f', 0));
 }
 
-void checkBodyLengths(const LabelRecord& label) { checkLength(label.Text.RowDist, "row distance"); }
-void checkBodyLengths(const DataRecord& data) { checkLength(data.Text.RowDist, "row distance"); }
-void checkBodyLengths(const FxLabelRecord& fx) { checkLength(fx.Text.RowDist, "row distance"); }
+// A size that must be above zero, or at least zero where `zeroAllowed`.
+void checkSize(long double mm, const char* name, bool zeroAllowed)
+{
+    if (mm < 0 || (mm == 0 && !zeroAllowed))
+        fail(QStringLiteral("%1 %2 mm is not a size").arg(QLatin1String(name)).arg(static_cast<double>(mm), 0, 'g', 6));
+}
+
+// Text is drawn at one point or more; a size of 0 has no glyphs to measure.
+void checkFont(const TFont& font)
+{
+    if (font.Size < 1)
+        fail(QStringLiteral("font size %1 is not a size").arg(font.Size));
+}
+
+void checkBodyLengths(const TextBlockRecord& text)
+{
+    checkLength(text.RowDist, "row distance");
+    checkFont(text.Font);
+}
+void checkBodyLengths(const LabelRecord& label) { checkBodyLengths(label.Text); }
+void checkBodyLengths(const DataRecord& data) { checkBodyLengths(data.Text); }
+void checkBodyLengths(const FxLabelRecord& fx) { checkBodyLengths(fx.Text); }
+void checkBodyLengths(const BarcodeRecord& barcode) { checkFont(barcode.Font); }
 void checkBodyLengths(const LineRecord& line)
 {
     checkLength(line.StartArrowSize, "start arrow size");
@@ -152,12 +177,22 @@ void checkBodyLengths(const RectRecord& rect)
     checkLength(rect.RoundWidth, "corner width");
     checkLength(rect.RoundHeight, "corner height");
 }
-void checkBodyLengths(const WordArtRecord& art) { checkLength(art.ShadowDistance, "shadow distance"); }
+void checkBodyLengths(const WordArtRecord& art)
+{
+    checkLength(art.ShadowDistance, "shadow distance");
+    checkFont(art.Font);
+}
+// A fixed row or column is as wide as its size, which may be 0 (the table
+// dialog offers it); the others share what is left and their stored size
+// means nothing.
 void checkBodyLengths(const TableRecord& table)
 {
     for (const auto* lines : {&table.Rows, &table.Columns}) {
-        for (const TableLineRecord& line : *lines)
+        for (const TableLineRecord& line : *lines) {
             checkLength(line.Size, "table line size");
+            if (line.FixedSize)
+                checkSize(line.Size, "fixed table line size", true);
+        }
     }
 }
 // The other kinds store no length in their body.
@@ -590,8 +625,11 @@ TableRecord readTable(BinaryReader& reader)
 {
     const std::int32_t rows = field(reader, "table rows", &BinaryReader::readInt32);
     const std::int32_t columns = field(reader, "table columns", &BinaryReader::readInt32);
-    if (rows < 0 || columns < 0)
-        fail(QStringLiteral("table of %1 rows and %2 columns").arg(rows).arg(columns));
+    if (rows < 0 || columns < 0 || rows > MostTableLines || columns > MostTableLines)
+        fail(QStringLiteral("table of %1 rows and %2 columns is outside 0..%3 a side")
+                 .arg(rows)
+                 .arg(columns)
+                 .arg(MostTableLines));
     // Checked before anything is allocated, so a corrupt count cannot ask for
     // gigabytes.
     if ((qint64{rows} + columns) * TableEntrySize > reader.remaining())
@@ -902,19 +940,37 @@ bool IsObjectRecordTag(std::uint8_t tag)
     }
 }
 
-ObjectRecord ReadObjectRecord(BinaryReader& reader, std::uint8_t tag, int streamVersion)
+namespace {
+
+ObjectRecord readRecord(BinaryReader& reader, std::uint8_t tag, int streamVersion, bool checkLengths)
 {
     if (!IsObjectRecordTag(tag))
         fail(QStringLiteral("tag %1 does not start an object record").arg(int{tag}));
     const qint64 start = reader.position();
     return within(QStringLiteral("%1 at byte %2").arg(recordName(tag)).arg(start), [&] {
-        if (tag == otImage && streamVersion < PictureNewLayoutFrom)
-            return readOldPictureRecord(reader, streamVersion);
         ObjectRecord record;
-        record.Header = readHeader(reader, streamVersion);
-        record.Body = readBody(reader, tag, streamVersion);
+        if (tag == otImage && streamVersion < PictureNewLayoutFrom) {
+            record = readOldPictureRecord(reader, streamVersion);
+        } else {
+            record.Header = readHeader(reader, streamVersion);
+            record.Body = readBody(reader, tag, streamVersion);
+        }
+        if (checkLengths)
+            CheckDesignLengths(record);
         return record;
     });
+}
+
+}  // namespace
+
+ObjectRecord ReadObjectRecord(BinaryReader& reader, std::uint8_t tag, int streamVersion)
+{
+    return readRecord(reader, tag, streamVersion, false);
+}
+
+ObjectRecord ReadDesignObjectRecord(BinaryReader& reader, std::uint8_t tag, int streamVersion)
+{
+    return readRecord(reader, tag, streamVersion, true);
 }
 
 void WriteObjectRecord(BinaryWriter& writer, const ObjectRecord& record)
@@ -1042,6 +1098,11 @@ void CheckDesignLengths(const ObjectRecord& record)
     checkLength(header.Width, "width");
     checkLength(header.Height, "height");
     checkLength(header.Pen.WidthMM, "pen width");
+    // A box may be empty: a level line has no height, and an object never
+    // sized on the canvas is written with none.
+    checkSize(header.Width, "width", true);
+    checkSize(header.Height, "height", true);
+    checkSize(header.Pen.WidthMM, "pen width", true);
     std::visit([](const auto& body) { checkBodyLengths(body); }, record.Body);
 }
 

@@ -253,6 +253,9 @@ bool IsObjectRecordTag(std::uint8_t tag);
 // `streamVersion`. Throws StreamReadError (RecordFormatError for content that
 // cannot be right).
 ObjectRecord ReadObjectRecord(platform::BinaryReader& reader, std::uint8_t tag, int streamVersion);
+// ReadObjectRecord, then CheckDesignLengths: what a design's object stream
+// takes. A refusal names the record as well as the field.
+ObjectRecord ReadDesignObjectRecord(platform::BinaryReader& reader, std::uint8_t tag, int streamVersion);
 // Writes the tag and the body in the newest layout.
 void WriteObjectRecord(platform::BinaryWriter& writer, const ObjectRecord& record);
 
@@ -289,7 +292,8 @@ SheetHeaderRecord ReadSheetHeader(platform::BinaryReader& reader, int fileVersio
 void WriteSheetHeader(platform::BinaryWriter& writer, const SheetHeaderRecord& header);
 
 // Throw RecordFormatError naming the first stored length of a record or a
-// sheet header that lies beyond FarthestLengthMM.
+// sheet header that lies beyond FarthestLengthMM, or a size of a record that
+// cannot be (a negative box, pen or fixed table line, a font of 0 points).
 void CheckDesignLengths(const ObjectRecord& record);
 void CheckDesignLengths(const SheetHeaderRecord& header);
 

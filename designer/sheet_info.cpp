@@ -2,17 +2,19 @@
 
 SheetLayoutError::SheetLayoutError(const TmcSheetInfo& info)
     : std::runtime_error(QStringLiteral("라벨 용지 '%1'의 라벨 수가 잘못되었습니다 (가로 %2개, 세로 %3개). "
-                                        "가로와 세로 라벨 수는 1 이상이어야 합니다")
+                                        "가로와 세로 라벨 수는 1 이상, 한 장의 라벨 수는 %4개 이하여야 합니다")
                              .arg(info.LabelName)
                              .arg(info.LabelRows)
                              .arg(info.LabelCols)
+                             .arg(MostLabelsOnASheet)
                              .toStdString())
 {
 }
 
 bool HasLabelCells(const TmcSheetInfo& info)
 {
-    return info.LabelRows >= 1 && info.LabelCols >= 1;
+    return info.LabelRows >= 1 && info.LabelCols >= 1 &&
+           qint64{info.LabelRows} * info.LabelCols <= MostLabelsOnASheet;
 }
 
 void CheckLabelCells(const TmcSheetInfo& info)

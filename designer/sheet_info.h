@@ -49,7 +49,12 @@ struct TmcSheetInfo {
     bool operator==(const TmcSheetInfo&) const = default;
 };
 
-// A sheet whose label counts are below one has no label cell at all; it is
+// The most label positions a sheet has: the per-label store keeps no more,
+// and no stock sheet comes near it.
+inline constexpr int MostLabelsOnASheet = 500;
+
+// A sheet whose label counts are below one has no label cell at all, and
+// one of more than MostLabelsOnASheet labels cannot be right; either is
 // refused wherever a sheet is applied, with this message.
 class SheetLayoutError : public std::runtime_error {
 public:

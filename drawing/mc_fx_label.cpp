@@ -3,7 +3,8 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,20 +45,36 @@ QString twelveHourTime(QTime time)
 }
 
 // At least `width` digits, zero-padded; a negative number keeps its sign
-// before the zeros.
-QString serialText(int number, int width)
+// before the zeros. The counter never reaches the ends of 64 bits (a run
+// would need billions of labels), so its magnitude is always representable.
+QString serialText(std::int64_t number, int width)
 {
-    const long long value = number;
-    const QString digits = QString::number(std::llabs(value)).rightJustified(std::max(width, 0), QLatin1Char('0'));
-    return value < 0 ? QLatin1Char('-') + digits : digits;
+    const QString digits = QString::number(number < 0 ? -number : number).rightJustified(std::max(width, 0), QLatin1Char('0'));
+    return number < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-void replaceAll(QString& text, const QString& token, const QString& expansion)
+// Every token replaced in one pass from the left. Each token holds one
+// brace, its first character, and no expansion holds one, so no expansion
+// can form a token and a single pass matches what replacing token by token
+// would give, in time linear in the text.
+QString replaceTokens(const QString& text, const std::vector<std::pair<QString, QString>>& expansions)
 {
-    // Leftmost first, until none is left; no expansion holds a brace, so
-    // none can form a token again.
-    for (qsizetype at = text.indexOf(token); at >= 0; at = text.indexOf(token, at + expansion.size()))
-        text.replace(at, token.size(), expansion);
+    QString result;
+    result.reserve(text.size());
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(u'{'); at >= 0; at = text.indexOf(u'{', at + 1)) {
+        for (const auto& [token, expansion] : expansions) {
+            if (QStringView(text).sliced(at).startsWith(token)) {
+                result += QStringView(text).sliced(from, at - from);
+                result += expansion;
+                from = at + token.size();
+                at = from - 1;
+                break;
+            }
+        }
+    }
+    result += QStringView(text).sliced(from);
+    return result;
 }
 
 }  // namespace
@@ -83,22 +100,24 @@ QDateTime TokenClockNow()
     return installedClock() ? installedClock()() : QDateTime::currentDateTime();
 }
 
-QString ExpandTemplateTokens(const QString& templ, int number, int digitWidth, const QDateTime& now)
+QString ExpandTemplateTokens(const QString& templ, std::int64_t number, int digitWidth, const QDateTime& now)
 {
+    if (!templ.contains(u'{'))
+        return templ;
     const QDate date = now.date();
     const QTime time = now.time();
-    QString text = templ;
-    replaceAll(text, QStringLiteral("{SERIALNO}"), serialText(number, digitWidth));
-    replaceAll(text, QStringLiteral("{DATE:1}"), date.toString(QStringLiteral("yy-MM-dd")));
-    replaceAll(text, QStringLiteral("{DATE:2}"), date.toString(QStringLiteral("yyyy-MM-dd")));
-    replaceAll(text, QStringLiteral("{DATE:3}"), koreanLongDate(date));
-    replaceAll(text, QStringLiteral("{TIME:1}"), time.toString(QStringLiteral("HH:mm")));
-    replaceAll(text, QStringLiteral("{TIME:2}"), twelveHourTime(time));
-    replaceAll(text, QStringLiteral("{TIME:3}"), time.toString(QStringLiteral("HH:mm:ss")));
-    return text;
+    return replaceTokens(templ, {
+                                    {QStringLiteral("{SERIALNO}"), serialText(number, digitWidth)},
+                                    {QStringLiteral("{DATE:1}"), date.toString(QStringLiteral("yy-MM-dd"))},
+                                    {QStringLiteral("{DATE:2}"), date.toString(QStringLiteral("yyyy-MM-dd"))},
+                                    {QStringLiteral("{DATE:3}"), koreanLongDate(date)},
+                                    {QStringLiteral("{TIME:1}"), time.toString(QStringLiteral("HH:mm"))},
+                                    {QStringLiteral("{TIME:2}"), twelveHourTime(time)},
+                                    {QStringLiteral("{TIME:3}"), time.toString(QStringLiteral("HH:mm:ss"))},
+                                });
 }
 
-QString TMCFxLabel::ExpandTokens(const QString& templ, int number) const
+QString TMCFxLabel::ExpandTokens(const QString& templ, std::int64_t number) const
 {
     return ExpandTemplateTokens(templ, number, DigitWidth, TokenClockNow());
 }

@@ -9,7 +9,7 @@
 
 // A template with every token replaced: {SERIALNO} by `number` with at
 // least `digitWidth` digits, {DATE:1..3} and {TIME:1..3} by `now`.
-QString ExpandTemplateTokens(const QString& templ, int number, int digitWidth, const QDateTime& now);
+QString ExpandTemplateTokens(const QString& templ, std::int64_t number, int digitWidth, const QDateTime& now);
 
 // The moment the date and time tokens read: the installed clock's, else the
 // system's.
@@ -34,12 +34,14 @@ public:
     bool AutoAdvance = true;
     // Fewest digits of {SERIALNO}, zero-padded.
     int DigitWidth = 1;
-    // The number the next print carries.
-    int Counter() const { return counter_; }
+    // The number the next print carries. It counts in 64 bits, so a run
+    // starting near either end of the stored 32-bit range goes on printing
+    // the true number past it rather than wrapping.
+    std::int64_t Counter() const { return counter_; }
 
     // The template with every token replaced: {SERIALNO} by `number`,
     // {DATE:1..3} and {TIME:1..3} by the clock, read once for the whole text.
-    QString ExpandTokens(const QString& templ, int number) const;
+    QString ExpandTokens(const QString& templ, std::int64_t number) const;
 
     void ResetSequence() override;
     void SetAutoAdvance(bool advance) override;
@@ -66,5 +68,5 @@ public:
 
 private:
     // Print is a const record of the object, yet it counts the labels.
-    mutable int counter_ = 0;
+    mutable std::int64_t counter_ = 0;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace metafile {
@@ -170,10 +171,21 @@ void Playback::Store(std::uint32_t index, Object object)
 
 void Playback::StoreInFreeSlot(Object object)
 {
-    const auto free = std::find_if(objects_.begin(), objects_.end(),
-                                   [](const Object& slot) { return std::holds_alternative<std::monostate>(slot); });
-    if (free != objects_.end())
-        *free = std::move(object);
+    const auto isFree = [this](std::uint32_t slot) { return std::holds_alternative<std::monostate>(objects_[slot]); };
+    while (!freed_.empty() && !isFree(freed_.front())) {
+        std::pop_heap(freed_.begin(), freed_.end(), std::greater<>());
+        freed_.pop_back();
+    }
+    if (!freed_.empty()) {
+        objects_[freed_.front()] = std::move(object);
+        std::pop_heap(freed_.begin(), freed_.end(), std::greater<>());
+        freed_.pop_back();
+        return;
+    }
+    while (neverUsed_ < objects_.size() && !isFree(neverUsed_))
+        ++neverUsed_;
+    if (neverUsed_ < objects_.size())
+        objects_[neverUsed_++] = std::move(object);
 }
 
 void Playback::Select(std::uint32_t index)
@@ -208,8 +220,13 @@ void Playback::Select(std::uint32_t index)
 
 void Playback::Delete(std::uint32_t index)
 {
-    if (index < objects_.size())
-        objects_[index] = std::monostate{};
+    if (index >= objects_.size() || std::holds_alternative<std::monostate>(objects_[index]))
+        return;
+    objects_[index] = std::monostate{};
+    if (index < neverUsed_) {
+        freed_.push_back(index);
+        std::push_heap(freed_.begin(), freed_.end(), std::greater<>());
+    }
 }
 
 void Playback::Save()
@@ -433,7 +450,7 @@ void Playback::Text(QPointF reference, const QString& text, const QRectF* opaque
     const QTransform transform = LogicalToTarget();
     if (!finite(transform) || Spent())
         return;
-    Spend(text.size());
+    Spend(text.size() * CharacterWork);
     if (opaqueBox != nullptr) {
         UseTransform(transform);
         painter_.fillRect(*opaqueBox, state_.BackColor);
@@ -451,7 +468,11 @@ void Playback::Text(QPointF reference, const QString& text, const QRectF* opaque
     if (!(pixels >= 1) || !std::isfinite(pixels) || down <= 0)
         return;
     pixels = std::min(pixels, MaxFontPixels);
-    QFont qfont(font.Face.isEmpty() ? QStringLiteral("Arial") : font.Face);
+    QFont qfont(font.Face);
+    // No face, or one Qt reads as no family (blanks, commas alone), which Qt
+    // could not record into a picture: the metafile's usual default.
+    if (qfont.families().isEmpty())
+        qfont.setFamilies({QStringLiteral("Arial")});
     qfont.setPixelSize(std::max(1, qRound(pixels)));
     if (font.Height > 0) {
         // A positive height is the cell; the character is what is left of

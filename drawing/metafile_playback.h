@@ -26,6 +26,10 @@ inline constexpr int MaxObjects = 65536;
 inline constexpr int MaxSavedStates = 1024;
 inline constexpr qint64 MaxBitmapPixels = 16 * 1024 * 1024;
 inline constexpr qint64 MaxWork = 8 * 1024 * 1024;  // points, characters and bitmap rows drawn
+// What a character of text costs against MaxWork: it is shaped, measured
+// and rasterised, dozens of times the work of a point. A picture still
+// draws 131,072 characters, more than any label shows.
+inline constexpr qint64 CharacterWork = 64;
 inline constexpr qreal MaxFontPixels = 10000;
 
 struct Pen {
@@ -104,7 +108,9 @@ public:
 
     // Object table.
     void Store(std::uint32_t index, Object object);
-    // Into the lowest free slot, as Windows metafiles number their objects.
+    // Into the lowest free slot, as Windows metafiles number their objects;
+    // in logarithmic time, so a picture of many objects plays in time near
+    // linear in its records.
     void StoreInFreeSlot(Object object);
     void Select(std::uint32_t index);
     void Delete(std::uint32_t index);
@@ -175,6 +181,11 @@ private:
     State state_;
     std::vector<State> saved_;
     std::vector<Object> objects_;
+    // Free slots: every slot from `neverUsed_` on that no Store filled, and
+    // below it those a deletion freed, kept in a min-heap that may still
+    // name slots filled again since (passed over when met).
+    std::vector<std::uint32_t> freed_;
+    std::uint32_t neverUsed_ = 0;
     QPainterPath path_;
     bool inPath_ = false;
     bool pathDone_ = false;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -50,30 +51,47 @@ void TmcTextBoxObject::Draw(PageDevice& device, const TmcPreviewHost* preview) c
 
     const TextMeasurer& measurer = TextMeasurer::current();
     const int lineHeight = measurer.TextHeight(device.Font());
-    QStringList lines;
-    for (const QString& line : SplitTextLines(Expanded(Text, preview))) {
-        if (line.isEmpty())
-            lines.append(QString());
-        else
-            lines.append(WrapPageTextLine(line, right - left, WordWrapGubun != 0, device.Font(), measurer));
-    }
-    if (lines.isEmpty())
-        return;
-
     // Printed lines keep their own pitch: with "최소" (base 1) the row
     // distance is added to the line height; with any other base the lines
     // are one line height apart and the row distance only counts in the
     // block height. The screen differs there: its "고정" pitch is the row
     // distance itself.
     const int rowDistance = device.LengthMM(RowDist);
-    const int count = static_cast<int>(lines.size());
     const bool minimumPitch = WordWrapBase == 1;
+    const int advance = minimumPitch ? lineHeight + rowDistance : lineHeight;
+
+    // A block taller than the box starts at its top, so lines past those
+    // that fill the box, and past those that make the block that tall,
+    // neither show nor move the ones that do: a text of any length breaks
+    // into no more lines than the box holds. Only a negative row distance
+    // lets a longer block move its first lines, and then every line counts.
+    const int growth = rowDistance + (minimumPitch ? lineHeight : 0);  // block height per line
+    qsizetype enough = std::numeric_limits<qsizetype>::max();
+    if (advance > 0 && growth >= 0) {
+        const int boxHeight = bottom - top;
+        const qsizetype filling = boxHeight / advance + 2;
+        const qsizetype settling = Layout == tlTop || growth == 0 ? 1 : (boxHeight - lineHeight) / growth + 2;
+        enough = std::max(filling, settling);
+    }
+    QStringList lines;
+    for (const QString& line : SplitTextLines(Expanded(Text, preview))) {
+        if (lines.size() >= enough)
+            break;
+        if (line.isEmpty())
+            lines.append(QString());
+        else
+            lines.append(WrapPageTextLine(line, right - left, WordWrapGubun != 0, device.Font(), measurer,
+                                          enough - lines.size()));
+    }
+    if (lines.isEmpty())
+        return;
+
+    const int count = static_cast<int>(lines.size());
     if (Layout != tlTop) {
         const int blockHeight =
             std::max(0, rowDistance * (count - 1) + (minimumPitch ? count * lineHeight : lineHeight));
         top += TextBlockShift(static_cast<TTextLayout>(Layout), bottom - top, blockHeight, false);
     }
-    const int advance = minimumPitch ? lineHeight + rowDistance : lineHeight;
     const int flags = TextLineFlags(static_cast<TAlignment>(Alignment), WordWrap);
     for (int i = 0; i < count; ++i) {
         const int lineBottom = i + 1 < count ? top + lineHeight : bottom;

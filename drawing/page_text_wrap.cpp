@@ -3,12 +3,12 @@
 #include "text_measurer.h"
 
 QStringList WrapPageTextLine(const QString& line, int width, bool byWord, const QFont& font,
-                             const TextMeasurer& measurer)
+                             const TextMeasurer& measurer, qsizetype most)
 {
     QStringList lines;
     QStringView rest(line);
     LineFitter fitter(measurer, font, width);
-    while (!rest.isEmpty()) {
+    while (!rest.isEmpty() && lines.size() < most) {
         qsizetype take = fitter.FitLength(rest);
         if (take == 0) {
             // Nothing fits: one character anyway, or the text would never

@@ -17,6 +17,12 @@ namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
 
+// How far round its circle arc text is drawn, in tenths of a degree, each
+// character counting at least one. Past a few turns every further
+// character only falls on characters already drawn, and a text of any
+// length must draw in bounded time.
+constexpr long long MostArcTenths = 4 * 3600;
+
 long double radians(long double degrees)
 {
     return degrees * pi / 180.0L;
@@ -118,17 +124,28 @@ public:
             shadows(point, turn(escapement), escapement + style_.ShadowAngle * 10.0L, piece, true);
             text(point, turn(escapement), piece);
         };
+        long long wound = 0;
+        const auto goesOn = [&wound](long long advance) {
+            wound += std::max(advance, 1LL);
+            return wound <= MostArcTenths;
+        };
         if (style_.ArcDirection == adCW) {
             for (const QString& piece : pieces) {
                 const int cw = device_.TextWidth(piece);
+                const long long advance = platform::roundHalfEven(cw * 3600.0L / c);
                 place(piece, r, a - platform::roundHalfEven(cw * 1800.0L / c) - 900);
-                a -= platform::roundHalfEven(cw * 3600.0L / c);
+                a -= advance;
+                if (!goesOn(advance))
+                    break;
             }
         } else {
             for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
                 const int cw = device_.TextWidth(pieces[i]);
-                a -= platform::roundHalfEven(cw * 3600.0L / c);
+                const long long advance = platform::roundHalfEven(cw * 3600.0L / c);
+                a -= advance;
                 place(pieces[i], rIn, a + platform::roundHalfEven(cw * 1800.0L / c) - 2700);
+                if (!goesOn(advance))
+                    break;
             }
         }
     }

@@ -14,6 +14,11 @@ int fontPixelSize(int points, int pixelsPerInch)
 QFont toQFont(const TFont& font, int points, int pixelsPerInch)
 {
     QFont result(font.Name);
+    // A name Qt reads as no family at all (empty, blanks, commas alone)
+    // leaves a font that Qt cannot record into a picture; it takes the
+    // program's default face instead, as Windows takes its default.
+    if (result.families().isEmpty())
+        result.setFamilies({TFont{}.Name});
     // Qt refuses a pixel size below 1; such a font draws nothing useful.
     result.setPixelSize(std::max(1, fontPixelSize(points, pixelsPerInch)));
     result.setBold((font.StyleBits & TFont::fsBold) != 0);

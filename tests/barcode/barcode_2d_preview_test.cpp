@@ -122,6 +122,9 @@ TEST(Barcode2DPicture, SizeStaysBoundedWhateverTheSettings)
     EXPECT_EQ(SymbolPictureSize({325, 202}, {100, 100}, {0, 0}, true), QSize(101, 101));
     EXPECT_EQ(SymbolPictureSize({325, 202}, {2'000'000'000, -7}, {2'000'000'000, 0}, false),
               QSize(MaxSymbolPictureSide, 202));
+    EXPECT_EQ(SymbolPictureSize({325, 202}, {2'000'000'000, 2'000'000'000}, {0, 0}, true),
+              QSize(MaxSymbolPicturePixels / MaxSymbolPictureSide, MaxSymbolPictureSide))
+        << "the longer side gives way to the pixel bound";
 
     // Settings no printer could use (a design file may hold any number)
     // draw no more than the bound allows.
@@ -137,6 +140,7 @@ TEST(Barcode2DPicture, SizeStaysBoundedWhateverTheSettings)
         const QImage picture = preview.Render(settings);
         EXPECT_LE(picture.width(), MaxSymbolPictureSide);
         EXPECT_LE(picture.height(), MaxSymbolPictureSide);
+        EXPECT_LE(qint64{picture.width()} * picture.height(), MaxSymbolPicturePixels);
     }
     EXPECT_EQ(preview.Datamatrix.PixelsDot, MaxSymbolPictureSide);
 }

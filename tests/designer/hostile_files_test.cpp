@@ -9,15 +9,21 @@
 
 #include "designer/mc_designer.h"
 #include "designer/record_mapping.h"
+#include "drawing/mc_preview.h"
+#include "drawing/page_device.h"
+#include "drawing/page_objects.h"
 #include "platform/binary_writer.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -538,9 +544,21 @@ TEST_F(HostileFilesTest, DamagedLabelBlocksAreRefused)
 
 namespace {
 
-// A design of one text string in the innermost of `depth` nested groups,
-// every group listed before its container.
-QByteArray groupChainDesign(int depth)
+// A portrait A4 sheet of two labels across and eight down, 105 x 37.125 mm.
+SheetHeaderRecord twoByEightSheet()
+{
+    SheetHeaderRecord header;
+    header.Sheet.SheetWidth = 210;
+    header.Sheet.SheetHeight = 297;
+    header.Sheet.LabelRows = 2;
+    header.Sheet.LabelCols = 8;
+    return header;
+}
+
+// A design file of `records` and one group record of `groups` (none when
+// empty) on `sheet`.
+QByteArray designOf(const std::vector<ObjectRecord>& records, const std::vector<GroupPair>& groups = {},
+                    const SheetHeaderRecord& sheet = twoByEightSheet())
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -549,23 +567,38 @@ QByteArray groupChainDesign(int depth)
     writer.writeBytes(DesignFileSignature());
     writer.writeInt16(CurrentStreamVersion);
     writer.writeByte(1);
-    SheetHeaderRecord header;
-    header.Sheet.SheetWidth = 210;
-    header.Sheet.SheetHeight = 297;
-    WriteSheetHeader(writer, header);
+    WriteSheetHeader(writer, sheet);
     writer.writeInt16(CurrentStreamVersion);
-    ObjectRecord label;
-    label.Header.Width = 30;
-    label.Header.Height = 5;
+    for (const ObjectRecord& record : records)
+        WriteObjectRecord(writer, record);
+    if (!groups.empty()) {
+        writer.writeByte(otGroupInfo);
+        WriteGroupRecord(writer, groups);
+    }
+    return bytes;
+}
+
+ObjectRecord recordOf(ObjectBody body, long double width = 30, long double height = 5)
+{
+    ObjectRecord record;
+    record.Header.Left = 2;
+    record.Header.Top = 2;
+    record.Header.Width = width;
+    record.Header.Height = height;
+    record.Body = std::move(body);
+    return record;
+}
+
+// A design of one text string in the innermost of `depth` nested groups,
+// every group listed before its container.
+QByteArray groupChainDesign(int depth)
+{
+    ObjectRecord label = recordOf(LabelRecord{});
     label.Header.GroupId = 1;
-    label.Body = LabelRecord{};
-    WriteObjectRecord(writer, label);
     std::vector<GroupPair> chain;
     for (int id = 1; id <= depth; ++id)
         chain.push_back({id, id < depth ? id + 1 : 0});
-    writer.writeByte(otGroupInfo);
-    WriteGroupRecord(writer, chain);
-    return bytes;
+    return designOf({label}, chain);
 }
 
 // How deep groups nest is the file's to say: no walk over them may use the
@@ -593,6 +626,268 @@ TEST_F(HostileFilesTest, GroupsNestedAHundredThousandDeepOpenAndSave)
     // Deleting the object takes every group it held with it.
     reopened.DeleteObject(reopened.Object(0));
     EXPECT_EQ(reopened.Groups().Count(), 0);
+}
+
+// A Windows metafile, placeable, 2000 x 1000 units to the inch, of
+// `records` (each its size in words, its function and its parameters) and
+// an end record.
+QByteArray windowsMetafile(const QByteArray& records, std::uint16_t objects)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    platform::BinaryWriter writer(buffer);
+    const std::int16_t placeable[] = {-12841, -25914, 0, 0, 0, 2000, 1000, 1000, 0, 0};  // key 9AC6CDD7
+    std::uint16_t checksum = 0;
+    for (const std::int16_t word : placeable) {
+        writer.writeInt16(word);
+        checksum ^= static_cast<std::uint16_t>(word);
+    }
+    writer.writeInt16(static_cast<std::int16_t>(checksum));
+    const QByteArray end = QByteArray::fromHex("030000000000");
+    writer.writeInt16(1);       // in memory
+    writer.writeInt16(9);       // header words
+    writer.writeInt16(0x0300);  // version
+    writer.writeUInt32(static_cast<std::uint32_t>((18 + records.size() + end.size()) / 2));
+    writer.writeInt16(static_cast<std::int16_t>(objects));
+    writer.writeUInt32(0x4000);  // largest record, in words
+    writer.writeInt16(0);
+    writer.writeBytes(records + end);
+    return bytes;
+}
+
+QByteArray metafileRecord(std::uint16_t function, const QByteArray& parameters)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    platform::BinaryWriter writer(buffer);
+    writer.writeUInt32(static_cast<std::uint32_t>(3 + parameters.size() / 2));
+    writer.writeInt16(static_cast<std::int16_t>(function));
+    writer.writeBytes(parameters);
+    return bytes;
+}
+
+// The labels of one sheet laid onto a page, which is then drawn at 300 dpi
+// as it is for a printer; the texts the page holds, in order.
+QStringList laidOntoAPage(TmcDesigner& d)
+{
+    TmcPreview preview;
+    preview.Header().SetVisible(false);
+    preview.Footer().SetVisible(false);
+    d.Design().PrintUnit = TPrintUnit::Sheets;
+    d.Design().SheetCount = 1;
+    d.GeneratePages(preview, false, true, false);
+    if (preview.PageCount() < 1)
+        return {};
+    QImage image(2480, 3508, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PageDevice device(painter, 300);
+    preview.DrawPage(device, preview.GetPage(1), false);
+    QStringList texts;
+    for (const auto& object : preview.GetPage(1).Objects())
+        if (const auto* text = dynamic_cast<const TmcTextObject*>(object.get()))
+            texts << text->Text;
+    return texts;
+}
+
+ObjectRecord serialText(const QString& templ, std::int32_t start, std::int32_t step)
+{
+    FxLabelRecord fx;
+    fx.Template = templ;
+    fx.StartNo = start;
+    fx.StepNo = step;
+    return recordOf(fx);
+}
+
+// Values no label can hold are refused, the file named with the record and
+// the field that holds them; the canvas keeps what it had.
+TEST_F(HostileFilesTest, ValuesNoLabelHoldsAreRefusedNamingRecordAndField)
+{
+    const auto withFont = [](int size) {
+        LabelRecord label;
+        label.Text.Font.Size = size;
+        return recordOf(label);
+    };
+    const auto table = [](int rows, long double rowSize) {
+        TableRecord body;
+        body.Rows.assign(static_cast<std::size_t>(rows), TableLineRecord{true, rowSize, true, clWhite});
+        body.Columns.assign(2, TableLineRecord{});
+        return recordOf(body, 50, 20);
+    };
+    ObjectRecord farLeft = recordOf(LabelRecord{});
+    farLeft.Header.Left = 1e9L;
+    ObjectRecord negativePen = recordOf(RectRecord{}, 10, 10);
+    negativePen.Header.Pen.WidthMM = -1;
+    BarcodeRecord barcode;
+    barcode.Font.Size = 0;
+    const auto sheetOf = [](int across, int down) {
+        SheetHeaderRecord sheet = twoByEightSheet();
+        sheet.Sheet.LabelRows = across;
+        sheet.Sheet.LabelCols = down;
+        return sheet;
+    };
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList said;  // what the message names
+    };
+    const Case cases[] = {
+        {"negative object width", designOf({recordOf(LabelRecord{}, -50)}), {"text label record", "width -50 mm"}},
+        {"negative object height", designOf({recordOf(EllipseRecord{}, 10, -0.5L)}), {"ellipse record", "height -0.5 mm"}},
+        {"negative pen width", designOf({negativePen}), {"rectangle record", "pen width -1 mm"}},
+        {"zero font size", designOf({withFont(0)}), {"text label record", "font size 0"}},
+        {"zero barcode font size", designOf({recordOf(barcode, 40, 15)}), {"1-D barcode record", "font size 0"}},
+        {"negative fixed table row", designOf({table(2, -50)}), {"table record", "fixed table line size -50 mm"}},
+        {"table of 100,000 rows", designOf({table(100000, 1)}), {"table record", "table of 100000 rows"}},
+        {"length beyond any sheet", designOf({farLeft}), {"text label record", "left 1e+09 mm"}},
+        // One flipped byte in a count: 5,046,280 labels on the sheet.
+        {"sheet of five million labels", designOf({}, {}, sheetOf(2, 2523140)), {"가로 2개, 세로 2523140개", "500"}},
+        {"sheet of 501 labels", designOf({}, {}, sheetOf(3, 167)), {"가로 3개, 세로 167개"}},
+        {"labels under a millimetre", designOf({}, {}, sheetOf(300, 1)), {"sheet header", "0.7 x 297 mm"}},
+        {"margins wider than the sheet",
+         [&] {
+             SheetHeaderRecord sheet = twoByEightSheet();
+             sheet.Sheet.LeftMargin = 300;
+             return designOf({}, {}, sheet);
+         }(),
+         {"sheet header", "-45 x 37.125 mm"}},
+    };
+    for (const Case& c : cases) {
+        auto d = canvas();
+        messages.clear();
+        EXPECT_FALSE(loadDesign(*d, c.bytes)) << c.name;
+        expectUntouched(*d, c.name);
+        ASSERT_EQ(messages.size(), 1) << c.name;
+        for (const QString& part : c.said)
+            EXPECT_TRUE(messages[0].contains(part)) << c.name << ": " << messages[0].toStdString();
+    }
+}
+
+// What the program stores stays readable: level and upright lines have no
+// height or width, an object never sized on the canvas is saved without a
+// size, a pen may be 0 wide, the table dialog offers fixed lines of 0 mm,
+// and a sheet may hold 500 labels.
+TEST_F(HostileFilesTest, SizesTheOriginalStoresAreAccepted)
+{
+    ObjectRecord thinPen = recordOf(RectRecord{}, 10, 10);
+    thinPen.Header.Pen.WidthMM = 0;
+    TableRecord table;
+    table.Rows = {{true, 0, true, clWhite}, {false, 0, true, clWhite}};
+    table.Columns = {{true, 20, true, clWhite}};
+    SheetHeaderRecord fullSheet = twoByEightSheet();
+    fullSheet.Sheet.LabelRows = 20;
+    fullSheet.Sheet.LabelCols = 25;
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"level line", designOf({recordOf(LineRecord{}, 40, 0)})},
+        {"upright line", designOf({recordOf(LineRecord{}, 0, 40)})},
+        {"text never sized", designOf({recordOf(LabelRecord{}, 0, 0)})},
+        {"pen of no width", designOf({thinPen})},
+        {"fixed row of 0 mm", designOf({recordOf(table, 40, 20)})},
+        {"sheet of 500 labels", designOf({recordOf(LabelRecord{}, 5, 5)}, {}, fullSheet)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        auto d = canvas();
+        messages.clear();
+        EXPECT_TRUE(loadDesign(*d, bytes)) << name << ": " << messages.join('\n').toStdString();
+        EXPECT_EQ(d->GetObjectCount(), 1) << name;
+    }
+}
+
+// Objects a file may hold at any size open and lay one sheet of sixteen
+// labels onto a page in time linear in the file, with memory bounded.
+TEST_F(HostileFilesTest, ExtremeObjectsOpenAndLayOntoAPage)
+{
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t bottom = std::numeric_limits<std::int32_t>::min();
+    const auto numbers = [](std::int64_t first, std::int64_t step) {
+        QStringList texts;
+        for (int i = 0; i < 16; ++i)
+            texts << QString::number(first + i * step);
+        return texts;
+    };
+
+    WordArtRecord arc;
+    arc.WordartType = 1;
+    arc.Text = QString(100000, u'가');
+    arc.Font.Size = 12;
+    DataRecord field;
+    field.DataField = QString(200000, u'필');
+    field.Text.WordWrap = true;
+    QByteArray pens;
+    for (int i = 0; i < 70000; ++i)
+        pens += metafileRecord(0x02FA, QByteArray::fromHex("00000a000000ff000000"));  // CREATEPENINDIRECT
+    pens += metafileRecord(0x012D, QByteArray::fromHex("0000")) +                      // SELECTOBJECT 0
+            metafileRecord(0x0213, QByteArray::fromHex("e803d007"));                   // LINETO
+    PictureRecord manyPens{.Kind = 3, .SizingMode = 2, .Data = windowsMetafile(pens, 0xFFFF)};
+    const QByteArray longText = QByteArray(30000, 'W');
+    // In a font whose face names no family.
+    QByteArray texts = metafileRecord(0x02FB, QByteArray::fromHex("d8ff00000000000090010000008100000000") +
+                                                  QByteArray(",").leftJustified(32, '\0')) +
+                       metafileRecord(0x012D, QByteArray::fromHex("0000"));
+    for (int i = 0; i < 20; ++i)
+        texts += metafileRecord(0x0521, QByteArray::fromHex("3075") + longText + QByteArray::fromHex("64006400"));  // TEXTOUT
+    PictureRecord longTexts{.Kind = 3, .SizingMode = 2, .Data = windowsMetafile(texts, 1)};
+    Barcode2DRecord dataMatrix;
+    dataMatrix.Symbology = 2;
+    dataMatrix.Code = QStringLiteral("QUILL-2024-0001");
+    dataMatrix.Encoding = 5;
+    dataMatrix.PixelsDot = top;
+    dataMatrix.Margin = top;
+    Barcode2DRecord pdf417;
+    pdf417.Code = QStringLiteral("QUILL");
+    pdf417.PDFColumns = 30;
+    pdf417.BarWidthPixels = top;
+    pdf417.BarHeightPixels = top;
+    Barcode2DRecord maxiCode;
+    maxiCode.Symbology = 3;
+    maxiCode.Code = QStringLiteral("QUILL");
+    maxiCode.MaxiMode = 4;
+    maxiCode.MaxiResolution = top;
+
+    LabelRecord noFamily;
+    noFamily.Caption = QStringLiteral("가나다");
+    noFamily.Text.Font.Name = QStringLiteral(" , ");
+
+    struct Case {
+        const char* name;
+        ObjectRecord record;
+        QStringList printed;  // the texts on the page, when they are known
+    };
+    const Case cases[] = {
+        // The counter goes on past the stored range rather than wrapping.
+        {"serial text at the top of the range", serialText(QStringLiteral("{SERIALNO}"), top, 1), numbers(top, 1)},
+        {"serial text counting down from the bottom", serialText(QStringLiteral("{SERIALNO}"), bottom, -1),
+         numbers(bottom, -1)},
+        {"serial text of the largest step", serialText(QStringLiteral("{SERIALNO}"), top, top), numbers(top, top)},
+        {"template of 50,000 serial numbers", serialText(QStringLiteral("{SERIALNO}").repeated(50000), 1, 1),
+         [] {
+             QStringList texts;
+             for (int n = 1; n <= 16; ++n)
+                 texts << QString::number(n).repeated(50000);
+             return texts;
+         }()},
+        {"text in a font that names no family", recordOf(noFamily), QStringList(16, QStringLiteral("가나다"))},
+        {"arc word art of 100,000 characters", recordOf(arc, 30, 30), {}},
+        {"merge field of a 200,000-character name", recordOf(field, 60, 20), {}},
+        {"metafile of 70,000 pens", recordOf(manyPens, 40, 20), {}},
+        {"metafile of long texts", recordOf(longTexts, 40, 20), {}},
+        {"Data Matrix of the largest dots and margin", recordOf(dataMatrix, 14, 14), {}},
+        {"PDF417 of the largest bars", recordOf(pdf417, 40, 15), {}},
+        {"MaxiCode of the largest resolution", recordOf(maxiCode, 28, 27), {}},
+    };
+    for (const Case& c : cases) {
+        auto d = canvas();
+        messages.clear();
+        ASSERT_TRUE(loadDesign(*d, designOf({c.record}))) << c.name << ": " << messages.join('\n').toStdString();
+        const QStringList printed = laidOntoAPage(*d);
+        if (!c.printed.isEmpty()) {
+            EXPECT_EQ(printed, c.printed) << c.name;
+        }
+        expectWritesStably(*d, c.name);
+    }
 }
 
 }  // namespace
