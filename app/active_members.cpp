@@ -35,7 +35,7 @@ int MemberDisplayWidth(const QString& field, int size)
     return field.contains(QStringLiteral("주소")) ? 50 : 15;
 }
 
-void ActiveMembers::Open(int rangeMode, int groupNo, const QString& indexFieldNames)
+void ActiveMembers::Open(MemberRange range, int groupNo, const QString& indexFieldNames)
 {
     table_.Close();
     // The filter and order are set again below; kept from before they could
@@ -43,9 +43,9 @@ void ActiveMembers::Open(int rangeMode, int groupNo, const QString& indexFieldNa
     table_.SetFilter({});
     table_.SetOrder({});
     table_.Open();
-    if (rangeMode == 1)
+    if (range == MemberRange::Selected)
         table_.SetFilter({{selectionFlag, true}});
-    else if (rangeMode == 2)
+    else if (range == MemberRange::Group)
         table_.SetFilter({{groupKey, groupNo}});
     else
         table_.SetFilter({});

@@ -4,6 +4,7 @@
 #include "drawing/field_data_link.h"
 #include "mergedata/member_order.h"
 #include "platform/dataset.h"
+#include "shell/data_link.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,7 +41,7 @@ public:
     // Reopens the table: range mode 1 the selected members, 2 the members of
     // group `groupNo`, any other all of them; sorted by `indexFieldNames`.
     // Throws platform::DataSetError when the table cannot be opened.
-    void Open(int rangeMode, int groupNo, const QString& indexFieldNames);
+    void Open(MemberRange range, int groupNo, const QString& indexFieldNames);
     void Close();
     // A click on a column title: the members sorted by that field.
     void SortBy(const QString& field);

@@ -11,7 +11,7 @@ void ConnectCanvasOperations(TfmMain& main)
     operations.Undo = [&designer] { designer.Undo(); };
     operations.GroupSelection = [&designer] { designer.GroupSelection(); };
     operations.UngroupSelection = [&designer] { designer.UngroupSelection(); };
-    operations.AlignSelection = [&designer](int tag) { designer.AlignSelection(tag); };
+    operations.AlignSelection = [&designer](AlignMode mode) { designer.AlignSelection(mode); };
     operations.LockSelection = [&designer](bool locked) { designer.LockSelection(locked); };
     operations.BringToFront = [&designer] { designer.BringToFront(); };
     operations.SendToBack = [&designer] { designer.SendToBack(); };
@@ -19,7 +19,7 @@ void ConnectCanvasOperations(TfmMain& main)
     operations.CenterOnLabel = [&designer] { designer.CenterOnLabel(); };
     operations.PushAttributeUndo = [&designer](int code) { designer.PushAttributeUndo(code); };
 
-    QAction* undo = main.Command(QStringLiteral("EditUndoCmd"));
+    QAction* undo = main.Command("EditUndoCmd");
     QObject::connect(&designer, &TmcDesigner::AfterUndoInfoChange, undo,
                      [undo](const std::vector<TUndoList>&, int count) { undo->setEnabled(count > 0); });
     designer.SetMaxUndoLevel(main.Settings.MaxUndoLevel);

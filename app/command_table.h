@@ -1,32 +1,50 @@
 #pragma once
 
+#include "main_commands.h"
+
 #include <initializer_list>
-#include <vector>
+#include <span>
+#include <string_view>
 
 class QAction;
 class QWidget;
 
-// Which part of the window a command belongs to.
-enum class CommandGroup { File, Edit, View, Draw, Format, Data, Help };
+// A command of the main window named in code. Made from a string literal,
+// the name is looked up in the command table while the program is built, so
+// a misspelt command does not build. "-" names a separator in a menu list.
+class CommandName {
+public:
+    consteval CommandName(const char* name) : Text(name)
+    {
+        if (!IsKnown(name))
+            throw "no such command in the main command table";
+    }
+    constexpr bool IsSeparator() const { return std::string_view(Text) == "-"; }
+    const char* Text;
 
-// One command of the main window. The same action shows in every menu, tool
-// bar and pop-up that lists it.
-struct CommandSpec {
-    const char* Name;      // the action's object name
-    const char* Caption;   // menu text
-    int Tag = 0;           // the action's data: drawing kind, view part, zoom...
-    const char* Hint = "";  // status tip and tool tip (the caption when empty)
-    CommandGroup Group = CommandGroup::Edit;
-    bool Checkable = false;
-    const char* Shortcut = "";  // only for keys the canvas leaves alone
+    static constexpr bool IsKnown(std::string_view name)
+    {
+        if (name == "-")
+            return true;
+        for (const CommandSpec& spec : kMainCommands)
+            if (name == spec.Name)
+                return true;
+        return false;
+    }
 };
 
-// Every command of QuillMark's main window.
-const std::vector<CommandSpec>& MainCommandTable();
+// Commands named in a list: `for (const CommandName name : CommandList{...})`.
+using CommandList = std::initializer_list<CommandName>;
+
+// Every command of the main window.
+std::span<const CommandSpec> MainCommandTable();
 
 // Makes the table's actions as children of `owner`; the drawing tools form
 // one exclusive group.
 void CreateCommandActions(QWidget& owner);
 
+// The owner's action of a command.
+QAction* FindCommand(const QWidget& owner, CommandName name);
+
 // Adds the owner's named actions to a menu or tool bar, "-" for a separator.
-void AddCommands(QWidget& target, const QWidget& owner, std::initializer_list<const char*> names);
+void AddCommands(QWidget& target, const QWidget& owner, CommandList names);

@@ -24,6 +24,6 @@ void RunFieldPlacement(TfmMain& main, SheetSelection& sheets, platform::DataSet&
     TfmSetFieldPos window(std::move(host), owner);
     window.MemberTable = &members;
     if (sheetChosenNow)
-        window.ApplyMode = 2;
+        window.ApplyMode = DesignApply::CurrentDesign;
     RunModal(window);
 }

@@ -1,5 +1,7 @@
 #include "font_toolbar.h"
 
+#include "command_table.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -11,11 +13,6 @@
 namespace {
 
 const int fontSizes[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
-
-QAction* command(QWidget& commands, const char* name)
-{
-    return commands.findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
 
 // The glyph each colour command shows above its swatch.
 QString glyphOf(const QAction& action)
@@ -65,15 +62,15 @@ FontToolbar::FontToolbar(QWidget& commands, QWidget* parent)
             Qt::QueuedConnection);
     });
 
-    for (const char* name : {"btFontBold", "btFontItalic", "btFontUnderLine", "-", "AlignmentLeftCmd",
+    for (const CommandName name : CommandList{"btFontBold", "btFontItalic", "btFontUnderLine", "-", "AlignmentLeftCmd",
                              "AlignmentCenterCmd", "AlignmentRightCmd", "-", "AlignTopCmd", "AlignCenterCmd",
                              "AlignBottomCmd", "-", "RowDistUpCmd", "RowDistDownCmd", "-",
                              "FontColorCmd", "BrushColorCmd", "PenColorCmd", "btnMsg"}) {
-        if (name[0] == '-') {
+        if (name.IsSeparator()) {
             addSeparator();
             continue;
         }
-        QAction* action = command(commands_, name);
+        QAction* action = FindCommand(commands_, name);
         addAction(action);
         if (action->objectName().endsWith(QLatin1String("ColorCmd"))) {
             action->setProperty("swatch", QVariant::fromValue<int>(action->objectName() == QLatin1String("BrushColorCmd")
@@ -84,10 +81,10 @@ FontToolbar::FontToolbar(QWidget& commands, QWidget* parent)
         }
     }
     // The messaging button is there but never shown.
-    command(commands_, "btnMsg")->setVisible(false);
+    FindCommand(commands_, "btnMsg")->setVisible(false);
     // The style buttons show their letter in their own style.
-    const auto styled = [this](const char* name, void (QFont::*set)(bool)) {
-        if (QWidget* button = widgetForAction(command(commands_, name))) {
+    const auto styled = [this](CommandName name, void (QFont::*set)(bool)) {
+        if (QWidget* button = widgetForAction(FindCommand(commands_, name))) {
             QFont font = button->font();
             (font.*set)(true);
             button->setFont(font);
@@ -97,8 +94,8 @@ FontToolbar::FontToolbar(QWidget& commands, QWidget* parent)
     styled("btFontItalic", &QFont::setItalic);
     styled("btFontUnderLine", &QFont::setUnderline);
     // The colour commands are their swatches.
-    for (const char* name : {"FontColorCmd", "BrushColorCmd", "PenColorCmd"}) {
-        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(command(commands_, name))))
+    for (const CommandName name : CommandList{"FontColorCmd", "BrushColorCmd", "PenColorCmd"}) {
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(FindCommand(commands_, name))))
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
 }
@@ -109,8 +106,8 @@ void FontToolbar::ShowFont(const TFont& font)
         name_->setEditText(font.Name);
     if (size_->currentText() != QString::number(font.Size))
         size_->setEditText(QString::number(font.Size));
-    const auto show = [this](const char* name, bool pressed) {
-        QAction* action = command(commands_, name);
+    const auto show = [this](CommandName name, bool pressed) {
+        QAction* action = FindCommand(commands_, name);
         if (action->isChecked() != pressed)
             action->setChecked(pressed);
     };
@@ -127,9 +124,9 @@ TFont FontToolbar::ShownFont(bool* ok) const
     font.Size = size_->currentText().trimmed().toInt(&number);
     if (ok)
         *ok = number;
-    font.StyleBits = (command(commands_, "btFontBold")->isChecked() ? TFont::fsBold : 0) |
-                     (command(commands_, "btFontItalic")->isChecked() ? TFont::fsItalic : 0) |
-                     (command(commands_, "btFontUnderLine")->isChecked() ? TFont::fsUnderline : 0);
+    font.StyleBits = (FindCommand(commands_, "btFontBold")->isChecked() ? TFont::fsBold : 0) |
+                     (FindCommand(commands_, "btFontItalic")->isChecked() ? TFont::fsItalic : 0) |
+                     (FindCommand(commands_, "btFontUnderLine")->isChecked() ? TFont::fsUnderline : 0);
     return font;
 }
 

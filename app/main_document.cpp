@@ -266,7 +266,7 @@ void MainDocument::StoreDataLink()
 {
     designer_.Design().LinkedDataKind = Link.DataKind;
     designer_.Design().LinkedDataFile = Link.DataFileName;
-    designer_.Design().LinkedFilterMode = Link.DataRangeMode;
+    designer_.Design().LinkedFilterMode = static_cast<int>(Link.DataRangeMode);
     designer_.Design().LinkedIndexFields = Link.DataIndexFieldNames;
     const bool memberOpen = MemberTableOpen && MemberTableOpen();
     designer_.Design().LinkedGroupNo = memberOpen && Link.CurrentGroupNo ? std::max(0, Link.CurrentGroupNo()) : 0;
@@ -400,7 +400,7 @@ void MainDocument::DesignerAfterLoadFromFile()
         }
         Link.DataKind = design.LinkedDataKind;
         Link.DataFileName = design.LinkedDataFile;
-        Link.DataRangeMode = design.LinkedFilterMode;
+        Link.DataRangeMode = static_cast<MemberRange>(design.LinkedFilterMode);
         Link.DataIndexFieldNames = design.LinkedIndexFields;
         // Whether the design came from the old format is the loaded design's
         // own fact, read after it is in place.

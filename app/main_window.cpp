@@ -95,8 +95,8 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     // walks the members.
     Designer.SetDataSource(&Members.Source());
     Designer.DataSet = &Members;
-    link.OpenActiveMembers = [this](int rangeMode, int groupNo, const QString& indexFieldNames) {
-        OpenActiveMembers(rangeMode, groupNo, indexFieldNames);
+    link.OpenActiveMembers = [this](MemberRange range, int groupNo, const QString& indexFieldNames) {
+        OpenActiveMembers(range, groupNo, indexFieldNames);
     };
     link.CurrentGroupNo = [this] { return Members.CurrentGroupNo(); };
     // Letting the data file go closes the member table read through it.
@@ -136,9 +136,9 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     setCentralWidget(spActiveMember_);
 
     position_ = new TfmPosition(this);
-    position_->AlignSelection = [this](int tag) {
+    position_->AlignSelection = [this](AlignMode mode) {
         if (Operations.AlignSelection)
-            Operations.AlignSelection(tag);
+            Operations.AlignSelection(mode);
     };
     position_->Undo = [this] {
         if (Operations.Undo)
@@ -150,7 +150,7 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     };
     position_->Closed = [this] {
         Settings.ShowView[6] = false;
-        Command(QStringLiteral("ShowPositionWindowCmd"))->setChecked(false);
+        Command("ShowPositionWindowCmd")->setChecked(false);
     };
     // Never placed (-999), it is off the screen and so finds the canvas's
     // corner when first shown.
@@ -191,18 +191,18 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     ConnectCanvasOperations(*this);
 }
 
-QAction* TfmMain::Command(const QString& objectName) const
+QAction* TfmMain::Command(CommandName name) const
 {
-    return findChild<QAction*>(objectName);
+    return FindCommand(*this, name);
 }
 
 void TfmMain::UpdateDesignActions(const DesignActionState& state)
 {
-    for (const char* name : {"FileSaveAsCmd", "FilePrintCmd", "FilePreviewCmd", "mnFileClose", "EditFileToClip"}) {
-        if (QAction* action = Command(QString::fromLatin1(name)))
+    for (const CommandName name : CommandList{"FileSaveAsCmd", "FilePrintCmd", "FilePreviewCmd", "mnFileClose", "EditFileToClip"}) {
+        if (QAction* action = Command(name))
             action->setEnabled(state.DesignOpen);
     }
-    if (QAction* save = Command(QStringLiteral("FileSaveCmd")))
+    if (QAction* save = Command("FileSaveCmd"))
         save->setEnabled(state.Save);
     UpdateToolEnabling();
 }
@@ -239,7 +239,7 @@ void TfmMain::UpdateRecentMenu()
 
 void TfmMain::ReturnToEditMode()
 {
-    if (QAction* edit = Command(QStringLiteral("MCNoSelectCmd")); !edit->isChecked())
+    if (QAction* edit = Command("MCNoSelectCmd"); !edit->isChecked())
         edit->trigger();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "active_members.h"
+#include "command_table.h"
 #include "data_commands.h"
 #include "format_commands.h"
 #include "main_document.h"
@@ -61,7 +62,7 @@ struct DesignerOperations {
     std::function<void()> Undo;
     std::function<void()> GroupSelection;
     std::function<void()> UngroupSelection;
-    std::function<void(int tag)> AlignSelection;  // 11..14 across, 21..24 down
+    std::function<void(AlignMode)> AlignSelection;
     std::function<void(bool locked)> LockSelection;
     std::function<void()> BringToFront;
     std::function<void()> SendToBack;
@@ -157,7 +158,7 @@ public:
     bool SaveRecentFiles();
 
     // The window's commands by object name, for the enabling rules and tests.
-    QAction* Command(const QString& objectName) const;
+    QAction* Command(CommandName name) const;
     // The handler of every drawing tool: marks the tool and, unless the
     // canvas reported the change, sets it on the canvas.
     void DrawToolSelected(QAction& tool);
@@ -176,7 +177,7 @@ public:
 
     // Reopens the member table by range mode, group and stored order, and
     // shows it in the data pane.
-    void OpenActiveMembers(int rangeMode, int groupNo, const QString& indexFieldNames);
+    void OpenActiveMembers(MemberRange range, int groupNo, const QString& indexFieldNames);
     // What the wizard entry posts: "새 자료(&N)..." and "자료 열기(&O)..."
     // run as their own events, once the poster is done.
     void PostNewDataCommand();
@@ -199,9 +200,9 @@ private:
     void ConnectFormatCommands();
     // Runs `handler` when the named command is triggered.
     template <typename Handler>
-    void onCommand(const char* name, Handler handler)
+    void onCommand(CommandName name, Handler handler)
     {
-        connect(Command(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+        connect(Command(name), &QAction::triggered, this, handler);
     }
     // The canvas's events.
     void DesignerAfterSelectedChange();

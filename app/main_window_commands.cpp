@@ -47,23 +47,23 @@ TObjectType kindOfTool(int tag)
 
 // The tool the window marks for a kind the canvas reports; kinds outside
 // this map leave the marks alone.
-const char* toolOfKind(TObjectType kind)
+std::optional<CommandName> toolOfKind(TObjectType kind)
 {
     switch (kind) {
-    case otNone: return "MCNoSelectCmd";
-    case otLabel: return "MCLabelCmd";
-    case otMemo: return "MCMemoCmd";
-    case otLine: return "MCLineCmd";
-    case otRect: return "MCRectCmd";
-    case otEllipse: return "MCCircleCmd";
-    case otBarcode: return "MCBarcodeCmd";
-    case otData: return "MCDataCmd";
-    case otWordArt: return "MCWordartCmd";
-    case otImage: return "MCImageCmd";
-    case otZipBarcode: return "MCZipBarcodeCmd";
-    case otFxLabel: return "MCFxLabelCmd";
-    case ot2DBarcode: return "MC2DBarcodeCmd";
-    default: return nullptr;
+    case otNone: return CommandName("MCNoSelectCmd");
+    case otLabel: return CommandName("MCLabelCmd");
+    case otMemo: return CommandName("MCMemoCmd");
+    case otLine: return CommandName("MCLineCmd");
+    case otRect: return CommandName("MCRectCmd");
+    case otEllipse: return CommandName("MCCircleCmd");
+    case otBarcode: return CommandName("MCBarcodeCmd");
+    case otData: return CommandName("MCDataCmd");
+    case otWordArt: return CommandName("MCWordartCmd");
+    case otImage: return CommandName("MCImageCmd");
+    case otZipBarcode: return CommandName("MCZipBarcodeCmd");
+    case otFxLabel: return CommandName("MCFxLabelCmd");
+    case ot2DBarcode: return CommandName("MC2DBarcodeCmd");
+    default: return std::nullopt;
     }
 }
 
@@ -71,7 +71,7 @@ const char* toolOfKind(TObjectType kind)
 
 void TfmMain::ConnectCommands()
 {
-    const auto on = [this](const char* name, auto handler) { onCommand(name, handler); };
+    const auto on = [this](CommandName name, auto handler) { onCommand(name, handler); };
     MainDocument& d = *document_;
     on("FileNewCmd", [&d] { d.FileNew(); });
     on("FileOpenCmd", [&d] { d.FileOpen(); });
@@ -81,7 +81,7 @@ void TfmMain::ConnectCommands()
     on("EditFileToClip", [&d] { d.EditFileToClipExecute(); });
     on("EditClipToFile", [&d] { d.EditClipToFileExecute(); });
     // The wizard comes with its own window; until then it waits here.
-    Command(QStringLiteral("FileNewWorkCmd"))->setEnabled(false);
+    Command("FileNewWorkCmd")->setEnabled(false);
     on("mnLandscape", [this](bool landscape) {
         try {
             Designer.SetLandscape(landscape ? 1 : 0);
@@ -135,8 +135,8 @@ void TfmMain::ConnectCommands()
         }
         Designer.DoSelectedChange();
     });
-    for (const char* name : {"RotateCWCmd", "RotateCCWCmd"}) {
-        QAction* rotate = Command(QString::fromLatin1(name));
+    for (const CommandName name : CommandList{"RotateCWCmd", "RotateCCWCmd"}) {
+        QAction* rotate = Command(name);
         connect(rotate, &QAction::triggered, this, [this, rotate] {
             if (Operations.RotateImages)
                 Operations.RotateImages(rotate->data().toInt());
@@ -157,9 +157,9 @@ void TfmMain::ConnectCommands()
     });
 
     // View.
-    for (const char* name : {"ShowBasicToolbarCmd", "ShowFontToolbarCmd", "ShowDrawingToolbarCmd", "ShowStatuslineCmd",
+    for (const CommandName name : CommandList{"ShowBasicToolbarCmd", "ShowFontToolbarCmd", "ShowDrawingToolbarCmd", "ShowStatuslineCmd",
                              "ShowRulerCmd", "ShowDataWindowCmd", "ShowPositionWindowCmd"}) {
-        QAction* toggle = Command(QString::fromLatin1(name));
+        QAction* toggle = Command(name);
         const int tag = toggle->data().toInt();
         toggle->setChecked(Settings.ShowView[tag - 1]);
         connect(toggle, &QAction::triggered, this, [this, tag](bool shown) { ShowViewPart(tag, shown); });
@@ -180,18 +180,18 @@ void TfmMain::ConnectCommands()
         SetZoomCommands(state.Zoom, state.OutEnabled, state.InEnabled);
     });
     auto* units = new QActionGroup(this);
-    for (const char* name : {"MMUnitMM", "MMUnitInch"}) {
-        QAction* unit = Command(QString::fromLatin1(name));
+    for (const CommandName name : CommandList{"MMUnitMM", "MMUnitInch"}) {
+        QAction* unit = Command(name);
         units->addAction(unit);
         connect(unit, &QAction::triggered, this,
                 [this, unit] { Designer.SetRulerUnit(unit->data().toInt() == 2 ? ruInch : ruMM); });
     }
-    Command(Designer.RulerUnit() == ruInch ? QStringLiteral("MMUnitInch") : QStringLiteral("MMUnitMM"))->setChecked(true);
+    Command(Designer.RulerUnit() == ruInch ? CommandName("MMUnitInch") : CommandName("MMUnitMM"))->setChecked(true);
 
     // Drawing tools.
     for (QAction* tool : findChild<QActionGroup*>(QStringLiteral("DrawTools"))->actions())
         connect(tool, &QAction::triggered, this, [this, tool] { DrawToolSelected(*tool); });
-    Command(QStringLiteral("MCNoSelectCmd"))->setChecked(true);
+    Command("MCNoSelectCmd")->setChecked(true);
     on("btMultiple", [this](bool down) { Designer.SingleDrawMode = !down; });
 
     ConnectFormatCommands();
@@ -232,21 +232,21 @@ void TfmMain::ConnectCommands()
     connect(&Designer, &TmcDesigner::AfterDrawObjectTypeChange, this, &TfmMain::DesignerDrawObjectTypeChange);
     // Paste stays on from the first copy or cut.
     connect(&Designer, &TmcDesigner::ChangeClipboard, this,
-            [this] { Command(QStringLiteral("EditPasteCmd"))->setEnabled(true); });
+            [this] { Command("EditPasteCmd")->setEnabled(true); });
     connect(&Designer, &TmcDesigner::SetRulerPosition, this,
             [this](long double x, long double y) { statusPointer_->setText(PointerPositionText(x, y)); });
     connect(&Designer.Design(), &TmcDesign::Changed, this, &TfmMain::ShowSheetInfo);
     // The landscape tick shows the orientation in force, however it came:
     // the command, a new design, an opened one or a changed sheet.
     connect(&Designer.Design(), &TmcDesign::Changed, this,
-            [this] { Command(QStringLiteral("mnLandscape"))->setChecked(Designer.Landscape() == 1); });
-    for (const char* name : {"EditUndoCmd", "EditPasteCmd"})
-        Command(QString::fromLatin1(name))->setEnabled(false);
+            [this] { Command("mnLandscape")->setChecked(Designer.Landscape() == 1); });
+    for (const CommandName name : CommandList{"EditUndoCmd", "EditPasteCmd"})
+        Command(name)->setEnabled(false);
 }
 
 void TfmMain::ConnectFormatCommands()
 {
-    const auto on = [this](const char* name, auto handler) { onCommand(name, handler); };
+    const auto on = [this](CommandName name, auto handler) { onCommand(name, handler); };
     Format.PushAttributeUndo = [this](int code) {
         if (Operations.PushAttributeUndo)
             Operations.PushAttributeUndo(code);
@@ -266,7 +266,7 @@ void TfmMain::ConnectFormatCommands()
             Format.ApplyFont(*font);
         }
     });
-    for (const char* name : {"btFontBold", "btFontItalic", "btFontUnderLine"})
+    for (const CommandName name : CommandList{"btFontBold", "btFontItalic", "btFontUnderLine"})
         on(name, [this] { Format.ApplyFontAttribute(FormatCommands::FontPart::Style, fontBar_->ShownFont()); });
     connect(fontBar_, &FontToolbar::FontNameChosen, this,
             [this] { Format.ApplyFontAttribute(FormatCommands::FontPart::Name, fontBar_->ShownFont()); });
@@ -283,17 +283,17 @@ void TfmMain::ConnectFormatCommands()
     on("AlignTopCmd", refreshed([this] { Format.ApplyLayout(tlTop); }));
     on("AlignCenterCmd", refreshed([this] { Format.ApplyLayout(tlCenter); }));
     on("AlignBottomCmd", refreshed([this] { Format.ApplyLayout(tlBottom); }));
-    for (const char* name : {"RowDistUpCmd", "RowDistDownCmd"}) {
-        QAction* spacing = Command(QString::fromLatin1(name));
+    for (const CommandName name : CommandList{"RowDistUpCmd", "RowDistDownCmd"}) {
+        QAction* spacing = Command(name);
         connect(spacing, &QAction::triggered, this, [this, spacing] { Format.ChangeRowDistance(spacing->data().toInt()); });
     }
-    on("AutoSizeCmd", refreshed([this] { Format.ApplyAutoSize(Command(QStringLiteral("AutoSizeCmd"))->isChecked()); }));
-    for (const char* name : {"FontColorCmd", "BrushColorCmd", "PenColorCmd"}) {
-        QAction* color = Command(QString::fromLatin1(name));
+    on("AutoSizeCmd", refreshed([this] { Format.ApplyAutoSize(Command("AutoSizeCmd")->isChecked()); }));
+    for (const CommandName name : CommandList{"FontColorCmd", "BrushColorCmd", "PenColorCmd"}) {
+        QAction* color = Command(name);
         connect(color, &QAction::triggered, this, [this, color] { ColorCommand(*color); });
     }
-    const auto operation = [this](const char* name, std::function<void()> DesignerOperations::*member) {
-        connect(Command(QString::fromLatin1(name)), &QAction::triggered, this, [this, member] {
+    const auto operation = [this](CommandName name, std::function<void()> DesignerOperations::*member) {
+        connect(Command(name), &QAction::triggered, this, [this, member] {
             if (Operations.*member)
                 (Operations.*member)();
         });
@@ -302,12 +302,12 @@ void TfmMain::ConnectFormatCommands()
     operation("SendToBackCmd", &DesignerOperations::SendToBack);
     operation("BindGroupCmd", &DesignerOperations::GroupSelection);
     operation("ReleaseGroupCmd", &DesignerOperations::UngroupSelection);
-    for (const char* name : {"AlignObjHorzLeft", "AlignObjHorzCenter", "AlignObjHorzRight", "AlignObjHorzEqual",
+    for (const CommandName name : CommandList{"AlignObjHorzLeft", "AlignObjHorzCenter", "AlignObjHorzRight", "AlignObjHorzEqual",
                              "AlignObjVertTop", "AlignObjVertCenter", "AlignObjVertBottom", "AlignObjVertEqual"}) {
-        QAction* align = Command(QString::fromLatin1(name));
+        QAction* align = Command(name);
         connect(align, &QAction::triggered, this, [this, align] {
             if (Operations.AlignSelection)
-                Operations.AlignSelection(align->data().toInt());
+                Operations.AlignSelection(static_cast<AlignMode>(align->data().toInt()));
         });
     }
     on("LockCmd", [this](bool locked) {
@@ -339,8 +339,8 @@ void TfmMain::DrawToolSelected(QAction& tool)
 void TfmMain::DesignerDrawObjectTypeChange(TObjectType kind)
 {
     ApplyToolToCanvas = false;
-    if (const char* name = toolOfKind(kind))
-        DrawToolSelected(*Command(QString::fromLatin1(name)));
+    if (const std::optional<CommandName> tool = toolOfKind(kind))
+        DrawToolSelected(*Command(*tool));
     ApplyToolToCanvas = true;
 }
 
@@ -349,7 +349,7 @@ bool TfmMain::CheckClipArtFolder()
     if (Settings.ClipArtSourceMode == 0) {
         ShowInfo(QStringLiteral("클립아트경로가 지정되지 않았습니다.\r\n"
                                 "클립아트를 사용하기 위해서는 먼저 클립아트 경로를 설정하여야 합니다."));
-        Command(QStringLiteral("mnClipArtDir"))->trigger();
+        Command("mnClipArtDir")->trigger();
         if (Settings.ClipArtSourceMode == 0) {
             ReturnToEditMode();
             return false;
@@ -405,14 +405,14 @@ void TfmMain::UpdatePositionPalette()
 void TfmMain::ApplySelectionState()
 {
     const SelectionCommands& s = selectionState_;
-    const auto set = [this](std::initializer_list<const char*> names, bool enabled) {
-        for (const char* name : names)
-            Command(QString::fromLatin1(name))->setEnabled(enabled);
+    const auto set = [this](CommandList names, bool enabled) {
+        for (const CommandName name : names)
+            Command(name)->setEnabled(enabled);
     };
     set({"EditCutCmd", "EditCopyCmd", "EditDeleteCmd", "BringToFrontCmd", "SendToBackCmd", "EditClipToFile"}, s.Edit);
     set({"EditPropertyCmd"}, s.Properties);
     set({"LockCmd"}, s.LockEnabled);
-    Command(QStringLiteral("LockCmd"))->setChecked(s.LockChecked);
+    Command("LockCmd")->setChecked(s.LockChecked);
     set({"RotateCWCmd", "RotateCCWCmd"}, s.Rotate);
     set({"AlignObjHorzLeft", "AlignObjHorzCenter", "AlignObjHorzRight", "AlignObjVertTop", "AlignObjVertCenter",
          "AlignObjVertBottom"},
@@ -427,18 +427,18 @@ void TfmMain::ApplySelectionState()
     set({"AlignmentLeftCmd", "AlignmentCenterCmd", "AlignmentRightCmd", "AlignTopCmd", "AlignCenterCmd",
          "AlignBottomCmd"},
         s.TextAlignEnabled);
-    Command(QStringLiteral("AlignmentLeftCmd"))->setChecked(s.CheckedAlignment == taLeftJustify);
-    Command(QStringLiteral("AlignmentCenterCmd"))->setChecked(s.CheckedAlignment == taCenter);
-    Command(QStringLiteral("AlignmentRightCmd"))->setChecked(s.CheckedAlignment == taRightJustify);
-    Command(QStringLiteral("AlignTopCmd"))->setChecked(s.CheckedLayout == tlTop);
-    Command(QStringLiteral("AlignCenterCmd"))->setChecked(s.CheckedLayout == tlCenter);
-    Command(QStringLiteral("AlignBottomCmd"))->setChecked(s.CheckedLayout == tlBottom);
+    Command("AlignmentLeftCmd")->setChecked(s.CheckedAlignment == taLeftJustify);
+    Command("AlignmentCenterCmd")->setChecked(s.CheckedAlignment == taCenter);
+    Command("AlignmentRightCmd")->setChecked(s.CheckedAlignment == taRightJustify);
+    Command("AlignTopCmd")->setChecked(s.CheckedLayout == tlTop);
+    Command("AlignCenterCmd")->setChecked(s.CheckedLayout == tlCenter);
+    Command("AlignBottomCmd")->setChecked(s.CheckedLayout == tlBottom);
     set({"RowDistUpCmd", "RowDistDownCmd"}, s.RowDistEnabled);
     set({"AutoSizeCmd"}, s.AutoSizeEnabled);
-    Command(QStringLiteral("AutoSizeCmd"))->setChecked(s.AutoSizeChecked);
+    Command("AutoSizeCmd")->setChecked(s.AutoSizeChecked);
 
-    const auto swatch = [this](const char* name, bool enabled, TColor color) {
-        QAction& command = *Command(QString::fromLatin1(name));
+    const auto swatch = [this](CommandName name, bool enabled, TColor color) {
+        QAction& command = *Command(name);
         command.setEnabled(enabled);
         fontBar_->SetSwatch(command, color);
     };
@@ -464,13 +464,13 @@ void TfmMain::ColorCommand(QAction& command)
         selectionState_.BrushSwatch = *chosen;
         if (const std::optional<TColor> pen = Format.ApplyFillColor(*chosen)) {
             selectionState_.PenSwatch = *pen;
-            fontBar_->SetSwatch(*Command(QStringLiteral("PenColorCmd")), *pen);
+            fontBar_->SetSwatch(*Command("PenColorCmd"), *pen);
         }
     } else {
         selectionState_.PenSwatch = *chosen;
         if (const std::optional<TColor> brush = Format.ApplyLineColor(*chosen)) {
             selectionState_.BrushSwatch = *brush;
-            fontBar_->SetSwatch(*Command(QStringLiteral("BrushColorCmd")), *brush);
+            fontBar_->SetSwatch(*Command("BrushColorCmd"), *brush);
         }
     }
 }
@@ -480,9 +480,9 @@ void TfmMain::SetZoomCommands(int zoom, bool outEnabled, bool inEnabled)
     Designer.SetZoom(zoom);
     // The 100% button with the zoom list is the tool bar's zoom box: it
     // reads the zoom in force, whichever command set it.
-    Command(QStringLiteral("ZoomRealCmd"))->setIconText(QStringLiteral("%1%").arg(Designer.Zoom()));
-    Command(QStringLiteral("ZoomMinusCmd"))->setEnabled(outEnabled);
-    Command(QStringLiteral("ZoomPlusCmd"))->setEnabled(inEnabled);
+    Command("ZoomRealCmd")->setIconText(QStringLiteral("%1%").arg(Designer.Zoom()));
+    Command("ZoomMinusCmd")->setEnabled(outEnabled);
+    Command("ZoomPlusCmd")->setEnabled(inEnabled);
 }
 
 void TfmMain::ShowViewPart(int tag, bool shown)
@@ -534,14 +534,14 @@ void TfmMain::RefreshObjectPopup()
         else
             prefix = f->DisplayName() + u' ';
     }
-    Command(QStringLiteral("EditPropertyCmd"))->setText(prefix + QStringLiteral("등록정보(&G)..."));
+    Command("EditPropertyCmd")->setText(prefix + QStringLiteral("등록정보(&G)..."));
     const bool textItem = f && f->ObjectType() == otLabel;
-    Command(QStringLiteral("U1"))->setVisible(textItem);
+    Command("U1")->setVisible(textItem);
     RefreshImageMenu();
     findChild<QAction*>(QStringLiteral("PMObjectTextSeparator"))
-        ->setVisible(textItem || Command(QStringLiteral("mnImageEdit"))->isVisible());
-    Command(QStringLiteral("N117"))->setVisible(!selection.empty());
-    Command(QStringLiteral("N118"))->setVisible(!selection.empty());
+        ->setVisible(textItem || Command("mnImageEdit")->isVisible());
+    Command("N117")->setVisible(!selection.empty());
+    Command("N118")->setVisible(!selection.empty());
 }
 
 void TfmMain::ShowSheetInfo()

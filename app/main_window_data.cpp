@@ -24,16 +24,16 @@ void TfmMain::UpdateDataActions()
     const bool open = table.Active();
     const bool atStart = !open || table.IsEmpty() || table.RecNo() == 0;
     const bool atEnd = !open || table.IsEmpty() || table.RecNo() == table.RecordCount() - 1;
-    Command(QStringLiteral("DataFirstCmd"))->setEnabled(!atStart);
-    Command(QStringLiteral("DataPrevCmd"))->setEnabled(!atStart);
-    Command(QStringLiteral("DataNextCmd"))->setEnabled(!atEnd);
-    Command(QStringLiteral("DataLastCmd"))->setEnabled(!atEnd);
+    Command("DataFirstCmd")->setEnabled(!atStart);
+    Command("DataPrevCmd")->setEnabled(!atStart);
+    Command("DataNextCmd")->setEnabled(!atEnd);
+    Command("DataLastCmd")->setEnabled(!atEnd);
     // The search needs a current record whose first field holds a value.
     const QStringList fields = open ? table.FieldNames() : QStringList();
-    Command(QStringLiteral("DataRandomCmd"))
+    Command("DataRandomCmd")
         ->setEnabled(open && !table.IsEmpty() && !fields.isEmpty() && !table.FieldValue(fields.first()).isNull());
-    for (const char* name : {"N40", "E2", "mnModifyDB", "N42", "N136"})
-        Command(QString::fromLatin1(name))->setEnabled(open);
+    for (const CommandName name : CommandList{"N40", "E2", "mnModifyDB", "N42", "N136"})
+        Command(name)->setEnabled(open);
     UpdateToolEnabling();
     statusCounter_->setText(Members.CounterText());
 }
@@ -48,10 +48,10 @@ void TfmMain::PostOpenDataCommand()
     QMetaObject::invokeMethod(this, [this] { data_->OpenDataFile(); }, Qt::QueuedConnection);
 }
 
-void TfmMain::OpenActiveMembers(int rangeMode, int groupNo, const QString& indexFieldNames)
+void TfmMain::OpenActiveMembers(MemberRange range, int groupNo, const QString& indexFieldNames)
 {
     try {
-        Members.Open(rangeMode, groupNo, indexFieldNames);
+        Members.Open(range, groupNo, indexFieldNames);
     } catch (const platform::DataSetError& error) {
         Members.Close();
         ShowErrorBox(this, QString::fromStdString(error.what()));

@@ -27,7 +27,11 @@ QMenu* addSubmenu(QMenu& menu, const QString& title, const char* name)
 
 // What the tool bar buttons show: short texts where the menu caption is
 // long, so that every bar fits the window.
-const std::pair<const char*, const char*> toolTexts[] = {
+struct ToolText {
+    CommandName Command;
+    const char* Text;
+};
+const ToolText toolTexts[] = {
     {"FileNewCmd", "새로"}, {"FileOpenCmd", "열기"}, {"FileSaveCmd", "저장"}, {"FilePreviewCmd", "미리보기"},
     {"FilePrintCmd", "인쇄"}, {"EditCutCmd", "잘라내기"}, {"EditCopyCmd", "복사"}, {"EditPasteCmd", "붙여넣기"},
     {"EditUndoCmd", "취소"}, {"ZoomMinusCmd", "-30%"}, {"ZoomRealCmd", "100%"}, {"ZoomPlusCmd", "+30%"},
@@ -105,16 +109,16 @@ void TfmMain::CreateMenus()
     QMenu* help = topMenu(QStringLiteral("도움말(&H)"), "mnHelp");
     AddCommands(*help, *this, {"mnHelpContent", "mnHelpIndex", "-", "mnRemoteHelp", "Kestrin1", "-", "N110", "-",
                                "HelpAboutItem"});
-    Command(QStringLiteral("mnHelpIndex"))->setVisible(false);
+    Command("mnHelpIndex")->setVisible(false);
 
     // The print range is asked by the print command; its own item is hidden.
-    Command(QStringLiteral("FilePrintRangeCmd"))->setVisible(false);
+    Command("FilePrintRangeCmd")->setVisible(false);
 }
 
 void TfmMain::CreateToolbars()
 {
-    for (const auto& [name, text] : toolTexts)
-        Command(QString::fromLatin1(name))->setIconText(QString::fromUtf8(text));
+    for (const ToolText& tool : toolTexts)
+        Command(tool.Command)->setIconText(QString::fromUtf8(tool.Text));
     basicBar_ = addToolBar(QStringLiteral("기본 도구모음"));
     basicBar_->setObjectName(QStringLiteral("BasicToolbar"));
     AddCommands(*basicBar_, *this, {"FileNewCmd", "FileOpenCmd", "FileSaveCmd", "-", "FilePreviewCmd", "FilePrintCmd",
@@ -122,9 +126,9 @@ void TfmMain::CreateToolbars()
                                     "ZoomMinusCmd", "ZoomRealCmd", "ZoomPlusCmd", "-", "RotateCWCmd", "RotateCCWCmd",
                                     "-", "E2", "DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd", "-",
                                     "mnHelpContent"});
-    if (auto* button = qobject_cast<QToolButton*>(basicBar_->widgetForAction(Command(QStringLiteral("E2")))))
+    if (auto* button = qobject_cast<QToolButton*>(basicBar_->widgetForAction(Command("E2"))))
         button->setObjectName(QStringLiteral("tbCurrentData"));
-    if (auto* button = qobject_cast<QToolButton*>(basicBar_->widgetForAction(Command(QStringLiteral("mnHelpContent")))))
+    if (auto* button = qobject_cast<QToolButton*>(basicBar_->widgetForAction(Command("mnHelpContent"))))
         button->setObjectName(QStringLiteral("btHelpContent"));
 
     addToolBarBreak();
@@ -141,7 +145,7 @@ void TfmMain::CreateToolbars()
                                       "MCClipartCmd", "MCImageCmd", "MCZipBarcodeCmd", "MCFxLabelCmd",
                                       "MCRoundRectCmd", "MCGradRectCmd", "MCTableCmd", "-", "btMultiple"});
     // The text-box tool exists but is not offered.
-    Command(QStringLiteral("MCMemoCmd"))->setVisible(false);
+    Command("MCMemoCmd")->setVisible(false);
 }
 
 void TfmMain::CreatePopups()
@@ -158,12 +162,12 @@ void TfmMain::CreatePopups()
         // the data menu keeps them either way.
         connect(&menu, &QMenu::aboutToShow, this, [this, separator] {
             separator->setVisible(Members.IsOpen());
-            for (const char* name : {"DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd"})
-                Command(QString::fromLatin1(name))->setVisible(Members.IsOpen());
+            for (const CommandName name : CommandList{"DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd"})
+                Command(name)->setVisible(Members.IsOpen());
         });
         connect(&menu, &QMenu::aboutToHide, this, [this] {
-            for (const char* name : {"DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd"})
-                Command(QString::fromLatin1(name))->setVisible(true);
+            for (const CommandName name : CommandList{"DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd"})
+                Command(name)->setVisible(true);
         });
     };
 
@@ -203,7 +207,7 @@ void TfmMain::CreatePopups()
         QAction* item = pmZoom_->addAction(QStringLiteral("%1%").arg(percent));
         item->setData(percent);
     }
-    if (auto* zoomButton = qobject_cast<QToolButton*>(basicBar_->widgetForAction(Command(QStringLiteral("ZoomRealCmd"))))) {
+    if (auto* zoomButton = qobject_cast<QToolButton*>(basicBar_->widgetForAction(Command("ZoomRealCmd")))) {
         zoomButton->setMenu(pmZoom_);
         zoomButton->setPopupMode(QToolButton::MenuButtonPopup);
     }

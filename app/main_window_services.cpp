@@ -15,7 +15,7 @@
 
 void TfmMain::ConnectServiceCommands()
 {
-    const auto window = [this](const char* name, std::function<void()> ServiceWindows::*member) {
+    const auto window = [this](CommandName name, std::function<void()> ServiceWindows::*member) {
         onCommand(name, [this, member] {
             if (Windows.*member)
                 (Windows.*member)();
@@ -28,7 +28,7 @@ void TfmMain::ConnectServiceCommands()
     window("HelpAboutItem", &ServiceWindows::About);
     window("N125", &ServiceWindows::SaveImage);
     window("N116", &ServiceWindows::SaveImage);
-    for (const char* name : {"N124", "mnImageEdit"}) {
+    for (const CommandName name : CommandList{"N124", "mnImageEdit"}) {
         onCommand(name, [this] {
             if (Windows.EditImage)
                 Windows.EditImage(0);
@@ -46,8 +46,8 @@ void TfmMain::ConnectServiceCommands()
     const bool helpThere = QFileInfo(helpFile).isFile();
     if (helpThere)
         HtmHelp.HelpFile = helpFile;
-    Command(QStringLiteral("mnHelpContent"))->setEnabled(helpThere);
-    Command(QStringLiteral("mnHelpIndex"))->setEnabled(helpThere);
+    Command("mnHelpContent")->setEnabled(helpThere);
+    Command("mnHelpIndex")->setEnabled(helpThere);
     onCommand("mnHelpContent", [this] { HtmHelp.ShowContents(); });
     onCommand("mnHelpIndex", [this] { HtmHelp.ShowIndex(); });
 }
@@ -79,13 +79,13 @@ void TfmMain::RefreshImageMenu()
     const bool picture = selection.Count == 1 && selection.FirstIsObject &&
                          (selection.Kind == otImage || selection.Kind == otClipArt);
     const bool editable = picture && !(selection.Kind == otImage && selection.GifImage);
-    QAction* edit = Command(QStringLiteral("N124"));
+    QAction* edit = Command("N124");
     edit->setEnabled(editable);
     edit->setStatusTip(picture && !editable ? QStringLiteral("GIF이미지 편집은 라이센스 문제 때문에 지원하지 않습니다.")
                                             : QStringLiteral("이미지 편집"));
-    Command(QStringLiteral("N125"))->setEnabled(picture);
+    Command("N125")->setEnabled(picture);
     // The object pop-up's picture items show for a single picture.
-    Command(QStringLiteral("mnImageEdit"))->setVisible(picture);
-    Command(QStringLiteral("mnImageEdit"))->setEnabled(editable);
-    Command(QStringLiteral("N116"))->setVisible(picture);
+    Command("mnImageEdit")->setVisible(picture);
+    Command("mnImageEdit")->setEnabled(editable);
+    Command("N116")->setVisible(picture);
 }

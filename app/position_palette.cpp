@@ -27,12 +27,16 @@ const struct {
     const char* name;
     const char* hint;
     const char* glyph;
-    int tag;
+    AlignMode mode;
 } alignButtons[] = {
-    {"tbHorzLeft", "왼쪽맞춤", "⇤", 11},    {"tbHorzCenter", "가운데맞춤", "↔", 12},
-    {"tbHorzRight", "오른쪽맞춤", "⇥", 13}, {"tbHorzEqual", "수평간격맞춤", "⇹", 14},
-    {"tbVertTop", "위쪽맞춤", "⤒", 21},     {"tbVertCenter", "가운데맞춤", "↕", 22},
-    {"tbVertBottom", "아래쪽맞춤", "⤓", 23}, {"tbVertEqual", "수직간격맞춤", "⇳", 24},
+    {"tbHorzLeft", "왼쪽맞춤", "⇤", AlignMode::AcrossLeft},
+    {"tbHorzCenter", "가운데맞춤", "↔", AlignMode::AcrossCentre},
+    {"tbHorzRight", "오른쪽맞춤", "⇥", AlignMode::AcrossRight},
+    {"tbHorzEqual", "수평간격맞춤", "⇹", AlignMode::AcrossSpread},
+    {"tbVertTop", "위쪽맞춤", "⤒", AlignMode::DownTop},
+    {"tbVertCenter", "가운데맞춤", "↕", AlignMode::DownCentre},
+    {"tbVertBottom", "아래쪽맞춤", "⤓", AlignMode::DownBottom},
+    {"tbVertEqual", "수직간격맞춤", "⇳", AlignMode::DownSpread},
 };
 
 }  // namespace
@@ -110,10 +114,10 @@ TfmPosition::TfmPosition(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::Framele
         button->setText(QString::fromUtf8(alignButtons[i].glyph));
         button->setToolTip(QString::fromUtf8(alignButtons[i].hint));
         button->setAutoRaise(true);
-        const int tag = alignButtons[i].tag;
-        connect(button, &QToolButton::clicked, this, [this, tag] {
+        const AlignMode mode = alignButtons[i].mode;
+        connect(button, &QToolButton::clicked, this, [this, mode] {
             if (AlignSelection)
-                AlignSelection(tag);
+                AlignSelection(mode);
         });
         buttons_[i] = button;
         buttons->addWidget(button);
@@ -160,7 +164,8 @@ void TfmPosition::EnableGeometry(bool enabled)
 void TfmPosition::EnableAlignButtons(int count)
 {
     for (int i = 0; i < 8; ++i) {
-        const bool spreading = alignButtons[i].tag % 10 == 4;
+        const AlignMode mode = alignButtons[i].mode;
+        const bool spreading = mode == AlignMode::AcrossSpread || mode == AlignMode::DownSpread;
         buttons_[i]->setEnabled(count >= (spreading ? 3 : 2));
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "designer/align_mode.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -35,7 +37,7 @@ public:
     void EnableAlignButtons(int count);
 
     // The commands the palette runs on the main canvas.
-    std::function<void(int tag)> AlignSelection;
+    std::function<void(AlignMode)> AlignSelection;
     std::function<void()> Undo;
     // The canvas's client area on the screen, and what closing tells.
     std::function<QRect()> CanvasRect;

@@ -49,8 +49,9 @@ void TmcDesigner::UngroupSelection()
     SetModified(true);
 }
 
-void TmcDesigner::AlignSelection(int mode)
+void TmcDesigner::AlignSelection(AlignMode alignMode)
 {
+    const int mode = static_cast<int>(alignMode);
     const bool across = mode >= 11 && mode <= 14;
     const bool down = mode >= 21 && mode <= 24;
     const int edge = mode % 10;  // 1 start, 2 centre, 3 end, 4 spread

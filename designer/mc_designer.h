@@ -1,5 +1,6 @@
 #pragma once
 
+#include "align_mode.h"
 #include "design_document.h"
 #include "grab_handles.h"
 #include "groups.h"
@@ -292,7 +293,7 @@ public:
     // Aligns the selected objects (groups expanded) to the first of them,
     // each on its own: 11 lefts, 12 centres, 13 rights, 14 spread across
     // between the first and the last; 21 to 24 the same down.
-    void AlignSelection(int mode);
+    void AlignSelection(AlignMode mode);
     // The selected objects on top of (or below) all others, in their order
     // among themselves.
     void BringToFront();

@@ -27,3 +27,8 @@ TfmApplyGubun::TfmApplyGubun(QWidget* parent)
     layout->addWidget(group);
     layout->addWidget(buttons);
 }
+
+DesignApply TfmApplyGubun::Choice() const
+{
+    return rbNewDesign->isChecked() ? DesignApply::NewDesign : DesignApply::CurrentDesign;
+}

@@ -46,7 +46,7 @@ public:
     // In: the group shown first (-1 none); out: the current group at closing.
     int GroupNo = -1;
     // The print range: 1 selected members, 2 the current group, 3 all.
-    int RangeMode = 0;
+    MemberRange RangeMode = MemberRange::NotChosen;
     // Closing asks about and leads on to label work (set when shown).
     bool OfferLabelWork = false;
     // 1 once the user chose label work.

@@ -42,12 +42,12 @@ TfmDataRange::TfmDataRange(QWidget* parent)
     layout->addLayout(bottom);
 }
 
-void TfmDataRange::SetRangeMode(int rangeMode)
+void TfmDataRange::SetRangeMode(MemberRange range)
 {
-    (rangeMode == 1 ? rbSelect : rangeMode == 3 ? rbAll : rbGroup)->setChecked(true);
+    (range == MemberRange::Selected ? rbSelect : range == MemberRange::All ? rbAll : rbGroup)->setChecked(true);
 }
 
-int TfmDataRange::RangeMode() const
+MemberRange TfmDataRange::RangeMode() const
 {
-    return rbSelect->isChecked() ? 1 : rbAll->isChecked() ? 3 : 2;
+    return rbSelect->isChecked() ? MemberRange::Selected : rbAll->isChecked() ? MemberRange::All : MemberRange::Group;
 }

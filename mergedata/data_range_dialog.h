@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/data_link.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -16,8 +18,8 @@ public:
 
     // 1 the selected members, 2 the current group, 3 all; any other value
     // chooses the current group.
-    void SetRangeMode(int rangeMode);
-    int RangeMode() const;
+    void SetRangeMode(MemberRange range);
+    MemberRange RangeMode() const;
 
     // What "용지설정..." runs: the sheet selection, whose choice goes onto
     // the main window's canvas.

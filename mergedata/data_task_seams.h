@@ -4,6 +4,8 @@
 #include "field_info.h"
 #include "file_name_dialogs.h"
 
+#include "shell/data_link.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,7 +19,7 @@ enum class DataWindowKind { Full, Easy };
 // What the user chose in a data window.
 struct DataWindowChoice {
     int GoToLabelWork = 0;  // 1 when the user went on to label work
-    int RangeMode = 0;      // 1 selected members, 2 one group, 3 all
+    MemberRange RangeMode = MemberRange::NotChosen;
     int GroupNo = -1;
     QString IndexFieldNames;
 };

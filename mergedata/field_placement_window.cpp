@@ -200,16 +200,16 @@ void TfmSetFieldPos::RemoveAllFieldsClick()
 
 bool TfmSetFieldPos::ChooseApplyMode()
 {
-    if (ApplyMode != -1)
+    if (ApplyMode != DesignApply::NotChosen)
         return true;
     TfmApplyGubun dialog(this);
     if (RunModal(dialog) != QDialog::Accepted)
         return false;
-    ApplyMode = dialog.rbNewDesign->isChecked() ? 1 : 2;
+    ApplyMode = dialog.Choice();
     return true;
 }
 
-bool TfmSetFieldPos::PrepareNewDesign(int previousMode)
+bool TfmSetFieldPos::PrepareNewDesign(DesignApply previousMode)
 {
     TmcDesigner& main = *host_.Designer;
     if (main.Modified()) {
@@ -232,10 +232,10 @@ bool TfmSetFieldPos::PrepareNewDesign(int previousMode)
 
 bool TfmSetFieldPos::ChooseAndPrepare()
 {
-    const int previousMode = ApplyMode;
+    const DesignApply previousMode = ApplyMode;
     if (host_.Designer == nullptr || !ChooseApplyMode())
         return false;
-    return ApplyMode != 1 || PrepareNewDesign(previousMode);
+    return ApplyMode != DesignApply::NewDesign || PrepareNewDesign(previousMode);
 }
 
 void TfmSetFieldPos::SheetSetupClick()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "apply_gubun_dialog.h"
+
 #include "designer/mc_designer.h"
 #include "drawing/field_data_link.h"
 #include "drawing/object_type.h"
@@ -47,8 +49,7 @@ public:
 
     // The members whose fields are offered; set by the opener.
     platform::DataSet* MemberTable = nullptr;
-    // -1 not chosen yet, 1 a new design, 2 the design being edited.
-    int ApplyMode = -1;
+    DesignApply ApplyMode = DesignApply::NotChosen;
 
     // The placement canvas: its data source is never opened, so placed
     // fields show their names in brackets.
@@ -89,7 +90,7 @@ private:
     // Makes the main canvas a new design on this canvas's sheet, after the
     // save question; false (and the apply mode as it was) when the user
     // cancels or the save did not happen.
-    bool PrepareNewDesign(int previousMode);
+    bool PrepareNewDesign(DesignApply previousMode);
     // The choice and, for a new design, its preparation: what "용지설정..."
     // and "확인" do first; false ends their action.
     bool ChooseAndPrepare();

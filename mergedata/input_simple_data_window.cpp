@@ -192,10 +192,10 @@ void TfmInputSimpleData::FormActivate()
         SelectGroupItem(last < 0 ? 0 : static_cast<int>(last));
     }
     switch (dm_.Link.DataRangeMode) {
-    case 1:
+    case MemberRange::Selected:
         rbSelect->setChecked(true);
         break;
-    case 3:
+    case MemberRange::All:
         rbAll->setChecked(true);
         break;
     default:
@@ -250,7 +250,7 @@ bool TfmInputSimpleData::eventFilter(QObject* watched, QEvent* event)
 
 void TfmInputSimpleData::TakeRangeAtClosing()
 {
-    RangeMode = rbSelect->isChecked() ? 1 : rbAll->isChecked() ? 3 : 2;
+    RangeMode = rbSelect->isChecked() ? MemberRange::Selected : rbAll->isChecked() ? MemberRange::All : MemberRange::Group;
     GroupNo = tables_.CurrentGroupNo();
 }
 
@@ -263,14 +263,14 @@ bool TfmInputSimpleData::ApplyToDesign()
 {
     const auto chooseSheet = [this] { return seams_.ChooseSheet && seams_.ChooseSheet(); };
     if (seams_.CanvasHasSheet && seams_.CanvasHasSheet()) {
-        const int before = ApplyMode;
-        if (ApplyMode == -1) {
+        const DesignApply before = ApplyMode;
+        if (ApplyMode == DesignApply::NotChosen) {
             TfmApplyGubun dialog(this);
             if (RunModal(dialog) != Accepted)
                 return false;
-            ApplyMode = dialog.rbNewDesign->isChecked() ? 1 : 2;
+            ApplyMode = dialog.Choice();
         }
-        if (ApplyMode == 1) {
+        if (ApplyMode == DesignApply::NewDesign) {
             if (seams_.DesignModified && seams_.DesignModified()) {
                 const int answer = AskYesNoCancel(
                     this, QStringLiteral("작업중이던 디자인파일이 변경된 후 저장되지 않았습니다.\r\n먼저 저장하시겠습니까?"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apply_gubun_dialog.h"
 #include "data_manager_window.h"
 
 class QComboBox;
@@ -18,9 +19,8 @@ class TfmInputSimpleData : public DataManagerWindow {
 public:
     TfmInputSimpleData(TfmDM& dm, DataWindowSeams seams, QWidget* parent = nullptr);
 
-    // How the fields go onto a design: -1 not asked yet, 1 a new design,
-    // 2 the design being edited.
-    int ApplyMode = -1;
+    // How the fields go onto a design.
+    DesignApply ApplyMode = DesignApply::NotChosen;
     // 구성원일련번호 of the member shown for modification; empty in add mode.
     QString EditMemberNo;
     // The name and honorific a double click on a member picked up, for the

@@ -63,7 +63,7 @@ TEST_F(ActiveMembersTest, RangeModeAndStoredOrderPickAndSortTheMembers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.order);
-        members.Open(c.mode, c.group, QString::fromUtf8(c.order));
+        members.Open(static_cast<MemberRange>(c.mode), c.group, QString::fromUtf8(c.order));
         EXPECT_EQ(names(), c.expected);
         EXPECT_EQ(members.IndexFieldNames(), QString::fromUtf8(c.stored));
     }
@@ -75,7 +75,7 @@ TEST_F(ActiveMembersTest, ACraftedStoredOrderOpensInTheDefaultOrder)
 {
     for (const char* crafted : {"[이름]'; DROP TABLE [구성원];--", "[이[름]]", "이름) OR 1=1 --", ";;;", "\"이름\""}) {
         SCOPED_TRACE(crafted);
-        members.Open(3, 0, QString::fromUtf8(crafted));
+        members.Open(MemberRange::All, 0, QString::fromUtf8(crafted));
         EXPECT_EQ(members.IndexFieldNames(), QStringLiteral("그룹일련번호"));
         EXPECT_EQ(members.Table().RecordCount(), 12);
     }
@@ -87,13 +87,13 @@ TEST_F(ActiveMembersTest, ACraftedStoredOrderOpensInTheDefaultOrder)
 
 TEST_F(ActiveMembersTest, ATitleClickSortsByItsFieldAndIsStoredBracketed)
 {
-    members.Open(3, 0, QString());
+    members.Open(MemberRange::All, 0, QString());
     members.SortBy(QStringLiteral("주소"));
     EXPECT_EQ(members.IndexFieldNames(), QStringLiteral("[주소]"));
     EXPECT_EQ(names().first(), QStringLiteral("박민수"));  // 광주
     EXPECT_EQ(names().last(), QStringLiteral("Lee"));      // 춘천
     ActiveMembers reopened{connection};
-    reopened.Open(3, 0, members.IndexFieldNames());
+    reopened.Open(MemberRange::All, 0, members.IndexFieldNames());
     EXPECT_EQ(reopened.Table().RecordValue(0, QStringLiteral("이름")).toString(), QStringLiteral("박민수"));
     reopened.Close();
 }
@@ -101,7 +101,7 @@ TEST_F(ActiveMembersTest, ATitleClickSortsByItsFieldAndIsStoredBracketed)
 TEST_F(ActiveMembersTest, TheCounterShowsTheTrueCountAndZeroWhileClosed)
 {
     EXPECT_EQ(members.CounterText(), QStringLiteral("현재자료: 0 / 0"));
-    members.Open(3, 0, QString());
+    members.Open(MemberRange::All, 0, QString());
     EXPECT_EQ(members.CounterText(), QStringLiteral("현재자료: 1 / 12"));
     members.Table().Last();
     EXPECT_EQ(members.CounterText(), QStringLiteral("현재자료: 12 / 12"));
@@ -137,7 +137,7 @@ namespace {
 
 TEST_F(ActiveMembersTest, TheDataSearchFindsTheFirstMemberBeginningWithTheKeyword)
 {
-    members.Open(3, 0, QStringLiteral("[이름]"));
+    members.Open(MemberRange::All, 0, QStringLiteral("[이름]"));
     EXPECT_EQ(members.SearchableFields(), (QStringList{"이름", "존칭", "우편번호", "주소", "상세주소", "메모"}));
     struct Case {
         const char* field;
@@ -165,7 +165,7 @@ TEST_F(ActiveMembersTest, TheDataSearchFindsTheFirstMemberBeginningWithTheKeywor
 
 TEST_F(ActiveMembersTest, TheDataSearchDialogOffersTheFieldsAndSearchesOnFind)
 {
-    members.Open(3, 0, QString());
+    members.Open(MemberRange::All, 0, QString());
     QStringList offered;
     ScriptedModals modals;
     modals.Scripts[QStringLiteral("fmDataSearch")] = [&](QDialog& dialog) {

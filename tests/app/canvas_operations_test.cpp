@@ -34,7 +34,7 @@ protected:
     TmcDesigner& designer() { return window->Designer; }
     void trigger(const char* name)
     {
-        QAction* command = window->Command(QString::fromLatin1(name));
+        QAction* command = NamedCommand(*window, name);
         ASSERT_TRUE(command->isEnabled()) << name;
         command->trigger();
     }

@@ -112,7 +112,7 @@ TEST_F(DataStructureWindows, TheWizardsFieldsMakeTheFileThatTheDataWindowOpens)
         dialog.close();
     };
     messages.Answers = {MessageAnswer::Yes};  // leave without label work
-    window->Command(QStringLiteral("mnNewData"))->trigger();
+    window->Command("mnNewData")->trigger();
 
     EXPECT_EQ(modals.Shown, (QStringList{"fmCreateDB", "fmInputData", "fmAddGroup"}));
     EXPECT_EQ(shownFields, (QStringList{"이름", "소속", "직위", "사번", "행사명", "수량"}));
@@ -135,7 +135,7 @@ TEST_F(DataStructureWindows, AListTheDatabaseRefusesLeavesNoFile)
         modals.Shown.clear();
         dialogs.Answers = {newFile};
         composeInWizard(name, renamed);
-        window->Command(QStringLiteral("mnNewData"))->trigger();
+        window->Command("mnNewData")->trigger();
         EXPECT_FALSE(modals.Shown.contains(QStringLiteral("fmInputData"))) << "no data window";
         EXPECT_FALSE(QFileInfo::exists(newFile));
         EXPECT_FALSE(messages.Shown.empty()) << "the failure is reported";
@@ -151,7 +151,7 @@ TEST_F(DataStructureWindows, TheChangedStructureShowsInTheDataPane)
     ASSERT_TRUE(account.dm->OpenDataConnection(TfmDM::connData1, book.FileName));
     account.dm->Link.DataFileName = book.FileName;
     account.dm->Link.DataKind = QStringLiteral("DM_DATA");
-    window->OpenActiveMembers(3, 0, QStringLiteral("[메모]"));
+    window->OpenActiveMembers(MemberRange::All, 0, QStringLiteral("[메모]"));
     ASSERT_EQ(account.dm->Link.DataIndexFieldNames, QStringLiteral("[메모]"));
 
     modals.Scripts[QStringLiteral("fmModifyDB")] = [](QDialog& dialog) {
@@ -165,11 +165,11 @@ TEST_F(DataStructureWindows, TheChangedStructureShowsInTheDataPane)
         editor.btOK->click();
     };
     messages.Answers = {MessageAnswer::No};
-    window->Command(QStringLiteral("mnModifyDB"))->trigger();
+    window->Command("mnModifyDB")->trigger();
     EXPECT_TRUE(paneTitles().contains(QStringLiteral("메모"))) << "No changes nothing";
 
     messages.Answers = {MessageAnswer::Yes};
-    window->Command(QStringLiteral("mnModifyDB"))->trigger();
+    window->Command("mnModifyDB")->trigger();
     EXPECT_EQ(messages.Shown.size(), 2u) << "no error";
     EXPECT_EQ(paneTitles(), (QStringList{"이름", "존칭", "우편번호", "주소", "상세주소", "팩스"}));
     EXPECT_EQ(account.dm->Link.DataIndexFieldNames, QStringLiteral("그룹일련번호"));

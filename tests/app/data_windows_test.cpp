@@ -90,7 +90,7 @@ TEST_F(DataWindows, LabelWorkHandsTheRangeBackToTheDataPane)
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Text, QStringLiteral("라벨 작업을 하지 않고 자료입력창을 종료하시겠습니까?"));
     EXPECT_EQ(account.dm->Link.DataWindowResult, 1);
-    EXPECT_EQ(account.dm->Link.DataRangeMode, 1);
+    EXPECT_EQ(account.dm->Link.DataRangeMode, MemberRange::Selected);
     EXPECT_TRUE(window->Designer.Sheet().Visible()) << "the sheet chosen on the way";
     EXPECT_FALSE(window->Document().DesignFileName.isEmpty()) << "a new design on it";
     EXPECT_EQ(memberNames(), (QStringList{"김영희", "박지은", "한지민", "김도윤", "강감찬"}));
@@ -106,8 +106,8 @@ TEST_F(DataWindows, LabelWorkHandsTheRangeBackToTheDataPane)
         emit data.MemberView().horizontalHeader()->sectionClicked(1);
         dialog.close();
     };
-    account.dm->Link.DataRangeMode = 2;
-    window->Command(QStringLiteral("E2"))->trigger();
+    account.dm->Link.DataRangeMode = MemberRange::Group;
+    window->Command("E2")->trigger();
     EXPECT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(account.dm->Link.DataIndexFieldNames, QStringLiteral("[이름]"));
     EXPECT_EQ(memberNames(), (QStringList{"O'Neil", "강감찬", "김도윤", "윤서연", "한지민"}));
@@ -248,7 +248,7 @@ TEST_F(EasyDataRoad, FromANewEasyFileToOneLabelPerMember)
     EXPECT_LT(std::fabs(static_cast<double>(name.TopMM()) - 19.76), 1e-9);
 
     // The data pane shows the group chosen, ordered by group.
-    EXPECT_EQ(account.dm->Link.DataRangeMode, 2);
+    EXPECT_EQ(account.dm->Link.DataRangeMode, MemberRange::Group);
     EXPECT_EQ(account.dm->Link.DataIndexFieldNames, QStringLiteral("[그룹일련번호]"));
     EXPECT_EQ(memberNames(), (QStringList{"홍길동", "김영희", "O'Neil"}));
     EXPECT_EQ(window->StatusText(1), QStringLiteral("현재자료: 1 / 3"));
@@ -304,9 +304,9 @@ TEST_F(EasyDataRoad, CurrentDataShowsTheEasyWindowAgain)
         easy.rbAll->setChecked(true);
         dialog.close();
     };
-    window->Command(QStringLiteral("E2"))->trigger();
+    window->Command("E2")->trigger();
     EXPECT_EQ(modals.Shown.last(), QStringLiteral("fmInputSimpleData"));
-    EXPECT_EQ(account.dm->Link.DataRangeMode, 3);
+    EXPECT_EQ(account.dm->Link.DataRangeMode, MemberRange::All);
     EXPECT_EQ(memberNames(), QStringList{"홍길동"});
     EXPECT_FALSE(window->Document().DesignFileName.isEmpty());
 }

@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(account.dm->OpenDataConnection(TfmDM::connData1, book.FileName));
         account.dm->Link.DataFileName = book.FileName;
         account.dm->Link.DataKind = QStringLiteral("DM_ADDRESS");
-        window->OpenActiveMembers(3, 0, {});
+        window->OpenActiveMembers(MemberRange::All, 0, {});
     }
     // A new design with one text, copied to the clipboard, and changed.
     void startDesign()
@@ -87,7 +87,7 @@ protected:
                 placement.sbField1->click();
             }
             placement.btOK->click();
-            modeAfterOK = placement.ApplyMode;
+            modeAfterOK = static_cast<int>(placement.ApplyMode);
         };
         modals.Scripts[QStringLiteral("fmApplyGubun")] = [newDesign](QDialog& dialog) {
             auto& choice = static_cast<TfmApplyGubun&>(dialog);
@@ -202,7 +202,7 @@ TEST_F(FieldPlacementRun, SheetSetupPreparesTheNewDesign)
     modals.Scripts[QStringLiteral("fmSetFieldPos")] = [this](QDialog& dialog) {
         auto& placement = static_cast<TfmSetFieldPos&>(dialog);
         placement.Button2->click();
-        EXPECT_EQ(placement.ApplyMode, 1);
+        EXPECT_EQ(placement.ApplyMode, DesignApply::NewDesign);
         EXPECT_EQ(window->Designer.GetObjectCount(), 0);
         EXPECT_TRUE(window->Document().DesignFileName.isEmpty());
         EXPECT_EQ(placement.Designer.Design().SheetInfo, window->Designer.Design().SheetInfo);
@@ -229,7 +229,7 @@ TEST_F(FieldPlacementRun, FromTheDataWindowToPrintedLabels)
     };
     modals.Scripts[QStringLiteral("fmSetFieldPos")] = [](QDialog& dialog) {
         auto& placement = static_cast<TfmSetFieldPos&>(dialog);
-        EXPECT_EQ(placement.ApplyMode, 2) << "the sheet was chosen on the way";
+        EXPECT_EQ(placement.ApplyMode, DesignApply::CurrentDesign) << "the sheet was chosen on the way";
         for (const char* field : {"발송이름", "발송주소"}) {
             placement.lbAllField->setCurrentItem(
                 placement.lbAllField->findItems(QString::fromUtf8(field), Qt::MatchExactly).front());

@@ -387,7 +387,7 @@ TEST_F(MainDocumentTest, MovedDataFileIsAskedForOnceAndMarksTheDesignChanged)
     EXPECT_TRUE(Questions().first().startsWith("연결된 '주소록.mdb' 파일위치가 변경되어"));
     EXPECT_EQ(reconnected, QStringList({"DM_ADDRESS", newPlace}));
     EXPECT_EQ(link.DataFileName, newPlace);
-    EXPECT_EQ(link.DataRangeMode, 2);
+    EXPECT_EQ(link.DataRangeMode, MemberRange::Group);
     EXPECT_TRUE(designer.Modified());
 
     // Cancelling the choice leaves the design without its data.

@@ -7,6 +7,7 @@
 #include "app/sample_sheet.h"
 #include "mergedata/data_module.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,3 +38,10 @@ struct Account {
 
     std::unique_ptr<TfmMain> Start() { return std::make_unique<TfmMain>(environment, sheets, *dm); }
 };
+
+// A command named by a table of the test: looked up when the test runs, so
+// a misspelt name fails the test instead of the build.
+inline QAction* NamedCommand(const TfmMain& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}

@@ -413,10 +413,10 @@ TEST_F(MainWindowFormat, FillColourOnAMatchingRectangleColoursItsPenToo)
 
 TEST_F(MainWindowFormat, ToolsAreOfferedForTheKindsTheCanvasCanMake)
 {
-    for (const char* name : {"MCLabelCmd", "MCLineCmd", "MCArrowCmd", "MCRectCmd", "MCCircleCmd", "MCRoundRectCmd",
+    for (const CommandName name : CommandList{"MCLabelCmd", "MCLineCmd", "MCArrowCmd", "MCRectCmd", "MCCircleCmd", "MCRoundRectCmd",
                              "MCGradRectCmd", "MCFxLabelCmd", "MCTableCmd", "MCBarcodeCmd", "MCZipBarcodeCmd",
                              "MC2DBarcodeCmd", "MCWordartCmd", "MCClipartCmd", "MCImageCmd"})
-        EXPECT_TRUE(window->Command(name)->isEnabled()) << name;
+        EXPECT_TRUE(window->Command(name)->isEnabled()) << name.Text;
     // The merge field waits for data.
     EXPECT_FALSE(window->Command("MCDataCmd")->isEnabled());
     window->Command("MCRoundRectCmd")->trigger();

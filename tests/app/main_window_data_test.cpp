@@ -61,7 +61,7 @@ protected:
     {
         QString marks;
         for (const char* name : names)
-            marks += window->Command(QString::fromLatin1(name))->isEnabled() ? u'1' : u'0';
+            marks += NamedCommand(*window, name)->isEnabled() ? u'1' : u'0';
         return marks;
     }
     TMCData& addField(const QString& field)
@@ -85,7 +85,7 @@ TEST_F(MainWindowData, TheMemberTableFillsThePaneTheCounterAndTheMergeFields)
     EXPECT_TRUE(grid().isHidden());
     EXPECT_EQ(window->StatusText(1), QStringLiteral("현재자료: 0 / 0"));
 
-    window->OpenActiveMembers(2, 7, QString());
+    window->OpenActiveMembers(MemberRange::Group, 7, QString());
     EXPECT_FALSE(grid().isHidden());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -102,7 +102,7 @@ TEST_F(MainWindowData, TheMemberTableFillsThePaneTheCounterAndTheMergeFields)
     EXPECT_EQ(name.Caption(), QStringLiteral("홍길동"));
     EXPECT_EQ(missing.Caption(), QStringLiteral("[직위] ERROR !!"));
 
-    window->Command(QStringLiteral("DataLastCmd"))->trigger();
+    window->Command("DataLastCmd")->trigger();
     EXPECT_EQ(window->StatusText(1), QStringLiteral("현재자료: 6 / 6"));
     EXPECT_EQ(name.Caption(), QStringLiteral("한지민"));
     grid().setCurrentIndex(shown().index(1, 0));  // the user picks a row
@@ -117,11 +117,11 @@ TEST_F(MainWindowData, TheMemberTableFillsThePaneTheCounterAndTheMergeFields)
     EXPECT_EQ(widthInCharacters("메모"), 17) << "100 characters show 15";
     EXPECT_EQ(widthInCharacters("이름"), 22) << "20 characters keep their own";
     EXPECT_FALSE(grid().horizontalHeader()->isSortIndicatorShown()) << "by group, which is no column";
-    window->OpenActiveMembers(2, 7, QStringLiteral("[우편번호]"));
+    window->OpenActiveMembers(MemberRange::Group, 7, QStringLiteral("[우편번호]"));
     EXPECT_TRUE(grid().horizontalHeader()->isSortIndicatorShown());
     EXPECT_EQ(grid().horizontalHeader()->sortIndicatorSection(), columnOf(QStringLiteral("우편번호")));
 
-    window->Command(QStringLiteral("N40"))->trigger();
+    window->Command("N40")->trigger();
     EXPECT_TRUE(grid().isHidden());
     EXPECT_EQ(window->Designer.Design().PrintUnit, TPrintUnit::Labels);
     EXPECT_EQ(window->StatusText(1), QStringLiteral("현재자료: 0 / 0"));
@@ -145,12 +145,12 @@ TEST_F(MainWindowData, ClosingKeepsARunOfSheetsAndTheDataCommandsFollowTheTable)
 {
     const auto fileCommands = {"N40", "E2", "mnModifyDB", "N42", "N136"};
     EXPECT_EQ(enabled(fileCommands), QStringLiteral("00000"));
-    window->OpenActiveMembers(3, 0, QString());
+    window->OpenActiveMembers(MemberRange::All, 0, QString());
     EXPECT_EQ(enabled(fileCommands), QStringLiteral("11111"));
     EXPECT_EQ(enabled({"DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd", "DataRandomCmd"}),
               QStringLiteral("00111"));
     window->Designer.Design().PrintUnit = TPrintUnit::Sheets;
-    window->Command(QStringLiteral("N40"))->trigger();
+    window->Command("N40")->trigger();
     EXPECT_EQ(window->Designer.Design().PrintUnit, TPrintUnit::Sheets);
     EXPECT_EQ(enabled(fileCommands), QStringLiteral("00000"));
     EXPECT_EQ(account.dm->ConnectedSource(TfmDM::connData1).kind, DataSourceKind::None);
@@ -160,7 +160,7 @@ TEST_F(MainWindowData, ClosingKeepsARunOfSheetsAndTheDataCommandsFollowTheTable)
 // design's data link, so the order comes back with the design.
 TEST_F(MainWindowData, ATitleClickSortsAndTheOrderSurvivesSavingTheDesign)
 {
-    window->OpenActiveMembers(3, 0, QString());
+    window->OpenActiveMembers(MemberRange::All, 0, QString());
     const int address = columnOf(QStringLiteral("주소"));
     grid().horizontalHeader()->sectionClicked(address);
     EXPECT_EQ(account.dm->Link.DataIndexFieldNames, QStringLiteral("[주소]"));
@@ -171,7 +171,7 @@ TEST_F(MainWindowData, ATitleClickSortsAndTheOrderSurvivesSavingTheDesign)
     const QString design = account.root.filePath(QStringLiteral("주소라벨.dgn"));
     window->Document().DesignFileName = design;
     ASSERT_TRUE(window->Document().FileSave());
-    window->Command(QStringLiteral("N40"))->trigger();
+    window->Command("N40")->trigger();
     account.dm->Link.DataIndexFieldNames.clear();
 
     messages.Answers = {MessageAnswer::No};  // closing the data changed the design; not saved
@@ -185,7 +185,7 @@ TEST_F(MainWindowData, ATitleClickSortsAndTheOrderSurvivesSavingTheDesign)
 // A stored order is outside input: a crafted one opens in the default order.
 TEST_F(MainWindowData, ACraftedStoredOrderOpensByGroupAndAltersNothing)
 {
-    window->OpenActiveMembers(3, 0, QStringLiteral("[이름]'; DELETE FROM [구성원]; --"));
+    window->OpenActiveMembers(MemberRange::All, 0, QStringLiteral("[이름]'; DELETE FROM [구성원]; --"));
     EXPECT_EQ(window->Members.IndexFieldNames(), QStringLiteral("그룹일련번호"));
     EXPECT_EQ(shown().rowCount(), 12);
     EXPECT_EQ(currentName(), QStringLiteral("이영희")) << "group 3 first, in stored order";
@@ -194,19 +194,19 @@ TEST_F(MainWindowData, ACraftedStoredOrderOpensByGroupAndAltersNothing)
 
 TEST_F(MainWindowData, MembersAreEditedAndDeletedInPlaceButNeverAdded)
 {
-    window->OpenActiveMembers(2, 3, QStringLiteral("[이름]"));
+    window->OpenActiveMembers(MemberRange::Group, 3, QStringLiteral("[이름]"));
     grid().setFocus();
     const int rows = shown().rowCount();
 
     // A new row is never offered: not past the last row, not by inserting.
-    window->Command(QStringLiteral("DataLastCmd"))->trigger();
+    window->Command("DataLastCmd")->trigger();
     QTest::keyClick(&grid(), Qt::Key_Down);
     QTest::keyClick(&grid(), Qt::Key_Insert);
     EXPECT_EQ(shown().rowCount(), rows);
     EXPECT_FALSE(shown().insertRows(rows, 1));
 
     // Editing writes into the file.
-    window->Command(QStringLiteral("DataFirstCmd"))->trigger();
+    window->Command("DataFirstCmd")->trigger();
     EXPECT_TRUE(shown().setData(shown().index(0, columnOf(QStringLiteral("메모"))), QStringLiteral("새 메모")));
     EXPECT_EQ(window->Members.Table().FieldValue(QStringLiteral("메모")).toString(), QStringLiteral("새 메모"));
 
@@ -227,7 +227,7 @@ TEST_F(MainWindowData, ThePreviewByDataRecordsGivesEveryMemberItsOwnLabel)
 {
     TMCData& name = addField(QStringLiteral("이름"));
     name.SetObjectBounds(2, 2, 30, 5);
-    window->OpenActiveMembers(1, 0, QStringLiteral("[이름]"));
+    window->OpenActiveMembers(MemberRange::Selected, 0, QStringLiteral("[이름]"));
     window->Designer.Design().PrintAllRecords = true;
     TmcPreview preview;
     window->Designer.GeneratePages(preview, false, false, false);
@@ -241,10 +241,10 @@ TEST_F(MainWindowData, OpeningDataFilesChecksThemAndListsThemFirst)
     ScriptedModals modals;  // the data window of the opened file is not shown
     const QString gone = account.root.filePath(QStringLiteral("없는.mdb"));
     dialogs.Answers = {gone, book.FileName};
-    window->Command(QStringLiteral("N79"))->trigger();
+    window->Command("N79")->trigger();
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Text, u'\'' + gone + QStringLiteral("' 파일이 존재하지 않습니다."));
-    window->Command(QStringLiteral("N79"))->trigger();
+    window->Command("N79")->trigger();
     EXPECT_EQ(dialogs.Shown, (QStringList{"odAddress", "odAddress"}));
     EXPECT_EQ(dialogs.Specs[0].Title, QStringLiteral("주소록 열기"));
     EXPECT_EQ(dialogs.Starts[0], window->Documents.AddressFolder);
@@ -261,7 +261,7 @@ TEST_F(MainWindowData, OpeningDataFilesChecksThemAndListsThemFirst)
 
     // The recent data submenu opens its entry.
     dialogs.Answers = {book.FileName};
-    window->Command(QStringLiteral("mnOpenData"))->trigger();
+    window->Command("mnOpenData")->trigger();
     EXPECT_EQ(dialogs.Specs.back().ObjectName, QStringLiteral("odData"));
     EXPECT_EQ(dialogs.Starts.back(), window->Documents.DataFolder);
     QCoreApplication::processEvents();
@@ -282,7 +282,7 @@ TEST_F(MainWindowData, NewFilesSetAnExistingOneAsideAndEasyDataProposesTheDate)
     };
     dialogs.Answers = {book.FileName};
     messages.Answers = {MessageAnswer::No};
-    window->Command(QStringLiteral("N78"))->trigger();
+    window->Command("N78")->trigger();
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Text,
               QStringLiteral("이미 '") + book.FileName +
@@ -297,7 +297,7 @@ TEST_F(MainWindowData, NewFilesSetAnExistingOneAsideAndEasyDataProposesTheDate)
     };
     const QString easy = window->Documents.DataFolder + QStringLiteral("20240315.mdb");
     dialogs.Answers = {easy};
-    window->Command(QStringLiteral("nSimpleNData"))->trigger();
+    window->Command("nSimpleNData")->trigger();
     EXPECT_EQ(dialogs.Specs.back().ObjectName, QStringLiteral("sdData"));
     EXPECT_EQ(QFileInfo(dialogs.Starts.back()).fileName(), QStringLiteral("20240315.mdb"));
     EXPECT_EQ(dialogs.Specs.back().DefaultSuffix, QStringLiteral("mdb"));
@@ -313,14 +313,14 @@ TEST_F(MainWindowData, NewFilesSetAnExistingOneAsideAndEasyDataProposesTheDate)
 
 TEST_F(MainWindowData, SaveAsRefusesTheOpenFileAndCopiesElsewhere)
 {
-    window->OpenActiveMembers(3, 0, QString());
+    window->OpenActiveMembers(MemberRange::All, 0, QString());
     const QString copy = account.root.filePath(QStringLiteral("사본.mdb"));
     dialogs.Answers = {book.Folder() + QStringLiteral("/./주소록.mdb"), copy};
-    window->Command(QStringLiteral("N42"))->trigger();
+    window->Command("N42")->trigger();
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Text, QStringLiteral("원본파일과 파일명이 같습니다. 다시 하세요."));
     EXPECT_EQ(dialogs.Starts[0], book.FileName) << "the open file is proposed";
-    window->Command(QStringLiteral("N42"))->trigger();
+    window->Command("N42")->trigger();
     EXPECT_EQ(AddressBookCopy::MemberNames(copy).size(), 12);
     EXPECT_TRUE(window->Members.IsOpen()) << "work goes on with the file that was open";
     EXPECT_EQ(account.dm->Link.DataFileName, book.FileName);
@@ -328,14 +328,14 @@ TEST_F(MainWindowData, SaveAsRefusesTheOpenFileAndCopiesElsewhere)
 
 TEST_F(MainWindowData, TheGridGoesToACsvFileNamedAfterTheDataFile)
 {
-    window->OpenActiveMembers(2, 7, QStringLiteral("[이름]"));
+    window->OpenActiveMembers(MemberRange::Group, 7, QStringLiteral("[이름]"));
     const QString csv = account.root.filePath(QStringLiteral("주소록.csv"));
     QStringList proposals;
     account.dm->Seams.AskCsvFileName = [&](const QString& folder, const QString& proposed) {
         proposals << folder << proposed;
         return csv;
     };
-    window->Command(QStringLiteral("N136"))->trigger();
+    window->Command("N136")->trigger();
     EXPECT_EQ(proposals, (QStringList{account.environment.PersonalFolder, QStringLiteral("주소록")}));
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -349,17 +349,17 @@ TEST_F(MainWindowData, TheGridGoesToACsvFileNamedAfterTheDataFile)
 // member table as the window leaves it.
 TEST_F(MainWindowData, CurrentDataReopensTheMembersAsTheDataWindowLeavesThem)
 {
-    account.dm->Link.DataRangeMode = 2;
-    window->OpenActiveMembers(2, 7, QString());
+    account.dm->Link.DataRangeMode = MemberRange::Group;
+    window->OpenActiveMembers(MemberRange::Group, 7, QString());
     DataWindowChoice started;
     window->Data().Seams.ReopenDataWindow = [&](DataWindowKind kind, const DataWindowChoice& start) {
         EXPECT_EQ(kind, DataWindowKind::Full);
         EXPECT_EQ(account.dm->Link.DataWindowReopened, 1);
         started = start;
-        return DataWindowChoice{0, 2, 3, QStringLiteral("[이름]")};
+        return DataWindowChoice{0, MemberRange::Group, 3, QStringLiteral("[이름]")};
     };
-    window->Command(QStringLiteral("E2"))->trigger();
-    EXPECT_EQ(started.RangeMode, 2);
+    window->Command("E2")->trigger();
+    EXPECT_EQ(started.RangeMode, MemberRange::Group);
     EXPECT_EQ(started.GroupNo, 7);
     EXPECT_EQ(account.dm->Link.DataIndexFieldNames, QStringLiteral("[이름]"));
     EXPECT_EQ(shown().rowCount(), 6);

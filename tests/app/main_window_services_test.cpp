@@ -56,7 +56,7 @@ TEST(MainWindowServices, CommandsOpenTheirWindows)
     window->Windows.RemoteHelp = [&] { opened << "remote"; };
     window->Windows.MazeMaker = [&] { opened << "maze"; };
     window->Windows.About = [&] { opened << "about"; };
-    for (const char* name : {"N99", "N114", "mnRemoteHelp", "N110", "HelpAboutItem"})
+    for (const CommandName name : CommandList{"N99", "N114", "mnRemoteHelp", "N110", "HelpAboutItem"})
         window->Command(name)->trigger();
     EXPECT_EQ(opened, (QStringList{"offsets", "preferences", "remote", "maze", "about"}));
 

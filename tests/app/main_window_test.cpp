@@ -173,7 +173,7 @@ TEST(MainWindowCommands, FileMenuAndRecentSubmenu)
         {"FileExitCmd", "끝내기(&X)", QKeySequence(Qt::ALT | Qt::Key_X)},
     };
     for (const auto& item : items) {
-        QAction* action = window->Command(item.name);
+        QAction* action = NamedCommand(*window, item.name);
         ASSERT_NE(action, nullptr) << item.name;
         EXPECT_EQ(action->text(), QString::fromUtf8(item.text)) << item.name;
         EXPECT_EQ(action->shortcut(), item.key) << item.name;

@@ -58,7 +58,7 @@ protected:
     {
         window = account.Start();
         window->Document().StartNewDesign();
-        window->Operations.AlignSelection = [this](int tag) { aligned << tag; };
+        window->Operations.AlignSelection = [this](AlignMode mode) { aligned << static_cast<int>(mode); };
     }
     TMCGraphic& addRect(long double left, long double top, long double width, long double height)
     {

@@ -132,7 +132,7 @@ TEST_F(ArrangeTest, EveryAlignModeMovesTheOthersToTheFirst)
             designer.SelectObject(*objects.back());
         }
         objects.back()->Locked = true;  // aligned all the same
-        designer.AlignSelection(c.Mode);
+        designer.AlignSelection(static_cast<AlignMode>(c.Mode));
         const bool across = c.Mode < 20;
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const TMCGraphic& o = *objects[i];
@@ -155,7 +155,7 @@ TEST_F(ArrangeTest, AlignmentFollowsTheSelectionOrder)
     TMCGraphic& b = rect({30, 20, 10, 10});
     TMCGraphic& c = rect({50, 35, 10, 10});
     select({&c, &b, &a});
-    designer.AlignSelection(11);
+    designer.AlignSelection(AlignMode::AcrossLeft);
     EXPECT_EQ(a.LeftMM(), 50);
     EXPECT_EQ(b.LeftMM(), 50);
     EXPECT_EQ(c.LeftMM(), 50);
@@ -171,7 +171,7 @@ TEST_F(ArrangeTest, AGroupAlignsMemberByMemberFromItsLastMember)
     select({&a, &b});
     designer.GroupSelection();
     designer.SelectObject(c);
-    designer.AlignSelection(13);
+    designer.AlignSelection(AlignMode::AcrossRight);
     EXPECT_EQ(b.LeftMM(), 30) << "the group's last member is the reference";
     EXPECT_EQ(a.LeftMM(), 24);
     EXPECT_EQ(c.LeftMM(), 24);
@@ -183,7 +183,7 @@ TEST_F(ArrangeTest, SpreadingFewerThanThreeObjectsDoesNothing)
 {
     TMCGraphic& a = rect({10, 10, 10, 10});
     TMCGraphic& b = rect({50, 40, 10, 10});
-    for (int mode : {14, 24}) {
+    for (AlignMode mode : {AlignMode::AcrossSpread, AlignMode::DownSpread}) {
         for (const auto& chosen : {std::vector<TMCGraphic*>{}, {&a}, {&a, &b}}) {
             designer.ClearSelection();
             for (TMCGraphic* object : chosen)
@@ -191,7 +191,7 @@ TEST_F(ArrangeTest, SpreadingFewerThanThreeObjectsDoesNothing)
             designer.AlignSelection(mode);
         }
     }
-    designer.AlignSelection(15);  // no such mode
+    designer.AlignSelection(static_cast<AlignMode>(15));  // no such mode
     EXPECT_EQ(a.LeftMM(), 10);
     EXPECT_EQ(b.TopMM(), 40);
     EXPECT_FALSE(designer.Modified());

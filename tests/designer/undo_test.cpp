@@ -142,7 +142,7 @@ TEST_F(UndoTest, EveryRecordedOperationTakesBackToTheSameDesign)
         {"aligning", TUndoKind::Geometry, [&] {
              selectA();
              designer.SelectObject(*b);
-             designer.AlignSelection(22);
+             designer.AlignSelection(AlignMode::DownCentre);
          }},
         {"filling", TUndoKind::Attribute, [&] {
              selectA();

@@ -43,8 +43,8 @@ protected:
             MakeMemberTables(dm, target, EasyFields());
             return true;
         };
-        module->Link.OpenActiveMembers = [this](int mode, int group, const QString& order) {
-            reopened.append({mode, group, order});
+        module->Link.OpenActiveMembers = [this](MemberRange mode, int group, const QString& order) {
+            reopened.append({static_cast<int>(mode), group, order});
         };
     }
 
@@ -81,24 +81,24 @@ protected:
 
 TEST_F(DataTasks, NewFilesAreMadeConnectedAndHandedToTheirWindow)
 {
-    choice = {1, 2, 7, QStringLiteral("이름")};
+    choice = {1, MemberRange::Group, 7, QStringLiteral("이름")};
     ASSERT_TRUE(module->NewAddressBook(path(QStringLiteral("주소록.mdb"))));
     EXPECT_EQ(module->Link.DataFileName, path(QStringLiteral("주소록.mdb")));
     EXPECT_EQ(module->Link.DataKind, QStringLiteral("DM_ADDRESS"));
     EXPECT_EQ(module->ConnectedSource(TfmDM::connData1).path, path(QStringLiteral("주소록.mdb")));
     EXPECT_FALSE(module->NeedsConversion(TfmDM::connData1));
     EXPECT_EQ(module->Link.DataWindowResult, 1);
-    EXPECT_EQ(module->Link.DataRangeMode, 2);
+    EXPECT_EQ(module->Link.DataRangeMode, MemberRange::Group);
     EXPECT_EQ(module->Link.DataIndexFieldNames, QStringLiteral("이름"));
     EXPECT_EQ(reopened, (QList<Reopen>{{2, 7, QStringLiteral("이름")}}));
 
     // Closing the window without going on to label work changes nothing else.
-    choice = {0, 1, 3, QStringLiteral("주소")};
+    choice = {0, MemberRange::Selected, 3, QStringLiteral("주소")};
     ASSERT_TRUE(module->NewEasyData(path(QStringLiteral("쉬운.mdb")), EasyFields()));
     EXPECT_TRUE(module->IsEasyData());
     EXPECT_EQ(module->Link.DataKind, QStringLiteral("DM_DATA"));
     EXPECT_EQ(module->Link.DataWindowResult, 0);
-    EXPECT_EQ(module->Link.DataRangeMode, 2);
+    EXPECT_EQ(module->Link.DataRangeMode, MemberRange::Group);
     EXPECT_EQ(module->Link.DataIndexFieldNames, QStringLiteral("이름"));
     EXPECT_EQ(reopened.size(), 1);
 
@@ -236,7 +236,7 @@ TEST_F(DataTasks, ColumnChangesRunTogetherAndReopenTheMembers)
 {
     writeOld();
     module->OpenAddressBook(path(QStringLiteral("old.mdb")));
-    module->Link.DataRangeMode = 2;
+    module->Link.DataRangeMode = MemberRange::Group;
     module->Link.DataIndexFieldNames = QStringLiteral("이름");
     module->Link.CurrentGroupNo = [] { return 1; };
 

@@ -31,7 +31,7 @@ TEST_F(DesignDataLink, ALoadedDesignReconnectsItsDataFileAndMemberTable)
     const QString file = path(QStringLiteral("회원.mdb"));
     ASSERT_TRUE(module->CreateEmptyDataFile(file));
     QList<int> reopened;
-    module->Link.OpenActiveMembers = [&](int rangeMode, int groupNo, const QString&) { reopened << rangeMode << groupNo; };
+    module->Link.OpenActiveMembers = [&](MemberRange range, int groupNo, const QString&) { reopened << static_cast<int>(range) << groupNo; };
     document().ReconnectData = DesignDataReconnect(*module);
 
     designer.Design().LinkedDataKind = QStringLiteral("DM_DATA");

@@ -176,7 +176,7 @@ TEST_F(PlacementWindow, ShowsTheFieldsAndTheMainSheet)
     EXPECT_EQ(window->Designer.Sheet().Brush().Color, 0x00E0FFu);
     EXPECT_EQ(window->Designer.Sheet().ProductCode, QStringLiteral("T-10"));
     EXPECT_EQ(window->Designer.ClipboardStream, &clipboard);
-    EXPECT_EQ(window->ApplyMode, -1);
+    EXPECT_EQ(window->ApplyMode, DesignApply::NotChosen);
     // Nothing chosen and nothing placed: only ">>".
     EXPECT_FALSE(window->sbField1->isEnabled());
     EXPECT_TRUE(window->sbField2->isEnabled());

@@ -496,7 +496,7 @@ TEST_F(DataWindow, ClosingLeadsOnToLabelWorkOrLetsTheFileGo)
 
     // No: the range (preset from the main window's), then the sheet the
     // canvas lacks, then the placement onto the design being edited.
-    module->Link.DataRangeMode = 3;
+    module->Link.DataRangeMode = MemberRange::All;
     canvasHasSheet = false;
     open(3);
     modals.Scripts[QStringLiteral("fmDataRange")] = [](QDialog& dialog) {
@@ -513,7 +513,7 @@ TEST_F(DataWindow, ClosingLeadsOnToLabelWorkOrLetsTheFileGo)
     EXPECT_EQ(placements, QList<bool>{true});
     const DataWindowChoice choice = window->Choice();
     EXPECT_EQ(choice.GoToLabelWork, 1);
-    EXPECT_EQ(choice.RangeMode, 1);
+    EXPECT_EQ(choice.RangeMode, MemberRange::Selected);
     EXPECT_EQ(choice.GroupNo, 3);
     EXPECT_EQ(choice.IndexFieldNames, QStringLiteral("구성원일련번호"));
     EXPECT_EQ(module->ConnectedSource(TfmDM::connData1).kind, DataSourceKind::Database);
@@ -529,7 +529,7 @@ TEST_F(DataWindow, TheRangeIsAskedOnceAndItsCancelStillCloses)
     EXPECT_TRUE(texts().isEmpty()) << "label work was chosen";
     EXPECT_EQ(modals.Shown, QStringList{"fmDataRange"});
     EXPECT_EQ(window->Choice().GoToLabelWork, 1);
-    EXPECT_EQ(window->Choice().RangeMode, 0);
+    EXPECT_EQ(window->Choice().RangeMode, MemberRange::NotChosen);
     EXPECT_EQ(window->Choice().GroupNo, 2);
     EXPECT_TRUE(placements.isEmpty());
 
@@ -539,7 +539,7 @@ TEST_F(DataWindow, TheRangeIsAskedOnceAndItsCancelStillCloses)
     showGroup(1);
     window->findChild<QPushButton*>(QStringLiteral("btLabelDesign"))->click();
     EXPECT_EQ(modals.Shown, (QStringList{"fmDataRange", "fmDataRange"}));
-    EXPECT_EQ(window->Choice().RangeMode, 2);
+    EXPECT_EQ(window->Choice().RangeMode, MemberRange::Group);
     EXPECT_EQ(window->Choice().GroupNo, 1) << "the group current at closing";
     EXPECT_EQ(sheetChoices, 0);
     EXPECT_EQ(placements, QList<bool>{false});

@@ -177,7 +177,7 @@ TEST_F(EasyDataWindow, ANewFileGetsItsGroupSilentlyAndStartsInAddMode)
     EXPECT_TRUE(module->Link.EasyDataOpen);
     EXPECT_TRUE(window->OfferLabelWork);
     EXPECT_EQ(window->IndexFieldNames(), QStringLiteral("그룹일련번호"));
-    EXPECT_EQ(window->ApplyMode, -1);
+    EXPECT_EQ(window->ApplyMode, DesignApply::NotChosen);
 
     EXPECT_TRUE(window->btnAddMember->isEnabled());
     EXPECT_FALSE(window->btnUpdate->isEnabled());
@@ -205,7 +205,7 @@ TEST_F(EasyDataWindow, OpensOnTheGroupAskedForWithTheMainWindowsRange)
     fill();
     const std::pair<int, const char*> ranges[] = {{1, "rbSelect"}, {2, "rbGroup"}, {3, "rbAll"}, {7, "rbGroup"}};
     for (const auto& [mode, button] : ranges) {
-        module->Link.DataRangeMode = mode;
+        module->Link.DataRangeMode = static_cast<MemberRange>(mode);
         module->Link.DataWindowReopened = 1;
         open(2);
         EXPECT_TRUE(window->findChild<QRadioButton*>(QLatin1String(button))->isChecked()) << mode;
@@ -548,7 +548,7 @@ TEST_F(EasyDataWindow, LabelWorkPlacesTheEasyFieldsOnTheWayTheCanvasAllows)
         window->findChild<QPushButton*>(QStringLiteral("btLabelDesign"))->click();
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(log, c.log);
-        EXPECT_EQ(window->ApplyMode, c.applyMode);
+        EXPECT_EQ(static_cast<int>(window->ApplyMode), c.applyMode);
         EXPECT_EQ(modals.Shown, c.hasSheet ? QStringList{"fmApplyGubun"} : QStringList{});
         const bool asked = c.hasSheet && c.apply == 1 && c.modified;
         ASSERT_EQ(messages.Shown.size(), asked ? 1u : 0u);
@@ -558,7 +558,7 @@ TEST_F(EasyDataWindow, LabelWorkPlacesTheEasyFieldsOnTheWayTheCanvasAllows)
         }
         const DataWindowChoice choice = window->Choice();
         EXPECT_EQ(choice.GoToLabelWork, 1);
-        EXPECT_EQ(choice.RangeMode, 3);
+        EXPECT_EQ(choice.RangeMode, MemberRange::All);
         EXPECT_EQ(choice.GroupNo, 2);
         EXPECT_EQ(choice.IndexFieldNames, QStringLiteral("그룹일련번호"));
     }
@@ -590,7 +590,7 @@ TEST_F(EasyDataWindow, TheApplyModeIsAskedOnceAndAReopenedWindowOnlyCloses)
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(messages.Shown.empty());
     EXPECT_TRUE(log.isEmpty());
-    EXPECT_EQ(window->Choice().RangeMode, 1);
+    EXPECT_EQ(window->Choice().RangeMode, MemberRange::Selected);
     EXPECT_EQ(window->Choice().GroupNo, 3);
     EXPECT_EQ(window->Choice().GoToLabelWork, 0);
 }

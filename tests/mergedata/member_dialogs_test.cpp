@@ -149,10 +149,10 @@ TEST(SelectProgressWindow, CaptionTitleAndCounter)
 TEST(DataRangeDialog, PresetAndChoice)
 {
     TfmDataRange dialog;
-    EXPECT_EQ(dialog.RangeMode(), 2);
+    EXPECT_EQ(dialog.RangeMode(), MemberRange::Group);
     for (const auto& [preset, shown] : {std::pair{1, 1}, {2, 2}, {3, 3}, {0, 2}, {7, 2}}) {
-        dialog.SetRangeMode(preset);
-        EXPECT_EQ(dialog.RangeMode(), shown) << preset;
+        dialog.SetRangeMode(static_cast<MemberRange>(preset));
+        EXPECT_EQ(dialog.RangeMode(), static_cast<MemberRange>(shown)) << preset;
     }
     int sheets = 0;
     dialog.ChooseSheet = [&] { ++sheets; };
