@@ -160,7 +160,7 @@ int runOnce(int members)
     useThreeByEightSheet(window->Designer);
     addDesign(window->Designer);
     window->show();
-    window->OpenActiveMembers(3, 0, QString());  // every member, in the data pane
+    window->OpenActiveMembers(MemberRange::All, 0, QString());  // every member, in the data pane
     if (window->Members.Table().RecordCount() != members) {
         std::fprintf(stderr, "the data pane holds %d members\n", window->Members.Table().RecordCount());
         return 1;
