@@ -1,8 +1,8 @@
 // Damaged and hostile design and clip files. A reader must never crash on
 // them: it either refuses the file, leaving the design on the canvas as it
 // was, or reads something that it can write and read again. The seeds are the
-// hand-written fixtures, cut short at every byte, flipped at every byte and
-// damaged on purpose in the fields that size what follows.
+// hand-written fixtures, cut short at every byte, flipped at a sample of bytes
+// and damaged on purpose in the fields that size what follows.
 
 #include "tests/qt_printers.h"
 #include "tests/support/scripted_messages.h"
@@ -294,14 +294,28 @@ TEST_F(HostileFilesTest, OldFilesCutShortAreRefusedOrReadWhole)
     }
 }
 
-// Every byte of every fixture turned over in turn: whatever is accepted
-// writes and reads back to itself, whatever is refused leaves the design.
+// The bytes a flip test turns over: every byte of the signature, version
+// and start of the sheet header, then every seventh byte. The stride is
+// prime to the sizes of the stored fields, so every kind of field and most
+// string and picture counts are hit, while the fuzzer covers every byte.
+std::vector<qsizetype> flipSample(qsizetype size)
+{
+    constexpr qsizetype Head = 64;
+    constexpr qsizetype Stride = 7;
+    std::vector<qsizetype> at;
+    for (qsizetype i = 0; i < size; i += i < Head ? 1 : Stride)
+        at.push_back(i);
+    return at;
+}
+
+// Bytes of every fixture turned over in turn: whatever is accepted writes and
+// reads back to itself, whatever is refused leaves the design.
 TEST_F(HostileFilesTest, AFlippedByteNeverHarmsTheReader)
 {
     for (const char* name : allDesigns) {
         const QByteArray bytes = fixtureBytes(QString::fromLatin1(name));
         ASSERT_FALSE(bytes.isEmpty()) << name;
-        for (qsizetype at = 0; at < bytes.size(); ++at) {
+        for (const qsizetype at : flipSample(bytes.size())) {
             const std::string what = std::string(name) + " flipped at " + std::to_string(at);
             QByteArray flipped = bytes;
             flipped[at] = static_cast<char>(flipped[at] ^ 0xFF);
@@ -319,7 +333,7 @@ TEST_F(HostileFilesTest, AFlippedByteNeverHarmsTheReader)
     }
 
     const QByteArray clip = fixtureBytes(clipFixture);
-    for (qsizetype at = 0; at < clip.size(); ++at) {
+    for (const qsizetype at : flipSample(clip.size())) {
         const std::string what = "selection.clp flipped at " + std::to_string(at);
         QByteArray flipped = clip;
         flipped[at] = static_cast<char>(flipped[at] ^ 0xFF);
