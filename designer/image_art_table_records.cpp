@@ -1,6 +1,7 @@
 #include "image_art_table_records.h"
 
 #include "mc_designer.h"
+#include "record_binding.h"
 
 #include "drawing/mc_image.h"
 #include "drawing/mc_table.h"
@@ -8,56 +9,45 @@
 
 namespace {
 
+using record_binding::bind;
+
+// The angles are set together, as stored, outside this list.
+constexpr auto WordArtBindings = std::tuple{
+    bind(&WordArtRecord::WordartType, &TMCWordArt::WordartType, &TMCWordArt::SetWordartType),
+    bind(&WordArtRecord::Text, &TMCWordArt::Caption, &TMCWordArt::SetCaption),
+    bind(&WordArtRecord::AutoSize, &TMCWordArt::AutoSize, &TMCWordArt::SetAutoSize),
+    bind(&WordArtRecord::WordWrap, &TMCWordArt::WordWrap, &TMCWordArt::SetWordWrap),
+    bind(&WordArtRecord::Alignment, &TMCWordArt::Alignment, &TMCWordArt::SetAlignment),
+    bind(&WordArtRecord::Transparent, &TMCWordArt::Transparent, &TMCWordArt::SetTransparent),
+    bind(&WordArtRecord::Color, &TMCWordArt::Color, &TMCWordArt::SetColor),
+    bind(&WordArtRecord::Layout, &TMCWordArt::Layout, &TMCWordArt::SetLayout),
+    bind(&WordArtRecord::Font, &TMCWordArt::Font, &TMCWordArt::SetFont),
+    bind(&WordArtRecord::ArcDirection, &TMCWordArt::ArcDirection, &TMCWordArt::SetArcDirection),
+    bind(&WordArtRecord::ShowGuide, &TMCWordArt::ShowGuide, &TMCWordArt::SetShowGuide),
+    bind(&WordArtRecord::ShowShadow, &TMCWordArt::ShowShadow, &TMCWordArt::SetShowShadow),
+    bind(&WordArtRecord::ShadowColor, &TMCWordArt::ShadowColor, &TMCWordArt::SetShadowColor),
+    bind(&WordArtRecord::ShadowAngle, &TMCWordArt::ShadowAngle, &TMCWordArt::SetShadowAngle),
+    bind(&WordArtRecord::ShadowDistance, &TMCWordArt::ShadowDistance, &TMCWordArt::SetShadowDistance),
+    bind(&WordArtRecord::Shadow3D, &TMCWordArt::Shadow3D, &TMCWordArt::SetShadow3D),
+    bind(&WordArtRecord::Shadow3DColor, &TMCWordArt::Shadow3DColor, &TMCWordArt::SetShadow3DColor),
+    bind(&WordArtRecord::Total3DStep, &TMCWordArt::Total3DStep, &TMCWordArt::SetTotal3DStep),
+};
+
 WordArtRecord wordArtRecord(const TMCWordArt& art)
 {
-    WordArtRecord r;
-    r.WordartType = art.WordartType();
-    r.Text = art.Caption();
-    r.AutoSize = art.AutoSize();
-    r.WordWrap = art.WordWrap();
-    r.Alignment = art.Alignment();
-    r.Transparent = art.Transparent();
-    r.Color = art.Color();
-    r.Layout = art.Layout();
-    r.Font = art.Font();
-    r.Angle = art.Angle();
-    r.RotateAngle = art.RotateAngle();
-    r.ArcDirection = art.ArcDirection();
-    r.ShowGuide = art.ShowGuide();
-    r.ShowShadow = art.ShowShadow();
-    r.ShadowColor = art.ShadowColor();
-    r.ShadowAngle = art.ShadowAngle();
-    r.ShadowDistance = art.ShadowDistance();
-    r.Shadow3D = art.Shadow3D();
-    r.Shadow3DColor = art.Shadow3DColor();
-    r.Total3DStep = art.Total3DStep();
-    return r;
+    WordArtRecord record = record_binding::recordOf<WordArtRecord>(WordArtBindings, art);
+    record.Angle = art.Angle();
+    record.RotateAngle = art.RotateAngle();
+    return record;
 }
 
 // Through the property writers, as a dialog would set them, but the angles
 // as stored; the caller gives the bounds last.
-void applyWordArt(TMCWordArt& art, const WordArtRecord& r)
+void applyWordArt(TMCWordArt& art, const WordArtRecord& record)
 {
     art.BeginLoading();
-    art.SetWordartType(r.WordartType);
-    art.SetCaption(r.Text);
-    art.SetAutoSize(r.AutoSize);
-    art.SetWordWrap(r.WordWrap);
-    art.SetAlignment(static_cast<TAlignment>(r.Alignment));
-    art.SetTransparent(r.Transparent);
-    art.SetColor(r.Color);
-    art.SetLayout(static_cast<TTextLayout>(r.Layout));
-    art.SetFont(r.Font);
-    art.SetStoredAngles(r.Angle, r.RotateAngle);
-    art.SetArcDirection(r.ArcDirection);
-    art.SetShowGuide(r.ShowGuide);
-    art.SetShowShadow(r.ShowShadow);
-    art.SetShadowColor(r.ShadowColor);
-    art.SetShadowAngle(r.ShadowAngle);
-    art.SetShadowDistance(r.ShadowDistance);
-    art.SetShadow3D(r.Shadow3D);
-    art.SetShadow3DColor(r.Shadow3DColor);
-    art.SetTotal3DStep(r.Total3DStep);
+    record_binding::restore(WordArtBindings, record, art);
+    art.SetStoredAngles(record.Angle, record.RotateAngle);
     art.Loaded();
 }
 

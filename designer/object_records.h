@@ -6,7 +6,9 @@
 // followed by the kind's body, exactly as design files, clip files, the
 // in-memory clipboard and undo snapshots hold them. Values the program does
 // not interpret are kept as read so that a design read and written again
-// loses nothing. Writers always write the newest layout.
+// loses nothing. Writers always write the newest layout. The layout of each
+// record, with the stream version from which each field is stored, is in
+// record_layouts.h.
 
 #include "drawing/object_type.h"
 
@@ -66,9 +68,9 @@ struct ObjectHeader {
     PenRecord Pen;
     bool MatchBrushColor = false;
     std::int32_t GroupId = 0;
-    std::int32_t Reserved = 0;  // from version 143
-    bool Locked = false;        // from version 143
-    std::int32_t LayerId = 0;   // from version 200; 0 = not stored
+    std::int32_t Reserved = 0;
+    bool Locked = false;
+    std::int32_t LayerId = 0;  // 0 = not stored
     bool operator==(const ObjectHeader&) const = default;
 };
 
@@ -80,25 +82,28 @@ struct TextBlockRecord {
     bool Transparent = true;
     TColor Color = clWindow;
     std::uint8_t Layout = 0;      // 0 top, 1 centre, 2 bottom
-    bool WordWrapGubun = false;   // from version 220; older layouts wrapped by character
-    std::int32_t WordWrapBase = 1;  // from version 220; 1 minimum, 2 fixed
-    long double RowDist = 0;        // from version 220; mm
+    bool WordWrapGubun = false;     // layouts without it wrapped by character
+    std::int32_t WordWrapBase = 1;  // 1 minimum, 2 fixed
+    long double RowDist = 0;        // mm
     // Records start without a face name, unlike a font made for drawing.
     TFont Font{.Name = {}};
     bool operator==(const TextBlockRecord&) const = default;
 };
 
-struct LabelRecord {  // tag 0
+struct LabelRecord {
+    static constexpr TObjectType Tag = otLabel;
     QString Caption;
     TextBlockRecord Text;
     bool operator==(const LabelRecord&) const = default;
 };
 
-struct MemoRecord {  // tag 1: header only
+struct MemoRecord {  // header only
+    static constexpr TObjectType Tag = otMemo;
     bool operator==(const MemoRecord&) const = default;
 };
 
-struct LineRecord {  // tag 2
+struct LineRecord {
+    static constexpr TObjectType Tag = otLine;
     std::uint8_t LineDirection = 4;  // ldLTRB .. ldNone
     std::uint8_t StartArrowStyle = 0;
     long double StartArrowSize = 1;
@@ -107,22 +112,26 @@ struct LineRecord {  // tag 2
     bool operator==(const LineRecord&) const = default;
 };
 
-struct RectRecord {  // tag 4
+struct RectRecord {
+    static constexpr TObjectType Tag = otRect;
     long double RoundWidth = 0, RoundHeight = 0;
     bool operator==(const RectRecord&) const = default;
 };
 
-struct EllipseRecord {  // tag 5: header only
+struct EllipseRecord {  // header only
+    static constexpr TObjectType Tag = otEllipse;
     bool operator==(const EllipseRecord&) const = default;
 };
 
-struct DataRecord {  // tag 6
+struct DataRecord {
+    static constexpr TObjectType Tag = otData;
     QString DataField;
     TextBlockRecord Text;
     bool operator==(const DataRecord&) const = default;
 };
 
-struct BarcodeRecord {  // tag 7
+struct BarcodeRecord {
+    static constexpr TObjectType Tag = otBarcode;
     std::uint8_t DataGubun = 0;  // 0 fixed, 1 field, 2 serial
     QString DataField;
     std::uint8_t Symbology = 0;  // TTypBarCode
@@ -132,7 +141,7 @@ struct BarcodeRecord {  // tag 7
     TColor BackgroundColor = clWhite;
     TColor LinesColor = clBlack;
     TFont Font{.Name = {}};
-    // From version 110; older records keep the values a new barcode has.
+    // Layouts without them keep the values a new barcode has.
     long double SerialStart = 1, SerialEnd = 1, SerialStep = 1;
     QString Prefix, Suffix;
     std::int32_t NumberWidth = 1;
@@ -140,7 +149,8 @@ struct BarcodeRecord {  // tag 7
     bool operator==(const BarcodeRecord&) const = default;
 };
 
-struct ZipBarcodeRecord {  // tag 8
+struct ZipBarcodeRecord {
+    static constexpr TObjectType Tag = otZipBarcode;
     std::uint8_t DataGubun = 0;
     QString DataField;
     QString ZipCode;  // six digits
@@ -150,7 +160,8 @@ struct ZipBarcodeRecord {  // tag 8
     bool operator==(const ZipBarcodeRecord&) const = default;
 };
 
-struct PictureRecord {  // tag 9
+struct PictureRecord {
+    static constexpr TObjectType Tag = otImage;
     std::uint8_t Kind = 0;  // 0 none, 1 bitmap, 2 icon, 3 metafile, 4 JPEG, 5 GIF
     std::int32_t SizingMode = 0;  // 0 own size, 1 keep proportions, 2 fill
     bool ClipArt = false;
@@ -159,7 +170,8 @@ struct PictureRecord {  // tag 9
     bool operator==(const PictureRecord&) const = default;
 };
 
-struct WordArtRecord {  // tag 10
+struct WordArtRecord {
+    static constexpr TObjectType Tag = otWordArt;
     std::uint8_t WordartType = 0;
     QString Text;
     bool AutoSize = false, WordWrap = false;
@@ -180,7 +192,8 @@ struct WordArtRecord {  // tag 10
     bool operator==(const WordArtRecord&) const = default;
 };
 
-struct FxLabelRecord {  // tag 11
+struct FxLabelRecord {
+    static constexpr TObjectType Tag = otFxLabel;
     TextBlockRecord Text;
     QString Template;
     std::int32_t StartNo = 0, EndNo = 0, StepNo = 0;
@@ -189,7 +202,8 @@ struct FxLabelRecord {  // tag 11
     bool operator==(const FxLabelRecord&) const = default;
 };
 
-struct GradRectRecord {  // tag 14
+struct GradRectRecord {
+    static constexpr TObjectType Tag = otGradRect;
     TColor StartColor = clBlack, EndColor = clWhite;
     std::uint8_t Direction = 0;
     std::int32_t Precision = 100;
@@ -205,12 +219,14 @@ struct TableLineRecord {
     bool operator==(const TableLineRecord&) const = default;
 };
 
-struct TableRecord {  // tag 15: one entry per row, then one per column
+struct TableRecord {  // one entry per row, then one per column
+    static constexpr TObjectType Tag = otTable;
     std::vector<TableLineRecord> Rows, Columns;
     bool operator==(const TableRecord&) const = default;
 };
 
-struct Barcode2DRecord {  // tag 16
+struct Barcode2DRecord {
+    static constexpr TObjectType Tag = ot2DBarcode;
     std::uint8_t D2DataGubun = 0;
     QString DataField;
     std::uint8_t Symbology = 0;  // 0 PDF417, 1 MicroPDF417, 2 Data Matrix, 3 MaxiCode

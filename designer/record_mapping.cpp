@@ -5,6 +5,7 @@
 #include "mc_barcode.h"
 #include "mc_designer.h"
 #include "mc_zip_barcode.h"
+#include "record_binding.h"
 #include "stored_object.h"
 
 #include "drawing/mc_custom_label.h"
@@ -16,6 +17,11 @@
 #include "drawing/mc_rect.h"
 
 namespace {
+
+using record_binding::bind;
+using record_binding::recordOf;
+using record_binding::restore;
+using record_binding::store;
 
 ObjectHeader headerOf(const TMCGraphic& object)
 {
@@ -55,34 +61,139 @@ void applyHeaderLook(TMCGraphic& object, const ObjectHeader& header)
         object.LayerId = header.LayerId;
 }
 
+constexpr auto TextBlockBindings = std::tuple{
+    bind(&TextBlockRecord::AutoSize, &TMCCustomLabel::AutoSize, &TMCCustomLabel::SetAutoSize),
+    bind(&TextBlockRecord::WordWrap, &TMCCustomLabel::WordWrap, &TMCCustomLabel::SetWordWrap),
+    bind(&TextBlockRecord::Alignment, &TMCCustomLabel::Alignment, &TMCCustomLabel::SetAlignment),
+    bind(&TextBlockRecord::Transparent, &TMCCustomLabel::Transparent, &TMCCustomLabel::SetTransparent),
+    bind(&TextBlockRecord::Color, &TMCCustomLabel::Color, &TMCCustomLabel::SetColor),
+    bind(&TextBlockRecord::Layout, &TMCCustomLabel::Layout, &TMCCustomLabel::SetLayout),
+    bind(&TextBlockRecord::WordWrapGubun, &TMCCustomLabel::WordWrapGubun, &TMCCustomLabel::SetWordWrapGubun),
+    bind(&TextBlockRecord::WordWrapBase, &TMCCustomLabel::WordWrapBase, &TMCCustomLabel::SetWordWrapBase),
+    bind(&TextBlockRecord::RowDist, &TMCCustomLabel::RowDist, &TMCCustomLabel::SetRowDist),
+    bind(&TextBlockRecord::Font, &TMCCustomLabel::Font, &TMCCustomLabel::SetFont),
+};
+
 TextBlockRecord textBlockOf(const TMCCustomLabel& text)
 {
-    TextBlockRecord block;
-    block.AutoSize = text.AutoSize();
-    block.WordWrap = text.WordWrap();
-    block.Alignment = text.Alignment();
-    block.Transparent = text.Transparent();
-    block.Color = text.Color();
-    block.Layout = text.Layout();
-    block.WordWrapGubun = text.WordWrapGubun();
-    block.WordWrapBase = text.WordWrapBase();
-    block.RowDist = text.RowDist();
-    block.Font = text.Font();
-    return block;
+    return recordOf<TextBlockRecord>(TextBlockBindings, text);
 }
 
-void applyTextBlock(TMCCustomLabel& text, const TextBlockRecord& block, bool keepAutoSize)
+void applyTextBlock(TMCCustomLabel& text, TextBlockRecord block, bool keepAutoSize)
 {
-    text.SetAutoSize(keepAutoSize && block.AutoSize);
-    text.SetWordWrap(block.WordWrap);
-    text.SetAlignment(static_cast<TAlignment>(block.Alignment));
-    text.SetTransparent(block.Transparent);
-    text.SetColor(block.Color);
-    text.SetLayout(static_cast<TTextLayout>(block.Layout));
-    text.SetWordWrapGubun(block.WordWrapGubun);
-    text.SetWordWrapBase(block.WordWrapBase);
-    text.SetRowDist(block.RowDist);
-    text.SetFont(block.Font);
+    block.AutoSize = keepAutoSize && block.AutoSize;
+    restore(TextBlockBindings, block, text);
+}
+
+constexpr auto FxLabelBindings = std::tuple{
+    bind(&FxLabelRecord::Template, &TMCFxLabel::Template),
+    bind(&FxLabelRecord::StartNo, &TMCFxLabel::StartNo),
+    bind(&FxLabelRecord::EndNo, &TMCFxLabel::EndNo),
+    bind(&FxLabelRecord::StepNo, &TMCFxLabel::StepNo),
+    bind(&FxLabelRecord::ReservedInt, &TMCFxLabel::ReservedInt),
+    bind(&FxLabelRecord::ReservedByte, &TMCFxLabel::ReservedByte),
+};
+
+constexpr auto RectBindings = std::tuple{
+    bind(&RectRecord::RoundWidth, &TMCRect::RoundWidth),
+    bind(&RectRecord::RoundHeight, &TMCRect::RoundHeight),
+};
+
+constexpr auto GradRectBindings = std::tuple{
+    bind(&GradRectRecord::StartColor, &TMCGradRect::StartColor, &TMCGradRect::SetStartColor),
+    bind(&GradRectRecord::EndColor, &TMCGradRect::EndColor, &TMCGradRect::SetEndColor),
+    bind(&GradRectRecord::Direction, &TMCGradRect::Direction, &TMCGradRect::SetDirection),
+    bind(&GradRectRecord::Precision, &TMCGradRect::Precision, &TMCGradRect::SetPrecision),
+    bind(&GradRectRecord::ShowFrame, &TMCGradRect::ShowFrame, &TMCGradRect::SetShowFrame),
+};
+
+// The data source of barcodes is bound last, by hand: naming the field
+// binds and renders the barcode.
+constexpr auto BarcodeBindings = std::tuple{
+    bind(&BarcodeRecord::Symbology, &TMCBarcode::Symbology),
+    bind(&BarcodeRecord::BarcodeData, &TMCBarcode::BarcodeData, &TMCBarcode::SetBarcodeData),
+    bind(&BarcodeRecord::ShowLabels, &TMCBarcode::ShowLabels),
+    bind(&BarcodeRecord::BarTransparent, &TMCBarcode::BarTransparent),
+    bind(&BarcodeRecord::BackgroundColor, &TMCBarcode::BackgroundColor),
+    bind(&BarcodeRecord::LinesColor, &TMCBarcode::LinesColor),
+    bind(&BarcodeRecord::Font, &TMCBarcode::Font, &TMCBarcode::SetFont),
+    bind(&BarcodeRecord::SerialStart, &TMCBarcode::SerialStart),
+    bind(&BarcodeRecord::SerialEnd, &TMCBarcode::SerialEnd),
+    bind(&BarcodeRecord::SerialStep, &TMCBarcode::SerialStep),
+    bind(&BarcodeRecord::Prefix, &TMCBarcode::Prefix),
+    bind(&BarcodeRecord::Suffix, &TMCBarcode::Suffix),
+    bind(&BarcodeRecord::NumberWidth, &TMCBarcode::NumberWidth),
+    bind(&BarcodeRecord::ZeroPad, &TMCBarcode::ZeroPad),
+};
+
+constexpr auto ZipBarcodeBindings = std::tuple{
+    bind(&ZipBarcodeRecord::ZipCode, &TMCZipBarcode::GetZipCode, &TMCZipBarcode::SetZipCode),
+    bind(&ZipBarcodeRecord::Transparent, &TMCZipBarcode::Transparent, &TMCZipBarcode::SetTransparent),
+    bind(&ZipBarcodeRecord::BackColor, &TMCZipBarcode::BackColor),
+    bind(&ZipBarcodeRecord::BarColor, &TMCZipBarcode::BarColor),
+};
+
+// The record keeps the settings of the symbology in use only, without the
+// margins and MaxiCode's country, postal code and service class.
+constexpr auto Pdf417Bindings = std::tuple{
+    bind(&Barcode2DRecord::PDFMode, &Pdf417Settings::PDFMode),
+    bind(&Barcode2DRecord::PDFECLevel, &Pdf417Settings::PDFECLevel),
+    bind(&Barcode2DRecord::PDFTruncated, &Pdf417Settings::PDFTruncated),
+    bind(&Barcode2DRecord::PDFRows, &Pdf417Settings::PDFRows),
+    bind(&Barcode2DRecord::PDFColumns, &Pdf417Settings::PDFColumns),
+    bind(&Barcode2DRecord::BarWidthPixels, &Pdf417Settings::BarWidthPixels),
+    bind(&Barcode2DRecord::BarHeightPixels, &Pdf417Settings::BarHeightPixels),
+    bind(&Barcode2DRecord::BackColor, &Pdf417Settings::BackColor),
+    bind(&Barcode2DRecord::BarColor, &Pdf417Settings::BarColor),
+};
+
+constexpr auto MicroPdf417Bindings = std::tuple{
+    bind(&Barcode2DRecord::PDFMode, &MicroPdf417Settings::PDFMode),
+    bind(&Barcode2DRecord::PreferredFormat, &MicroPdf417Settings::preferredFormat),
+    bind(&Barcode2DRecord::BarWidthPixels, &MicroPdf417Settings::BarWidthPixels),
+    bind(&Barcode2DRecord::BarHeightPixels, &MicroPdf417Settings::BarHeightPixels),
+    bind(&Barcode2DRecord::BackColor, &MicroPdf417Settings::BackColor),
+    bind(&Barcode2DRecord::BarColor, &MicroPdf417Settings::BarColor),
+};
+
+constexpr auto DataMatrixBindings = std::tuple{
+    bind(&Barcode2DRecord::ProcessTilde, &DataMatrixSettings::ProcessTilde),
+    bind(&Barcode2DRecord::Encoding, &DataMatrixSettings::Encoding),
+    bind(&Barcode2DRecord::PreferredFormat, &DataMatrixSettings::PreferredFormat),
+    bind(&Barcode2DRecord::PixelsDot, &DataMatrixSettings::PixelsDot),
+    bind(&Barcode2DRecord::Margin, &DataMatrixSettings::Margin),
+    bind(&Barcode2DRecord::BackColor, &DataMatrixSettings::BackColor),
+    bind(&Barcode2DRecord::BarColor, &DataMatrixSettings::BarColor),
+};
+
+constexpr auto MaxiCodeBindings = std::tuple{
+    bind(&Barcode2DRecord::MaxiMode, &MaxicodeSettings::mode),
+    bind(&Barcode2DRecord::MaxiResolution, &MaxicodeSettings::resolution),
+    bind(&Barcode2DRecord::MaxiNumberOfCodes, &MaxicodeSettings::numberOfCodes),
+    bind(&Barcode2DRecord::MaxiPositionOfCode, &MaxicodeSettings::positionOfCode),
+    bind(&Barcode2DRecord::MaxiTilde, &MaxicodeSettings::processTilde),
+    bind(&Barcode2DRecord::BackColor, &MaxicodeSettings::BackColor),
+    bind(&Barcode2DRecord::BarColor, &MaxicodeSettings::BarColor),
+};
+
+// Calls `use` with the settings of the symbology in use and their bindings.
+template <class Symbol, class Use>
+void withSymbologySettings(Symbol& symbol, Use use)
+{
+    switch (symbol.Symbology) {
+    case sy2DPdf417:
+        use(symbol.Pdf417, Pdf417Bindings);
+        break;
+    case sy2DMicroPdf417:
+        use(symbol.MicroPdf417, MicroPdf417Bindings);
+        break;
+    case sy2DDataMatrix:
+        use(symbol.DataMatrix, DataMatrixBindings);
+        break;
+    default:
+        use(symbol.Maxicode, MaxiCodeBindings);
+        break;
+    }
 }
 
 // Ends reading a text object that keeps its stored automatic height: the
@@ -108,21 +219,14 @@ std::unique_ptr<TMCGraphic> shapeFromRecord(TmcDesigner& designer, const ObjectB
     }
     if (const auto* record = std::get_if<RectRecord>(&body)) {
         std::unique_ptr<TMCGraphic> object = designer.CreateObject(otRect);
-        auto& rect = dynamic_cast<TMCRect&>(*object);
-        rect.RoundWidth = record->RoundWidth;
-        rect.RoundHeight = record->RoundHeight;
+        restore(RectBindings, *record, dynamic_cast<TMCRect&>(*object));
         return object;
     }
     if (std::holds_alternative<EllipseRecord>(body))
         return designer.CreateObject(otEllipse);
     if (const auto* record = std::get_if<GradRectRecord>(&body)) {
         std::unique_ptr<TMCGraphic> object = designer.CreateObject(otGradRect);
-        auto& grad = dynamic_cast<TMCGradRect&>(*object);
-        grad.SetStartColor(record->StartColor);
-        grad.SetEndColor(record->EndColor);
-        grad.SetDirection(static_cast<TGradDirection>(record->Direction));
-        grad.SetPrecision(record->Precision);
-        grad.SetShowFrame(record->ShowFrame);
+        restore(GradRectBindings, *record, dynamic_cast<TMCGradRect&>(*object));
         return object;
     }
     return nullptr;
@@ -130,28 +234,12 @@ std::unique_ptr<TMCGraphic> shapeFromRecord(TmcDesigner& designer, const ObjectB
 
 BarcodeRecord barcodeRecordOf(const TMCBarcode& barcode)
 {
-    BarcodeRecord record;
+    BarcodeRecord record = recordOf<BarcodeRecord>(BarcodeBindings, barcode);
     record.DataGubun = barcode.DataGubun;
     record.DataField = barcode.DataField();
-    record.Symbology = barcode.Symbology;
-    record.BarcodeData = barcode.BarcodeData();
-    record.ShowLabels = barcode.ShowLabels;
-    record.BarTransparent = barcode.BarTransparent;
-    record.BackgroundColor = barcode.BackgroundColor;
-    record.LinesColor = barcode.LinesColor;
-    record.Font = barcode.Font();
-    record.SerialStart = barcode.SerialStart;
-    record.SerialEnd = barcode.SerialEnd;
-    record.SerialStep = barcode.SerialStep;
-    record.Prefix = barcode.Prefix;
-    record.Suffix = barcode.Suffix;
-    record.NumberWidth = barcode.NumberWidth;
-    record.ZeroPad = barcode.ZeroPad;
     return record;
 }
 
-// The record keeps the settings of the symbology in use only, without the
-// margins and MaxiCode's country, postal code and service class.
 Barcode2DRecord barcode2DRecordOf(const TMC2DBarcode& barcode)
 {
     const Barcode2DSettings& symbol = barcode.Symbol;
@@ -160,53 +248,15 @@ Barcode2DRecord barcode2DRecordOf(const TMC2DBarcode& barcode)
     record.DataField = barcode.DataField();
     record.Symbology = symbol.Symbology;
     record.Code = symbol.Data();
-    switch (symbol.Symbology) {
-    case sy2DPdf417: {
-        const Pdf417Settings& s = symbol.Pdf417;
-        record.PDFMode = static_cast<std::uint8_t>(s.PDFMode);
-        record.PDFECLevel = s.PDFECLevel;
-        record.PDFTruncated = s.PDFTruncated;
-        record.PDFRows = s.PDFRows;
-        record.PDFColumns = s.PDFColumns;
-        record.BarWidthPixels = s.BarWidthPixels;
-        record.BarHeightPixels = s.BarHeightPixels;
-        record.BackColor = s.BackColor;
-        record.BarColor = s.BarColor;
-        break;
-    }
-    case sy2DMicroPdf417: {
-        const MicroPdf417Settings& s = symbol.MicroPdf417;
-        record.PDFMode = s.PDFMode;
-        record.PreferredFormat = s.preferredFormat;
-        record.BarWidthPixels = s.BarWidthPixels;
-        record.BarHeightPixels = s.BarHeightPixels;
-        record.BackColor = s.BackColor;
-        record.BarColor = s.BarColor;
-        break;
-    }
-    case sy2DDataMatrix: {
-        const DataMatrixSettings& s = symbol.DataMatrix;
-        record.ProcessTilde = s.ProcessTilde;
-        record.Encoding = static_cast<std::uint8_t>(s.Encoding);
-        record.PreferredFormat = static_cast<std::uint8_t>(s.PreferredFormat);
-        record.PixelsDot = s.PixelsDot;
-        record.Margin = s.Margin;
-        record.BackColor = s.BackColor;
-        record.BarColor = s.BarColor;
-        break;
-    }
-    default: {
-        const MaxicodeSettings& s = symbol.Maxicode;
-        record.MaxiMode = s.mode;
-        record.MaxiResolution = s.resolution;
-        record.MaxiNumberOfCodes = s.numberOfCodes;
-        record.MaxiPositionOfCode = s.positionOfCode;
-        record.MaxiTilde = s.processTilde;
-        record.BackColor = s.BackColor;
-        record.BarColor = s.BarColor;
-        break;
-    }
-    }
+    withSymbologySettings(symbol, [&](const auto& settings, const auto& bindings) { store(bindings, settings, record); });
+    return record;
+}
+
+ZipBarcodeRecord zipBarcodeRecordOf(const TMCZipBarcode& zip)
+{
+    ZipBarcodeRecord record = recordOf<ZipBarcodeRecord>(ZipBarcodeBindings, zip);
+    record.DataGubun = zip.DataGubun;
+    record.DataField = zip.DataField();
     return record;
 }
 
@@ -221,20 +271,7 @@ std::unique_ptr<TMCGraphic> barcodeFromRecord(TmcDesigner& designer, const Objec
         auto& barcode = dynamic_cast<TMCBarcode&>(*object);
         applyHeaderLook(barcode, header);
         barcode.SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
-        barcode.Symbology = static_cast<TTypBarCode>(body->Symbology);
-        barcode.SetBarcodeData(body->BarcodeData);
-        barcode.ShowLabels = body->ShowLabels;
-        barcode.BarTransparent = body->BarTransparent;
-        barcode.BackgroundColor = body->BackgroundColor;
-        barcode.LinesColor = body->LinesColor;
-        barcode.SerialStart = body->SerialStart;
-        barcode.SerialEnd = body->SerialEnd;
-        barcode.SerialStep = body->SerialStep;
-        barcode.Prefix = body->Prefix;
-        barcode.Suffix = body->Suffix;
-        barcode.NumberWidth = body->NumberWidth;
-        barcode.ZeroPad = body->ZeroPad;
-        barcode.SetFont(body->Font);
+        restore(BarcodeBindings, *body, barcode);
         // The name first, while the barcode is still fixed: it binds once,
         // below.
         barcode.SetDataField(body->DataField);
@@ -250,53 +287,7 @@ std::unique_ptr<TMCGraphic> barcodeFromRecord(TmcDesigner& designer, const Objec
         Barcode2DSettings& symbol = barcode.Symbol;
         symbol.Symbology = static_cast<T2DSymbology>(body->Symbology);
         symbol.SetData(body->Code);
-        switch (symbol.Symbology) {
-        case sy2DPdf417: {
-            Pdf417Settings& s = symbol.Pdf417;
-            s.PDFMode = static_cast<TPDFEncoding>(body->PDFMode);
-            s.PDFECLevel = body->PDFECLevel;
-            s.PDFTruncated = body->PDFTruncated;
-            s.PDFRows = body->PDFRows;
-            s.PDFColumns = body->PDFColumns;
-            s.BarWidthPixels = body->BarWidthPixels;
-            s.BarHeightPixels = body->BarHeightPixels;
-            s.BackColor = body->BackColor;
-            s.BarColor = body->BarColor;
-            break;
-        }
-        case sy2DMicroPdf417: {
-            MicroPdf417Settings& s = symbol.MicroPdf417;
-            s.PDFMode = static_cast<TMPDFEncoding>(body->PDFMode);
-            s.preferredFormat = static_cast<TMicroPDF417Formats>(body->PreferredFormat);
-            s.BarWidthPixels = body->BarWidthPixels;
-            s.BarHeightPixels = body->BarHeightPixels;
-            s.BackColor = body->BackColor;
-            s.BarColor = body->BarColor;
-            break;
-        }
-        case sy2DDataMatrix: {
-            DataMatrixSettings& s = symbol.DataMatrix;
-            s.ProcessTilde = body->ProcessTilde;
-            s.Encoding = static_cast<TEncoding>(body->Encoding);
-            s.PreferredFormat = static_cast<TFormat>(body->PreferredFormat);
-            s.PixelsDot = body->PixelsDot;
-            s.Margin = body->Margin;
-            s.BackColor = body->BackColor;
-            s.BarColor = body->BarColor;
-            break;
-        }
-        default: {
-            MaxicodeSettings& s = symbol.Maxicode;
-            s.mode = body->MaxiMode;
-            s.resolution = body->MaxiResolution;
-            s.numberOfCodes = body->MaxiNumberOfCodes;
-            s.positionOfCode = body->MaxiPositionOfCode;
-            s.processTilde = body->MaxiTilde;
-            s.BackColor = body->BackColor;
-            s.BarColor = body->BarColor;
-            break;
-        }
-        }
+        withSymbologySettings(symbol, [&](auto& settings, const auto& bindings) { restore(bindings, *body, settings); });
         barcode.SetDataField(body->DataField);
         barcode.D2DataGubun = static_cast<Tmc2DDataGubun>(body->D2DataGubun);
         barcode.LoadFromField();
@@ -307,10 +298,7 @@ std::unique_ptr<TMCGraphic> barcodeFromRecord(TmcDesigner& designer, const Objec
         auto& zip = dynamic_cast<TMCZipBarcode&>(*object);
         applyHeaderLook(zip, header);
         zip.SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
-        zip.SetZipCode(body->ZipCode);
-        zip.SetTransparent(body->Transparent);
-        zip.BackColor = body->BackColor;
-        zip.BarColor = body->BarColor;
+        restore(ZipBarcodeBindings, *body, zip);
         zip.SetDataField(body->DataField);
         zip.DataGubun = static_cast<TmcDataGubun>(body->DataGubun);
         zip.LoadFromField();
@@ -332,13 +320,14 @@ ObjectRecord RecordOf(const TMCGraphic& object)
     } else if (const auto* field = dynamic_cast<const TMCData*>(&object)) {
         record.Body = DataRecord{field->GetDataField(), textBlockOf(*field)};
     } else if (const auto* fx = dynamic_cast<const TMCFxLabel*>(&object)) {
-        record.Body = FxLabelRecord{textBlockOf(*fx), fx->Template, fx->StartNo, fx->EndNo, fx->StepNo,
-                                    fx->ReservedInt, fx->ReservedByte};
+        FxLabelRecord body = recordOf<FxLabelRecord>(FxLabelBindings, *fx);
+        body.Text = textBlockOf(*fx);
+        record.Body = body;
     } else if (const auto* line = dynamic_cast<const TMCLine*>(&object)) {
         record.Body = LineRecord{line->LineDirection, line->StartArrowStyle(), line->StartArrowSize(),
                                  line->EndArrowStyle(), line->EndArrowSize()};
     } else if (const auto* rect = dynamic_cast<const TMCRect*>(&object)) {
-        record.Body = RectRecord{rect->RoundWidth, rect->RoundHeight};
+        record.Body = recordOf<RectRecord>(RectBindings, *rect);
     } else if (dynamic_cast<const TMCEllipse*>(&object) != nullptr) {
         record.Body = EllipseRecord{};
     } else if (const auto* barcode = dynamic_cast<const TMCBarcode*>(&object)) {
@@ -346,11 +335,9 @@ ObjectRecord RecordOf(const TMCGraphic& object)
     } else if (const auto* barcode2D = dynamic_cast<const TMC2DBarcode*>(&object)) {
         record.Body = barcode2DRecordOf(*barcode2D);
     } else if (const auto* zip = dynamic_cast<const TMCZipBarcode*>(&object)) {
-        record.Body = ZipBarcodeRecord{zip->DataGubun, zip->DataField(), zip->GetZipCode(), zip->Transparent(),
-                                       zip->BackColor, zip->BarColor};
+        record.Body = zipBarcodeRecordOf(*zip);
     } else if (const auto* grad = dynamic_cast<const TMCGradRect*>(&object)) {
-        record.Body = GradRectRecord{grad->StartColor(), grad->EndColor(), grad->Direction(), grad->Precision(),
-                                     grad->ShowFrame()};
+        record.Body = recordOf<GradRectRecord>(GradRectBindings, *grad);
     } else if (std::optional<ObjectBody> body = ImageArtTableBody(object)) {
         record.Body = std::move(*body);
     }
@@ -390,12 +377,7 @@ std::unique_ptr<TMCGraphic> ObjectFromRecord(TmcDesigner& designer, const Object
         fx.BeginLoading();
         applyHeaderLook(fx, header);
         applyTextBlock(fx, fxRecord->Text, true);
-        fx.Template = fxRecord->Template;
-        fx.StartNo = fxRecord->StartNo;
-        fx.EndNo = fxRecord->EndNo;
-        fx.StepNo = fxRecord->StepNo;
-        fx.ReservedInt = fxRecord->ReservedInt;
-        fx.ReservedByte = fxRecord->ReservedByte;
+        restore(FxLabelBindings, *fxRecord, fx);
         fx.SetCaption(fx.ExpandTokens(fx.Template, fx.StartNo));
         finishTextLoading(fx, header);
         return object;
