@@ -49,15 +49,10 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile)
     std::unique_ptr<TfmDM> fmDM;
     // The main window takes its sheet catalogue before the dialog exists.
     SheetSelectionProxy sheets;
-    // The postal-code search, made in its turn below and kept for the run;
-    // the data windows and member dialogs reach it once it is there.
-    TfmZipCode* zipCode = nullptr;
-    DataWindowSeams dataWindowSeams;
-    dataWindowSeams.SearchZipCode = [&zipCode](QWidget*, int mode) -> std::optional<ZipSearchResult> {
-        if (zipCode == nullptr)
-            return std::nullopt;
-        return zipCode->Ask(mode);
-    };
+    // What the data windows reach the main window through; the postal-code
+    // search, made in its turn below and kept for the run, is given to it
+    // once it is there.
+    std::unique_ptr<MainWindowDataHost> dataWindowHost;
     std::unique_ptr<TfmMain> main;
     bool connected = true;
     CreateStartupWindows({
@@ -74,7 +69,7 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile)
                  return;
              main = std::make_unique<TfmMain>(MainWindowEnvironment::ForProgram(profile, *base), sheets, *fmDM);
              main->SetCommandLine(QCoreApplication::arguments());
-             ConnectDataWindows(*main, *fmDM, sheets, dataWindowSeams);
+             dataWindowHost = ConnectDataWindows(*main, *fmDM, sheets);
          }},
         {QStringLiteral("fmSelectWork"), {}},
         {QStringLiteral("fmSelectSheet"),
@@ -90,7 +85,7 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile)
              // A child of the main window, gone with it; an edition without
              // a data side has no postal-code search.
              if (main && profile.HasDataSide)
-                 zipCode = new TfmZipCode(TfmDM::connKestrin, main.get());
+                 dataWindowHost->SetZipCodeWindow(new TfmZipCode(TfmDM::connKestrin, main.get()));
          }},
         {QStringLiteral("fmPosition"), {}},
         {QStringLiteral("fmFindCodeResult"), {}},

@@ -86,8 +86,7 @@ void DataManagerWindow::FindMemberCmd()
 
 void DataManagerWindow::DataPrintCmd()
 {
-    if (seams_.RunDataListReport)
-        seams_.RunDataListReport(*this);
+    host_.RunDataListReport(*this);
 }
 
 void DataManagerWindow::LabelDesignClick()
@@ -103,7 +102,7 @@ void DataManagerWindow::ExportToCsvClick()
     CsvGrid grid{&tables_.tbMember, {}, CsvValueRule::Tidied};
     for (int column = 0; column < memberModel_->columnCount(); ++column)
         grid.columns.append({memberModel_->FieldOf(column), memberModel_->FieldOf(column)});
-    Run([&] { dm_.ExportGridToCsv(grid, FileNameNoExt(dm_.Link.DataFileName), true, seams_.PersonalFolder, true); });
+    Run([&] { dm_.ExportGridToCsv(grid, FileNameNoExt(dm_.Link.DataFileName), true, host_.PersonalFolder(), true); });
 }
 
 void DataManagerWindow::InsertRow()

@@ -58,8 +58,8 @@ int MemberCharacterWidth(const QFontMetrics& metrics)
     return metrics.horizontalAdvance(u'0');
 }
 
-DataManagerWindow::DataManagerWindow(TfmDM& dm, DataWindowSeams seams, const QString& memberOrder, QWidget* parent)
-    : QDialog(parent), seFixedCols(new QSpinBox), dm_(dm), seams_(std::move(seams)),
+DataManagerWindow::DataManagerWindow(TfmDM& dm, DataWindowHost& host, const QString& memberOrder, QWidget* parent)
+    : QDialog(parent), seFixedCols(new QSpinBox), dm_(dm), host_(host),
       tables_(TfmDM::connData1, dm.Link.DataKind == QStringLiteral("DM_ADDRESS")), dgMember(new MemberGrid),
       status_(new QLabel)
 {
@@ -310,9 +310,9 @@ bool DataManagerWindow::eventFilter(QObject* watched, QEvent* event)
 
 void DataManagerWindow::PostalCodeEntry()
 {
-    if (!seams_.SearchZipCode || !memberModel_)
+    if (!memberModel_)
         return;
-    const std::optional<ZipSearchResult> found = seams_.SearchZipCode(this, 1);
+    const std::optional<ZipSearchResult> found = host_.SearchZipCode(this, 1);
     const QString field = memberModel_->FieldOf(dgMember->currentIndex().column());
     if (!found || !field.endsWith(postalCodeSuffix) || tables_.tbMember.IsEmpty())
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data_task_seams.h"
-#include "data_window_seams.h"
+#include "data_window_host.h"
 #include "data_window_tables.h"
 #include "member_commands.h"
 
@@ -85,7 +85,7 @@ public:
 
 protected:
     // `memberOrder`: the member sort the window starts with.
-    DataManagerWindow(TfmDM& dm, DataWindowSeams seams, const QString& memberOrder, QWidget* parent);
+    DataManagerWindow(TfmDM& dm, DataWindowHost& host, const QString& memberOrder, QWidget* parent);
 
     // The first showing: the window fills itself.
     virtual void FormActivate() = 0;
@@ -119,7 +119,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TfmDM& dm_;
-    DataWindowSeams seams_;
+    DataWindowHost& host_;
     DataWindowTables tables_;
     std::unique_ptr<MemberGridModel> memberModel_;
     MemberGrid* dgMember;

@@ -32,10 +32,7 @@ bool TfmInputData::AskRange()
 {
     TfmDataRange dialog(this);
     dialog.SetRangeMode(dm_.Link.DataRangeMode);
-    dialog.ChooseSheet = [this] {
-        if (seams_.ChooseSheet)
-            seams_.ChooseSheet();
-    };
+    dialog.ChooseSheet = [this] { host_.ChooseSheet(); };
     if (RunModal(dialog) != Accepted)
         return false;
     RangeMode = dialog.RangeMode();
@@ -73,11 +70,10 @@ void TfmInputData::GoOnToLabelWork()
     if (!RangeChosen && !AskRange())
         return;
     bool sheetChosenNow = false;
-    if (seams_.CanvasHasSheet && !seams_.CanvasHasSheet()) {
-        if (!seams_.ChooseSheet || !seams_.ChooseSheet())
+    if (!host_.CanvasHasSheet()) {
+        if (!host_.ChooseSheet())
             return;
         sheetChosenNow = true;
     }
-    if (seams_.RunFieldPlacement)
-        seams_.RunFieldPlacement(*this, sheetChosenNow);
+    host_.RunFieldPlacement(*this, sheetChosenNow);
 }

@@ -45,7 +45,7 @@ void TfmInputData::EditAddressMember(bool newMember)
     // The dialog frees itself when it closes; it stores through the window
     // while it is open.
     auto* dialog = new TfmAddMember(this);
-    dialog->SearchZipCode = seams_.SearchZipCode;
+    dialog->SearchZipCode = [this](QWidget* owner, int mode) { return host_.SearchZipCode(owner, mode); };
     if (newMember) {
         dialog->cbMultipleAdd->setChecked(false);
         dialog->AutoSyncPending = true;
@@ -92,7 +92,7 @@ void TfmInputData::EditDataMember(bool newMember)
     for (const QString& field : tables_.DataFields())
         fields.append({field, memberModel_->ColumnOf(field), tables_.FieldType(field)});
     TfmAddMember2 dialog(*memberModel_, fields, this);
-    dialog.SearchZipCode = seams_.SearchZipCode;
+    dialog.SearchZipCode = [this](QWidget* owner, int mode) { return host_.SearchZipCode(owner, mode); };
     dialog.cbMultipleAdd->setVisible(newMember);
     dialog.cbMultipleAdd->setChecked(false);
     // The dialog posts before it closes, so that a refused row keeps what

@@ -23,8 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfmInputData::TfmInputData(TfmDM& dm, DataWindowSeams seams, QWidget* parent)
-    : DataManagerWindow(dm, std::move(seams), kMemberKey, parent), cmbSync(new QComboBox),
+TfmInputData::TfmInputData(TfmDM& dm, DataWindowHost& host, QWidget* parent)
+    : DataManagerWindow(dm, host, kMemberKey, parent), cmbSync(new QComboBox),
       lblTo(new QLabel(QStringLiteral("발송구분:"))), dgGroup(new QTableView), splitter_(new QSplitter(Qt::Horizontal))
 {
     setObjectName(QStringLiteral("fmInputData"));

@@ -24,7 +24,7 @@ class DataSetModel;
 class TfmInputData : public DataManagerWindow {
     Q_OBJECT
 public:
-    TfmInputData(TfmDM& dm, DataWindowSeams seams, QWidget* parent = nullptr);
+    TfmInputData(TfmDM& dm, DataWindowHost& host, QWidget* parent = nullptr);
     ~TfmInputData() override;
 
     // The range command was confirmed while the window is shown.

@@ -150,9 +150,7 @@ void TfmInputSimpleData::ClearClick()
 
 void TfmInputSimpleData::PostNoSearchClick()
 {
-    if (!seams_.SearchZipCode)
-        return;
-    const std::optional<ZipSearchResult> found = seams_.SearchZipCode(this, 1);
+    const std::optional<ZipSearchResult> found = host_.SearchZipCode(this, 1);
     if (found) {
         // The name and honorific a double click picked up come along.
         if (!CarriedName.isEmpty())

@@ -41,8 +41,8 @@ QPushButton* panelButton(const QString& caption, const QString& objectName)
 
 }  // namespace
 
-TfmInputSimpleData::TfmInputSimpleData(TfmDM& dm, DataWindowSeams seams, QWidget* parent)
-    : DataManagerWindow(dm, std::move(seams), kGroupKey, parent), cmbGroup(new QComboBox), txtGName(new QLineEdit),
+TfmInputSimpleData::TfmInputSimpleData(TfmDM& dm, DataWindowHost& host, QWidget* parent)
+    : DataManagerWindow(dm, host, kGroupKey, parent), cmbGroup(new QComboBox), txtGName(new QLineEdit),
       btnChangeGRM(panelButton(QStringLiteral("수정"), QStringLiteral("btnChangeGRM"))),
       btnDeleteGroup(panelButton(QStringLiteral("삭제"), QStringLiteral("btnDeleteGroup"))),
       btnAddGroup(panelButton(QStringLiteral("추가"), QStringLiteral("btnAddGroup"))), txtName(new QLineEdit),
@@ -261,8 +261,7 @@ void TfmInputSimpleData::GoOnToLabelWork()
 
 bool TfmInputSimpleData::ApplyToDesign()
 {
-    const auto chooseSheet = [this] { return seams_.ChooseSheet && seams_.ChooseSheet(); };
-    if (seams_.CanvasHasSheet && seams_.CanvasHasSheet()) {
+    if (host_.CanvasHasSheet()) {
         const DesignApply before = ApplyMode;
         if (ApplyMode == DesignApply::NotChosen) {
             TfmApplyGubun dialog(this);
@@ -271,25 +270,23 @@ bool TfmInputSimpleData::ApplyToDesign()
             ApplyMode = dialog.Choice();
         }
         if (ApplyMode == DesignApply::NewDesign) {
-            if (seams_.DesignModified && seams_.DesignModified()) {
+            if (host_.DesignModified()) {
                 const int answer = AskYesNoCancel(
                     this, QStringLiteral("작업중이던 디자인파일이 변경된 후 저장되지 않았습니다.\r\n먼저 저장하시겠습니까?"));
                 // A save that did not happen counts as Cancel: the unsaved
                 // design is never cleared.
-                if (answer == 3 || (answer == 1 && !(seams_.SaveDesign && seams_.SaveDesign()))) {
+                if (answer == 3 || (answer == 1 && !host_.SaveDesign())) {
                     ApplyMode = before;
                     return false;
                 }
             }
-            if (seams_.ClearDesign)
-                seams_.ClearDesign();
-            if (!chooseSheet())
+            host_.ClearDesign();
+            if (!host_.ChooseSheet())
                 return false;
         }
-    } else if (!chooseSheet()) {
+    } else if (!host_.ChooseSheet()) {
         return false;
     }
-    if (seams_.PlaceEasyDataFields)
-        seams_.PlaceEasyDataFields(tables_.DataFields());
+    host_.PlaceEasyDataFields(tables_.DataFields());
     return true;
 }

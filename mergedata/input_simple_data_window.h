@@ -17,7 +17,7 @@ class QRadioButton;
 class TfmInputSimpleData : public DataManagerWindow {
     Q_OBJECT
 public:
-    TfmInputSimpleData(TfmDM& dm, DataWindowSeams seams, QWidget* parent = nullptr);
+    TfmInputSimpleData(TfmDM& dm, DataWindowHost& host, QWidget* parent = nullptr);
 
     // How the fields go onto a design.
     DesignApply ApplyMode = DesignApply::NotChosen;

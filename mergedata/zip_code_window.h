@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data_window_seams.h"
+#include "zip_search.h"
 #include "postal_code_list.h"
 
 #include <QDialog>

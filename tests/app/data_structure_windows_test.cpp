@@ -41,7 +41,7 @@ protected:
                                 account.environment.BaseFolder + QStringLiteral("Kestrin.mdb")));
         ASSERT_TRUE(account.dm->DataModuleCreate());
         window = account.Start();
-        ConnectDataWindows(*window, *account.dm, account.sheets);
+        dataWindowHost = ConnectDataWindows(*window, *account.dm, account.sheets);
     }
     void TearDown() override { window.reset(); }
 
@@ -98,6 +98,7 @@ protected:
     ScriptedModals modals;
     ScriptedDialogs dialogs;
     std::unique_ptr<TfmMain> window;
+    std::unique_ptr<MainWindowDataHost> dataWindowHost;
     const QString newFile = account.root.filePath(QStringLiteral("명찰.mdb"));
 };
 

@@ -60,7 +60,7 @@ protected:
     void SetUp() override
     {
         window = account.Start();
-        ConnectDataWindows(*window, *account.dm, account.sheets);
+        dataWindowHost = ConnectDataWindows(*window, *account.dm, account.sheets);
     }
     void TearDown() override { window.reset(); }
 
@@ -71,6 +71,7 @@ protected:
     ScriptedMessages messages;
     ScriptedModals modals;
     std::unique_ptr<TfmMain> window;
+    std::unique_ptr<MainWindowDataHost> dataWindowHost;
 };
 
 // No to the closing question goes on through the range, the sheet the
@@ -179,9 +180,8 @@ protected:
         ASSERT_TRUE(account.dm->DataModuleCreate());
         window = std::make_unique<TfmMain>(account.environment, sheets, *account.dm);
         zipCode = new TfmZipCode(TfmDM::connKestrin, window.get());
-        DataWindowSeams seams;
-        seams.SearchZipCode = [this](QWidget*, int mode) { return zipCode->Ask(mode); };
-        ConnectDataWindows(*window, *account.dm, sheets, seams);
+        dataWindowHost = ConnectDataWindows(*window, *account.dm, sheets);
+        dataWindowHost->SetZipCodeWindow(zipCode);
     }
     void TearDown() override { window.reset(); }
 
@@ -204,6 +204,7 @@ protected:
     ScriptedMessages messages;
     ScriptedModals modals;
     std::unique_ptr<TfmMain> window;
+    std::unique_ptr<MainWindowDataHost> dataWindowHost;
     TfmZipCode* zipCode = nullptr;
 };
 

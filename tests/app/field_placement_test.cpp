@@ -51,7 +51,7 @@ protected:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("sending"));
         window = account.Start();
-        ConnectDataWindows(*window, *account.dm, account.sheets);
+        dataWindowHost = ConnectDataWindows(*window, *account.dm, account.sheets);
     }
     void TearDown() override { window.reset(); }
 
@@ -111,6 +111,7 @@ protected:
     ScriptedModals modals;
     ScriptedDialogs dialogs;
     std::unique_ptr<TfmMain> window;
+    std::unique_ptr<MainWindowDataHost> dataWindowHost;
     int modeAfterOK = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "tests/qt_printers.h"
 #include "tests/mergedata/data_module_fixture.h"
+#include "tests/mergedata/fake_data_window_host.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
 
@@ -64,16 +65,6 @@ protected:
         ASSERT_TRUE(QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner));
         module->Link.DataFileName = fileName;
         module->Link.DataKind = QStringLiteral("DM_ADDRESS");
-        seams.CanvasHasSheet = [this] { return canvasHasSheet; };
-        seams.ChooseSheet = [this] {
-            ++sheetChoices;
-            canvasHasSheet = sheetChosen;
-            return sheetChosen;
-        };
-        seams.RunFieldPlacement = [this](TfmInputData& window, bool sheetChosenNow) {
-            placements << sheetChosenNow;
-            EXPECT_FALSE(window.isVisible()) << "the window hides while label work goes on";
-        };
     }
     void TearDown() override
     {
@@ -86,7 +77,7 @@ protected:
         if (module->ConnectedSource(TfmDM::connData1).kind == DataSourceKind::None) {
             EXPECT_TRUE(module->OpenDataConnection(TfmDM::connData1, fileName));
         }
-        window = std::make_unique<TfmInputData>(*module, seams);
+        window = std::make_unique<TfmInputData>(*module, host);
         window->GroupNo = groupNo;
         window->show();
         return *window;
@@ -121,11 +112,7 @@ protected:
     }
 
     QString fileName;
-    DataWindowSeams seams;
-    bool canvasHasSheet = true;
-    bool sheetChosen = true;
-    int sheetChoices = 0;
-    QList<bool> placements;
+    FakeDataWindowHost host;
     ScriptedMessages messages;
     ScriptedModals modals;
     std::unique_ptr<TfmInputData> window;
@@ -345,11 +332,7 @@ TEST_F(DataWindow, NewMembersTakeTheGroupAndTheDefaults)
 // on a postal-code cell and does nothing on a memo.
 TEST_F(DataWindow, ADoubleClickEditsSearchesOrDoesNothing)
 {
-    QList<int> modes;
-    seams.SearchZipCode = [&](QWidget*, int mode) -> std::optional<ZipSearchResult> {
-        modes << mode;
-        return ZipSearchResult{QStringLiteral("04525"), QStringLiteral("서울 중구"), 1};
-    };
+    host.Found = ZipSearchResult{QStringLiteral("04525"), QStringLiteral("서울 중구"), 1};
     open(1);
     MemberGrid& grid = window->MemberView();
     modals.Scripts[QStringLiteral("fmAddMember")] = [](QDialog& dialog) {
@@ -374,7 +357,7 @@ TEST_F(DataWindow, ADoubleClickEditsSearchesOrDoesNothing)
     window->EditMember(true);
     grid.setCurrentIndex(members().index(1, column("집우편번호")));
     window->EditMember(true);
-    EXPECT_EQ(modes, (QList<int>{1, 1}));
+    EXPECT_EQ(host.Calls, (QStringList{"search 1", "search 1"}));
     EXPECT_EQ(stored(QStringLiteral("집우편번호 || '|' || 집주소"), QStringLiteral("구성원일련번호 IN (1, 2)")),
               (QStringList{"04525|서울 중구 세종대로 110", "04525|서울 중구"}));
     EXPECT_EQ(grid.currentIndex(), members().index(1, column("집전화번호")));
@@ -461,7 +444,7 @@ TEST_F(DataWindow, TheGridGoesToACsvFile)
         asked << folder << proposed;
         return csv;
     };
-    seams.PersonalFolder = path(QStringLiteral("문서"));
+    host.Folder = path(QStringLiteral("문서"));
     window.reset();
     open(1);
     window->findChild<QPushButton*>(QStringLiteral("btExportCsv"))->click();
@@ -492,12 +475,12 @@ TEST_F(DataWindow, ClosingLeadsOnToLabelWorkOrLetsTheFileGo)
     EXPECT_EQ(window->GoToLabelWork, 0);
     EXPECT_EQ(module->ConnectedSource(TfmDM::connData1).kind, DataSourceKind::None);
     EXPECT_TRUE(modals.Shown.isEmpty());
-    EXPECT_TRUE(placements.isEmpty());
+    EXPECT_TRUE(host.Calls.isEmpty());
 
     // No: the range (preset from the main window's), then the sheet the
     // canvas lacks, then the placement onto the design being edited.
     module->Link.DataRangeMode = MemberRange::All;
-    canvasHasSheet = false;
+    host.CanvasShowsSheet = false;
     open(3);
     modals.Scripts[QStringLiteral("fmDataRange")] = [](QDialog& dialog) {
         auto& range = static_cast<TfmDataRange&>(dialog);
@@ -509,8 +492,7 @@ TEST_F(DataWindow, ClosingLeadsOnToLabelWorkOrLetsTheFileGo)
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(modals.Shown, QStringList{"fmDataRange"});
-    EXPECT_EQ(sheetChoices, 1);
-    EXPECT_EQ(placements, QList<bool>{true});
+    EXPECT_EQ(host.Calls, (QStringList{"sheet", "placement, sheet chosen now"}));
     const DataWindowChoice choice = window->Choice();
     EXPECT_EQ(choice.GoToLabelWork, 1);
     EXPECT_EQ(choice.RangeMode, MemberRange::Selected);
@@ -531,7 +513,7 @@ TEST_F(DataWindow, TheRangeIsAskedOnceAndItsCancelStillCloses)
     EXPECT_EQ(window->Choice().GoToLabelWork, 1);
     EXPECT_EQ(window->Choice().RangeMode, MemberRange::NotChosen);
     EXPECT_EQ(window->Choice().GroupNo, 2);
-    EXPECT_TRUE(placements.isEmpty());
+    EXPECT_TRUE(host.Calls.isEmpty());
 
     open(2);
     modals.Scripts[QStringLiteral("fmDataRange")] = [](QDialog& dialog) { dialog.accept(); };
@@ -541,8 +523,7 @@ TEST_F(DataWindow, TheRangeIsAskedOnceAndItsCancelStillCloses)
     EXPECT_EQ(modals.Shown, (QStringList{"fmDataRange", "fmDataRange"}));
     EXPECT_EQ(window->Choice().RangeMode, MemberRange::Group);
     EXPECT_EQ(window->Choice().GroupNo, 1) << "the group current at closing";
-    EXPECT_EQ(sheetChoices, 0);
-    EXPECT_EQ(placements, QList<bool>{false});
+    EXPECT_EQ(host.Calls, QStringList{"placement"});
 
     // Shown again through the current-data command: nothing is asked.
     module->Link.DataWindowReopened = 1;

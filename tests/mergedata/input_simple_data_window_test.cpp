@@ -3,6 +3,7 @@
 
 #include "tests/qt_printers.h"
 #include "tests/mergedata/data_module_fixture.h"
+#include "tests/mergedata/fake_data_window_host.h"
 #include "tests/support/dialog_children.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
@@ -46,28 +47,6 @@ protected:
         ASSERT_TRUE(module->DataModuleCreate());
         fileName = path(QStringLiteral("쉬운주소.mdb"));
         ASSERT_TRUE(module->NewEasyData(fileName, easyFields()));
-        seams.CanvasHasSheet = [this] { return canvasHasSheet; };
-        seams.ChooseSheet = [this] {
-            log << QStringLiteral("sheet");
-            canvasHasSheet = sheetChosen;
-            return sheetChosen;
-        };
-        seams.DesignModified = [this] { return designModified; };
-        seams.SaveDesign = [this] {
-            log << QStringLiteral("save");
-            return saveSucceeds;
-        };
-        seams.ClearDesign = [this] { log << QStringLiteral("clear"); };
-        seams.PlaceEasyDataFields = [this](const QStringList& fields) {
-            log << QStringLiteral("place ") + fields.join(u',');
-            EXPECT_FALSE(window->isVisible()) << "the window hides while label work goes on";
-        };
-        seams.SearchZipCode = [this](QWidget*, int mode) -> std::optional<ZipSearchResult> {
-            log << QStringLiteral("search %1").arg(mode);
-            if (!found)
-                return std::nullopt;
-            return *found;
-        };
     }
     void TearDown() override
     {
@@ -91,7 +70,7 @@ protected:
         if (module->ConnectedSource(TfmDM::connData1).kind == DataSourceKind::None) {
             EXPECT_TRUE(module->OpenDataConnection(TfmDM::connData1, fileName));
         }
-        window = std::make_unique<TfmInputSimpleData>(*module, seams);
+        window = std::make_unique<TfmInputSimpleData>(*module, host);
         window->GroupNo = groupNo;
         window->show();
         return *window;
@@ -148,13 +127,7 @@ protected:
     }
 
     QString fileName;
-    DataWindowSeams seams;
-    bool canvasHasSheet = true;
-    bool sheetChosen = true;
-    bool designModified = false;
-    bool saveSucceeds = true;
-    std::optional<ZipSearchResult> found;
-    QStringList log;
+    FakeDataWindowHost host;
     ScriptedMessages messages;
     ScriptedModals modals;
     std::unique_ptr<TfmInputSimpleData> window;
@@ -365,7 +338,7 @@ TEST_F(EasyDataWindow, ADoubleClickCarriesNameAndHonorificIntoTheSearch)
     };
     doubleClick(1, "주소");
     window->ResetToAddMode();
-    found = ZipSearchResult{QStringLiteral("605-011"), QStringLiteral("다온 바다구 파도동"), 1};
+    host.Found = ZipSearchResult{QStringLiteral("605-011"), QStringLiteral("다온 바다구 파도동"), 1};
     QTest::keyClick(window->txtName, Qt::Key_F2);
     EXPECT_EQ(entry(), QStringLiteral("김철수|님께|605-011|다온 바다구 파도동|"));
     EXPECT_EQ(window->focusWidget(), window->txtAddr2);
@@ -373,18 +346,18 @@ TEST_F(EasyDataWindow, ADoubleClickCarriesNameAndHonorificIntoTheSearch)
 
     // Cancel forgets what was carried: the next OK brings no name.
     doubleClick(0, "이름");
-    found.reset();
+    host.Found.reset();
     window->btnPostNoSearch->click();
     EXPECT_TRUE(window->CarriedName.isEmpty());
     EXPECT_TRUE(window->CarriedHonorific.isEmpty());
     window->ResetToAddMode();
-    found = ZipSearchResult{};
+    host.Found = ZipSearchResult{};
     QTest::keyClick(window->txtAddr1, Qt::Key_F2);
     EXPECT_EQ(entry(), QStringLiteral("|귀하|||")) << "OK with nothing found empties code and address";
-    EXPECT_EQ(log, (QStringList{"search 1", "search 1", "search 1"}));
+    EXPECT_EQ(host.Calls, (QStringList{"search 1", "search 1", "search 1"}));
 
     // A double click on the postal-code column runs the grid's entry.
-    found = ZipSearchResult{QStringLiteral("730-130"), QStringLiteral("미르 구슬구 윗구름동"), 1};
+    host.Found = ZipSearchResult{QStringLiteral("730-130"), QStringLiteral("미르 구슬구 윗구름동"), 1};
     doubleClick(0, "우편번호");
     EXPECT_EQ(stored(QStringLiteral("우편번호 || '|' || 주소"), QStringLiteral("구성원일련번호 = 1")),
               QStringList{"730-130|미르 구슬구 윗구름동"});
@@ -527,13 +500,13 @@ TEST_F(EasyDataWindow, LabelWorkPlacesTheEasyFieldsOnTheWayTheCanvasAllows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        log.clear();
+        host.Calls.clear();
         messages.Shown.clear();
         modals.Shown.clear();
-        canvasHasSheet = c.hasSheet;
-        designModified = c.modified;
-        saveSucceeds = c.saveSucceeds;
-        sheetChosen = c.sheetChosen;
+        host.CanvasShowsSheet = c.hasSheet;
+        host.DesignChanged = c.modified;
+        host.SaveSucceeds = c.saveSucceeds;
+        host.SheetChosen = c.sheetChosen;
         messages.Answers = {c.save};
         modals.Scripts[QStringLiteral("fmApplyGubun")] = [&](QDialog& dialog) {
             auto& apply = static_cast<TfmApplyGubun&>(dialog);
@@ -547,7 +520,7 @@ TEST_F(EasyDataWindow, LabelWorkPlacesTheEasyFieldsOnTheWayTheCanvasAllows)
         window->rbAll->setChecked(true);
         window->findChild<QPushButton*>(QStringLiteral("btLabelDesign"))->click();
         EXPECT_FALSE(window->isVisible());
-        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(host.Calls, c.log);
         EXPECT_EQ(static_cast<int>(window->ApplyMode), c.applyMode);
         EXPECT_EQ(modals.Shown, c.hasSheet ? QStringList{"fmApplyGubun"} : QStringList{});
         const bool asked = c.hasSheet && c.apply == 1 && c.modified;
@@ -580,16 +553,16 @@ TEST_F(EasyDataWindow, TheApplyModeIsAskedOnceAndAReopenedWindowOnlyCloses)
     EXPECT_TRUE(window->CloseQuery());
     EXPECT_TRUE(window->CloseQuery());
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(log.size(), 2);
+    EXPECT_EQ(host.Calls.size(), 2);
 
     module->Link.DataWindowReopened = 1;
-    log.clear();
+    host.Calls.clear();
     open(3);
     window->rbSelect->setChecked(true);
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(messages.Shown.empty());
-    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(host.Calls.isEmpty());
     EXPECT_EQ(window->Choice().RangeMode, MemberRange::Selected);
     EXPECT_EQ(window->Choice().GroupNo, 3);
     EXPECT_EQ(window->Choice().GoToLabelWork, 0);

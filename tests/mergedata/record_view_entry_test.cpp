@@ -1,5 +1,6 @@
 #include "tests/qt_printers.h"
 #include "tests/mergedata/data_module_fixture.h"
+#include "tests/mergedata/fake_data_window_host.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
 
@@ -41,7 +42,7 @@ protected:
         fileName = path(QStringLiteral("상품.mdb"));
         ASSERT_TRUE(module->NewUserData(fileName, fields));
         module->ExecuteSql(TfmDM::connData1, QStringLiteral("INSERT INTO 그룹 (그룹이름) VALUES ('식품')"));
-        window = std::make_unique<TfmInputData>(*module, DataWindowSeams{});
+        window = std::make_unique<TfmInputData>(*module, host);
         window->show();
         ASSERT_EQ(window->Tables().DataFields(),
                   (QStringList{"상품코드", "상품명", "규격", "단위", "단가", "바코드", "제조사", "원산지", "재고수량",
@@ -109,6 +110,7 @@ protected:
     QString fileName;
     ScriptedMessages messages;
     ScriptedModals modals;
+    FakeDataWindowHost host;
     std::unique_ptr<TfmInputData> window;
 };
 
