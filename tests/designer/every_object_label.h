@@ -20,6 +20,8 @@
 #endif
 #include <ZXing/BarcodeFormat.h>
 
+#include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -44,6 +46,22 @@ struct EveryObjectLabel {
     std::vector<ExpectedSymbol> Symbols;
     QRectF SerialBox;                    // the serial and date text (mm)
 };
+
+// The pixels of `picture` that differ from its top-left one (the
+// background), as a rectangle in pixels.
+inline QRectF InkBox(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb background = image.pixel(0, 0);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] != background)
+                ink |= QRect(x, y, 1, 1);
+    }
+    return ink;
+}
 
 // A portrait A4 sheet of one label across and two down inside 5 mm margins
 // (200 x 143.5 mm labels), shown.
@@ -149,10 +167,12 @@ inline EveryObjectLabel AddEveryObjectKind(TmcDesigner& designer)
         const double perPixel = symbol.width > 0 ? symbol.width / pixels.width() : 25.4 / 300;
         const QRectF box(symbol.left, symbol.top, pixels.width() * perPixel, pixels.height() * perPixel);
         barcode.SetObjectBounds(box.x(), box.y(), box.width(), box.height());
-        // The printed Data Matrix is not read back yet: the decoder finds no
-        // symbol in it at 300 dpi, though it prints whole.
-        if (symbol.format != ZXing::BarcodeFormat::DataMatrix)
-            label.Symbols.push_back({symbol.format, symbol.settings->Data(), box});
+        // A symbol that does not stretch sits at its margins in a larger
+        // picture; a decoder searches from the middle of what it is given,
+        // so each is read from the part of its object the symbol covers.
+        const QRectF ink = InkBox(barcode.Picture());
+        label.Symbols.push_back({symbol.format, symbol.settings->Data(),
+                                 QRectF(box.topLeft() + ink.topLeft() * perPixel, ink.size() * perPixel)});
     }
     return label;
 }
