@@ -22,6 +22,7 @@
 #include "drawing/mc_label.h"
 #include "drawing/mc_preview.h"
 #include "mergedata/data_module.h"
+#include "platform/file_dialogs.h"
 #include "platform/progress_window.h"
 
 #include <QApplication>
@@ -41,8 +42,21 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
+
+// The print asks where its PDF goes; the run answers with its own file.
+class PdfFileAnswer : public FileDialogProvider {
+public:
+    explicit PdfFileAnswer(QString file) : file_(std::move(file)) { SetFileDialogProvider(this); }
+    ~PdfFileAnswer() override { SetFileDialogProvider(nullptr); }
+    QString OpenFileName(QWidget*, const FileDialogSpec&, const QString&) override { return {}; }
+    QString SaveFileName(QWidget*, const FileDialogSpec&, const QString&) override { return file_; }
+
+private:
+    QString file_;
+};
 
 // Peak resident memory of this process so far, KiB.
 long peakKiB()
@@ -173,6 +187,7 @@ int runOnce(int members)
     pdf.setOutputFormat(QPrinter::PdfFormat);
     const QString output = root.filePath(QStringLiteral("merge.pdf"));
     pdf.setOutputFileName(output);
+    const PdfFileAnswer answer(output);
 
     const double cpuAtStart = cpuSeconds();
     QElapsedTimer timer;
