@@ -189,15 +189,8 @@ TEST_F(PrintOutput, MergeLabelsCarryEachMemberInRecordOrder)
     designer.DataSet = &cursor;
     commands.DataOpen = [] { return true; };
 
-    // Three across and eight down inside 10 mm margins.
-    TmcSheetInfo& sheet = designer.Design().SheetInfo;
-    sheet.SheetWidth = 210;
-    sheet.SheetHeight = 297;
-    sheet.LabelRows = 3;
-    sheet.LabelCols = 8;
-    sheet.LeftMargin = sheet.TopMargin = sheet.RightMargin = sheet.BottomMargin = 10;
-    designer.Sheet().SetVisible(true);
-    designer.SetLandscape(0);
+    UseA4Sheet(designer, 3, 8, 10);
+    const TmcSheetInfo& sheet = designer.Design().SheetInfo;
     const char* const fields[] = {"이름", "주소", "상세주소"};
     for (int i = 0; i < 3; ++i) {
         auto& field = dynamic_cast<TMCData&>(designer.AttachObject(designer.CreateObject(otData)));

@@ -4,6 +4,8 @@
 // with the texts and symbols each label of a run must carry, for runs that
 // read printed labels back.
 
+#include "tests/designer/label_run.h"
+
 #include "designer/mc_2d_barcode.h"
 #include "designer/mc_barcode.h"
 #include "designer/mc_designer.h"
@@ -67,15 +69,7 @@ inline QRectF InkBox(const QImage& picture)
 // (200 x 143.5 mm labels), shown.
 inline void UseTwoLabelSheet(TmcDesigner& designer)
 {
-    TmcSheetInfo& sheet = designer.Design().SheetInfo;
-    sheet.SheetWidth = 210;
-    sheet.SheetHeight = 297;
-    sheet.LabelRows = 1;
-    sheet.LabelCols = 2;
-    sheet.LeftMargin = sheet.TopMargin = sheet.RightMargin = sheet.BottomMargin = 5;
-    sheet.DistRows = sheet.DistCols = 0;
-    designer.Sheet().SetVisible(true);
-    designer.SetLandscape(0);
+    UseA4Sheet(designer, 1, 2, 5);
 }
 
 // Fills the designer's label (at least 190 x 130 mm) with one object of

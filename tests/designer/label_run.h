@@ -87,17 +87,25 @@ private:
     QString connection_;
 };
 
-// A portrait A4 sheet holding one label inside 10 mm margins, shown.
-inline void UseOneLabelSheet(TmcDesigner& designer)
+// A portrait A4 sheet of `across` by `down` labels with no gaps inside
+// margins of `margin` mm, shown.
+inline void UseA4Sheet(TmcDesigner& designer, int across, int down, long double margin)
 {
     TmcSheetInfo& sheet = designer.Design().SheetInfo;
     sheet.SheetWidth = 210;
     sheet.SheetHeight = 297;
-    sheet.LabelRows = 1;
-    sheet.LabelCols = 1;
-    sheet.LeftMargin = sheet.TopMargin = sheet.RightMargin = sheet.BottomMargin = 10;
+    sheet.LabelRows = across;
+    sheet.LabelCols = down;
+    sheet.LeftMargin = sheet.TopMargin = sheet.RightMargin = sheet.BottomMargin = margin;
+    sheet.DistRows = sheet.DistCols = 0;
     designer.Sheet().SetVisible(true);
     designer.SetLandscape(0);
+}
+
+// A portrait A4 sheet holding one label inside 10 mm margins, shown.
+inline void UseOneLabelSheet(TmcDesigner& designer)
+{
+    UseA4Sheet(designer, 1, 1, 10);
 }
 
 // One copy of the design printed without header or footer into a PDF
