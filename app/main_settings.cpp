@@ -105,6 +105,12 @@ MainSettings MainSettings::FromValues(const QVariantMap& v)
     s.DataPathSetting = text("DefaultDataPath");
     s.DesignPathSetting = text("DefaultDesignPath");
     s.HomePageAddress = text("HomePageAddress");
+    s.ServiceMailAddress = text("ServiceMailAddress");
+    s.RemoteSupportAddress = text("RemoteSupportAddress");
+    s.RemoteAgentAddress = text("RemoteAgentAddress");
+    s.DefaultLinkAddress = text("DefaultLinkAddress");
+    s.CustomerCenterPhone = text("CustomerCenterPhone");
+    s.MessengerCenterPhone = text("MessengerCenterPhone");
     s.MessengerAccessCode = text("MessengerAccessCode");
     return s;
 }

@@ -53,6 +53,11 @@ struct MainSettings {
     double MsgInformLastDate = 0;
     QString AddressPathSetting, DataPathSetting, DesignPathSetting;
     QString HomePageAddress;
+    QString ServiceMailAddress, RemoteSupportAddress, RemoteAgentAddress;
+    // The address new link labels start with.
+    QString DefaultLinkAddress;
+    // The maker's customer centre and the messaging provider's.
+    QString CustomerCenterPhone, MessengerCenterPhone;
     QString MessengerAccessCode;
 
     static MainSettings FromValues(const QVariantMap& values);

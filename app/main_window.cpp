@@ -5,6 +5,7 @@
 #include "font_toolbar.h"
 #include "position_palette.h"
 #include "file_association.h"
+#include "help_windows.h"
 #include "platform/message_helpers.h"
 #include "shell/path_helpers.h"
 #include "print_commands.h"
@@ -189,6 +190,7 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     setMinimumSize(720, 600);
     resize(1024, 720);
     ConnectCanvasOperations(*this);
+    ConnectHelpWindows(*this, dm);
 }
 
 QAction* TfmMain::Command(CommandName name) const

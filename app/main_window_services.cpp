@@ -50,6 +50,14 @@ void TfmMain::ConnectServiceCommands()
     Command("mnHelpIndex")->setEnabled(helpThere);
     onCommand("mnHelpContent", [this] { HtmHelp.ShowContents(); });
     onCommand("mnHelpIndex", [this] { HtmHelp.ShowIndex(); });
+    // F1 anywhere in the program asks the help file; no control carries a
+    // context of its own, so it opens the file as it is.
+    auto* contextHelp = new QAction(this);
+    contextHelp->setObjectName(QStringLiteral("ContextHelp"));
+    contextHelp->setShortcut(Qt::Key_F1);
+    contextHelp->setShortcutContext(Qt::ApplicationShortcut);
+    connect(contextHelp, &QAction::triggered, this, [this] { HtmHelp.ShowContext(0); });
+    addAction(contextHelp);
 }
 
 void TfmMain::btnMsgClick()

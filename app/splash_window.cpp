@@ -30,7 +30,7 @@ TfmSplash::TfmSplash(const QString& caption, const QString& title, QWidget* pare
     QFont small(QStringLiteral("굴림"));
     small.setPixelSize(11);
     Label1->setFont(small);
-    Label1->setText(QStringLiteral("Copyright (C) Kestrin. All rights reserved."));
+    Label1->setText(kCopyrightLine);
 
     for (QLabel* label : {lbVersion, Label1}) {
         label->setAttribute(Qt::WA_TranslucentBackground);

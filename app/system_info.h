@@ -27,3 +27,6 @@ QString GetFileVersionString(const QString& fileName);
 
 // The version set in the build, such as "6.1.6.3".
 QString ProgramVersion();
+
+// The maker's notice on the splash and the about box.
+inline const QString kCopyrightLine = QStringLiteral("Copyright (C) Kestrin. All rights reserved.");

@@ -1,5 +1,6 @@
 #include "edition_profile.h"
 
+#include "inter_link.h"
 #include "working_folders.h"
 
 namespace {
@@ -59,6 +60,14 @@ std::vector<SettingSpec> QuillMarkSettings(const QString& executableFolder, cons
         // The maker's home page; no address was ever given, so the default
         // is a placeholder an installation replaces.
         text("HomePageAddress", QStringLiteral("https://www.kestrin.example/")),
+        // The maker's other addresses and numbers, placeholders as well:
+        // nothing real is reached until an installation sets its own.
+        text("ServiceMailAddress", QStringLiteral("support@kestrin.example")),
+        text("RemoteSupportAddress", QStringLiteral("https://www.kestrin.example/remote/")),
+        text("RemoteAgentAddress", QStringLiteral("https://www.kestrin.example/remote/agent/")),
+        text("DefaultLinkAddress", kDefaultLinkAddress),
+        text("CustomerCenterPhone", QStringLiteral("000-0000-0001")),
+        text("MessengerCenterPhone", QStringLiteral("000-0000-0002")),
         // The messaging client's access code: a value of the installation,
         // never compiled into a command and never shown.
         text("MessengerAccessCode", QStringLiteral("Quorixa@1987")),
@@ -75,6 +84,7 @@ std::vector<SettingSpec> QuillNotesSettings(const QString& executableFolder, con
         QStringLiteral("ShowDataWindow"),     QStringLiteral("MsgInformInterval"),
         QStringLiteral("MsgInformLastDate"),  QStringLiteral("DefaultAddressPath"),
         QStringLiteral("DefaultDataPath"),    QStringLiteral("MessengerAccessCode"),
+        QStringLiteral("MessengerCenterPhone"),
     };
     // Each addition goes in after the value named first.
     const std::vector<std::pair<QString, std::vector<SettingSpec>>> additions{
@@ -84,7 +94,7 @@ std::vector<SettingSpec> QuillNotesSettings(const QString& executableFolder, con
           {QStringLiteral("ShowPvLabelEnabled"), T::Boolean, false, SettingWrite::CreateOnly},
           {QStringLiteral("PvLabelWindowLeft"), T::Integer, -999},
           {QStringLiteral("PvLabelWindowTop"), T::Integer, -999}}},
-        {QStringLiteral("HomePageAddress"),
+        {QStringLiteral("CustomerCenterPhone"),
          {{QStringLiteral("TipCount"), T::Integer, 1},
           {QStringLiteral("TipInterval"), T::Integer, 300},
           {QStringLiteral("NoticeInterval"), T::Integer, 3},

@@ -11,6 +11,12 @@ std::function<void(const QUrl&)>& urlOpener()
     return opener;
 }
 
+QString& defaultLinkAddress()
+{
+    static QString address = kDefaultLinkAddress;
+    return address;
+}
+
 void setTextColor(QLabel& label, const QColor& color)
 {
     QPalette palette = label.palette();
@@ -28,6 +34,17 @@ TInterLink::TInterLink(QWidget* parent) : QLabel(parent)
     setTextColor(*this, Qt::blue);
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
+    SetLinkAddress(defaultLinkAddress());
+}
+
+QString TInterLink::DefaultLinkAddress()
+{
+    return defaultLinkAddress();
+}
+
+void TInterLink::SetDefaultLinkAddress(const QString& address)
+{
+    defaultLinkAddress() = address;
 }
 
 void TInterLink::SetLinkAddress(const QString& address)
@@ -93,11 +110,23 @@ void TInterLink::mouseReleaseEvent(QMouseEvent* event)
 void TInterLink::enterEvent(QEnterEvent* event)
 {
     QLabel::enterEvent(event);
+    if (!ownLook_)
+        ownLook_.emplace(palette().color(QPalette::WindowText), font());
+    QFont linkFont = font();
+    linkFont.setBold(LinkFontStyle & TFont::fsBold);
+    linkFont.setItalic(LinkFontStyle & TFont::fsItalic);
+    linkFont.setUnderline(LinkFontStyle & TFont::fsUnderline);
+    linkFont.setStrikeOut(LinkFontStyle & TFont::fsStrikeOut);
+    setFont(linkFont);
     setTextColor(*this, LinkFontColor);
 }
 
 void TInterLink::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
-    setTextColor(*this, Qt::blue);
+    if (!ownLook_)
+        return;
+    setTextColor(*this, ownLook_->first);
+    setFont(ownLook_->second);
+    ownLook_.reset();
 }

@@ -22,15 +22,17 @@ TEST(Settings, TableKeepsTheReadingOrder)
     QStringList names;
     for (const SettingSpec& spec : Table())
         names << spec.Name;
-    EXPECT_EQ(names.size(), 44);
+    EXPECT_EQ(names.size(), 50);
     EXPECT_EQ(names.first(), "BaseDirectory");
     EXPECT_EQ(names.mid(1, 3), QStringList({"InstallBuild", "HomePath", "ShowBasicToolbar"}));
     EXPECT_EQ(names.indexOf("ActivePrinter"), 12);
     EXPECT_EQ(names.indexOf("ShowWizard"), 19);
     EXPECT_EQ(names.indexOf("MsgInformLastDate"), 38);
     EXPECT_EQ(names.indexOf("DefaultDesignPath"), 41);
-    // The installation's values for the home page and the messaging client.
-    EXPECT_EQ(names.mid(42), QStringList({"HomePageAddress", "MessengerAccessCode"}));
+    // The installation's addresses and numbers and the messaging client's code.
+    EXPECT_EQ(names.mid(42), QStringList({"HomePageAddress", "ServiceMailAddress", "RemoteSupportAddress",
+                                          "RemoteAgentAddress", "DefaultLinkAddress", "CustomerCenterPhone",
+                                          "MessengerCenterPhone", "MessengerAccessCode"}));
 }
 
 // The second edition's values: QuillMark's without the data side and the
@@ -44,13 +46,13 @@ TEST(Settings, QuillNotesTableHasItsOwnValuesInPlace)
         defaults.insert(spec.Name, spec.Default);
     }
     for (const char* gone : {"ShowDataWindow", "MsgInformInterval", "MsgInformLastDate", "DefaultAddressPath",
-                             "DefaultDataPath", "MessengerAccessCode"})
+                             "DefaultDataPath", "MessengerAccessCode", "MessengerCenterPhone"})
         EXPECT_FALSE(names.contains(gone)) << gone;
-    EXPECT_EQ(names.size(), 44 - 6 + 9);
+    EXPECT_EQ(names.size(), 50 - 7 + 9);
     EXPECT_EQ(names.indexOf("ShowTipWindow"), names.indexOf("ShowPositionWindow") + 1);
     EXPECT_EQ(names.mid(names.indexOf("PositionWindowTop") + 1, 4),
               QStringList({"ShowPvLabelWindow", "ShowPvLabelEnabled", "PvLabelWindowLeft", "PvLabelWindowTop"}));
-    EXPECT_EQ(names.mid(names.indexOf("HomePageAddress") + 1),
+    EXPECT_EQ(names.mid(names.indexOf("CustomerCenterPhone") + 1),
               QStringList({"TipCount", "TipInterval", "NoticeInterval", "NoticeLastDate"}));
     EXPECT_EQ(defaults.value("TextBorderColor").toInt(), 0xE0E0E0);
     EXPECT_EQ(defaults.value("TipInterval").toInt(), 300);

@@ -1,5 +1,6 @@
 #include "shell/inter_link.h"
 
+#include <QEnterEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ TEST(InterLink, ShowsItsAddressAndOpensItOnAClick)
     link.Click();
     EXPECT_EQ(clicks, 1);
     TInterLink empty;
+    empty.SetLinkAddress(QString());
     empty.OpenLink();
     EXPECT_EQ(opened.urls.size(), 3);
 }
@@ -76,6 +78,95 @@ TEST(InterLink, OpensOnlyWebAndMailAddresses)
     link.SetLinkAddress(QStringLiteral("file:///etc/passwd"));
     link.Click();
     EXPECT_TRUE(opened.urls.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The link label as the program uses it: a new label starts with the
+// installation's default address; an address holding "@" is mailed unless
+// it names its own scheme; only web and mail addresses open.
+TEST(InterLink, OpensByTheLinkRules)
+{
+    OpenedUrls opened;
+    const QString fallback = TInterLink::DefaultLinkAddress();
+    TInterLink::SetDefaultLinkAddress(QStringLiteral("https://www.kestrin.example/start"));
+    TInterLink link;
+    TInterLink::SetDefaultLinkAddress(fallback);
+    EXPECT_EQ(link.LinkAddress(), QStringLiteral("https://www.kestrin.example/start"));
+    EXPECT_EQ(link.text(), link.LinkAddress());
+    EXPECT_EQ(link.toolTip(), link.LinkAddress());
+    EXPECT_EQ(TInterLink().LinkAddress(), fallback);
+
+    const struct {
+        const char* address;
+        const char* opened;  // empty: nothing opens
+    } cases[] = {
+        {"help@kestrin.example", "mailto:help@kestrin.example"},
+        {"https://www.kestrin.example/a", "https://www.kestrin.example/a"},
+        {"", "https://www.kestrin.example/start"},
+        {"mailto:a@kestrin.example", "mailto:a@kestrin.example"},
+        {"https://u@www.kestrin.example/", "https://u@www.kestrin.example/"},
+        {"file:///bin/sh", ""},
+        {"/usr/bin/xterm", ""},
+    };
+    for (const auto& c : cases) {
+        opened.urls.clear();
+        link.OpenLink(QString::fromUtf8(c.address));
+        EXPECT_EQ(opened.urls, *c.opened ? QStringList{QString::fromUtf8(c.opened)} : QStringList()) << c.address;
+    }
+
+    // A click handler of its own runs in place of opening.
+    opened.urls.clear();
+    int clicks = 0;
+    link.OnClick = [&] { ++clicks; };
+    link.show();
+    QTest::mouseClick(&link, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(opened.urls.isEmpty());
+}
+
+// The pointer over a label shows the link's colour and style; leaving
+// brings back the label's own, whatever they were.
+TEST(InterLink, HoverShowsTheLinkLookAndLeavingRestoresTheLabels)
+{
+    const auto look = [](const TInterLink& link) {
+        const QFont font = link.font();
+        return std::tuple{link.palette().color(QPalette::WindowText), font.underline(), font.italic()};
+    };
+    const auto hover = [](TInterLink& link, bool over) {
+        if (over) {
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QCoreApplication::sendEvent(&link, &enter);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(&link, &leave);
+        }
+    };
+    TInterLink plain;
+    EXPECT_EQ(look(plain), std::tuple(QColor(0, 0, 255), true, false));
+    hover(plain, true);
+    EXPECT_EQ(look(plain), std::tuple(QColor(0, 128, 0), true, false));
+    hover(plain, false);
+    EXPECT_EQ(look(plain), std::tuple(QColor(0, 0, 255), true, false));
+
+    TInterLink changed;
+    QPalette red = changed.palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    changed.setPalette(red);
+    QFont italic = changed.font();
+    italic.setUnderline(false);
+    italic.setItalic(true);
+    changed.setFont(italic);
+    changed.LinkFontColor = QColor(10, 20, 30);
+    changed.LinkFontStyle = TFont::fsUnderline | TFont::fsBold;
+    hover(changed, true);
+    EXPECT_EQ(look(changed), std::tuple(QColor(10, 20, 30), true, false));
+    EXPECT_TRUE(changed.font().bold());
+    hover(changed, false);
+    EXPECT_EQ(look(changed), std::tuple(QColor(Qt::red), false, true));
+    EXPECT_FALSE(changed.font().bold());
 }
 
 }  // namespace

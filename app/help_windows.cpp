@@ -1,0 +1,42 @@
+#include "help_windows.h"
+
+#include "about_dialog.h"
+#include "main_window.h"
+#include "messenger_notice_dialog.h"
+#include "remote_help_window.h"
+#include "system_info.h"
+
+#include "mergedata/data_module.h"
+#include "platform/modal_dialog.h"
+#include "shell/inter_link.h"
+
+#include <QRadioButton>
+
+void ConnectHelpWindows(TfmMain& main, TfmDM& dm)
+{
+    const MainSettings& settings = main.Settings;
+    TInterLink::SetDefaultLinkAddress(settings.DefaultLinkAddress);
+
+    main.Windows.About = [&main, &dm, &settings] {
+        TfmAbout about({main.Profile().ApplicationTitle, GetFileVersionString(main.Environment().ExecutablePath),
+                        dm.AboutText(QStringLiteral("버전")), settings.HomePageAddress, settings.ServiceMailAddress},
+                       &main);
+        RunModal(about);
+    };
+    main.Windows.RemoteHelp = [&main, &settings] {
+        TfrmRemoteHelp remoteHelp(
+            {settings.RemoteSupportAddress, settings.RemoteAgentAddress, settings.CustomerCenterPhone}, &main);
+        RunModal(remoteHelp);
+    };
+    main.Windows.MessengerNotice = [&main, &settings](int interval) -> std::optional<int> {
+        TfrmDlg notice(settings.MessengerCenterPhone, &main);
+        // Any other stored interval leaves the daily one checked.
+        if (interval == 7)
+            notice.radWeek->setChecked(true);
+        else if (interval == 30)
+            notice.radMonth->setChecked(true);
+        if (RunModal(notice) != QDialog::Accepted)
+            return std::nullopt;
+        return notice.radDay->isChecked() ? 1 : notice.radWeek->isChecked() ? 7 : 30;
+    };
+}
