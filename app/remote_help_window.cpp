@@ -168,7 +168,7 @@ TfrmRemoteHelp::TfrmRemoteHelp(const RemoteHelpContent& content, QWidget* parent
     layout->addLayout(top, 1);
     layout->addWidget(bottom);
 
-    setFixedSize(760, 600);
+    setFixedSize(800, 680);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
@@ -206,7 +206,7 @@ QFrame* TfrmRemoteHelp::BuildGuide()
     QPalette white = memHelp->palette();
     white.setColor(QPalette::Base, Qt::white);
     memHelp->setPalette(white);
-    memHelp->setFixedHeight(96);
+    memHelp->setFixedHeight(120);
     layout->addWidget(memHelp);
 
     // The pictures lie on one another; one shows at a time.
