@@ -116,6 +116,39 @@ TEST(AboutBox, PageCarriesTheMakersLinksAndClosesWithCancel)
     EXPECT_EQ(opened.urls, QStringList(2, QStringLiteral("mailto:help@kestrin.example")));
 }
 
+// The second edition's main window opens the same about box, under its own
+// page caption, and the same remote-support window.
+TEST(AboutBox, SecondEditionHasItsOwnPageCaption)
+{
+    ScriptedMessages messages;
+    ConnectedAccount account;
+    account.environment.Profile = &QuillNotesProfile();
+    auto window = account.Start();
+    OpenedUrls opened;
+    ScriptedModals modals;
+    modals.Scripts[QStringLiteral("fmAbout")] = [](QDialog& dialog) {
+        EXPECT_EQ(child<QTabWidget>(dialog, "PageControl1").tabText(0), QStringLiteral("Quill Notes"));
+    };
+    window->Command("HelpAboutItem")->trigger();
+    window->Command("mnRemoteHelp")->trigger();
+    EXPECT_EQ(modals.Shown, (QStringList{"fmAbout", "frmRemoteHelp"}));
+    EXPECT_EQ(opened.urls, QStringList{"https://www.kestrin.example/remote/"});
+}
+
+// New link labels start with the installation's default address, which the
+// main window gives them when it is made.
+TEST(LinkLabels, StartWithTheInstallationsDefaultAddress)
+{
+    ScriptedMessages messages;
+    Account account;
+    platform::SettingsKey key(account.environment.SettingsPath);
+    key.SetValue(QStringLiteral("DefaultLinkAddress"), QStringLiteral("https://start.kestrin.example/"));
+    ASSERT_TRUE(key.Flush());
+    auto window = account.Start();
+    EXPECT_EQ(TInterLink().LinkAddress(), QStringLiteral("https://start.kestrin.example/"));
+    TInterLink::SetDefaultLinkAddress(kDefaultLinkAddress);
+}
+
 // Which pictures of the guide show, by number.
 QList<int> shownPictures(const TfrmRemoteHelp& window)
 {
