@@ -138,6 +138,12 @@ protected:
         platform::SettingsKey key(account.environment.SettingsPath);
         key.SetValue(QStringLiteral("MessengerAccessCode"), code);
         ASSERT_TRUE(key.Flush());
+        Restart();
+    }
+    // A new main window on the settings as they are stored now.
+    void Restart()
+    {
+        window.reset();
         window = account.Start();
         window->Today = [] { return QDate(2024, 3, 15); };
     }
@@ -245,9 +251,7 @@ TEST_F(MessengerClient, MonthChosenOnTheWeeklyNoticeIsStored)
     platform::SettingsKey stored(account.environment.SettingsPath);
     stored.SetValue(QStringLiteral("MsgInformInterval"), 7);
     ASSERT_TRUE(stored.Flush());
-    window.reset();
-    window = account.Start();
-    window->Today = [] { return QDate(2024, 3, 15); };
+    Restart();
     modals.Scripts[QStringLiteral("frmDlg")] = [&](QDialog& notice) {
         EXPECT_TRUE(child<QRadioButton>(notice, "radWeek").isChecked());
         child<QRadioButton>(notice, "radMonth").click();
@@ -265,8 +269,7 @@ TEST_F(MessengerClient, NoticeShowsItsTextsAsWritten)
     platform::SettingsKey key(account.environment.SettingsPath);
     key.SetValue(QStringLiteral("MessengerCenterPhone"), QStringLiteral("000-9876-5432"));
     ASSERT_TRUE(key.Flush());
-    window.reset();
-    window = account.Start();
+    Restart();
     modals.Scripts[QStringLiteral("frmDlg")] = [](QDialog& notice) {
         EXPECT_EQ(notice.windowTitle(), QStringLiteral("Telquin Sendora 서비스 이용안내"));
         // Its two line breaks (CR LF each) read as one empty line.
