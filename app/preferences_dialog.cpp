@@ -130,7 +130,7 @@ QWidget* TfmConfig::buildEditPage()
     });
     column->addWidget(sheet);
 
-    auto* border = new QGroupBox(QStringLiteral("문자열 영역 표시"), page);
+    auto* border = new QGroupBox(page);
     auto* borderGrid = new QGridLayout(border);
     cbTextBorder_ = new QCheckBox(QStringLiteral("문자열 영역 표시"), border);
     cbTextBorder_->setObjectName(QStringLiteral("cbTextBorder"));

@@ -52,6 +52,13 @@ protected:
     }
 };
 
+// The dialog keeps its fixed size: its groups sit close.
+void compact(QLayout& layout)
+{
+    layout.setContentsMargins(6, 2, 6, 4);
+    layout.setSpacing(4);
+}
+
 QLabel* coloured(const QString& text, const char* colour, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -70,6 +77,7 @@ TfmSetMargin::TfmSetMargin(QPrinter& printer, long double cutLineWidth, QWidget*
     auto* profiles = new QGroupBox(QStringLiteral("단위(밀리미터)"), this);
     profiles->setObjectName(QStringLiteral("GroupBox4"));
     auto* profileColumn = new QVBoxLayout(profiles);
+    compact(*profileColumn);
     profileColumn->addWidget(buildProfile(0, QStringLiteral("Printer 1")));
     profileColumn->addWidget(buildProfile(1, QStringLiteral("Printer 2")));
 
@@ -86,6 +94,7 @@ TfmSetMargin::TfmSetMargin(QPrinter& printer, long double cutLineWidth, QWidget*
     prvMgn_->SetZoom(12);
     prvMgn_->Margins().SetPen(TPen{clRed, psDot});
     auto* previewBox = new QVBoxLayout(previewGroup);
+    compact(*previewBox);
     previewBox->addWidget(prvMgn_, 0, Qt::AlignCenter);
     baseLeft_ = prvMgn_->Margins().Left.MM();
     baseTop_ = prvMgn_->Margins().Top.MM();
@@ -109,6 +118,8 @@ TfmSetMargin::TfmSetMargin(QPrinter& printer, long double cutLineWidth, QWidget*
     choices->addButton(profiles_[1].Choice);
 
     auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setSpacing(6);
     grid->addWidget(profiles, 0, 0);
     grid->addWidget(previewGroup, 0, 1);
     grid->addWidget(buildTips(), 1, 0);
@@ -149,6 +160,7 @@ QGroupBox* TfmSetMargin::buildProfile(int index, const QString& caption)
     controls.Top = top;
 
     auto* marginRow = new QHBoxLayout(controls.Margins);
+    compact(*marginRow);
     marginRow->addWidget(new QLabel(QStringLiteral("왼쪽:"), controls.Margins));
     marginRow->addWidget(controls.Left, 1);
     marginRow->addSpacing(8);
@@ -157,6 +169,7 @@ QGroupBox* TfmSetMargin::buildProfile(int index, const QString& caption)
 
     auto* column = new QGridLayout(group);
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
     column->addWidget(controls.Choice, 0, 0);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(QStringLiteral("설정구분:"), group));
@@ -177,6 +190,8 @@ QGroupBox* TfmSetMargin::buildTips()
     auto* tips = new QGroupBox(QStringLiteral("여백 조정 Tip"), this);
     tips->setObjectName(QStringLiteral("GroupBox1"));
     auto* grid = new QGridLayout(tips);
+    compact(*grid);
+    grid->setVerticalSpacing(0);
     const struct {
         const char16_t* text;
         const char16_t* sign;
