@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "canvas_operations.h"
+#include "settings_dialogs.h"
 #include "command_table.h"
 #include "font_toolbar.h"
 #include "position_palette.h"
@@ -190,6 +191,7 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     setMinimumSize(720, 600);
     resize(1024, 720);
     ConnectCanvasOperations(*this);
+    ConnectSettingsDialogs(*this);
     ConnectHelpWindows(*this, dm);
 }
 
@@ -296,6 +298,9 @@ void TfmMain::ResolveDocumentFolders()
     Documents.DataPathSetting = Settings.DataPathSetting;
     Documents.DesignPathSetting = Settings.DesignPathSetting;
     ::ResolveDocumentFolders(Documents, Folders.Personal, !Profile().HasDataSide);
+    // The design dialogs start in the design folder.
+    if (document_)
+        document_->DesignFolder = Documents.DesignFolder;
 }
 
 void TfmMain::mnDefaultRegClick()

@@ -15,6 +15,10 @@ public:
     {
         return Run(owner, spec, start, QFileDialog::AcceptSave);
     }
+    QString ExistingFolder(QWidget* owner, const QString& title, const QString& start) override
+    {
+        return QFileDialog::getExistingDirectory(owner, title, start);
+    }
 
 private:
     static QString Run(QWidget* owner, const FileDialogSpec& spec, const QString& start, QFileDialog::AcceptMode mode)

@@ -26,6 +26,12 @@ public:
     // dialog never asks about overwriting: the program asks itself.
     virtual QString OpenFileName(QWidget* owner, const FileDialogSpec& spec, const QString& start) = 0;
     virtual QString SaveFileName(QWidget* owner, const FileDialogSpec& spec, const QString& start) = 0;
+    // An existing folder picked under `title` from `start`, or empty when
+    // cancelled. A provider that offers no folder choice answers cancelled.
+    virtual QString ExistingFolder(QWidget* /*owner*/, const QString& /*title*/, const QString& /*start*/)
+    {
+        return {};
+    }
 };
 
 FileDialogProvider& FileDialogs();

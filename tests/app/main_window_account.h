@@ -45,3 +45,11 @@ inline QAction* NamedCommand(const TfmMain& window, const char* name)
 {
     return window.findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
+
+// Makes the account's settings file unwritable, for root as well: a folder
+// takes the file's place.
+inline void BlockSettingsFile(const Account& account)
+{
+    QFile::remove(account.environment.SettingsPath);
+    QDir().mkpath(account.environment.SettingsPath);
+}

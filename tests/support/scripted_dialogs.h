@@ -32,6 +32,11 @@ public:
     {
         return Answer(spec, start);
     }
+    // A folder choice shows as its title.
+    QString ExistingFolder(QWidget*, const QString& title, const QString& start) override
+    {
+        return Answer(FileDialogSpec{title, title, {}, {}}, start);
+    }
 
 private:
     QString Answer(const FileDialogSpec& spec, const QString& start)
