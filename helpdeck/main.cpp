@@ -1,14 +1,11 @@
-#include "platform/application.h"
+#include "helpdeck/show_main_window.h"
 
-#include <QMainWindow>
+#include "platform/application.h"
 
 int main(int argc, char** argv)
 {
     platform::Application application(argc, argv, QStringLiteral("HelpDeck"));
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmShowMain"));
-    window.setWindowTitle(platform::Application::title());
-    window.resize(1024, 768);
+    TfrmShowMain window(QCoreApplication::applicationDirPath() + u'/');
     window.show();
     return application.exec();
 }

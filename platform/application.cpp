@@ -25,6 +25,9 @@ QString exceptionMessageText(const QString& message)
 Application::Application(int& argc, char** argv, const QString& title) : QApplication(argc, argv)
 {
     applicationTitle = title;
+    // The title becomes the class part of every window's WM_CLASS, by which
+    // the launcher finds a running program.
+    setApplicationName(title);
     installFontSubstitutions();
 }
 

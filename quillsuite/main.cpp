@@ -1,14 +1,18 @@
-#include "platform/application.h"
+#include "quillsuite/launcher_window.h"
 
-#include <QMainWindow>
+#include "platform/application.h"
+#include "platform/window_lookup.h"
 
 int main(int argc, char** argv)
 {
     platform::Application application(argc, argv, QStringLiteral("Quill Suite 6"));
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("fmMain"));
-    window.setWindowTitle(QStringLiteral("Kestrin Quill Suite 6"));
-    window.resize(418, 267);
+    // One launcher at a time: a second one brings the first forward and ends
+    // before it shows anything.
+    if (const unsigned running = platform::FindProgramWindow(platform::Application::title())) {
+        platform::BringWindowForward(running);
+        return 0;
+    }
+    TfmMain window(QCoreApplication::applicationDirPath());
     window.show();
     return application.exec();
 }

@@ -13,6 +13,7 @@ PACKAGES="
   libzxing-dev libzint-dev
   libjpeg62-turbo-dev libcups2-dev
   fonts-nanum fonts-liberation2 fonts-dejavu-core
+  qt6-multimedia-dev libxcb1-dev
   xvfb xauth x11-utils xdotool imagemagick
   poppler-utils
 "

@@ -105,6 +105,6 @@ first_start() {  # program, main window title, screenshot name
 missing
 first_start QuillMark "Kestrin Quill Mark 6 [새 디자인.dgn]" quillmark
 first_start QuillNotes "Kestrin Quill Notes [새 디자인.dgm]" quillnotes
-check HelpDeck "HelpDeck" helpdeck
+check HelpDeck "Quill Mark 6 도우미" helpdeck
 check QuillSuite "Kestrin Quill Suite 6" quillsuite
 ' sh "$bin" "$shots" "$home"
