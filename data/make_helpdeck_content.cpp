@@ -239,7 +239,7 @@ int main(int argc, char** argv)
          {QStringLiteral("주소록 / 자료 (.mdb)"), QStringLiteral("구성원과 그룹을 담는 자료 파일입니다. 디자인과 따로 저장됩니다.")},
          {QStringLiteral("용지 목록 (Kestrin.mdb)"), QStringLiteral("라벨 용지의 크기와 칸, 서식 목록이 들어 있습니다.")},
          {QStringLiteral("인쇄"), QStringLiteral("디자인 + 자료 = 레코드마다 채워진 라벨, 프린터나 PDF 파일로.")},
-         {QStringLiteral("문서 폴더"), QStringLiteral("문서\\Kestrin 아래 Address, Data, Design 폴더가 기본 위치입니다.")}},
+         {QStringLiteral("문서 폴더"), QStringLiteral("문서/Kestrin 아래 Address, Data, Design 폴더가 기본 위치입니다.")}},
         3);
     const QImage usage = boardPicture(
         QStringLiteral("도우미 사용설명"),

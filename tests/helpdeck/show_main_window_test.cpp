@@ -200,6 +200,18 @@ TEST_F(ShowMainWindowTest, TheIntervalDialogSetsWholeSeconds)
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("'' is not a valid integer value.")});
     EXPECT_EQ(window.Player().SlideInterval, 5000);
 
+    // 0 seconds: the show stays on its first step however long it runs.
+    entry = QStringLiteral("0");
+    click("btnEnv");
+    EXPECT_EQ(window.Player().SlideInterval, 0);
+    choose("alIsDataAddr");
+    click("btnShowOff");
+    ASSERT_TRUE(timer.IsRunning());
+    for (int second = 0; second < 5; ++second)
+        timer.Advance(1000);
+    EXPECT_TRUE(timer.IsRunning());
+    EXPECT_EQ(window.Player().StepNo, 1);
+
     // Digits only, at most three of them.
     TfrmEnv dialog;
     auto* edit = dialog.txtInterval();
