@@ -13,7 +13,6 @@ TfrmEnv::TfrmEnv(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 {
     setObjectName(QStringLiteral("frmEnv"));
     setWindowTitle(QStringLiteral("환경설정"));
-    setStyleSheet(QStringLiteral("TfrmEnv { border: 1px solid #2b4f91; background: #f4f7fc; }"));
 
     titleStrip_ = MakeTitleStrip(QStringLiteral("슬라이드쇼 간격"), this);
 
