@@ -34,7 +34,7 @@ MenuGroup::MenuGroup(const QString& title, bool open, QWidget* parent)
 void MenuGroup::AddItem(QAction* action)
 {
     auto* item = new QPushButton(QString(action->text()).remove(u'\r'), items_);
-    item->setObjectName(action->objectName().isEmpty() ? QString() : QStringLiteral("item_") + action->objectName());
+    item->setObjectName(QStringLiteral("item_") + action->objectName());
     item->setFlat(true);
     item->setCursor(Qt::PointingHandCursor);
     item->setToolTip(action->toolTip());

@@ -12,6 +12,7 @@ namespace platform {
 QString exceptionMessageText(const QString& message);
 
 // The application object of every program: it carries the program's title
+// (also its application name, which marks its windows for the launcher)
 // and keeps exceptions from crossing the event loop. An Abort ends the
 // current operation silently; any other exception is shown in an error box
 // captioned with the title, and the program carries on.

@@ -1,16 +1,17 @@
 #!/bin/sh
 # Starts HelpDeck on virtual screens of two sizes and checks that its window
 # is 1024 x 768 and centred on each.
-# Usage: centred_window.sh <HelpDeck>
+# Usage: centred_window.sh <HelpDeck> <own_display.sh>
 set -eu
 program=$1
+own_display=$2
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
 unset QT_QPA_PLATFORM
 
 for screen in 1280x1024 800x600; do
-  xvfb-run -a -s "-screen 0 ${screen}x24" sh -eu -c '
+  sh "$own_display" -s "$screen" sh -eu -c '
     program=$1; screen=$2
     "$program" >/dev/null 2>&1 &
     pid=$!

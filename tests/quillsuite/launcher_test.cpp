@@ -2,7 +2,6 @@
 
 #include "platform/window_lookup.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>

@@ -81,7 +81,22 @@ private:
     xcb_window_t window_;
 };
 
-using X11LauncherTest = LauncherTest;
+// The X server takes requests from each connection in its own order: wait
+// until `done` holds, for two seconds at most.
+bool waitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 2000)
+        QTest::qWait(20);
+    return done();
+}
+
+class X11LauncherTest : public LauncherTest {
+protected:
+    // The launcher's own window is on the screen before the others come.
+    X11LauncherTest() { EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get())); }
+};
 
 TEST_F(X11LauncherTest, TheQuillMarkButtonBringsARunningQuillMarkForward)
 {
@@ -95,8 +110,8 @@ TEST_F(X11LauncherTest, TheQuillMarkButtonBringsARunningQuillMarkForward)
     QTest::mouseClick(window->btQuillMark(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(started.isEmpty());
     EXPECT_TRUE(messages.Shown.empty());
-    EXPECT_EQ(quillMark.TopMost(), quillMark.Id());
-    EXPECT_EQ(quillMark.Focus(), quillMark.Id());
+    EXPECT_TRUE(waitFor([&] { return quillMark.TopMost() == quillMark.Id(); }));
+    EXPECT_TRUE(waitFor([&] { return quillMark.Focus() == quillMark.Id(); }));
 }
 
 TEST_F(X11LauncherTest, UnderAWindowManagerTheManagerIsAskedToActivate)
@@ -168,8 +183,8 @@ TEST(X11Launcher, ASecondLauncherBringsTheFirstForwardAndEnds)
     ASSERT_TRUE(second.waitForFinished(15000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(observer.TopMost(), running);
-    EXPECT_EQ(observer.Focus(), running);
+    EXPECT_TRUE(waitFor([&] { return observer.TopMost() == running; }));
+    EXPECT_TRUE(waitFor([&] { return observer.Focus() == running; }));
     first.kill();
     first.waitForFinished();
 }
