@@ -38,12 +38,14 @@ public:
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                             uint32_t(value.size()), value.constData());
         xcb_map_window(c_, window_);
-        xcb_aux_sync();
+        Sync();
     }
     ~ForeignWindow()
     {
         xcb_destroy_window(c_, window_);
-        xcb_flush(c_);
+        // Requests still unread when a client hangs up may be dropped:
+        // wait for the server to have done them all.
+        Sync();
         xcb_disconnect(c_);
     }
     xcb_connection_t* Connection() const { return c_; }
@@ -73,8 +75,10 @@ public:
         return top;
     }
 
+    // Returns once the server has carried out every request sent so far.
+    void Sync() const { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
+
 private:
-    void xcb_aux_sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
 
     xcb_connection_t* c_;
     xcb_window_t root_;
@@ -126,8 +130,7 @@ TEST_F(X11LauncherTest, UnderAWindowManagerTheManagerIsAskedToActivate)
                         1, clients);
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
     xcb_change_window_attributes(manager, root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(manager);
-    std::free(xcb_get_input_focus_reply(manager, xcb_get_input_focus(manager), nullptr));
+    quillNotes.Sync();
 
     QTest::mouseClick(window->btQuillNotes(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(started.isEmpty());
@@ -153,7 +156,7 @@ TEST_F(X11LauncherTest, UnderAWindowManagerTheManagerIsAskedToActivate)
     xcb_delete_property(manager, root, atom(manager, "_NET_CLIENT_LIST"));
     const uint32_t none = 0;
     xcb_change_window_attributes(manager, root, XCB_CW_EVENT_MASK, &none);
-    xcb_flush(manager);
+    quillNotes.Sync();
 }
 
 TEST(X11Launcher, ASecondLauncherBringsTheFirstForwardAndEnds)
@@ -175,7 +178,7 @@ TEST(X11Launcher, ASecondLauncherBringsTheFirstForwardAndEnds)
     const uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(c, observer.Id(), XCB_CONFIG_WINDOW_STACK_MODE, &above);
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, observer.Id(), XCB_CURRENT_TIME);
-    xcb_flush(c);
+    observer.Sync();
     ASSERT_EQ(observer.Focus(), observer.Id());
 
     QProcess second;
