@@ -13,7 +13,7 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
+sh "$(dirname "$0")/../support/own_display.sh" sh -eu -c '
 bin=$1; shots=$2; home=$3
 # Prints the id of the first visible window titled exactly so, waiting up to
 # 15 seconds; fails without one.

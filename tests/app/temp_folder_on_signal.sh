@@ -19,7 +19,7 @@ export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/
 mkdir -p "$home/quill"
 cp "$bin/QuillMark" "$bin/Kestrin.mdb" "$home/quill/"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
+sh "$(dirname "$0")/../support/own_display.sh" sh -eu -c '
 base=$1
 temp=$base/Temp
 # The folders of the copies in Temp, one a line.
