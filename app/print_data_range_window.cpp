@@ -457,15 +457,10 @@ void TfmPrintDataRange::showTemplate(int row)
         return;
     }
     const CatalogueReportTemplate& entry = templates_[static_cast<std::size_t>(row)];
-    // File names come from the catalogue: only names inside the folder count.
-    const auto inFolder = [this](const QString& name) {
-        return name.isEmpty() || QFileInfo(name).fileName() != name ? QString() : templateFolder_ + name;
-    };
-    const QString picture = inFolder(entry.Picture);
-    imgTemplate->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture));
+    // A missing picture shows an empty one.
+    imgTemplate->setPixmap(QPixmap(templateFolder_ + entry.Picture));
     lbTemplateDesc->setText(entry.Description);
-    const QString file = inFolder(entry.File);
-    btApplyTemplate->setEnabled(!file.isEmpty() && QFileInfo(file).isFile());
+    btApplyTemplate->setEnabled(QFileInfo(templateFolder_ + entry.File).isFile());
 }
 
 void TfmPrintDataRange::showEvent(QShowEvent* event)

@@ -15,10 +15,7 @@ void ReportMembers::Open(MemberRange range, int groupNo, const QString& indexFie
     table_.SetFilter({});
     table_.SetOrder({});
     table_.Open();
-    if (range == MemberRange::Selected)
-        table_.SetFilter({{kSelectionField, true}});
-    else if (range == MemberRange::Group)
-        table_.SetFilter({{kGroupKey, groupNo}});
+    FilterMemberRange(table_, range, groupNo);
     table_.SetOrder(MemberSortFields(indexFieldNames, table_));
 }
 
