@@ -14,7 +14,6 @@
 #include "platform/message_helpers.h"
 #include "platform/modal_dialog.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
