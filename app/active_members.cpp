@@ -9,7 +9,6 @@ namespace {
 
 const QString memberTable = QStringLiteral("구성원");
 const QString groupKey = QStringLiteral("그룹일련번호");
-const QString selectionFlag = QStringLiteral("선택");
 
 }  // namespace
 
@@ -43,12 +42,7 @@ void ActiveMembers::Open(MemberRange range, int groupNo, const QString& indexFie
     table_.SetFilter({});
     table_.SetOrder({});
     table_.Open();
-    if (range == MemberRange::Selected)
-        table_.SetFilter({{selectionFlag, true}});
-    else if (range == MemberRange::Group)
-        table_.SetFilter({{groupKey, groupNo}});
-    else
-        table_.SetFilter({});
+    FilterMemberRange(table_, range, groupNo);
     applyOrder(indexFieldNames);
 }
 

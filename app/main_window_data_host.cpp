@@ -3,9 +3,12 @@
 #include "easy_data_layout.h"
 #include "field_placement_command.h"
 #include "main_window.h"
+#include "print_commands.h"
+#include "print_data_range_window.h"
 
 #include "mergedata/input_data_window.h"
 #include "mergedata/zip_code_window.h"
+#include "platform/modal_dialog.h"
 
 MainWindowDataHost::MainWindowDataHost(TfmMain& main, SheetSelection& sheets) : main_(main), sheets_(sheets) {}
 
@@ -39,9 +42,12 @@ void MainWindowDataHost::RunFieldPlacement(TfmInputData& window, bool sheetChose
     ::RunFieldPlacement(main_, sheets_, window.Tables().tbMember, sheetChosenNow, &window);
 }
 
-void MainWindowDataHost::RunDataListReport(DataManagerWindow& /*window*/)
+void MainWindowDataHost::RunDataListReport(DataManagerWindow& window)
 {
-    // The data list report window is not built yet: its command does nothing.
+    main_.Printing().PreparePrinter();
+    TfmPrintDataRange report(window, main_.Environment().BaseFolder + QStringLiteral("Template/"),
+                             &main_.Printing().Printer());
+    RunModal(report);
 }
 
 bool MainWindowDataHost::DesignModified()

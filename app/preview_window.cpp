@@ -1,5 +1,6 @@
 #include "preview_window.h"
 
+#include "preview_navigation.h"
 #include "print_output.h"
 #include "printer_setup.h"
 
@@ -209,12 +210,16 @@ QString TfmPreview::StatusText() const
     return text;
 }
 
-QString TfmPreview::PrinterNameText() const
+QString PrinterPanelText(const QPrinter& printer)
 {
-    const QPrinter& printer = preview_->Printer();
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return QStringLiteral("PDF 파일: ") + QFileInfo(printer.outputFileName()).fileName();
     return printer.printerName().isEmpty() ? QStringLiteral("(프린터 없음)") : printer.printerName();
+}
+
+QString TfmPreview::PrinterNameText() const
+{
+    return PrinterPanelText(preview_->Printer());
 }
 
 void TfmPreview::showPrinterName()
@@ -257,18 +262,15 @@ void TfmPreview::updateStatus()
 
 void TfmPreview::updateNavigation()
 {
-    const int n = preview_->CurrentPageNumber();
-    const int c = preview_->PageCount();
-    const bool back = n > 1;
-    const bool forward = n < c;
-    for (QAction* a : {acPageFirst_, acPagePrev_})
-        a->setEnabled(back);
-    for (QAction* a : {acPageNext_, acPageLast_})
-        a->setEnabled(forward);
-    btnPrevPage_->setEnabled(back);
-    btnNextPage_->setEnabled(forward);
-    imgPre_->setHidden(back);
-    imgNext_->setHidden(forward);
+    const PreviewNavigation at = NavigationAt(preview_->CurrentPageNumber(), preview_->PageCount());
+    acPageFirst_->setEnabled(at.First);
+    acPagePrev_->setEnabled(at.Prior);
+    acPageNext_->setEnabled(at.Next);
+    acPageLast_->setEnabled(at.Last);
+    btnPrevPage_->setEnabled(at.Prior);
+    btnNextPage_->setEnabled(at.Next);
+    imgPre_->setVisible(at.ShowPre);
+    imgNext_->setVisible(at.ShowNext);
 }
 
 void TfmPreview::placePrintKey()

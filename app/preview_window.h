@@ -26,6 +26,10 @@ struct PrintSettings {
     int ImagePrintMode = 0;
 };
 
+// What a preview window's printer panel shows for `printer`: its name, or
+// the PDF file it writes.
+QString PrinterPanelText(const QPrinter& printer);
+
 // The size the preview window opens at, where it is not maximised, on a
 // screen with `available` room: nearly the full height, wide enough for an
 // A4 page fitted to it and for the tool panel, and at least 610 x 550.

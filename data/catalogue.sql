@@ -1,6 +1,6 @@
 -- The catalogue database "Kestrin.mdb": paper sizes, label sheets by maker
--- and type, field templates for new data files, the postal-code table and
--- the about texts.
+-- and type, field templates for new data files, the postal-code table, the
+-- report templates and the about texts.
 -- Lengths are millimetres; colours are stored colour values (0xBBGGRR).
 -- The catalogue's version: keep it and the About row "버전" in step.
 PRAGMA user_version = 1;
@@ -109,6 +109,16 @@ CREATE TABLE TAZIP (
     DONG VARCHAR(30),
     BUNJI VARCHAR(19),
     HO VARCHAR(16)
+);
+
+-- Report templates of the data list report: the name shown, a description,
+-- and the picture and ".dgp" file in the base folder's Template folder.
+CREATE TABLE TA340 (
+    TMPL_NAME VARCHAR(50) NOT NULL,
+    TMPL_DESC VARCHAR(255),
+    TMPL_IMGX VARCHAR(100),
+    TMPL_FILE VARCHAR(100) NOT NULL,
+    SORT_ORDR INTEGER NOT NULL DEFAULT 0
 );
 
 -- Texts of the about box.
@@ -276,6 +286,14 @@ INSERT INTO TAZIP (ZIPCODE, SI, GU, DONG, BUNJI, HO) VALUES
     ('730130', '미르', '구슬구', '윗구름동', NULL, NULL),
     ('731210', '미르', '은빛군', '고요읍 달맞이리', NULL, NULL),
     ('731220', '미르', '은빛군', '고요읍 별맞이리', NULL, NULL);
+
+INSERT INTO TA340 (TMPL_NAME, TMPL_DESC, TMPL_IMGX, TMPL_FILE, SORT_ORDR) VALUES
+    ('주소록', '이름, 우편번호, 주소와 휴대폰 번호를 한 줄에 한 사람씩 인쇄합니다.', 'address_list.png',
+     'address_list.dgp', 1),
+    ('전화번호부', '이름과 휴대폰, 집전화, 회사전화 번호와 전자우편 주소를 인쇄합니다.', 'phone_list.png',
+     'phone_list.dgp', 2),
+    ('그룹별 명단', '현재 그룹의 구성원을 회사, 부서, 직위와 함께 인쇄합니다. 인쇄범위에서 "현재그룹 구성원"을 고르십시오.',
+     'group_list.png', 'group_list.dgp', 3);
 
 INSERT INTO About (ITEM, DESCRIPTION) VALUES ('버전', 'DB 1.0');
 

@@ -1,5 +1,7 @@
 #include "member_order.h"
 
+#include "data_schema.h"
+
 #include "platform/dataset.h"
 
 QStringList MemberSortFields(const QString& indexFieldNames, const platform::DataSet& table)
@@ -14,4 +16,14 @@ QStringList MemberSortFields(const QString& indexFieldNames, const platform::Dat
         fields << name;
     }
     return fields;
+}
+
+void FilterMemberRange(platform::DataSet& table, MemberRange range, int groupNo)
+{
+    if (range == MemberRange::Selected)
+        table.SetFilter({{kSelectionField, true}});
+    else if (range == MemberRange::Group)
+        table.SetFilter({{kGroupKey, groupNo}});
+    else
+        table.SetFilter({});
 }

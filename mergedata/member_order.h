@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/data_link.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,3 +14,7 @@ class DataSet;
 // order. Design files keep the order, so it is outside input: anything but
 // column names is dropped.
 QStringList MemberSortFields(const QString& indexFieldNames, const platform::DataSet& table);
+
+// Narrows an open member table to a range: the members marked as selected,
+// those of group `groupNo`, or all of them.
+void FilterMemberRange(platform::DataSet& table, MemberRange range, int groupNo);

@@ -1,0 +1,25 @@
+#include "report_members.h"
+
+#include "data_schema.h"
+#include "member_order.h"
+
+ReportMembers::ReportMembers(const QString& connection)
+{
+    table_.SetConnection(connection);
+    table_.SetTableName(kMemberTable);
+}
+
+void ReportMembers::Open(MemberRange range, int groupNo, const QString& indexFieldNames)
+{
+    table_.Close();
+    table_.SetFilter({});
+    table_.SetOrder({});
+    table_.Open();
+    FilterMemberRange(table_, range, groupNo);
+    table_.SetOrder(MemberSortFields(indexFieldNames, table_));
+}
+
+QString ReportMembers::FieldText(const QString& field) const
+{
+    return table_.HasField(field) ? table_.FieldValue(field).toString() : QString();
+}
