@@ -221,7 +221,7 @@ void TMCCustomLabel::WrapLines()
 {
     const QString text = GetDisplayText();
     sourceLines_ = SplitTextLines(text);
-    displayLines_ = WrapText(text, Width(), wordWrapGubun_, ScreenFont(), TextMeasurer::current());
+    displayLines_ = WrapText(text, Width(), ScreenWrap(wordWrapGubun_), ScreenFont(), TextMeasurer::current());
     Invalidate();
 }
 

@@ -2,7 +2,6 @@
 
 #include "page_device.h"
 #include "page_preview.h"
-#include "page_text_wrap.h"
 #include "text_block.h"
 #include "text_measurer.h"
 #include "text_wrap.h"
@@ -73,16 +72,8 @@ void TmcTextBoxObject::Draw(PageDevice& device, const TmcPreviewHost* preview) c
         const qsizetype settling = Layout == tlTop || growth == 0 ? 1 : (boxHeight - lineHeight) / growth + 2;
         enough = std::max(filling, settling);
     }
-    QStringList lines;
-    for (const QString& line : SplitTextLines(Expanded(Text, preview))) {
-        if (lines.size() >= enough)
-            break;
-        if (line.isEmpty())
-            lines.append(QString());
-        else
-            lines.append(WrapPageTextLine(line, right - left, WordWrapGubun != 0, device.Font(), measurer,
-                                          enough - lines.size()));
-    }
+    const QStringList lines =
+        WrapText(Expanded(Text, preview), right - left, PageWrap(WordWrapGubun != 0), device.Font(), measurer, enough);
     if (lines.isEmpty())
         return;
 

@@ -38,13 +38,13 @@ QStringList SplitTextLines(const QString& text)
     return lines;
 }
 
-QStringList WrapTextLine(const QString& line, int width, bool byWord, const QFont& font,
-                         const TextMeasurer& measurer)
+QStringList WrapTextLine(const QString& line, int width, WrapRule rule, const QFont& font,
+                         const TextMeasurer& measurer, qsizetype most)
 {
     QStringList lines;
     QStringView rest(line);
     LineFitter fitter(measurer, font, width);
-    while (!rest.isEmpty()) {
+    while (!rest.isEmpty() && lines.size() < most) {
         qsizetype fit = fitter.FitLength(rest);
         // A measurer must not split a pair; should one do so anyway, the pair
         // stays together on the next line.
@@ -56,19 +56,23 @@ QStringList WrapTextLine(const QString& line, int width, bool byWord, const QFon
             // Nothing fits: one character anyway, or the text would never
             // get shorter.
             take = firstCharacterLength(rest);
-        } else if (byWord && fit < rest.size()) {
+        } else if (rule.ByWord && fit < rest.size()) {
             // Code page 949 trail bytes are never a space, so looking back
             // character by character finds the same space a byte scan does.
-            for (qsizetype i = fit - 1; i >= 0; --i) {
-                if (rest[i] == u' ') {
-                    take = i + 1;
-                    break;
-                }
-            }
+            const qsizetype space = rest.left(fit).lastIndexOf(u' ');
+            if (space >= 0)
+                take = space + 1;
         }
 
         QStringView taken = rest.left(take);
-        while (!taken.isEmpty() && isBlankOrControl(taken.back()))
+        if (rule.BarBreaks) {
+            const qsizetype bar = taken.indexOf(u'|');
+            if (bar >= 0) {
+                taken = taken.left(bar);
+                take = bar + 1;  // the bar goes with this line, unshown
+            }
+        }
+        while (!taken.isEmpty() && (rule.TrimsControls ? isBlankOrControl(taken.back()) : taken.back() == u' '))
             taken.chop(1);
         lines.append(taken.toString());
 
@@ -79,14 +83,17 @@ QStringList WrapTextLine(const QString& line, int width, bool byWord, const QFon
     return lines;
 }
 
-QStringList WrapText(const QString& text, int width, bool byWord, const QFont& font, const TextMeasurer& measurer)
+QStringList WrapText(const QString& text, int width, WrapRule rule, const QFont& font, const TextMeasurer& measurer,
+                     qsizetype most)
 {
-    QStringList display;
+    QStringList lines;
     for (const QString& line : SplitTextLines(text)) {
+        if (lines.size() >= most)
+            break;
         if (line.isEmpty())
-            display.append(QString());
+            lines.append(QString());
         else
-            display.append(WrapTextLine(line, width, byWord, font, measurer));
+            lines.append(WrapTextLine(line, width, rule, font, measurer, most - lines.size()));
     }
-    return display;
+    return lines;
 }

@@ -309,7 +309,7 @@ TEST_F(TextObjectFontTest, AFontChangeOnTheCanvasRewrapsThenSizesThenReplacesHan
     forgetCalls();
 
     label.SetFontSize(20);  // 27 px: four bytes a line
-    const QStringList expected = WrapText(sevenSyllables, 117, true, label.ScreenFont(), measurer);
+    const QStringList expected = WrapText(sevenSyllables, 117, ScreenWrap(true), label.ScreenFont(), measurer);
     EXPECT_EQ(label.DisplayLines(), expected);
     ASSERT_EQ(expected.size(), 4);
     EXPECT_EQ(label.Height(), 4 * 27);
@@ -338,7 +338,7 @@ TEST_F(TextObjectFontTest, AZoomKeepsTheBreakPointsOfTheLastWrap)
     EXPECT_EQ(label.DisplayLines(), (QStringList{"가나다", "라마바"}));
     // The next wrap uses the zoomed font.
     label.WrapLines();
-    EXPECT_EQ(label.DisplayLines(), WrapText(sevenSyllables, label.Width(), true, label.ScreenFont(), measurer));
+    EXPECT_EQ(label.DisplayLines(), WrapText(sevenSyllables, label.Width(), ScreenWrap(true), label.ScreenFont(), measurer));
 }
 
 struct ZoomFontCase {

@@ -3,7 +3,7 @@
 #include "drawing/text_block.h"
 #include "drawing/page_device.h"
 #include "drawing/page_objects.h"
-#include "drawing/page_text_wrap.h"
+#include "drawing/text_wrap.h"
 #include "tests/drawing/byte_measurer.h"
 #include "tests/drawing/geometry_printers.h"
 #include "tests/drawing/page_test_support.h"
@@ -32,18 +32,18 @@ void PrintTo(const WrapCase& c, std::ostream* out)
     *out << '"' << c.text << "\" in " << c.width << (c.byWord ? " by word" : " by character");
 }
 
-class WrapPageTextLineTest : public testing::TestWithParam<WrapCase> {};
+class PageWrapTest : public testing::TestWithParam<WrapCase> {};
 
 // Widths are one pixel per code page 949 byte: a Hangul syllable is two.
-TEST_P(WrapPageTextLineTest, BreaksAsThePagePrintsIt)
+TEST_P(PageWrapTest, BreaksAsThePagePrintsIt)
 {
     const WrapCase& c = GetParam();
     ByteMeasurer measurer;
-    EXPECT_EQ(WrapPageTextLine(QString::fromUtf8(c.text), c.width, c.byWord, QFont(), measurer), c.lines);
+    EXPECT_EQ(WrapTextLine(QString::fromUtf8(c.text), c.width, PageWrap(c.byWord), QFont(), measurer), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, WrapPageTextLineTest,
+    Cases, PageWrapTest,
     testing::Values(
         WrapCase{"abc def ghi", 5, false, {"abc d", "ef gh", "i"}},
         WrapCase{"abc def ghi", 5, true, {"abc", "def", "ghi"}},

@@ -1,5 +1,4 @@
 #include "tests/qt_printers.h"
-#include "drawing/page_text_wrap.h"
 #include "drawing/text_measurer.h"
 #include "drawing/text_wrap.h"
 #include "tests/drawing/byte_measurer.h"
@@ -66,7 +65,7 @@ protected:
 TEST_P(WrapTextLineTest, BreaksAsTheBytesFit)
 {
     const WrapCase& c = GetParam();
-    EXPECT_EQ(WrapTextLine(QString::fromUtf16(c.text), c.width, c.byWord, QFont(), measurer), c.lines);
+    EXPECT_EQ(WrapTextLine(QString::fromUtf16(c.text), c.width, ScreenWrap(c.byWord), QFont(), measurer), c.lines);
 }
 
 constexpr bool byWord = true, byCharacter = false;
@@ -118,7 +117,7 @@ public:
 TEST(WrapTextLine, KeepsSurrogatePairsTogetherWhenTheMeasurerWouldSplitThem)
 {
     PairSplittingMeasurer measurer;
-    EXPECT_EQ(WrapTextLine(QStringLiteral("😀😀"), 100, false, QFont(), measurer),
+    EXPECT_EQ(WrapTextLine(QStringLiteral("😀😀"), 100, ScreenWrap(false), QFont(), measurer),
               (QStringList{QStringLiteral("😀"), QStringLiteral("😀")}));
 }
 
@@ -139,15 +138,83 @@ TEST(WrapTextLine, MeasuresLongLinesWithTheirPairsWhole)
 {
     HalfPairMeasurer measurer;
     const QString line = QStringLiteral("a") + QStringLiteral("😀").repeated(40);
-    EXPECT_EQ(WrapTextLine(line, 1000, false, QFont(), measurer), QStringList{line});
+    EXPECT_EQ(WrapTextLine(line, 1000, ScreenWrap(false), QFont(), measurer), QStringList{line});
 }
 
 TEST(WrapText, KeepsEmptyLinesAndWrapsEachLineOnItsOwn)
 {
     ByteMeasurer measurer;
-    EXPECT_EQ(WrapText(QStringLiteral("가나다 라마바\r\n\r\nab"), 9, true, QFont(), measurer),
+    EXPECT_EQ(WrapText(QStringLiteral("가나다 라마바\r\n\r\nab"), 9, ScreenWrap(true), QFont(), measurer),
               (QStringList{"가나다", "라마바", "", "ab"}));
-    EXPECT_EQ(WrapText(QString(), 9, true, QFont(), measurer), QStringList());
+    EXPECT_EQ(WrapText(QString(), 9, ScreenWrap(true), QFont(), measurer), QStringList());
+}
+
+// ---- One wrap for the canvas and the printed page ---------------------------
+
+// A text as the canvas shows it and as its printed text box breaks it, on
+// the byte measurer; by word and by character.
+struct SharedWrapCase {
+    const char* name;
+    const char16_t* text;
+    int width;
+    QStringList byWord, byCharacter;
+};
+
+void PrintTo(const SharedWrapCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SharedWrapTest : public testing::TestWithParam<SharedWrapCase> {
+protected:
+    ByteMeasurer measurer;
+};
+
+TEST_P(SharedWrapTest, TheCanvasAndThePageBreakIntoTheSameLines)
+{
+    const SharedWrapCase& c = GetParam();
+    const QString text = QString::fromUtf16(c.text);
+    for (const bool byWord : {true, false}) {
+        const QStringList& expected = byWord ? c.byWord : c.byCharacter;
+        EXPECT_EQ(WrapText(text, c.width, ScreenWrap(byWord), QFont(), measurer), expected) << "canvas " << byWord;
+        EXPECT_EQ(WrapText(text, c.width, PageWrap(byWord), QFont(), measurer), expected) << "page " << byWord;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SharedWrapTest,
+    testing::Values(
+        SharedWrapCase{"korean", u"가나다 라마바 사아자", 9, {"가나다", "라마바", "사아자"}, {"가나다 라", "마바 사아", "자"}},
+        SharedWrapCase{"mixed", u"Quill 라벨 v2.0 가격 12,000원", 12,
+                       {"Quill 라벨", "v2.0 가격", "12,000원"}, {"Quill 라벨 v", "2.0 가격 12,", "000원"}},
+        // A word longer than the box breaks where the box ends.
+        SharedWrapCase{"long_words", u"Supercalifragilistic 가나다라마바사아 x", 8,
+                       {"Supercal", "ifragili", "stic", "가나다라", "마바사아", "x"},
+                       {"Supercal", "ifragili", "stic 가", "나다라마", "바사아 x"}},
+        SharedWrapCase{"line_breaks", u"가나\r\n\r\nab cd\nef", 4, {"가나", "", "ab", "cd", "ef"},
+                       {"가나", "", "ab c", "d", "ef"}},
+        SharedWrapCase{"blank_line", u"   \r\n가", 4, {"", "가"}, {"", "가"}},
+        SharedWrapCase{"empty", u"", 4, {}, {}}),
+    [](const testing::TestParamInfo<SharedWrapCase>& info) { return std::string(info.param.name); });
+
+// Where the page breaks otherwise, it does so on purpose: a "|" breaks a
+// printed line, and a trailing tab stays on it for the printed alignment.
+TEST(SharedWrap, ThePageAloneBreaksAtBarsAndKeepsTrailingTabs)
+{
+    ByteMeasurer measurer;
+    const QString text = QStringLiteral("ab|cd\r\nef\t");
+    EXPECT_EQ(WrapText(text, 10, ScreenWrap(true), QFont(), measurer), (QStringList{"ab|cd", "ef"}));
+    EXPECT_EQ(WrapText(text, 10, PageWrap(true), QFont(), measurer), (QStringList{"ab", "cd", "ef\t"}));
+}
+
+TEST(SharedWrap, StopsAfterTheLinesAsked)
+{
+    ByteMeasurer measurer;
+    const QString text = QStringLiteral("가나 다라\r\n\r\n마바");
+    for (qsizetype most = 0; most <= 5; ++most)
+        EXPECT_EQ(WrapText(text, 4, PageWrap(true), QFont(), measurer, most),
+                  (QStringList{"가나", "다라", "", "마바"}.mid(0, most)))
+            << most;
 }
 
 // The Qt measurer on a real font.
@@ -266,9 +333,9 @@ TEST_P(RealFontWrapTest, BreaksWhereMeasuringTheWholeRestBroke)
     font.setPixelSize(13);
     const QString line = QString::fromUtf16(text.text);
     const QtTextMeasurer measurer;
-    EXPECT_EQ(WrapTextLine(line, width, byWord, font, measurer),
+    EXPECT_EQ(WrapTextLine(line, width, ScreenWrap(byWord), font, measurer),
               WrapOfTheWholeRest(false, line, width, byWord, font, measurer));
-    EXPECT_EQ(WrapPageTextLine(line, width, byWord, font, measurer),
+    EXPECT_EQ(WrapTextLine(line, width, PageWrap(byWord), font, measurer),
               WrapOfTheWholeRest(true, line, width, byWord, font, measurer));
 }
 
@@ -287,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Measuring grows with the text -----------------------------------------
 
-using LineWrap = QStringList (*)(const QString&, int, bool, const QFont&, const TextMeasurer&);
+using LineWrap = WrapRule (*)(bool byWord);
 
 struct GrowthCase {
     const char* name;
@@ -311,7 +378,7 @@ TEST_P(MeasuringGrowthTest, TenTimesTheTextIsAtMostAboutTenTimesTheMeasuring)
     const GrowthCase& c = GetParam();
     const auto unitsHanded = [&](int pieces) {
         CountingMeasurer measurer;
-        c.wrap(QString::fromUtf16(c.piece).repeated(pieces), c.width, c.byWord, QFont(), measurer);
+        WrapTextLine(QString::fromUtf16(c.piece).repeated(pieces), c.width, c.wrap(c.byWord), QFont(), measurer);
         return measurer.unitsHanded;
     };
     const long long shortText = unitsHanded(200), longText = unitsHanded(2000);
@@ -321,14 +388,14 @@ TEST_P(MeasuringGrowthTest, TenTimesTheTextIsAtMostAboutTenTimesTheMeasuring)
 
 INSTANTIATE_TEST_SUITE_P(
     Wraps, MeasuringGrowthTest,
-    testing::Values(GrowthCase{"screen_words", WrapTextLine, u"lorem ipsum dolor ", 40, byWord},
-                    GrowthCase{"screen_hangul_by_character", WrapTextLine, u"가나다라 마바사 ", 30, byCharacter},
-                    GrowthCase{"screen_one_character_a_line", WrapTextLine, u"가a나 ", 1, byWord},
-                    GrowthCase{"screen_wide_lines", WrapTextLine, u"abcdefghij ", 200, byWord},
-                    GrowthCase{"screen_no_spaces", WrapTextLine, u"abcdefghij", 25, byWord},
-                    GrowthCase{"page_words", WrapPageTextLine, u"lorem ipsum dolor ", 40, byWord},
-                    GrowthCase{"page_bars", WrapPageTextLine, u"ab|cd ef gh ", 40, byCharacter},
-                    GrowthCase{"page_one_character_a_line", WrapPageTextLine, u"가a나 ", 0, byCharacter}),
+    testing::Values(GrowthCase{"screen_words", ScreenWrap, u"lorem ipsum dolor ", 40, byWord},
+                    GrowthCase{"screen_hangul_by_character", ScreenWrap, u"가나다라 마바사 ", 30, byCharacter},
+                    GrowthCase{"screen_one_character_a_line", ScreenWrap, u"가a나 ", 1, byWord},
+                    GrowthCase{"screen_wide_lines", ScreenWrap, u"abcdefghij ", 200, byWord},
+                    GrowthCase{"screen_no_spaces", ScreenWrap, u"abcdefghij", 25, byWord},
+                    GrowthCase{"page_words", PageWrap, u"lorem ipsum dolor ", 40, byWord},
+                    GrowthCase{"page_bars", PageWrap, u"ab|cd ef gh ", 40, byCharacter},
+                    GrowthCase{"page_one_character_a_line", PageWrap, u"가a나 ", 0, byCharacter}),
     [](const testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
 
 TEST(TextMeasurerOverride, TestsPutTheirOwnMeasurerInPlaceAndTakeItBack)
