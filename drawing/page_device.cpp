@@ -4,6 +4,7 @@
 #include "page_text_glyphs.h"
 
 #include "platform/font.h"
+#include "platform/font_substitution.h"
 #include "platform/rounding.h"
 
 #include <QFontMetrics>
@@ -239,7 +240,9 @@ int PageDevice::TextWidth(const QString& text) const
 int PageDevice::TextHeight(const QString&) const
 {
     // Every line of a font is as high as its tallest glyphs reach, whatever
-    // the text.
+    // the text; a Korean Windows font keeps its own line.
+    if (const auto line = platform::windowsTextLine(font_))
+        return line->Height;
     return QFontMetrics(font_, painter_.device()).height();
 }
 
@@ -251,6 +254,7 @@ void PageDevice::TextOut(int x, int y, const QString& text)
 void PageDevice::TextOutTurned(int x, int y, int escapement, const QString& text, const QRect* clip)
 {
     const QFontMetrics metrics(font_, painter_.device());
+    const auto line = platform::windowsTextLine(font_);
     painter_.save();
     if (clip != nullptr)
         painter_.setClipRect(*clip, Qt::IntersectClip);
@@ -258,11 +262,11 @@ void PageDevice::TextOutTurned(int x, int y, int escapement, const QString& text
     if (escapement != 0)
         painter_.rotate(-escapement / 10.0);
     if (brush_.Style != bsClear) {
-        const QRect cell(0, 0, metrics.horizontalAdvance(text), metrics.height());
+        const QRect cell(0, 0, metrics.horizontalAdvance(text), line ? line->Height : metrics.height());
         painter_.fillRect(cell, platform::toQColor(brush_.Color));
     }
     painter_.setPen(platform::toQColor(textColor_));
-    DrawPageTextLine(painter_, font_, QPointF(0, metrics.ascent()), text);
+    DrawPageTextLine(painter_, font_, QPointF(0, line ? line->Ascent : metrics.ascent()), text);
     painter_.restore();
 }
 
@@ -271,7 +275,9 @@ void PageDevice::DrawText(const QRect& box, int flags, const QString& text)
     painter_.save();
     painter_.setClipRect(box, Qt::IntersectClip);
     painter_.setPen(platform::toQColor(textColor_));
-    DrawPageTextBox(painter_, font_, box, flags, text);
+    // Lines sit on the baseline their Windows font has (the box keeps its
+    // clip), so a box sized for that font shows its glyphs whole.
+    DrawPageTextBox(painter_, font_, QRectF(box).adjusted(0, platform::windowsBaselineShift(font_), 0, 0), flags, text);
     painter_.restore();
 }
 

@@ -63,7 +63,7 @@ void DrawPageTextLine(QPainter& painter, const QFont& font, const QPointF& basel
     drawWords(painter, text, line, baseline - QPointF(0, line.ascent()));
 }
 
-void DrawPageTextBox(QPainter& painter, const QFont& font, const QRect& box, int flags, const QString& text)
+void DrawPageTextBox(QPainter& painter, const QFont& font, const QRectF& box, int flags, const QString& text)
 {
     if (text.isEmpty())
         return;

@@ -5,7 +5,7 @@
 class QFont;
 class QPainter;
 class QPointF;
-class QRect;
+class QRectF;
 
 // Text drawn on pages where QPainter::drawText draws it, except that on
 // printers (PDF files among them) each word is drawn on its own and blanks
@@ -21,4 +21,4 @@ void DrawPageTextLine(QPainter& painter, const QFont& font, const QPointF& basel
 // Text placed in `box` by `flags` (horizontal and vertical alignment, word
 // wrap, tab expansion), as QPainter::drawText(box, flags, text) places it;
 // the caller clips.
-void DrawPageTextBox(QPainter& painter, const QFont& font, const QRect& box, int flags, const QString& text);
+void DrawPageTextBox(QPainter& painter, const QFont& font, const QRectF& box, int flags, const QString& text);

@@ -1,5 +1,7 @@
 #include "text_block.h"
 
+#include "platform/font_substitution.h"
+
 #include <QPainter>
 #include <QRect>
 
@@ -55,6 +57,9 @@ void DrawTextBlock(QPainter& painter, const QStringList& lines, const QRect& box
 
     const int bottom = box.y() + box.height();
     const int advance = TextLineAdvance(style.LineHeight, style.RowDistance, style.WordWrapBase);
+    // Each line sits on the baseline its Windows font has, so a box sized
+    // for that font shows its glyphs whole.
+    const qreal shift = platform::windowsBaselineShift(painter.font());
     for (const QString& line : lines) {
         // A line whose box has no height left shows nothing: the text is
         // clipped to its box.
@@ -62,7 +67,7 @@ void DrawTextBlock(QPainter& painter, const QStringList& lines, const QRect& box
             const QRect lineBox(box.x(), top, box.width(), bottom - top);
             painter.save();
             painter.setClipRect(lineBox, Qt::IntersectClip);
-            painter.drawText(lineBox, flags, line);
+            painter.drawText(QRectF(lineBox).adjusted(0, shift, 0, 0), flags, line);
             painter.restore();
         }
         top += advance;

@@ -1,5 +1,6 @@
 #include "text_measurer.h"
 
+#include "platform/font_substitution.h"
 #include "platform/rounding.h"
 
 #include <QFontMetricsF>
@@ -74,6 +75,8 @@ int QtTextMeasurer::measureFit(const QFont& font, QStringView text, int width) c
 
 int QtTextMeasurer::TextHeight(const QFont& font) const
 {
+    if (const auto line = platform::windowsTextLine(font))
+        return line->Height;
     return platform::roundHalfEvenToInt(QFontMetricsF(font).height());
 }
 

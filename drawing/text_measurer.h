@@ -19,7 +19,8 @@ public:
     virtual int FitLength(const QFont& font, QStringView text, int width) const = 0;
 
     // Height in pixels of a line of "M" in `font`: the step that a text block
-    // advances by per line.
+    // advances by per line. A Korean Windows font keeps its own line, not
+    // its stand-in's.
     virtual int TextHeight(const QFont& font) const = 0;
 
     // The measurer in use: the Qt one unless a test has put another in place.

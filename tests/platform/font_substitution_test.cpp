@@ -2,6 +2,7 @@
 #include "platform/font_substitution.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -64,6 +65,56 @@ TEST(FontSubstitution, KoreanTextRendersWithRealGlyphs)
         EXPECT_NE(glyph, missing) << "missing-glyph box";
     }
     EXPECT_NE(rendered(QStringLiteral("이"), font), rendered(QStringLiteral("미"), font));
+}
+
+// Ink pixels of `text` drawn with its baseline `baseline` rows down an
+// image `height` rows high.
+int inkOnLine(const QFont& font, const QString& text, int baseline, int height)
+{
+    QImage image(font.pixelSize() * (text.size() + 2), height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(font.pixelSize(), baseline), text);
+    }
+    return inkPixels(image);
+}
+
+// The Korean Windows faces lay out lines one em high, shorter than their
+// stand-ins' own; the stand-in keeps that line, its Hangul whole inside it.
+// Other faces, stand-ins made to the Windows metrics among them, keep their
+// own.
+TEST(FontSubstitution, KoreanWindowsFontsKeepTheirOneEmLine)
+{
+    struct Case {
+        const char* stored;
+        int pixels;
+    };
+    const Case korean[] = {{"굴림", 7},    {"굴림", 13},   {"굴림", 40},  {"Gulim", 83},
+                           {"돋움", 16},   {"굴림체", 13}, {"바탕", 27},  {"궁서체", 125}};
+    const QString text = QStringLiteral("동를봉흘");
+    for (const auto& c : korean) {
+        QFont font(QString::fromUtf8(c.stored));
+        font.setPixelSize(c.pixels);
+        const auto line = platform::windowsTextLine(font);
+        ASSERT_TRUE(line.has_value()) << c.stored;
+        EXPECT_EQ(line->Height, c.pixels) << c.stored;
+        EXPECT_GT(line->Ascent, c.pixels / 2) << c.stored << ' ' << c.pixels;
+        EXPECT_LT(line->Ascent, c.pixels) << c.stored << ' ' << c.pixels;
+        // Nothing of the glyphs falls outside the line.
+        const int whole = inkOnLine(font, text, line->Ascent + c.pixels, 3 * c.pixels);
+        EXPECT_GT(whole, 0) << c.stored;
+        EXPECT_EQ(inkOnLine(font, text, line->Ascent, line->Height), whole) << c.stored << ' ' << c.pixels;
+        EXPECT_DOUBLE_EQ(platform::windowsBaselineShift(font), line->Ascent - QFontMetricsF(font).ascent());
+    }
+    for (const char* other : {"Arial", "Times New Roman", "NanumGothic", "DejaVu Sans", "Unknown Face"}) {
+        QFont font(QString::fromUtf8(other));
+        font.setPixelSize(13);
+        EXPECT_FALSE(platform::windowsTextLine(font).has_value()) << other;
+        EXPECT_EQ(platform::windowsBaselineShift(font), 0) << other;
+    }
 }
 
 }  // namespace
