@@ -32,8 +32,10 @@ const std::pair<const char*, const QStringList*> standIns[] = {
     {"Arial", &sans},        {"Times New Roman", &serif}, {"Courier New", &mono},
 };
 
-// Hangul whose ink reaches furthest above and below the baseline.
+// Hangul whose ink reaches furthest above and below the baseline, and the
+// Latin letters that reach lowest.
 const QString hangulReference = QStringLiteral("가나다동롱를봉흘빠쀍꿈");
+const QString latinDescenders = QStringLiteral("gjpqy");
 
 // Rows of ink that `text` in `font` leaves above and below the baseline
 // when drawn, its faint anti-aliased edges included.
@@ -107,7 +109,12 @@ std::optional<TextLine> windowsTextLine(const QFont& font)
     TextLine line;
     line.Height = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     const auto [above, below] = inkRows(font, hangulReference);
-    line.Ascent = above + (line.Height - above - below) / 2;
+    const int room = line.Height - above - below;
+    line.Ascent = above + room / 2;
+    // Latin descenders reach lower than Hangul: the line rises for them as
+    // far as the room above the Hangul allows.
+    if (room > 0)
+        line.Ascent = std::max(above, std::min(line.Ascent, line.Height - inkRows(font, latinDescenders).second));
     lines.insert(key, line);
     return line;
 }

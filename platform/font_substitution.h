@@ -33,7 +33,8 @@ struct TextLine {
 // glyphs. The stand-in keeps the Windows line instead, its baseline set so
 // that its Hangul sit in the middle of it: with the room left over shared
 // above and below, a box a pixel short of the line (sizes round to whole
-// pixels) still shows them whole. Empty for any other font, whose own
+// pixels) still shows them whole. Where room is left, the line rises so far
+// that Latin descenders stay whole too. Empty for any other font, whose own
 // metrics stand.
 std::optional<TextLine> windowsTextLine(const QFont& font);
 

@@ -20,10 +20,10 @@
 #include <string>
 
 // A 10-point Korean text in a box 3.5 mm high, the height a one-line box of
-// 굴림 10 pt takes, must show its glyphs whole: the round final of "동"
-// once lost its bottom rows to the box at some zooms and resolutions. Each
-// case draws the text in that box and in one three times as high, at the
-// same place; the short box must lose no ink.
+// 굴림 10 pt takes, must show its glyphs whole, the round final of "동"
+// included, at every zoom and resolution. Each case draws the text in that
+// box and in one three times as high, at the same place; the short box must
+// lose no ink.
 
 namespace {
 
@@ -50,13 +50,14 @@ Ink InkOf(const QImage& image)
 // ---- On the canvas --------------------------------------------------------
 
 // The label's own painting at `zoom`, into an image three boxes high.
-QImage PaintedLabel(int zoom, long double heightMM)
+QImage PaintedLabel(int zoom, long double heightMM, const QString& text)
 {
     FakeHost host;
+    host.textBorder.Show = false;  // only the text is ink
     TMCLabel label(host);
     label.SetZoom(zoom);
     label.SetObjectBounds(0, 0, 10, heightMM);
-    label.SetCaption(dong);
+    label.SetCaption(text);
     label.WrapLines();
     QImage image(label.Width(), 3 * label.Height() + 10, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -77,6 +78,7 @@ int BoxPixels(int zoom)
 
 struct ZoomCase {
     int zoom;
+    const char16_t* text;
     // False where the zoomed font's em is taller than the zoomed box: points
     // zoom to whole points (7.5 to 8 at 75 %), the box does not, and the
     // stand-in's glyph fills its em.
@@ -85,7 +87,7 @@ struct ZoomCase {
 
 void PrintTo(const ZoomCase& c, std::ostream* out)
 {
-    *out << c.zoom << '%';
+    *out << QString::fromUtf16(c.text).toStdString() << " at " << c.zoom << '%';
 }
 
 class CanvasGlyphsTest : public testing::TestWithParam<ZoomCase> {};
@@ -93,8 +95,9 @@ class CanvasGlyphsTest : public testing::TestWithParam<ZoomCase> {};
 TEST_P(CanvasGlyphsTest, TheBoxOfOneLineShowsTheGlyphWhole)
 {
     const int zoom = GetParam().zoom;
-    const Ink inBox = InkOf(PaintedLabel(zoom, boxHeight));
-    const Ink unclipped = InkOf(PaintedLabel(zoom, tallHeight));
+    const QString text = QString::fromUtf16(GetParam().text);
+    const Ink inBox = InkOf(PaintedLabel(zoom, boxHeight, text));
+    const Ink unclipped = InkOf(PaintedLabel(zoom, tallHeight, text));
     ASSERT_GT(unclipped.pixels, 0) << "nothing drawn";
     if (GetParam().boxHoldsTheEm) {
         EXPECT_EQ(inBox.extent, unclipped.extent);
@@ -106,10 +109,17 @@ TEST_P(CanvasGlyphsTest, TheBoxOfOneLineShowsTheGlyphWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, CanvasGlyphsTest,
-                         testing::Values(ZoomCase{50, true}, ZoomCase{75, false}, ZoomCase{100, true},
-                                         ZoomCase{125, true}, ZoomCase{150, true}, ZoomCase{200, true},
-                                         ZoomCase{300, true}, ZoomCase{400, true}),
-                         [](const testing::TestParamInfo<ZoomCase>& info) { return std::to_string(info.param.zoom); });
+                         testing::Values(ZoomCase{50, u"동", true}, ZoomCase{75, u"동", false},
+                                         ZoomCase{100, u"동", true}, ZoomCase{125, u"동", true},
+                                         ZoomCase{150, u"동", true}, ZoomCase{200, u"동", true},
+                                         ZoomCase{300, u"동", true}, ZoomCase{400, u"동", true},
+                                         // Latin descenders beside the Hangul, where the em has room for both.
+                                         ZoomCase{100, u"동gy", true}, ZoomCase{300, u"동gy", true},
+                                         ZoomCase{400, u"동gy", true}),
+                         [](const testing::TestParamInfo<ZoomCase>& info) {
+                             return std::to_string(info.param.zoom) +
+                                    (QString::fromUtf16(info.param.text).size() > 1 ? "_mixed" : "");
+                         });
 
 // ---- On pages ---------------------------------------------------------------
 
