@@ -22,5 +22,5 @@ void ConnectCanvasOperations(TfmMain& main)
     QAction* undo = main.Command("EditUndoCmd");
     QObject::connect(&designer, &TmcDesigner::AfterUndoInfoChange, undo,
                      [undo](const std::vector<TUndoList>&, int count) { undo->setEnabled(count > 0); });
-    designer.SetMaxUndoLevel(main.Settings.MaxUndoLevel);
+    designer.Design().SetMaxUndoLevel(main.Settings.MaxUndoLevel);
 }

@@ -96,7 +96,7 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     // Merge fields show the current member; page generation by data records
     // walks the members.
     Designer.SetDataSource(&Members.Source());
-    Designer.DataSet = &Members;
+    Designer.Design().DataSet = &Members;
     link.OpenActiveMembers = [this](MemberRange range, int groupNo, const QString& indexFieldNames) {
         OpenActiveMembers(range, groupNo, indexFieldNames);
     };
@@ -183,7 +183,7 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     Designer.ClipboardStream = &ClipboardStream;
     // Every file opens as a one-design document.
     Designer.Design().DocumentMode = TDocumentMode::SingleDesign;
-    Designer.ForcedMode = TDocumentMode::SingleDesign;
+    Designer.Design().ForcedMode = TDocumentMode::SingleDesign;
 
     UpdateDesignActions(document_->ActionState());
     DesignerAfterSelectedChange();

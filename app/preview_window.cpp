@@ -404,7 +404,7 @@ void TfmPreview::PrintCmd()
     const bool printed = preview_->PrintGenerated(
         [this](TmcPageTarget& pages) { designer_.GeneratePages(pages, true, false, true); });
     // A run the user stopped hands over nothing of what it had made.
-    if (!printed || designer_.GenerationAborted)
+    if (!printed || designer_.Design().GenerationAborted)
         return;
     const PrintReport report = output->Finish(this);
     if (!report.Status.isEmpty() && OnPrinted)

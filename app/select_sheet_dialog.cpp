@@ -395,7 +395,7 @@ bool TfmSelectSheet::ApplyNamedSheet(TmcDesigner& designer, const QString& maker
                                      const QString& productCode)
 {
     if (!LocateSheet(maker, type, productCode)) {
-        designer.Sheet().SetCatalogNames(QString(), QString(), QString());
+        designer.Design().SetCatalogNames(QString(), QString(), QString());
         designer.Sheet().SetVisible(false);
         return false;
     }

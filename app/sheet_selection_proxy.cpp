@@ -15,7 +15,7 @@ bool SheetSelectionProxy::ApplyNamedSheet(TmcDesigner& designer, const QString& 
 {
     if (target_)
         return target_->ApplyNamedSheet(designer, maker, type, productCode);
-    designer.Sheet().SetCatalogNames(QString(), QString(), QString());
+    designer.Design().SetCatalogNames(QString(), QString(), QString());
     designer.Sheet().SetVisible(false);
     return false;
 }

@@ -9,12 +9,15 @@ void CopySheet(const TmcDesigner& from, TmcDesigner& to)
 {
     const TMCSheet& source = from.Sheet();
     TMCSheet& target = to.Sheet();
-    to.Design().SheetInfo = from.Design().SheetInfo;
+    const TmcDesign& design = from.Design();
+    to.Design().SheetInfo = design.SheetInfo;
+    to.Design().MakerName = design.MakerName;
+    to.Design().TypeName = design.TypeName;
+    to.Design().ProductCode = design.ProductCode;
     target.SetStyle(source.Style());
     target.SetVisible(source.Visible());
     target.SetBrush({source.Brush().Color, target.Brush().Style});
     to.SetLandscape(from.Landscape());
-    target.SetCatalogNames(source.MakerName, source.TypeName, source.ProductCode);
 }
 
 void CopyAllObjects(const TmcDesigner& from, TmcDesigner& to)

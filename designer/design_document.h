@@ -1,18 +1,62 @@
 #pragma once
 
+#include "align_mode.h"
 #include "groups.h"
+#include "object_records.h"
 #include "sheet_info.h"
+#include "undo_steps.h"
 
+#include "drawing/label_shape.h"
 #include "drawing/mc_graphic.h"
 
 #include "platform/tcolor.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <vector>
+
+class QIODevice;
+class QWidget;
+class TDataSource;
+class TmcObjectFactory;
+class TmcPageTarget;
+class TmcRecordCursor;
+
+// A design file that cannot be written; the message names the file.
+class DesignFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Page generation that cannot start (no data file open, nothing to print);
+// the message is for the user.
+class GenerationError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The records of an object stream, read but not yet part of any design.
+struct ParsedObjectStream {
+    std::vector<ObjectRecord> Objects;
+    std::vector<std::vector<GroupPair>> Groups;
+};
+
+ParsedObjectStream ReadObjectStreamBody(platform::BinaryReader& reader, int streamVersion, bool objectsOnly);
+// Asked before an object stream from a newer program is read.
+const QString& NewerStreamQuestion();
+
+// The label of a sheet as shown, turned when `landscape`.
+LabelShape LabelShapeOf(const TmcSheetInfo& info, bool landscape);
+// The picture of a picture label (a landscape one lies beside the portrait
+// one, named with "_" before its last four characters); none for other
+// labels, and none for a file that cannot be read.
+QImage LabelPictureOf(const TmcSheetInfo& info, bool landscape);
 
 // How a document lays out its labels: one design for every label of the
 // sheet, or a design of its own for every label position.
@@ -27,6 +71,8 @@ enum class TPrintUnit : int { Labels = 1, Sheets = 2, DataRecords = 3 };
 struct DesignContent {
     TmcSheetInfo SheetInfo;
     std::uint8_t Landscape = 0;
+    // The sheet's names in the label catalogue.
+    QString MakerName, TypeName, ProductCode;
     TDocumentMode DocumentMode = TDocumentMode::SingleDesign;
 
     // The drawing objects in drawing order, and the groups that bind them.
@@ -42,29 +88,141 @@ struct DesignContent {
 };
 
 // One label design as a document: its content, the print settings of its
-// runs and whether it changed since it was saved. It has no view state;
-// every view and window that shows it (the editing canvas, thumbnails, the
+// runs, its undo steps and whether it changed since it was saved, with the
+// work done on it: reading and writing design files and object streams,
+// groups, alignment, drawing order and page generation. It has no view
+// state; operations that act on a view's selection take it as an argument.
+// Every view and window that shows it (the editing canvas, thumbnails, the
 // position palette, the label-sheet window) watches its signals, any number
-// at a time.
+// at a time: the fine ones name what changed, and Changed follows each of
+// them for watchers that simply repaint.
 class TmcDesign : public QObject, public DesignContent {
     Q_OBJECT
 public:
-    TmcDesign() = default;
+    // The objects the design reads belong to `factory` (the editing view
+    // that owns the design), which must outlive the design; without one, to
+    // a canvas of the design's own with no view.
+    explicit TmcDesign(TmcObjectFactory* factory = nullptr);
+    ~TmcDesign() override;
+
+    TmcObjectFactory& Factory() const { return *factory_; }
 
     int ObjectCount() const { return static_cast<int>(Objects.size()); }
     TMCGraphic& Object(int index) const { return *Objects.at(static_cast<std::size_t>(index)); }
+    // The object with an instance id; none once it is freed.
+    TMCGraphic* FindObject(std::uint64_t instanceId) const;
+    // Puts a new object at the top of the drawing order, shown.
+    TMCGraphic& Add(std::unique_ptr<TMCGraphic> object);
+    // Puts an object at the top of `target`'s drawing order with an id new
+    // to this design, at the factory's zoom, still hidden.
+    TMCGraphic& Adopt(DesignContent& target, std::unique_ptr<TMCGraphic> object);
     // Takes an object out of the design and its groups, and frees it.
     void Remove(const TMCGraphic& object);
+    // Frees every object and group.
+    void RemoveAll();
 
     // Puts `content` in place of the design's content at once and tells
     // the watchers once; the old content goes with `content`.
     void Replace(DesignContent&& content);
 
+    // Puts a sheet on the design with its catalogue names, from the first
+    // label position; a sheet without label cells is refused
+    // (SheetLayoutError) before anything changes.
+    void SetSheet(const TmcSheetInfo& info, std::uint8_t landscape, const QString& maker, const QString& type,
+                  const QString& productCode);
+    // Turns the design's sheet (1 landscape); SheetLayoutError for a sheet
+    // without label cells, changing nothing.
+    void SetLandscape(std::uint8_t value);
+    void SetCatalogNames(const QString& maker, const QString& type, const QString& productCode);
+
     bool Modified() const { return modified_; }
     // Sets the flag and tells the watchers, whatever the value.
     void SetModified(bool value);
-    // The content or its look changed: watchers repaint.
+    // The design changed in a way no finer signal names: watchers repaint.
     void NotifyChanged() { emit Changed(); }
+    // Objects changed their look or place; only shown ones are named.
+    void NotifyObjectsChanged(const std::vector<TMCGraphic*>& objects);
+    // Objects just made or read are shown, and the watchers told once.
+    void ShowObjects(const std::vector<TMCGraphic*>& objects);
+
+    // The source merge fields read the current record from; objects take it
+    // when they are made.
+    TDataSource* DataSource() const { return dataSource_; }
+    void SetDataSource(TDataSource* source) { dataSource_ = source; }
+
+    // --- Object streams and design files ---------------------------------
+    // An object stream: Int16 version, then object records and group
+    // records. Writing the whole design or the selected items.
+    void WriteAllObjects(QIODevice& stream) const;
+    void WriteObjects(QIODevice& stream, const std::vector<SelectionItem>& items) const;
+    // Reads an object stream into the design, all or nothing: a stream that
+    // cannot be read leaves the design as it was and throws. The objects
+    // read, shown; none when the user declined a stream from a newer
+    // version. Questions belong to `owner`.
+    std::optional<std::vector<TMCGraphic*>> ReadObjects(QIODevice& stream, QWidget* owner = nullptr);
+    // Saves the design (atomically: a failed save leaves the old file);
+    // throws DesignFileError when the file cannot be written.
+    bool SaveDesignFile(const QString& fileName);
+    // Opens a design file. The design is replaced only when the whole file
+    // was read; otherwise the user is told why and the design stays as it
+    // was. False when the file was not opened.
+    bool LoadDesignFile(const QString& fileName, QWidget* owner = nullptr);
+    void SaveClipFile(const QString& fileName, const std::vector<SelectionItem>& items) const;
+    // The objects read; none when the file was not read (the user was told).
+    std::optional<std::vector<TMCGraphic*>> LoadClipFile(const QString& fileName, QWidget* owner = nullptr);
+    // The document mode every opened file takes (None: the file's own).
+    TDocumentMode ForcedMode = TDocumentMode::None;
+
+    // --- Groups, alignment, drawing order, lock -----------------------------
+    // Binds two or more items into a new group; none for fewer items.
+    TGroupInfo* Group(const std::vector<SelectionItem>& items);
+    // Releases a group; its members, as items.
+    std::vector<SelectionItem> Ungroup(TGroupInfo& group);
+    // Aligns objects to the first of them, each on its own, in one undo
+    // step: 11 lefts, 12 centres, 13 rights, 14 spread across between the
+    // first and the last; 21 to 24 the same down.
+    void Align(const std::vector<TMCGraphic*>& objects, AlignMode mode);
+    // Objects on top of (or below) all others, in their order among
+    // themselves.
+    void BringToFront(const std::vector<TMCGraphic*>& objects);
+    void SendToBack(const std::vector<TMCGraphic*>& objects);
+    void Lock(const std::vector<TMCGraphic*>& objects, bool value);
+    // Objects fitted to the whole label, or centred on it at their size, in
+    // one undo step.
+    void FitToLabel(const std::vector<TMCGraphic*>& objects);
+    void CenterOnLabel(const std::vector<TMCGraphic*>& objects);
+
+    // --- Undo ----------------------------------------------------------------
+    // The steps, newest last.
+    const std::vector<TUndoList>& UndoStack() const { return undoStack_; }
+    // The most steps kept; 0 (the start) keeps none.
+    int MaxUndoLevel() const { return maxUndoLevel_; }
+    void SetMaxUndoLevel(int value);
+    void PushCreateUndo(const TMCGraphic& object);
+    // Selected items as an object stream, before they are deleted.
+    void PushSnapshotUndo(const std::vector<SelectionItem>& items);
+    void PushGeometryUndo(const std::vector<TMCGraphic*>& objects);
+    // An entry for every object the code applies to (TUndoAttribute).
+    void PushAttributeUndo(const std::vector<TMCGraphic*>& objects, int code);
+    // Takes back the newest step; there is no redo. The objects a snapshot
+    // brought back.
+    std::vector<TMCGraphic*> Undo();
+    void ClearUndo();
+
+    // --- Page generation -------------------------------------------------
+    // Lays the design over the label positions of the sheet onto the
+    // pages of a preview (or any page target) by the design's print settings.
+    // The caller has set the paper and orientation; the progress window
+    // belongs to `owner`. Throws GenerationError.
+    void GeneratePages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets,
+                       QWidget* owner = nullptr);
+    void GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets,
+                                   QWidget* owner = nullptr);
+    // Records the cut lines of every label of the sheet on the current page.
+    void DrawLabelOutlines(TmcPageTarget& preview, long double offsetDown, long double offsetAcross);
+    bool GenerationAborted = false;
+    // The data set of data-record runs (the main window's member table).
+    TmcRecordCursor* DataSet = nullptr;
 
     // Per-label documents: which label position is shown and the layer new
     // objects belong to.
@@ -85,11 +243,47 @@ public:
     TColor OutlineColor = clBlack;
 
 signals:
+    // Anything changed: follows every finer signal but ModifiedChanged.
     void Changed();
     void ModifiedChanged(bool modified);
     // The whole content was replaced (a design was opened).
     void Replaced();
+    // Objects joined the design, shown.
+    void ObjectsAdded(const std::vector<TMCGraphic*>& objects);
+    // Objects are leaving the design: they still live while the watchers
+    // hear of it, and are freed right after.
+    void ObjectsRemoved(const std::vector<TMCGraphic*>& objects);
+    // Objects changed their look, place or lock.
+    void ObjectsChanged(const std::vector<TMCGraphic*>& objects);
+    // Objects moved in the drawing order.
+    void ObjectsReordered(const std::vector<TMCGraphic*>& objects);
+    // The sheet, its orientation or its catalogue names changed.
+    void SheetChanged();
+    // The undo steps changed: after every push, undo and clear.
+    void UndoStepsChanged(const std::vector<TUndoList>& steps);
 
 private:
+    void writeObjects(QIODevice& stream, const std::vector<TMCGraphic*>& objects,
+                      const std::vector<TGroupInfo*>& topGroups) const;
+    // Makes objects and groups of stored records in `target`, with ids new
+    // to this design; still hidden.
+    std::vector<TMCGraphic*> attachRecords(DesignContent& target, const std::vector<ObjectRecord>& objects,
+                                           const std::vector<std::vector<GroupPair>>& groups);
+    // The items' objects (groups expanded) in drawing order, as a stream
+    // of them holds them.
+    std::vector<TMCGraphic*> inDrawingOrder(const std::vector<SelectionItem>& items) const;
+    void moveInDrawingOrder(const std::vector<TMCGraphic*>& objects, bool toFront);
+    void placeOnLabel(const std::vector<TMCGraphic*>& objects, void (TMCGraphic::*place)());
+    void pushUndo(TUndoList step);
+    void trimUndo();
+    std::vector<TMCGraphic*> undoSnapshot(const TUndoInfo& entry);
+    void undoAttribute(TMCGraphic& object, const TUndoInfo& entry);
+
+    std::unique_ptr<TmcObjectFactory> ownFactory_;
+    TmcObjectFactory* factory_;
+    TDataSource* dataSource_ = nullptr;
+    std::vector<TUndoList> undoStack_;
+    int maxUndoLevel_ = 0;
+    std::uint64_t lastInstanceId_ = 0;
     bool modified_ = false;
 };

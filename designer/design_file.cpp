@@ -1,7 +1,7 @@
 // Design files (".dgn", ".dgt"): signature, version, document mode, sheet
 // header with the data link, then the objects.
 
-#include "mc_designer.h"
+#include "design_document.h"
 
 #include "drawing/field_data_link.h"
 
@@ -96,17 +96,17 @@ void checkSmallestLabel(const TmcSheetInfo& sheet)
 
 }  // namespace
 
-bool TmcDesigner::SaveDesignFile(const QString& fileName)
+bool TmcDesign::SaveDesignFile(const QString& fileName)
 {
-    const TmcDesign& design = *design_;
+    const TmcDesign& design = *this;
     if (design.DocumentMode != TDocumentMode::SingleDesign)
         return false;  // per-label documents are written by the per-label store
 
     SheetHeaderRecord header;
-    header.MakerName = sheet_.MakerName;
-    header.TypeName = sheet_.TypeName;
+    header.MakerName = design.MakerName;
+    header.TypeName = design.TypeName;
     header.Sheet = design.SheetInfo;
-    header.Sheet.LabelName = sheet_.ProductCode;
+    header.Sheet.LabelName = design.ProductCode;
     header.Landscape = design.Landscape;
     header.DataKind = design.LinkedDataKind;
     // The data file is stored only while the merge fields' data set is
@@ -147,11 +147,11 @@ bool TmcDesigner::SaveDesignFile(const QString& fileName)
     return true;
 }
 
-bool TmcDesigner::LoadDesignFile(const QString& fileName)
+bool TmcDesign::LoadDesignFile(const QString& fileName, QWidget* owner)
 {
     QFile source(fileName);
     if (!source.open(QIODevice::ReadOnly)) {
-        ShowErrorBox(ownerWindow(), QStringLiteral("'%1' 파일을 열 수 없습니다.").arg(fileName));
+        ShowErrorBox(owner, QStringLiteral("'%1' 파일을 열 수 없습니다.").arg(fileName));
         return false;
     }
     // Designs are small: read once, then parse from memory.
@@ -161,11 +161,11 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
     file.open(QIODevice::ReadOnly);
     const QByteArray lead = file.read(signatureReadLength);
     if (lead.left(7).toUpper() != "KESTRIN") {
-        ShowInfoBox(ownerWindow(), QStringLiteral("Kestrin 디자인 파일이 아닙니다."));
+        ShowInfoBox(owner, QStringLiteral("Kestrin 디자인 파일이 아닙니다."));
         return false;
     }
     if (lead.left(32) == "KestrinQuillMark 5.0 Design File") {
-        ShowInfoBox(ownerWindow(), QStringLiteral("QuillMark 5.0 디자인 파일은 불러올 수 없습니다."));
+        ShowInfoBox(owner, QStringLiteral("QuillMark 5.0 디자인 파일은 불러올 수 없습니다."));
         return false;
     }
 
@@ -179,7 +179,7 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
             reader.seek(48);
             version = 0;
         }
-        if (version > CurrentStreamVersion && !AskYesNo(ownerWindow(), newerFileQuestion))
+        if (version > CurrentStreamVersion && !AskYesNo(owner, newerFileQuestion))
             return false;
         content.Mode = version >= 200 ? reader.readByte() : 1;
         if (content.Mode != 1 && content.Mode != 2)
@@ -189,10 +189,10 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
         CheckLabelCells(content.Header.Sheet);
         checkSmallestLabel(content.Header.Sheet);
         if (content.Mode == 2) {
-            readLabelBlocks(reader, content, [this] { return AskYesNo(ownerWindow(), NewerStreamQuestion()); });
+            readLabelBlocks(reader, content, [owner] { return AskYesNo(owner, NewerStreamQuestion()); });
         } else {
             const int streamVersion = reader.readInt16();
-            if (streamVersion > CurrentStreamVersion && !AskYesNo(ownerWindow(), NewerStreamQuestion()))
+            if (streamVersion > CurrentStreamVersion && !AskYesNo(owner, NewerStreamQuestion()))
                 return false;
             ParsedObjectStream parsed = ReadObjectStreamBody(reader, streamVersion, false);
             content.Objects = std::move(parsed.Objects);
@@ -200,7 +200,7 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
             content.ObjectLayers.assign(content.Objects.size(), 10001);
         }
     } catch (const std::exception& error) {
-        ShowErrorBox(ownerWindow(),
+        ShowErrorBox(owner,
                      QStringLiteral("'%1' 파일을 읽을 수 없습니다.\n%2").arg(fileName, QString::fromUtf8(error.what())));
         return false;
     }
@@ -208,7 +208,7 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
     // The whole file was read: it becomes a design value of its own, which
     // then takes the open design's place at once.
     DesignContent fresh;
-    fresh.SheetInfo = sheetFrom(content.Header, design_->SheetInfo);
+    fresh.SheetInfo = sheetFrom(content.Header, SheetInfo);
     fresh.Landscape = content.Header.Landscape;
     fresh.DocumentMode = ForcedMode != TDocumentMode::None ? ForcedMode : static_cast<TDocumentMode>(content.Mode);
     fresh.LinkedDataKind = content.Header.DataKind;
@@ -221,16 +221,13 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
     for (std::size_t i = 0; i < objects.size(); ++i)
         objects[i]->LayerId = content.ObjectLayers[i];
 
-    forgetViewState();
-    design_->Replace(std::move(fresh));
+    Replace(std::move(fresh));
     ClearUndo();
-    design_->CurrentLabel = 1;
-    design_->LoadLayer = 10001;
-    PutSheet(design_->SheetInfo, design_->Landscape, content.Header.MakerName, content.Header.TypeName,
+    CurrentLabel = 1;
+    LoadLayer = 10001;
+    SetSheet(SheetInfo, Landscape, content.Header.MakerName, content.Header.TypeName,
              content.Header.Sheet.LabelName);
-    showObjects(objects);
-    DoSelectedChange();
+    ShowObjects(objects);
     SetModified(false);
-    emit AfterLoadFromFile();
     return true;
 }

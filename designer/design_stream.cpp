@@ -1,7 +1,10 @@
 // Object streams: the serial form of the design, the selection, clip files
 // and the in-memory clipboard.
 
+#include "design_document.h"
 #include "mc_designer.h"
+
+#include "object_factory.h"
 
 #include "object_records.h"
 #include "record_mapping.h"
@@ -73,12 +76,7 @@ ParsedObjectStream ReadObjectStreamBody(platform::BinaryReader& reader, int stre
     return parsed;
 }
 
-QWidget* TmcDesigner::ownerWindow() const
-{
-    return EditorParentWidget != nullptr ? EditorParentWidget->window() : nullptr;
-}
-
-void TmcDesigner::writeObjects(QIODevice& stream, const std::vector<TMCGraphic*>& objects,
+void TmcDesign::writeObjects(QIODevice& stream, const std::vector<TMCGraphic*>& objects,
                                const std::vector<TGroupInfo*>& topGroups) const
 {
     platform::BinaryWriter writer(stream);
@@ -95,12 +93,12 @@ void TmcDesigner::writeObjects(QIODevice& stream, const std::vector<TMCGraphic*>
     }
 }
 
-void TmcDesigner::WriteAllObjects(QIODevice& stream) const
+void TmcDesign::WriteAllObjects(QIODevice& stream) const
 {
     std::vector<TMCGraphic*> objects;
-    for (const auto& object : design_->Objects)
+    for (const auto& object : Objects)
         objects.push_back(object.get());
-    const TGroups& groups = design_->Groups;
+    const TGroups& groups = Groups;
     std::vector<TGroupInfo*> topGroups;
     for (int i = 0; i < groups.Count(); ++i) {
         if (groups.Item(i).ParentId == 0)
@@ -109,29 +107,32 @@ void TmcDesigner::WriteAllObjects(QIODevice& stream) const
     writeObjects(stream, objects, topGroups);
 }
 
-std::vector<TMCGraphic*> TmcDesigner::selectedInDrawingOrder() const
+std::vector<TMCGraphic*> TmcDesign::inDrawingOrder(const std::vector<SelectionItem>& items) const
 {
-    const std::vector<TMCGraphic*> selected = ExpandSelection();
-    const std::unordered_set<const TMCGraphic*> chosen(selected.begin(), selected.end());
+    std::unordered_set<const TMCGraphic*> chosen;
+    for (const SelectionItem& item : items) {
+        for (const TMCGraphic* object : item.Objects())
+            chosen.insert(object);
+    }
     std::vector<TMCGraphic*> objects;
-    for (const auto& object : design_->Objects) {
+    for (const auto& object : Objects) {
         if (chosen.contains(object.get()))
             objects.push_back(object.get());
     }
     return objects;
 }
 
-void TmcDesigner::WriteSelection(QIODevice& stream) const
+void TmcDesign::WriteObjects(QIODevice& stream, const std::vector<SelectionItem>& items) const
 {
     std::vector<TGroupInfo*> topGroups;
-    for (const SelectionItem& item : selection_) {
+    for (const SelectionItem& item : items) {
         if (item.Group != nullptr)
             topGroups.push_back(item.Group);
     }
-    writeObjects(stream, selectedInDrawingOrder(), topGroups);
+    writeObjects(stream, inDrawingOrder(items), topGroups);
 }
 
-std::vector<TMCGraphic*> TmcDesigner::attachRecords(DesignContent& target, const std::vector<ObjectRecord>& records,
+std::vector<TMCGraphic*> TmcDesign::attachRecords(DesignContent& target, const std::vector<ObjectRecord>& records,
                                                     const std::vector<std::vector<GroupPair>>& groupRecords)
 {
     // Stored group ids become new ids of this design, the same stored id
@@ -146,10 +147,10 @@ std::vector<TMCGraphic*> TmcDesigner::attachRecords(DesignContent& target, const
         return it->second;
     };
 
-    AttachNewObjects = true;
+    factory_->AttachNewObjects = true;
     std::vector<TMCGraphic*> collected;
     for (const ObjectRecord& record : records) {
-        TMCGraphic& object = adoptObject(target, ObjectFromRecord(*this, record));
+        TMCGraphic& object = Adopt(target, ObjectFromRecord(*factory_, record));
         object.SetGroupId(mapGroupId(record.Header.GroupId));
         collected.push_back(&object);
     }
@@ -193,60 +194,78 @@ std::vector<TMCGraphic*> TmcDesigner::attachRecords(DesignContent& target, const
     return collected;
 }
 
-bool TmcDesigner::ReadObjects(QIODevice& stream, bool select)
+std::optional<std::vector<TMCGraphic*>> TmcDesign::ReadObjects(QIODevice& stream, QWidget* owner)
 {
     platform::BinaryReader reader(stream);
     const int version = reader.readInt16();
-    if (version > CurrentStreamVersion && !AskYesNo(ownerWindow(), NewerStreamQuestion())) {
+    if (version > CurrentStreamVersion && !AskYesNo(owner, NewerStreamQuestion())) {
         SetModified(true);
-        return false;
+        return std::nullopt;
     }
     const ParsedObjectStream parsed = ReadObjectStreamBody(reader, version, false);
-    const std::vector<TMCGraphic*> collected = attachRecords(*design_, parsed.Objects, parsed.Groups);
+    const std::vector<TMCGraphic*> collected = attachRecords(*this, parsed.Objects, parsed.Groups);
     for (TMCGraphic* object : collected)
-        object->LayerId = design_->LoadLayer;
-    placeReadObjects(collected, select);
-    return true;
-}
-
-void TmcDesigner::placeReadObjects(const std::vector<TMCGraphic*>& objects, bool select)
-{
-    showObjects(objects);
-    if (select) {
-        ClearSelection();
-        for (TMCGraphic* object : objects)
-            SelectObject(*object);
-    }
+        object->LayerId = LoadLayer;
+    ShowObjects(collected);
     SetModified(true);
+    return collected;
 }
 
-void TmcDesigner::SaveClipFile(const QString& fileName) const
+void TmcDesign::SaveClipFile(const QString& fileName, const std::vector<SelectionItem>& items) const
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw DesignFileError(QStringLiteral("'%1' 파일을 만들 수 없습니다.").arg(fileName).toStdString());
-    WriteSelection(file);
+    WriteObjects(file, items);
     if (!file.commit())
         throw DesignFileError(QStringLiteral("'%1' 파일을 저장할 수 없습니다.").arg(fileName).toStdString());
 }
 
-bool TmcDesigner::LoadClipFile(const QString& fileName, bool select)
+std::optional<std::vector<TMCGraphic*>> TmcDesign::LoadClipFile(const QString& fileName, QWidget* owner)
 {
     QFile source(fileName);
     if (!source.open(QIODevice::ReadOnly)) {
-        ShowErrorBox(ownerWindow(), QStringLiteral("'%1' 파일을 열 수 없습니다.").arg(fileName));
-        return false;
+        ShowErrorBox(owner, QStringLiteral("'%1' 파일을 열 수 없습니다.").arg(fileName));
+        return std::nullopt;
     }
     QByteArray bytes = source.readAll();
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     try {
-        return ReadObjects(file, select);
+        return ReadObjects(file, owner);
     } catch (const platform::StreamReadError& error) {
-        ShowErrorBox(ownerWindow(),
+        ShowErrorBox(owner,
                      QStringLiteral("'%1' 파일을 읽을 수 없습니다.\n%2").arg(fileName, QString::fromUtf8(error.what())));
-        return false;
+        return std::nullopt;
     }
+}
+
+// The canvas's streams: the design reads and writes them, the canvas adds
+// its selection and its window.
+
+bool TmcDesigner::ReadObjects(QIODevice& stream, bool select)
+{
+    const std::optional<std::vector<TMCGraphic*>> read = design_->ReadObjects(stream, ownerWindow());
+    if (read && select)
+        selectObjects(*read);
+    return read.has_value();
+}
+
+bool TmcDesigner::LoadClipFile(const QString& fileName, bool select)
+{
+    const std::optional<std::vector<TMCGraphic*>> read = design_->LoadClipFile(fileName, ownerWindow());
+    if (read && select)
+        selectObjects(*read);
+    return read.has_value();
+}
+
+bool TmcDesigner::LoadDesignFile(const QString& fileName)
+{
+    if (!design_->LoadDesignFile(fileName, ownerWindow()))
+        return false;
+    DoSelectedChange();
+    emit AfterLoadFromFile();
+    return true;
 }
 
 void TmcDesigner::CopyToClipboard()

@@ -1,16 +1,17 @@
 // Groups, alignment, drawing order, lock, and fitting objects to the label.
 
+#include "design_document.h"
 #include "mc_designer.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-void TmcDesigner::GroupSelection()
+TGroupInfo* TmcDesign::Group(const std::vector<SelectionItem>& items)
 {
-    if (selection_.size() < 2)
-        return;
-    auto group = std::make_unique<TGroupInfo>(++design_->GroupCounter);
-    for (const SelectionItem& item : selection_) {
+    if (items.size() < 2)
+        return nullptr;
+    auto group = std::make_unique<TGroupInfo>(++GroupCounter);
+    for (const SelectionItem& item : items) {
         if (item.Group != nullptr)
             group->AddMember(*item.Group);
         else
@@ -18,44 +19,36 @@ void TmcDesigner::GroupSelection()
     }
     // Registered after the groups it contains, so that the newest group
     // holding an object is its top-level one.
-    TGroupInfo& made = design_->Groups.Register(std::move(group));
-    ClearSelection();
-    SelectGroup(made);
+    TGroupInfo& made = Groups.Register(std::move(group));
     // The design file keeps its groups: closing now must ask to save.
     SetModified(true);
+    return &made;
 }
 
-void TmcDesigner::UngroupSelection()
+std::vector<SelectionItem> TmcDesign::Ungroup(TGroupInfo& group)
 {
-    if (selection_.size() != 1 || selection_.front().Group == nullptr)
-        return;
-    TGroupInfo& group = *selection_.front().Group;
     const std::vector<GroupMember> members = group.Members;
-    // The group's handles go before the group does.
-    ClearSelection();
+    std::vector<SelectionItem> released;
     for (const GroupMember& member : members) {
-        if (auto* const* object = std::get_if<TMCGraphic*>(&member))
+        if (auto* const* object = std::get_if<TMCGraphic*>(&member)) {
             (*object)->SetGroupId(0);
-        else
+            released.push_back({*object, nullptr});
+        } else {
             std::get<TGroupInfo*>(member)->ParentId = 0;
+            released.push_back({nullptr, std::get<TGroupInfo*>(member)});
+        }
     }
-    design_->Groups.Unregister(group);  // and freed with the pointer it hands back
-    for (const GroupMember& member : members) {
-        if (auto* const* object = std::get_if<TMCGraphic*>(&member))
-            SelectItem({*object, nullptr});
-        else
-            SelectItem({nullptr, std::get<TGroupInfo*>(member)});
-    }
+    Groups.Unregister(group);  // and freed with the pointer it hands back
     SetModified(true);
+    return released;
 }
 
-void TmcDesigner::AlignSelection(AlignMode alignMode)
+void TmcDesign::Align(const std::vector<TMCGraphic*>& objects, AlignMode alignMode)
 {
     const int mode = static_cast<int>(alignMode);
     const bool across = mode >= 11 && mode <= 14;
     const bool down = mode >= 21 && mode <= 24;
     const int edge = mode % 10;  // 1 start, 2 centre, 3 end, 4 spread
-    const std::vector<TMCGraphic*> objects = ExpandSelection();
     const std::size_t n = objects.size();
     // Spreading needs objects between the two ends.
     if ((!across && !down) || n == 0 || (edge == 4 && n < 3))
@@ -68,6 +61,7 @@ void TmcDesigner::AlignSelection(AlignMode alignMode)
     const long double spread =
         edge == 4 ? (start(*objects.back()) - start(reference)) / static_cast<long double>(n - 1) : 0;
     const std::size_t movers = edge == 4 ? n - 1 : n;  // a spread keeps the last where it is
+    std::vector<TMCGraphic*> moved;
     for (std::size_t i = 1; i < movers; ++i) {
         TMCGraphic& object = *objects[i];
         long double position = start(reference);
@@ -83,49 +77,44 @@ void TmcDesigner::AlignSelection(AlignMode alignMode)
             object.SetObjectBounds(position, object.TopMM(), object.WidthMM(), object.HeightMM());
         else
             object.SetObjectBounds(object.LeftMM(), position, object.WidthMM(), object.HeightMM());
+        moved.push_back(&object);
     }
-    updateAllGrabHandles();
     SetModified(true);
-    RenderCurrentThumbnail();
-    Repaint();
+    NotifyObjectsChanged(moved);
 }
 
-void TmcDesigner::moveSelectionInDrawingOrder(bool toFront)
+void TmcDesign::moveInDrawingOrder(const std::vector<TMCGraphic*>& selected, bool toFront)
 {
-    const std::vector<TMCGraphic*> selected = ExpandSelection();
     if (selected.empty())
         return;
     const std::unordered_set<const TMCGraphic*> chosen(selected.begin(), selected.end());
     // The label background is no object of this list: it stays below all.
-    auto& objects = design_->Objects;
-    std::stable_partition(objects.begin(), objects.end(),
+    std::stable_partition(Objects.begin(), Objects.end(),
                           [&](const auto& object) { return chosen.contains(object.get()) != toFront; });
     SetModified(true);
-    RenderCurrentThumbnail();
-    design_->NotifyChanged();
+    emit ObjectsReordered(selected);
+    emit Changed();
 }
 
-void TmcDesigner::BringToFront()
+void TmcDesign::BringToFront(const std::vector<TMCGraphic*>& objects)
 {
-    moveSelectionInDrawingOrder(true);
+    moveInDrawingOrder(objects, true);
 }
 
-void TmcDesigner::SendToBack()
+void TmcDesign::SendToBack(const std::vector<TMCGraphic*>& objects)
 {
-    moveSelectionInDrawingOrder(false);
+    moveInDrawingOrder(objects, false);
 }
 
-bool TmcDesigner::LockSelection(bool value)
+void TmcDesign::Lock(const std::vector<TMCGraphic*>& objects, bool value)
 {
-    if (selection_.empty())
-        return false;
-    for (TMCGraphic* object : ExpandSelection())
+    for (TMCGraphic* object : objects)
         object->Locked = value;
     SetModified(true);
-    return true;
+    NotifyObjectsChanged(objects);
 }
 
-void TmcDesigner::placeOnLabel(const std::vector<TMCGraphic*>& objects, void (TMCGraphic::*place)())
+void TmcDesign::placeOnLabel(const std::vector<TMCGraphic*>& objects, void (TMCGraphic::*place)())
 {
     if (objects.empty())
         return;
@@ -133,15 +122,53 @@ void TmcDesigner::placeOnLabel(const std::vector<TMCGraphic*>& objects, void (TM
     for (TMCGraphic* object : objects)
         (object->*place)();
     SetModified(true);
-    RenderCurrentThumbnail();
+    NotifyObjectsChanged(objects);
 }
 
-void TmcDesigner::FitToLabel(const std::vector<TMCGraphic*>& objects)
+void TmcDesign::FitToLabel(const std::vector<TMCGraphic*>& objects)
 {
     placeOnLabel(objects, &TMCGraphic::FitToSheet);
 }
 
-void TmcDesigner::CenterOnLabel(const std::vector<TMCGraphic*>& objects)
+void TmcDesign::CenterOnLabel(const std::vector<TMCGraphic*>& objects)
 {
     placeOnLabel(objects, &TMCGraphic::CenterOnSheet);
+}
+
+// The canvas's commands: the design does the work on the selection, the
+// canvas keeps its selection and handles in step.
+
+void TmcDesigner::GroupSelection()
+{
+    TGroupInfo* made = design_->Group(selection_);
+    if (made == nullptr)
+        return;
+    ClearSelection();
+    SelectGroup(*made);
+}
+
+void TmcDesigner::UngroupSelection()
+{
+    if (selection_.size() != 1 || selection_.front().Group == nullptr)
+        return;
+    TGroupInfo& group = *selection_.front().Group;
+    // The group's handles go before the group does.
+    ClearSelection();
+    for (const SelectionItem& item : design_->Ungroup(group))
+        SelectItem(item);
+}
+
+void TmcDesigner::AlignSelection(AlignMode mode)
+{
+    design_->Align(ExpandSelection(), mode);
+    updateAllGrabHandles();
+    Repaint();
+}
+
+bool TmcDesigner::LockSelection(bool value)
+{
+    if (selection_.empty())
+        return false;
+    design_->Lock(ExpandSelection(), value);
+    return true;
 }

@@ -189,7 +189,7 @@ void TmcDesigner::MoveSelectionBy(int dx, int dy)
         return;
     const std::vector<TMCGraphic*> objects = ExpandSelection();
     // Recorded even when every object is locked and stays.
-    PushGeometryUndo(objects);
+    design_->PushGeometryUndo(objects);
     for (TMCGraphic* object : objects) {
         object->MoveBy(dx, dy);
         UpdateGrabHandles(*object);
@@ -204,7 +204,7 @@ void TmcDesigner::ResizeSelectionBy(int dx, int dy)
     if (selection_.empty())
         return;
     const std::vector<TMCGraphic*> objects = ExpandSelection();
-    PushGeometryUndo(objects);
+    design_->PushGeometryUndo(objects);
     bool resized = false;
     for (TMCGraphic* object : objects) {
         if (object->ResizeBy(dx, dy)) {
@@ -271,7 +271,7 @@ void TmcDesigner::EndHandleDrag(QPoint point)
     if (!ResizingSelection)
         return;
     ResizingSelection = false;
-    PushGeometryUndo(dragList_);
+    design_->PushGeometryUndo(dragList_);
     for (TMCGraphic* object : dragList_)
         object->EndResize(point.x(), point.y());
     updateAllGrabHandles();
@@ -377,7 +377,7 @@ void TmcDesigner::HandleMouseUp(QPoint point, TObjectType, Qt::MouseButton, Qt::
                 for (TMCGraphic* object : dragList_)
                     object->CancelMove();
             } else {
-                PushGeometryUndo(dragList_);
+                design_->PushGeometryUndo(dragList_);
                 for (TMCGraphic* object : dragList_)
                     object->EndMove(DragLast.x(), DragLast.y());
                 updateAllGrabHandles();

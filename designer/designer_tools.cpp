@@ -21,135 +21,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-bool TmcDesigner::CanCreate(TObjectType kind)
-{
-    switch (kind) {
-    case otLabel:
-    case otMemo:
-    case otLine:
-    case otArrow:
-    case otRect:
-    case otRoundRect:
-    case otEllipse:
-    case otGradRect:
-    case otFxLabel:
-    case otData:
-    case otTable:
-    case otBarcode:
-    case otZipBarcode:
-    case ot2DBarcode:
-    case otWordArt:
-    case otImage:
-    case otClipArt:
-        return true;
-    default:
-        return false;
-    }
-}
-
-std::unique_ptr<TMCGraphic> TmcDesigner::CreateObject(TObjectType kind)
-{
-    std::unique_ptr<TMCGraphic> object;
-    switch (kind) {
-    case otLabel:
-        object = std::make_unique<TMCLabel>(*this);
-        break;
-    case otMemo:
-        object = std::make_unique<TMCMemo>(*this);
-        break;
-    case otFxLabel:
-        object = std::make_unique<TMCFxLabel>(*this);
-        break;
-    case otData:
-        object = std::make_unique<TMCData>(*this);
-        break;
-    case otLine:
-        object = std::make_unique<TMCLine>(*this);
-        break;
-    case otArrow: {
-        auto arrow = std::make_unique<TMCLine>(*this);
-        arrow->SetArrows(asNone, asSolidArrow, arrow->StartArrowSize(), arrow->EndArrowSize());
-        object = std::move(arrow);
-        break;
-    }
-    case otRect:
-        object = std::make_unique<TMCRect>(*this);
-        break;
-    case otRoundRect: {
-        auto rect = std::make_unique<TMCRect>(*this);
-        rect->RoundWidth = rect->RoundHeight = 2;
-        object = std::move(rect);
-        break;
-    }
-    case otEllipse:
-        object = std::make_unique<TMCEllipse>(*this);
-        break;
-    case otGradRect:
-        object = std::make_unique<TMCGradRect>(*this);
-        break;
-    case otImage:
-    case otClipArt: {
-        auto image = std::make_unique<TMCImage>(*this);
-        image->SetClipArt(kind == otClipArt);
-        object = std::move(image);
-        break;
-    }
-    case otWordArt:
-        object = std::make_unique<TMCWordArt>(*this);
-        break;
-    case otTable:
-        object = std::make_unique<TMCTable>(*this);
-        break;
-    case otBarcode:
-        object = std::make_unique<TMCBarcode>(*this);
-        break;
-    case otZipBarcode:
-        object = std::make_unique<TMCZipBarcode>(*this);
-        break;
-    case ot2DBarcode:
-        object = std::make_unique<TMC2DBarcode>(*this);
-        break;
-    default:
-        return nullptr;
-    }
-    if (AttachNewObjects) {
-        object->SetParented(true);
-        object->SetZoom(zoom_);
-    }
-    return object;
-}
-
-MMSize TmcDesigner::DefaultObjectSize(TObjectType kind)
-{
-    switch (kind) {
-    case otLabel: return {31, 3.5L};
-    case otMemo: return {30, 20};
-    case otLine:
-    case otArrow:
-    case otRect:
-    case otEllipse:
-    case otRoundRect: return {20, 20};
-    case otData: return {30, 3.5L};
-    case otBarcode:
-    case ot2DBarcode:
-    case otClipArt: return {30, 20};
-    case otZipBarcode: return {69.1L, 4.3L};
-    case otImage: return {50, 50};
-    case otWordArt: return {50, 40};
-    case otFxLabel: return {40, 3.5L};
-    case otGradRect: return {50, 30};
-    case otTable: return {80, 40};
-    default: return {};
-    }
-}
-
 TMCGraphic* TmcDesigner::CreateObjectAt(TObjectType kind, QRect rect, bool)
 {
     AttachNewObjects = true;
     std::unique_ptr<TMCGraphic> created = CreateObject(kind);
     if (!created)
         return nullptr;
-    TMCGraphic& object = adoptObject(*design_, std::move(created));
+    TMCGraphic& object = design_->Adopt(*design_, std::move(created));
     // The creation hook (a property dialog for most kinds) may decline;
     // then the object leaves no trace.
     if (!object.EditProperties(TEditMode::JustDrawn)) {
@@ -166,7 +44,7 @@ TMCGraphic* TmcDesigner::CreateObjectAt(TObjectType kind, QRect rect, bool)
     object.SetVisible(true);
     ClearSelection();
     SelectObject(object);
-    PushCreateUndo(object);
+    design_->PushCreateUndo(object);
     SetModified(true);
     return &object;
 }

@@ -1,5 +1,6 @@
-// The undo steps of the canvas: recording them and taking them back.
+// The undo steps of the design: recording them and taking them back.
 
+#include "design_document.h"
 #include "mc_designer.h"
 
 #include "drawing/mc_custom_label.h"
@@ -8,7 +9,7 @@
 
 #include <algorithm>
 
-void TmcDesigner::SetMaxUndoLevel(int value)
+void TmcDesign::SetMaxUndoLevel(int value)
 {
     if (value == maxUndoLevel_)
         return;
@@ -16,53 +17,53 @@ void TmcDesigner::SetMaxUndoLevel(int value)
     const std::size_t before = undoStack_.size();
     trimUndo();
     if (undoStack_.size() != before)
-        emit AfterUndoInfoChange(undoStack_, static_cast<int>(undoStack_.size()));
+        emit UndoStepsChanged(undoStack_);
 }
 
-void TmcDesigner::trimUndo()
+void TmcDesign::trimUndo()
 {
     const auto keep = static_cast<std::size_t>(maxUndoLevel_);
     if (undoStack_.size() > keep)
         undoStack_.erase(undoStack_.begin(), undoStack_.end() - static_cast<std::ptrdiff_t>(keep));
 }
 
-void TmcDesigner::pushUndo(TUndoList step)
+void TmcDesign::pushUndo(TUndoList step)
 {
     undoStack_.push_back(std::move(step));
     trimUndo();
-    emit AfterUndoInfoChange(undoStack_, static_cast<int>(undoStack_.size()));
+    emit UndoStepsChanged(undoStack_);
 }
 
-void TmcDesigner::ClearUndo()
+void TmcDesign::ClearUndo()
 {
     undoStack_.clear();
-    emit AfterUndoInfoChange(undoStack_, 0);
+    emit UndoStepsChanged(undoStack_);
 }
 
-void TmcDesigner::PushCreateUndo(const TMCGraphic& object)
+void TmcDesign::PushCreateUndo(const TMCGraphic& object)
 {
     TUndoInfo entry;
     entry.Target = object.InstanceId;
     pushUndo({TUndoKind::Creation, {std::move(entry)}});
 }
 
-void TmcDesigner::PushSnapshotUndo()
+void TmcDesign::PushSnapshotUndo(const std::vector<SelectionItem>& items)
 {
     TUndoInfo entry;
     {
         QBuffer stream(&entry.Snapshot);
         stream.open(QIODevice::WriteOnly);
-        WriteSelection(stream);
+        WriteObjects(stream, items);
     }
     // The stream holds the objects in drawing order; their ids go in the
     // same order, so each restored object takes the id of the one it
     // replaces.
-    for (const TMCGraphic* object : selectedInDrawingOrder())
+    for (const TMCGraphic* object : inDrawingOrder(items))
         entry.SnapshotObjects.push_back(object->InstanceId);
     pushUndo({TUndoKind::Snapshot, {std::move(entry)}});
 }
 
-void TmcDesigner::PushGeometryUndo(const std::vector<TMCGraphic*>& objects)
+void TmcDesign::PushGeometryUndo(const std::vector<TMCGraphic*>& objects)
 {
     TUndoList step{TUndoKind::Geometry, {}};
     for (const TMCGraphic* object : objects) {
@@ -77,7 +78,7 @@ void TmcDesigner::PushGeometryUndo(const std::vector<TMCGraphic*>& objects)
     pushUndo(std::move(step));
 }
 
-void TmcDesigner::PushAttributeUndo(const std::vector<TMCGraphic*>& objects, int code)
+void TmcDesign::PushAttributeUndo(const std::vector<TMCGraphic*>& objects, int code)
 {
     const bool textOnly = code == uaFont || code == uaAlignment || code == uaLayout || code == uaFontColor;
     const bool known = textOnly || code == uaFill || code == uaLine;
@@ -106,31 +107,32 @@ void TmcDesigner::PushAttributeUndo(const std::vector<TMCGraphic*>& objects, int
     pushUndo(std::move(step));
 }
 
-void TmcDesigner::Undo()
+std::vector<TMCGraphic*> TmcDesign::Undo()
 {
     if (undoStack_.empty())
-        return;
+        return {};
     // Off the stack before it is applied, so that a step that cannot be
     // taken back never blocks the ones below it.
     const TUndoList step = std::move(undoStack_.back());
     undoStack_.pop_back();
     const auto finish = [this] {
         SetModified(true);
-        RenderCurrentThumbnail();
-        emit AfterUndoInfoChange(undoStack_, static_cast<int>(undoStack_.size()));
+        emit UndoStepsChanged(undoStack_);
     };
+    std::vector<TMCGraphic*> restored;
     try {
         switch (step.Kind) {
         case TUndoKind::Creation:
             for (const TUndoInfo& entry : step.Entries) {
-                ClearSelection();
                 if (TMCGraphic* object = FindObject(entry.Target))
-                    DeleteObject(*object);
+                    Remove(*object);
             }
             break;
         case TUndoKind::Snapshot:
-            for (const TUndoInfo& entry : step.Entries)
-                undoSnapshot(entry);
+            for (const TUndoInfo& entry : step.Entries) {
+                const std::vector<TMCGraphic*> back = undoSnapshot(entry);
+                restored.insert(restored.end(), back.begin(), back.end());
+            }
             break;
         case TUndoKind::Geometry:
             for (auto entry = step.Entries.rbegin(); entry != step.Entries.rend(); ++entry) {
@@ -141,7 +143,8 @@ void TmcDesigner::Undo()
                 // A text breaks its lines again for the width it has back.
                 if (auto* text = dynamic_cast<TMCCustomLabel*>(object))
                     text->WrapLines();
-                UpdateGrabHandles(*object);
+                object->Designer().UpdateGrabHandles(*object);
+                NotifyObjectsChanged({object});
             }
             break;
         case TUndoKind::Attribute:
@@ -156,9 +159,10 @@ void TmcDesigner::Undo()
         throw;
     }
     finish();
+    return restored;
 }
 
-void TmcDesigner::undoSnapshot(const TUndoInfo& entry)
+std::vector<TMCGraphic*> TmcDesign::undoSnapshot(const TUndoInfo& entry)
 {
     QByteArray bytes = entry.Snapshot;
     QBuffer stream(&bytes);
@@ -166,7 +170,7 @@ void TmcDesigner::undoSnapshot(const TUndoInfo& entry)
     platform::BinaryReader reader(stream);
     const int version = reader.readInt16();
     const ParsedObjectStream parsed = ReadObjectStreamBody(reader, version, false);
-    const std::vector<TMCGraphic*> restored = attachRecords(*design_, parsed.Objects, parsed.Groups);
+    const std::vector<TMCGraphic*> restored = attachRecords(*this, parsed.Objects, parsed.Groups);
     // Each object keeps the layer its record holds: a common object deleted
     // while a label position is shown comes back common.
     for (std::size_t i = 0; i < restored.size() && i < entry.SnapshotObjects.size(); ++i) {
@@ -174,10 +178,12 @@ void TmcDesigner::undoSnapshot(const TUndoInfo& entry)
         if (FindObject(id) == nullptr)
             restored[i]->InstanceId = id;
     }
-    placeReadObjects(restored, true);
+    ShowObjects(restored);
+    SetModified(true);
+    return restored;
 }
 
-void TmcDesigner::undoAttribute(TMCGraphic& object, const TUndoInfo& entry)
+void TmcDesign::undoAttribute(TMCGraphic& object, const TUndoInfo& entry)
 {
     if (entry.Code == uaLine) {
         object.SetBrush(entry.Brush);
@@ -197,5 +203,18 @@ void TmcDesigner::undoAttribute(TMCGraphic& object, const TUndoInfo& entry)
         default: break;
         }
     }
-    UpdateGrabHandles(object);
+    object.Designer().UpdateGrabHandles(object);
+    NotifyObjectsChanged({&object});
+}
+
+void TmcDesigner::Undo()
+{
+    // An object taken back by its creation step leaves the selection whole.
+    const std::vector<TUndoList>& steps = design_->UndoStack();
+    if (!steps.empty() && steps.back().Kind == TUndoKind::Creation)
+        ClearSelection();
+    const std::vector<TMCGraphic*> restored = design_->Undo();
+    if (!restored.empty())
+        selectObjects(restored);
+    RenderCurrentThumbnail();
 }

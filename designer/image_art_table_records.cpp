@@ -1,6 +1,6 @@
 #include "image_art_table_records.h"
 
-#include "mc_designer.h"
+#include "object_factory.h"
 #include "record_binding.h"
 
 #include "drawing/mc_image.h"
@@ -86,7 +86,7 @@ std::optional<ObjectBody> ImageArtTableBody(const TMCGraphic& object)
     return std::nullopt;
 }
 
-std::unique_ptr<TMCGraphic> ImageArtTableFromRecord(TmcDesigner& designer, const ObjectBody& body)
+std::unique_ptr<TMCGraphic> ImageArtTableFromRecord(TmcObjectFactory& designer, const ObjectBody& body)
 {
     if (const auto* record = std::get_if<PictureRecord>(&body)) {
         std::unique_ptr<TMCGraphic> object = designer.CreateObject(record->ClipArt ? otClipArt : otImage);

@@ -6,7 +6,7 @@
 #include <optional>
 
 class TMCGraphic;
-class TmcDesigner;
+class TmcObjectFactory;
 
 // The records of pictures and clip art, word art and tables, and back.
 
@@ -14,5 +14,5 @@ class TmcDesigner;
 std::optional<ObjectBody> ImageArtTableBody(const TMCGraphic& object);
 
 // The object a picture, word-art or table body describes, made by the
-// designer's factory; none for other bodies. The header is the caller's.
-std::unique_ptr<TMCGraphic> ImageArtTableFromRecord(TmcDesigner& designer, const ObjectBody& body);
+// factory; none for other bodies. The header is the caller's.
+std::unique_ptr<TMCGraphic> ImageArtTableFromRecord(TmcObjectFactory& designer, const ObjectBody& body);

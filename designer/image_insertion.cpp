@@ -19,7 +19,7 @@ TMCGraphic& TmcDesigner::InsertImageFile(const QString& fileName, int sizingMode
     const int pixelsHigh = PixelsFromLength(height < 0 ? size.Height : height);
 
     AttachNewObjects = true;
-    TMCGraphic& object = adoptObject(*design_, CreateObject(otImage));
+    TMCGraphic& object = design_->Adopt(*design_, CreateObject(otImage));
     auto& image = dynamic_cast<TMCImage&>(object);
     image.SizingMode = sizingMode;
     image.SetPicture(picture);

@@ -1,6 +1,6 @@
 #include "mc_2d_barcode.h"
 
-#include "mc_designer.h"
+#include "object_factory.h"
 
 #include "barcode/barcode_2d_dialog.h"
 #include "barcode/barcode_2d_preview.h"
@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-TMC2DBarcode::TMC2DBarcode(TmcDesigner& designer) : TMCMergeBarcode(designer), canvas_(designer)
+TMC2DBarcode::TMC2DBarcode(TmcObjectFactory& factory) : TMCMergeBarcode(factory.ObjectHost()), canvas_(factory)
 {
     setObjectType(ot2DBarcode);
     setDisplayName(QStringLiteral("2차원 바코드"));

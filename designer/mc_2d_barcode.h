@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-class TmcDesigner;
+class TmcObjectFactory;
 
 // A PDF417, MicroPDF417, Data Matrix or MaxiCode symbol on the label. It
 // keeps the settings of every symbology and renders the one in use through
@@ -15,7 +15,7 @@ class TmcDesigner;
 // data source.
 class TMC2DBarcode : public TMCMergeBarcode {
 public:
-    explicit TMC2DBarcode(TmcDesigner& designer);
+    explicit TMC2DBarcode(TmcObjectFactory& factory);
 
     Tmc2DDataGubun D2DataGubun = dg2DFixed;
     // The symbology in use and the settings of each.
@@ -46,7 +46,7 @@ protected:
     void ShowDataLater() override;
 
 private:
-    TmcDesigner& canvas_;
+    TmcObjectFactory& canvas_;
     mutable QImage picture_;
     // Read from a record and not rendered since.
     mutable bool pictureStale_ = false;

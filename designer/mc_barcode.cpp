@@ -1,6 +1,6 @@
 #include "mc_barcode.h"
 
-#include "mc_designer.h"
+#include "object_factory.h"
 
 #include "barcode/barcode_dialog.h"
 #include "barcode/barcode_preview.h"
@@ -32,7 +32,7 @@ qint64 SpinValue(long double value)
 
 }  // namespace
 
-TMCBarcode::TMCBarcode(TmcDesigner& designer) : TMCMergeBarcode(designer), canvas_(designer)
+TMCBarcode::TMCBarcode(TmcObjectFactory& factory) : TMCMergeBarcode(factory.ObjectHost()), canvas_(factory)
 {
     setObjectType(otBarcode);
     setDisplayName(QStringLiteral("바코드"));

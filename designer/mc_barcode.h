@@ -9,7 +9,7 @@
 
 #include <QString>
 
-class TmcDesigner;
+class TmcObjectFactory;
 
 // A linear barcode on the label. It draws no bars itself: it pushes its
 // settings into its canvas's 1-D barcode control and keeps the control's
@@ -18,7 +18,7 @@ class TmcDesigner;
 // serial number that advances label by label.
 class TMCBarcode : public TMCMergeBarcode {
 public:
-    explicit TMCBarcode(TmcDesigner& designer);
+    explicit TMCBarcode(TmcObjectFactory& factory);
 
     TmcDataGubun DataGubun = dgFixed;
     // The serial range and step; the end is kept and edited but never
@@ -90,7 +90,7 @@ private:
     // PushSettings and takes the control's picture.
     void Render() const;
 
-    TmcDesigner& canvas_;
+    TmcObjectFactory& canvas_;
     TFont font_;
     // Printing a serial barcode is a record of the object, yet it numbers
     // the labels and leaves the last number showing.

@@ -2,109 +2,77 @@
 
 #include "mc_ruler.h"
 
-#include "barcode/barcode_2d_dialog.h"
-#include "barcode/barcode_dialog.h"
-
-#include <QFileInfo>
-#include <QSignalBlocker>
 #include <QKeyEvent>
 
 #include <algorithm>
 
-namespace {
-
-bool isFile(const QString& path)
+TmcDesigner::TmcDesigner() : ownDesign_(std::make_unique<TmcDesign>(this)), design_(ownDesign_.get()), sheet_(*this)
 {
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    watchDesign();
 }
 
-// The picture of a picture label; an unreadable file counts as no picture,
-// so the label shows its colour instead of failing the sheet.
-QImage loadSheetPicture(const QString& path)
+TmcDesigner::TmcDesigner(TmcDesign& design) : design_(&design), sheet_(*this)
 {
-    return isFile(path) ? QImage(path) : QImage();
-}
-
-}  // namespace
-
-TmcDesigner::TmcDesigner() : design_(std::make_unique<TmcDesign>()), sheet_(*this)
-{
-    // The design's changes reach this canvas's views and its owner.
-    connect(design_.get(), &TmcDesign::Changed, this, &TmcDesigner::RepaintRequested);
-    connect(design_.get(), &TmcDesign::ModifiedChanged, this, &TmcDesigner::ChangeModified);
+    watchDesign();
+    if (HasLabelCells(design.SheetInfo)) {
+        takeSheetLook(design_->SheetInfo);
+        applySheet();
+    }
 }
 
 TmcDesigner::~TmcDesigner() = default;
 
-TfmBarCode& TmcDesigner::BarcodeDialog()
+void TmcDesigner::watchDesign()
 {
-    if (!barcodeDialog_)
-        barcodeDialog_ = std::make_unique<TfmBarCode>(barcodePreview_);
-    return *barcodeDialog_;
-}
-
-Tfm2DBarCode& TmcDesigner::Barcode2DDialog()
-{
-    if (!barcode2DDialog_)
-        barcode2DDialog_ = std::make_unique<Tfm2DBarCode>(barcode2DPreview_);
-    return *barcode2DDialog_;
+    // The design's changes reach this canvas's views and its owner.
+    connect(design_, &TmcDesign::Changed, this, &TmcDesigner::RepaintRequested);
+    connect(design_, &TmcDesign::ModifiedChanged, this, &TmcDesigner::ChangeModified);
+    connect(design_, &TmcDesign::SheetChanged, this, &TmcDesigner::applySheet);
+    connect(design_, &TmcDesign::ObjectsRemoved, this, &TmcDesigner::forgetObjects);
+    connect(design_, &TmcDesign::Replaced, this, [this] {
+        forgetViewState();
+        takeSheetLook(design_->SheetInfo);
+    });
+    connect(design_, &TmcDesign::UndoStepsChanged, this, [this](const std::vector<TUndoList>& steps) {
+        emit AfterUndoInfoChange(steps, static_cast<int>(steps.size()));
+    });
 }
 
 void TmcDesigner::PutSheet(const TmcSheetInfo& info, std::uint8_t landscape, const QString& maker,
                            const QString& type, const QString& productCode)
 {
     CheckLabelCells(info);
-    design_->SheetInfo = info;
-    design_->StartRow = 0;
-    design_->StartCol = 0;
+    takeSheetLook(info);
+    design_->SetSheet(info, landscape, maker, type, productCode);
+}
+
+void TmcDesigner::takeSheetLook(const TmcSheetInfo& info)
+{
     sheet_.SetStyle(info.LabelStyle);
     sheet_.SetVisible(true);
     sheet_.SetBrush({info.LabelColor, bsSolid});
-    // Named before the landscape is set: that tells the views of the new
-    // sheet, and the status line reads its product code.
-    sheet_.SetCatalogNames(maker, type, productCode);
-    SetLandscape(landscape);
 }
 
-void TmcDesigner::SetLandscape(std::uint8_t value)
+void TmcDesigner::applySheet()
 {
     const TmcSheetInfo& info = design_->SheetInfo;
-    CheckLabelCells(info);
-    design_->Landscape = value;
-
-    // A landscape picture lies beside the portrait one, named with "_"
-    // before its last four characters: abc.bmp -> abc_.bmp.
-    const QString portraitFile = info.ImagePath.trimmed();
-    QString landscapeFile;
-    if (isFile(portraitFile)) {
-        const QString candidate = portraitFile.left(portraitFile.size() - 4) + u'_' + portraitFile.right(4);
-        if (isFile(candidate))
-            landscapeFile = candidate;
-    }
-    const bool pictureLabel = info.LabelStyle == stImage;
-    sheet_.HoleStyle = info.HoleStyle;
-
-    if (value == 1) {
-        sheet_.SetLabelSizeMM(GetLabelHeight(), GetLabelWidth());
-        sheet_.SetCornersMM(info.RoundHeight, info.RoundWidth);
-        sheet_.HoleRect = {info.HoleTop,   GetLabelWidth() - info.HoleLeft - info.HoleWidth,
-                           info.HoleHeight, info.HoleWidth,
-                           info.HoleRoundHeight, info.HoleRoundWidth};
-        QImage picture;
-        if (pictureLabel)
-            picture = loadSheetPicture(landscapeFile.isEmpty() ? portraitFile : landscapeFile);
-        sheet_.SetPicture_L(picture);
-        sheet_.ShowLandscapePicture(true);
-    } else {
-        sheet_.SetLabelSizeMM(GetLabelWidth(), GetLabelHeight());
-        sheet_.SetCornersMM(info.RoundWidth, info.RoundHeight);
-        sheet_.HoleRect = {info.HoleLeft,  info.HoleTop,          info.HoleWidth,
-                           info.HoleHeight, info.HoleRoundWidth, info.HoleRoundHeight};
-        sheet_.SetPicture_P(pictureLabel ? loadSheetPicture(portraitFile) : QImage());
-        sheet_.ShowLandscapePicture(false);
-    }
+    // Named before the shape is set: that tells the views of the new sheet,
+    // and the status line reads its product code.
+    sheet_.SetCatalogNames(design_->MakerName, design_->TypeName, design_->ProductCode);
+    if (!HasLabelCells(info))
+        return;
+    const bool landscape = design_->Landscape == 1;
+    const LabelShape shape = LabelShapeOf(info, landscape);
+    sheet_.HoleStyle = shape.HoleStyle;
+    sheet_.SetLabelSizeMM(shape.Width, shape.Height);
+    sheet_.SetCornersMM(shape.RoundWidth, shape.RoundHeight);
+    sheet_.HoleRect = shape.Hole;
+    if (landscape)
+        sheet_.SetPicture_L(LabelPictureOf(info, true));
+    else
+        sheet_.SetPicture_P(LabelPictureOf(info, false));
+    sheet_.ShowLandscapePicture(landscape);
     BuildLabelRegion();
-    design_->NotifyChanged();
 }
 
 void TmcDesigner::BuildLabelRegion()
@@ -251,42 +219,16 @@ void TmcDesigner::SetTextBorder(bool show, int length, TColor color)
     Repaint();
 }
 
-TMCGraphic& TmcDesigner::adoptObject(DesignContent& target, std::unique_ptr<TMCGraphic> object)
-{
-    TMCGraphic& adopted = *object;
-    adopted.InstanceId = ++lastInstanceId_;
-    target.Objects.push_back(std::move(object));
-    adopted.SetParented(true);
-    adopted.SetZoom(zoom_);
-    return adopted;
-}
-
 TMCGraphic& TmcDesigner::AttachObject(std::unique_ptr<TMCGraphic> object)
 {
-    TMCGraphic& attached = adoptObject(*design_, std::move(object));
-    attached.SetVisible(true);
-    design_->NotifyChanged();
-    return attached;
+    return design_->Add(std::move(object));
 }
 
 void TmcDesigner::DeleteObject(TMCGraphic& object)
 {
     if (IsSelected(object))
         DeselectObject(object);
-    std::erase(dragList_, &object);
     design_->Remove(object);
-    design_->NotifyChanged();
-}
-
-TMCGraphic* TmcDesigner::FindObject(std::uint64_t instanceId) const
-{
-    if (instanceId == 0)
-        return nullptr;
-    for (const auto& object : design_->Objects) {
-        if (object->InstanceId == instanceId)
-            return object.get();
-    }
-    return nullptr;
 }
 
 TMCGraphic* TmcDesigner::ObjectAtPoint(QPoint point) const
@@ -297,18 +239,6 @@ TMCGraphic* TmcDesigner::ObjectAtPoint(QPoint point) const
             return it->get();
     }
     return nullptr;
-}
-
-void TmcDesigner::showObjects(const std::vector<TMCGraphic*>& objects)
-{
-    // One notice for the lot: a watcher that repaints on every notice would
-    // otherwise walk the whole design once per object.
-    {
-        const QSignalBlocker quiet(design_.get());
-        for (TMCGraphic* object : objects)
-            object->SetVisible(true);
-    }
-    design_->NotifyChanged();
 }
 
 void TmcDesigner::forgetViewState()
@@ -322,24 +252,35 @@ void TmcDesigner::forgetViewState()
     dragFrames_.clear();
 }
 
+void TmcDesigner::forgetObjects(const std::vector<TMCGraphic*>& objects)
+{
+    for (TMCGraphic* object : objects) {
+        std::erase(dragList_, object);
+        if (IsSelected(*object))
+            DeselectObject(*object);
+    }
+}
+
+void TmcDesigner::selectObjects(const std::vector<TMCGraphic*>& objects)
+{
+    ClearSelection();
+    for (TMCGraphic* object : objects)
+        SelectObject(*object);
+}
+
 void TmcDesigner::DeleteAllObjects()
 {
     forgetViewState();
-    design_->Groups.Clear();
-    design_->GroupCounter = 0;
-    // Last first, as the objects were stacked.
-    while (!design_->Objects.empty())
-        design_->Objects.pop_back();
+    design_->RemoveAll();
     DoSelectedChange();
     SetModified(false);
-    design_->NotifyChanged();
 }
 
 void TmcDesigner::ClearDesign()
 {
     sheet_.SetVisible(false);
     DeleteAllObjects();
-    ClearUndo();
+    design_->ClearUndo();
     design_->CurrentLabel = 1;
     design_->LoadLayer = 10001;
 }
@@ -347,11 +288,6 @@ void TmcDesigner::ClearDesign()
 void TmcDesigner::DoDrawObjectTypeChange()
 {
     emit AfterDrawObjectTypeChange(DrawObjectType);
-}
-
-void TmcDesigner::SetModified(bool value)
-{
-    design_->SetModified(value);
 }
 
 void TmcDesigner::UpdateRulerMarkers(QPoint point)
@@ -378,9 +314,14 @@ void TmcDesigner::Repaint()
     emit RepaintRequested();
 }
 
-void TmcDesigner::InvalidateObject(TMCGraphic&)
+void TmcDesigner::InvalidateObject(TMCGraphic& object)
 {
-    design_->NotifyChanged();
+    design_->NotifyObjectsChanged({&object});
+}
+
+QWidget* TmcDesigner::ownerWindow() const
+{
+    return EditorParentWidget != nullptr ? EditorParentWidget->window() : nullptr;
 }
 
 void TmcDesigner::ToggleDragFrame(const QPainterPath& frame)

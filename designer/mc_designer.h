@@ -6,12 +6,10 @@
 #include "groups.h"
 #include "mc_ruler.h"
 #include "mc_sheet.h"
-#include "object_records.h"
+#include "object_factory.h"
 #include "sheet_info.h"
 #include "undo_steps.h"
 
-#include "barcode/barcode_2d_preview.h"
-#include "barcode/barcode_preview.h"
 #include "drawing/graphic_host.h"
 #include "drawing/mc_graphic.h"
 #include "drawing/object_type.h"
@@ -24,37 +22,13 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 class QIODevice;
 class TmcPageTarget;
-class TmcRecordCursor;
 class TDataSource;
-class Tfm2DBarCode;
-class TfmBarCode;
 class QKeyEvent;
 class QMenu;
-
-// A design file that cannot be written; the message names the file.
-class DesignFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Page generation that cannot start (no data file open, nothing to print);
-// the message is for the user.
-class GenerationError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Width and height in millimetres.
-struct MMSize {
-    long double Width = 0;
-    long double Height = 0;
-    bool operator==(const MMSize&) const = default;
-};
 
 // The drag frames, rubber shapes and bands of a gesture. Each is drawn
 // inverting, so drawing one a second time takes it off the screen.
@@ -64,31 +38,27 @@ struct DragFrame {
     bool operator==(const DragFrame&) const = default;
 };
 
-// The records of an object stream, read but not yet part of any design.
-struct ParsedObjectStream {
-    std::vector<ObjectRecord> Objects;
-    std::vector<std::vector<GroupPair>> Groups;
-};
-
-ParsedObjectStream ReadObjectStreamBody(platform::BinaryReader& reader, int streamVersion, bool objectsOnly);
-// Asked before an object stream from a newer program is read.
-const QString& NewerStreamQuestion();
-
 // How a gesture of the mouse is going.
 enum class TMouseMode : int { LeftGesture = 0, RightPress = 1, None = 2 };
 
 // The design canvas: the editing view of one label design. The design itself
-// (sheet, objects, groups, data link, modified flag, print settings) is a
-// document of its own that other views watch too; the canvas keeps what
-// belongs to this view: the label background as shown, zoom, scroll, ruler
-// unit, selection with its grab handles, gestures and the in-place editor.
-// It is plain C++ that tests drive without a display; DesignerView shows it
-// and feeds it the user's input. Its events are signals, so any number of
-// windows follow it.
-class TmcDesigner : public QObject, public TMCGraphicHost {
+// (sheet, objects, groups, data link, undo steps, modified flag, print
+// settings) is a document of its own that does the work on it and that other
+// views watch too; the canvas keeps what belongs to this view: the label
+// background as shown, zoom, scroll, ruler unit, selection with its grab
+// handles, gestures, the drawing tool and the in-place editor. Its commands
+// that change the design hand the selection to the design. It is plain C++
+// that tests drive without a display; DesignerView shows it and feeds it the
+// user's input. Its events are signals, so any number of windows follow it.
+class TmcDesigner : public QObject, public TMCGraphicHost, public TmcObjectFactory {
     Q_OBJECT
 public:
+    // A canvas with a design of its own, whose objects sit on this canvas.
     TmcDesigner();
+    // A further view of a design another canvas owns, which must outlive it:
+    // the design's objects stay on their own canvas, and this view follows
+    // the design's signals.
+    explicit TmcDesigner(TmcDesign& design);
     ~TmcDesigner() override;
 
     // --- The design ----------------------------------------------------
@@ -102,17 +72,17 @@ public:
     // Label cell size of the design's sheet, millimetres, portrait sense.
     long double GetLabelWidth() const { return LabelCellWidth(design_->SheetInfo); }
     long double GetLabelHeight() const { return LabelCellHeight(design_->SheetInfo); }
-    // Puts a sheet on the canvas: the design's sheet record, the first label
-    // position, the label background in the sheet's shape and colour, the
-    // orientation (turned when `landscape` is 1) and the catalogue names. A
-    // sheet without label cells is refused (SheetLayoutError) before
-    // anything changes. The modified flag is left to the caller.
+    // Puts a sheet on the design (its record, the first label position, the
+    // orientation, turned when `landscape` is 1, and the catalogue names)
+    // and the label background in the sheet's shape and colour on the
+    // canvas. A sheet without label cells is refused (SheetLayoutError)
+    // before anything changes. The modified flag is left to the caller.
     void PutSheet(const TmcSheetInfo& info, std::uint8_t landscape, const QString& maker, const QString& type,
                   const QString& productCode);
-    // Applies the design's sheet to the label background, turned when Value
-    // is 1. Throws SheetLayoutError for a sheet without label cells,
-    // changing nothing.
-    void SetLandscape(std::uint8_t value);
+    // Turns the design's sheet, and so the label background, when Value is
+    // 1. Throws SheetLayoutError for a sheet without label cells, changing
+    // nothing.
+    void SetLandscape(std::uint8_t value) { design_->SetLandscape(value); }
     // Label shape minus the hole, designer client pixels; empty when the
     // sheet is hidden.
     const QPainterPath& LabelClipRegion() const { return labelClipRegion_; }
@@ -169,21 +139,13 @@ public:
     void DeleteAllObjects();
     void ClearDesign();
     // The object of the design with an instance id; none once it is freed.
-    TMCGraphic* FindObject(std::uint64_t instanceId) const;
+    TMCGraphic* FindObject(std::uint64_t instanceId) const { return design_->FindObject(instanceId); }
     // Redraws the shown label's thumbnail. One-design documents keep none,
     // and per-label thumbnails are not kept yet: for now this does nothing.
     void RenderCurrentThumbnail() {}
 
-    // --- Object factory and drawing tools ----------------------------------
-    // A new object of a kind, or none for kinds that have no class (17 to
-    // 20) or whose class is not available. While AttachNewObjects is set it
-    // sits on this canvas at its zoom (still hidden).
-    std::unique_ptr<TMCGraphic> CreateObject(TObjectType kind);
-    bool AttachNewObjects = true;
-    // Whether the tool of a kind is offered: kinds whose objects, and whose
-    // first dialogs, exist.
-    static bool CanCreate(TObjectType kind);
-    static MMSize DefaultObjectSize(TObjectType kind);
+    // --- Drawing tools ------------------------------------------------------
+    // Objects are made by the factory this canvas is (CreateObject).
     // Draw-to-create: the kind's creation hook may decline (nothing changes
     // then); otherwise the object takes the rectangle and becomes the only
     // selection. `byClick`: made by a click at the default size.
@@ -228,22 +190,17 @@ public:
     void DoSelectedChange();
 
     // --- Object streams, design files and the clipboard -------------------
-    // An object stream: Int16 version, then object records and group
-    // records. Writing the whole design or the selection.
-    void WriteAllObjects(QIODevice& stream) const;
-    void WriteSelection(QIODevice& stream) const;
-    // Reads an object stream into the design, all or nothing: a stream that
-    // cannot be read leaves the design as it was and throws. Returns false
-    // when the user declined a stream from a newer version.
+    // The design's streams and files (TmcDesign), with this canvas's
+    // selection and windows.
+    void WriteAllObjects(QIODevice& stream) const { design_->WriteAllObjects(stream); }
+    void WriteSelection(QIODevice& stream) const { design_->WriteObjects(stream, selection_); }
+    // Returns false when the user declined a stream from a newer version;
+    // the objects read become the selection when `select`.
     bool ReadObjects(QIODevice& stream, bool select);
-    // Saves the design (atomically: a failed save leaves the old file);
-    // throws DesignFileError when the file cannot be written.
-    bool SaveDesignFile(const QString& fileName);
-    // Opens a design file. The design on the canvas is replaced only when
-    // the whole file was read; otherwise the user is told why and the design
-    // stays as it was. False when the file was not opened.
+    bool SaveDesignFile(const QString& fileName) { return design_->SaveDesignFile(fileName); }
+    // Opens a design file; false when the file was not opened.
     bool LoadDesignFile(const QString& fileName);
-    void SaveClipFile(const QString& fileName) const;
+    void SaveClipFile(const QString& fileName) const { design_->SaveClipFile(fileName, selection_); }
     bool LoadClipFile(const QString& fileName, bool select);
 
     // The in-memory clipboard shared by the program's canvases; the owner
@@ -255,76 +212,43 @@ public:
     void PasteFromClipboard(bool select);
 
     // --- Page generation -------------------------------------------------
-    // Lays the design over the label positions of the sheet onto the
-    // pages of a preview (or any page target) by the design's print settings.
-    // The caller has set the paper and orientation. Throws GenerationError.
-    void GeneratePages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets);
-    void GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets);
-    // Records the cut lines of every label of the sheet on the current page.
-    void DrawLabelOutlines(TmcPageTarget& preview, long double offsetDown, long double offsetAcross);
-    bool GenerationAborted = false;
-    // The data set of data-record runs (the main window's member table).
-    TmcRecordCursor* DataSet = nullptr;
+    // The design's pages (TmcDesign::GeneratePages), with this canvas's
+    // window owning the progress window.
+    void GeneratePages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets)
+    {
+        design_->GeneratePages(preview, drawOutlines, firstPageOnly, useOffsets, ownerWindow());
+    }
     // The source merge fields read the current record from (the main window's
-    // member table). Objects take it when they are made, so the canvas gets
-    // it before any design is read.
-    TDataSource* DataSource() const override { return dataSource_; }
-    void SetDataSource(TDataSource* source) { dataSource_ = source; }
-
-    // --- Barcodes ----------------------------------------------------------
-    // The 1-D barcode dialog's preview control, through which the canvas's
-    // 1-D barcode objects render, and the dialog that edits them. The dialog
-    // is made the first time it is asked for, as it needs a widgets
-    // application and rendering does not, and then lives with the canvas.
-    TBarCodePreview& BarcodePreview() { return barcodePreview_; }
-    TfmBarCode& BarcodeDialog();
-    // The same for 2-D barcodes: the four symbol controls and their dialog.
-    T2DBarCodePreview& Barcode2DPreview() { return barcode2DPreview_; }
-    Tfm2DBarCode& Barcode2DDialog();
+    // member table), kept by the design. Objects take it when they are made,
+    // so the canvas gets it before any design is read.
+    TDataSource* DataSource() const override { return design_->DataSource(); }
+    void SetDataSource(TDataSource* source) { design_->SetDataSource(source); }
 
     // --- Groups, alignment, drawing order, lock -----------------------------
     TGroups& Groups() { return design_->Groups; }
     const TGroups& Groups() const { return design_->Groups; }
+    // The design's work (TmcDesign) on the selection, groups expanded where
+    // it acts on objects.
     // Binds two or more selected items into a new group, which becomes the
     // selection.
     void GroupSelection();
     // Releases the one selected group: its members become the selection.
     void UngroupSelection();
-    // Aligns the selected objects (groups expanded) to the first of them,
-    // each on its own: 11 lefts, 12 centres, 13 rights, 14 spread across
-    // between the first and the last; 21 to 24 the same down.
     void AlignSelection(AlignMode mode);
-    // The selected objects on top of (or below) all others, in their order
-    // among themselves.
-    void BringToFront();
-    void SendToBack();
+    void BringToFront() { design_->BringToFront(ExpandSelection()); }
+    void SendToBack() { design_->SendToBack(ExpandSelection()); }
     // False with nothing selected.
     bool LockSelection(bool value);
-    // Objects fitted to the whole label, or centred on it at their size;
-    // without a list, the selection with groups expanded.
-    void FitToLabel(const std::vector<TMCGraphic*>& objects);
-    void FitToLabel() { FitToLabel(ExpandSelection()); }
-    void CenterOnLabel(const std::vector<TMCGraphic*>& objects);
-    void CenterOnLabel() { CenterOnLabel(ExpandSelection()); }
+    void FitToLabel() { design_->FitToLabel(ExpandSelection()); }
+    void CenterOnLabel() { design_->CenterOnLabel(ExpandSelection()); }
 
-    // --- Undo ----------------------------------------------------------------
-    // The steps, newest last.
-    const std::vector<TUndoList>& UndoStack() const { return undoStack_; }
-    // The most steps kept; 0 (the start) keeps none.
-    int MaxUndoLevel() const { return maxUndoLevel_; }
-    void SetMaxUndoLevel(int value);
-    void PushCreateUndo(const TMCGraphic& object);
-    // The selection as an object stream, before it is deleted.
-    void PushSnapshotUndo();
-    // Without a list: the selection with groups expanded.
-    void PushGeometryUndo(const std::vector<TMCGraphic*>& objects);
-    void PushGeometryUndo() { PushGeometryUndo(ExpandSelection()); }
-    // An entry for every object the code applies to (TUndoAttribute).
-    void PushAttributeUndo(const std::vector<TMCGraphic*>& objects, int code);
-    void PushAttributeUndo(int code) { PushAttributeUndo(ExpandSelection(), code); }
-    // Takes back the newest step; there is no redo.
+    // --- Undo: the design's steps --------------------------------------------
+    void PushSnapshotUndo() { design_->PushSnapshotUndo(selection_); }
+    void PushGeometryUndo() { design_->PushGeometryUndo(ExpandSelection()); }
+    void PushAttributeUndo(int code) { design_->PushAttributeUndo(ExpandSelection(), code); }
+    // Takes back the design's newest step; objects it brings back become the
+    // selection.
     void Undo();
-    void ClearUndo();
 
     // Resizing from a grab handle (designer client pixels).
     void BeginHandleDrag(TGrabHandles& handles, int position, QPoint point);
@@ -338,7 +262,7 @@ public:
 
     // --- Modified state -------------------------------------------------
     bool Modified() const { return design_->Modified(); }
-    void SetModified(bool value) override;
+    void SetModified(bool value) override { design_->SetModified(value); }
 
     // --- Input from the view (designer client pixels) --------------------
     void HandleMouseDown(QPoint point, TObjectType receiver, Qt::MouseButton button, Qt::KeyboardModifiers shift);
@@ -359,8 +283,6 @@ public:
     QPoint DragStart, DragLast{-999, -999};
     bool TextEditing = false;
     QString TempFolder, ClipArtFolder;
-    // The document mode every opened file takes (None: the file's own).
-    TDocumentMode ForcedMode = TDocumentMode::None;
 
     // Repaints this canvas's views: what they show of it changed (zoom,
     // scroll, handles, frames). Changes of the design itself go through the
@@ -382,6 +304,10 @@ public:
     TextBorderStyle TextBorder() const override { return {TextBorderShow, TextBorderLength, TextBorderColor}; }
     QWidget* EditorParent() const override { return EditorParentWidget; }
     QString GetClipArtFolder() const override { return ClipArtFolder; }
+
+    // TmcObjectFactory
+    TMCGraphicHost& ObjectHost() override { return *this; }
+    int ObjectZoom() const override { return zoom_; }
 
 signals:
     // The drawing tool went back to none after an object was drawn.
@@ -409,16 +335,13 @@ signals:
     void PopupRequested(QMenu* menu, QPoint point);
 
 private:
-    TDataSource* dataSource_ = nullptr;
-    // Before the design, so that they outlive the objects that use them.
-    TBarCodePreview barcodePreview_;
-    std::unique_ptr<TfmBarCode> barcodeDialog_;
-    T2DBarCodePreview barcode2DPreview_;
-    std::unique_ptr<Tfm2DBarCode> barcode2DDialog_;
+    // Follows the design's signals.
+    void watchDesign();
+    // The design's sheet on the label background as shown: its style and
+    // colour, then its shape, orientation and names.
+    void takeSheetLook(const TmcSheetInfo& info);
+    void applySheet();
     void syncRulers();
-    // Puts an object at the top of `target`'s drawing order, on this canvas
-    // at its zoom.
-    TMCGraphic& adoptObject(DesignContent& target, std::unique_ptr<TMCGraphic> object);
     SelectionItem itemOf(TMCGraphic& object) const;
     void forEachHandleSetOf(const TMCGraphic& object, const std::function<void(TGrabHandles&)>& action);
     void rebuildDragList();
@@ -428,35 +351,18 @@ private:
     void moveRubberShape(QPoint point);
     void moveBandFrame(QPoint point);
     void finishDrawing(QPoint point);
-    void writeObjects(QIODevice& stream, const std::vector<TMCGraphic*>& objects,
-                      const std::vector<TGroupInfo*>& topGroups) const;
-    // Makes objects and groups of stored records in `target`, with ids new
-    // to it; the objects are this canvas's, at its zoom, still hidden.
-    std::vector<TMCGraphic*> attachRecords(DesignContent& target, const std::vector<ObjectRecord>& objects,
-                                           const std::vector<std::vector<GroupPair>>& groups);
     // The design was replaced or emptied: nothing of the old one stays in
     // this view's state.
     void forgetViewState();
-    // Shows objects just read, and tells the design's watchers once.
-    void showObjects(const std::vector<TMCGraphic*>& objects);
-    // Objects just read from a stream join the design: shown, selected when
-    // asked, and the design modified.
-    void placeReadObjects(const std::vector<TMCGraphic*>& objects, bool select);
-    // The selected objects (groups expanded) in drawing order, as a stream
-    // of the selection holds them.
-    std::vector<TMCGraphic*> selectedInDrawingOrder() const;
-    // Both ends of the drawing order for the selected objects.
-    void moveSelectionInDrawingOrder(bool toFront);
-    // Fits or centres objects on the label in one undo step.
-    void placeOnLabel(const std::vector<TMCGraphic*>& objects, void (TMCGraphic::*place)());
-    void pushUndo(TUndoList step);
-    void trimUndo();
-    void undoSnapshot(const TUndoInfo& entry);
-    void undoAttribute(TMCGraphic& object, const TUndoInfo& entry);
+    // Objects leaving the design leave this view's state first.
+    void forgetObjects(const std::vector<TMCGraphic*>& objects);
+    // The objects become the selection.
+    void selectObjects(const std::vector<TMCGraphic*>& objects);
     // The window the canvas's questions and messages belong to.
     QWidget* ownerWindow() const;
 
-    std::unique_ptr<TmcDesign> design_;
+    std::unique_ptr<TmcDesign> ownDesign_;
+    TmcDesign* design_;
     TMCSheet sheet_;
     QPainterPath labelClipRegion_;
     bool hasLabelClipRegion_ = false;
@@ -470,9 +376,6 @@ private:
     std::vector<SelectionItem> selection_;
     std::vector<std::unique_ptr<TGrabHandles>> grabHandles_;
     std::vector<TMCGraphic*> dragList_;
-    std::vector<TUndoList> undoStack_;
-    int maxUndoLevel_ = 0;
-    std::uint64_t lastInstanceId_ = 0;
     std::vector<DragFrame> dragFrames_;
     bool bandShown_ = false;
     bool rubberShown_ = false;

@@ -1,7 +1,7 @@
 // Page generation of one-design sheets: the label laid over the positions of
 // its sheet onto preview pages, by labels, sheets or data records.
 
-#include "mc_designer.h"
+#include "design_document.h"
 
 #include "record_cursor.h"
 #include "sheet_walk.h"
@@ -53,16 +53,17 @@ int RunPageCount(const TmcSheetInfo& sheet, bool landscape, int startRow, int st
 
 }  // namespace
 
-void TmcDesigner::GeneratePages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets)
+void TmcDesign::GeneratePages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets,
+                              QWidget* owner)
 {
-    if (design_->DocumentMode == TDocumentMode::SingleDesign)
-        GenerateSingleDesignPages(preview, drawOutlines, firstPageOnly, useOffsets);
+    if (DocumentMode == TDocumentMode::SingleDesign)
+        GenerateSingleDesignPages(preview, drawOutlines, firstPageOnly, useOffsets, owner);
 }
 
-void TmcDesigner::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly,
-                                            bool useOffsets)
+void TmcDesign::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly,
+                                          bool useOffsets, QWidget* owner)
 {
-    TmcDesign& design = *design_;
+    TmcDesign& design = *this;
     CheckLabelCells(design.SheetInfo);
     const bool landscape = design.Landscape == 1;
     const int labelsPerSheet = design.SheetInfo.LabelRows * design.SheetInfo.LabelCols;
@@ -110,7 +111,7 @@ void TmcDesigner::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOut
     preview.Clear();
     preview.ExpectPages(
         firstPageOnly ? 1 : RunPageCount(design.SheetInfo, landscape, design.StartRow, design.StartCol, total));
-    std::unique_ptr<ProgressWindow> progress = OpenProgressWindow(ownerWindow());
+    std::unique_ptr<ProgressWindow> progress = OpenProgressWindow(owner);
 
     const long double offsetAcross = useOffsets ? design.PrintOffsetLeft : 0;
     const long double offsetDown = useOffsets ? design.PrintOffsetTop : 0;
@@ -185,9 +186,9 @@ void TmcDesigner::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOut
     preview.FinishRun();
 }
 
-void TmcDesigner::DrawLabelOutlines(TmcPageTarget& preview, long double offsetDown, long double offsetAcross)
+void TmcDesign::DrawLabelOutlines(TmcPageTarget& preview, long double offsetDown, long double offsetAcross)
 {
-    const TmcDesign& design = *design_;
+    const TmcDesign& design = *this;
     TmcCanvas& canvas = preview.Canvas();
     canvas.Brush = {clBlack, bsClear};
     canvas.Pen = TPen{design.OutlineColor, psSolid, pmCopy,
@@ -199,6 +200,7 @@ void TmcDesigner::DrawLabelOutlines(TmcPageTarget& preview, long double offsetDo
     const long double width = LabelCellWidth(design.SheetInfo);
     const long double height = LabelCellHeight(design.SheetInfo);
     const TmcSheetInfo& info = design.SheetInfo;
+    const QImage picture = LabelPictureOf(info, landscape);
     for (int row = 0; row < info.LabelCols; ++row) {
         for (int column = 0; column < info.LabelRows; ++column) {
             const MMPoint cell =
@@ -216,7 +218,7 @@ void TmcDesigner::DrawLabelOutlines(TmcPageTarget& preview, long double offsetDo
                 canvas.Ellipse(cellBox, true);
                 break;
             case stImage:
-                canvas.StretchDraw(sheet_.Picture(), cellBox, true);
+                canvas.StretchDraw(picture, cellBox, true);
                 continue;  // a picture label has no hole outline
             }
             const TmcHoleRect hole = landscape ? TmcHoleRect{info.HoleTop, width - info.HoleLeft - info.HoleWidth,

@@ -3,7 +3,7 @@
 #include "image_art_table_records.h"
 #include "mc_2d_barcode.h"
 #include "mc_barcode.h"
-#include "mc_designer.h"
+#include "object_factory.h"
 #include "mc_zip_barcode.h"
 #include "record_binding.h"
 #include "stored_object.h"
@@ -208,7 +208,7 @@ void finishTextLoading(TMCCustomLabel& text, const ObjectHeader& header)
 }
 
 // A shape with the values of its record body; none for other kinds.
-std::unique_ptr<TMCGraphic> shapeFromRecord(TmcDesigner& designer, const ObjectBody& body)
+std::unique_ptr<TMCGraphic> shapeFromRecord(TmcObjectFactory& designer, const ObjectBody& body)
 {
     if (const auto* record = std::get_if<LineRecord>(&body)) {
         std::unique_ptr<TMCGraphic> object = designer.CreateObject(otLine);
@@ -263,7 +263,7 @@ ZipBarcodeRecord zipBarcodeRecordOf(const TMCZipBarcode& zip)
 // A barcode with the values of its record body, bound to its field at the
 // current record; its picture renders when first needed. None for other
 // kinds.
-std::unique_ptr<TMCGraphic> barcodeFromRecord(TmcDesigner& designer, const ObjectRecord& record)
+std::unique_ptr<TMCGraphic> barcodeFromRecord(TmcObjectFactory& designer, const ObjectRecord& record)
 {
     const ObjectHeader& header = record.Header;
     if (const auto* body = std::get_if<BarcodeRecord>(&record.Body)) {
@@ -344,7 +344,7 @@ ObjectRecord RecordOf(const TMCGraphic& object)
     return record;
 }
 
-std::unique_ptr<TMCGraphic> ObjectFromRecord(TmcDesigner& designer, const ObjectRecord& record)
+std::unique_ptr<TMCGraphic> ObjectFromRecord(TmcObjectFactory& designer, const ObjectRecord& record)
 {
     const ObjectHeader& header = record.Header;
     if (const auto* labelRecord = std::get_if<LabelRecord>(&record.Body)) {
@@ -399,10 +399,10 @@ std::unique_ptr<TMCGraphic> ObjectFromRecord(TmcDesigner& designer, const Object
         shape->SetObjectBounds(header.Left, header.Top, header.Width, header.Height);
         return shape;
     }
-    auto object = std::make_unique<TMCStoredObject>(designer, record.Body);
+    auto object = std::make_unique<TMCStoredObject>(designer.ObjectHost(), record.Body);
     if (designer.AttachNewObjects) {
         object->SetParented(true);
-        object->SetZoom(designer.Zoom());
+        object->SetZoom(designer.ObjectZoom());
     }
     applyHeaderLook(*object, header);
     object->SetObjectBounds(header.Left, header.Top, header.Width, header.Height);

@@ -76,7 +76,7 @@ TEST_F(CanvasOperations, GroupAlignOrderAndLockCommandsReachTheCanvas)
 // steps as the settings say.
 TEST_F(CanvasOperations, UndoIsOfferedWhileThereIsAStep)
 {
-    EXPECT_EQ(designer().MaxUndoLevel(), window->Settings.MaxUndoLevel);
+    EXPECT_EQ(designer().Design().MaxUndoLevel(), window->Settings.MaxUndoLevel);
     QAction* undo = window->Command("EditUndoCmd");
     EXPECT_FALSE(undo->isEnabled());
     TMCGraphic& a = rect(10, 10);
@@ -102,8 +102,8 @@ TEST_F(CanvasOperations, AFontChangeIsTakenBack)
     size.setEditText(QStringLiteral("22"));
     QTest::keyClick(size.lineEdit(), Qt::Key_Return);
     EXPECT_EQ(text.Font().Size, 22);
-    ASSERT_EQ(designer().UndoStack().size(), 1u);
-    EXPECT_EQ(designer().UndoStack()[0].Entries.size(), 1u) << "the rectangle has no font";
+    ASSERT_EQ(designer().Design().UndoStack().size(), 1u);
+    EXPECT_EQ(designer().Design().UndoStack()[0].Entries.size(), 1u) << "the rectangle has no font";
     trigger("EditUndoCmd");
     EXPECT_EQ(text.Font(), before);
 }

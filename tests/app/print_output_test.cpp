@@ -186,7 +186,7 @@ TEST_F(PrintOutput, MergeLabelsCarryEachMemberInRecordOrder)
     TDataSource source;
     source.SetDataSet(&members);
     designer.SetDataSource(&source);
-    designer.DataSet = &cursor;
+    designer.Design().DataSet = &cursor;
     commands.DataOpen = [] { return true; };
 
     UseA4Sheet(designer, 3, 8, 10);
@@ -250,7 +250,7 @@ TEST_F(PrintOutput, MergeLabelsCarryEachMemberInRecordOrder)
     }
     EXPECT_EQ(logged.Messages().filter(QStringLiteral("QPicture")), QStringList());
     EXPECT_EQ(errors, QStringList());
-    designer.DataSet = nullptr;
+    designer.Design().DataSet = nullptr;
     designer.DeleteAllObjects();
     members.Close();
 }

@@ -17,7 +17,7 @@ struct Box {
 
 class ArrangeTest : public testing::Test {
 protected:
-    void SetUp() override { designer.SetMaxUndoLevel(100); }
+    void SetUp() override { designer.Design().SetMaxUndoLevel(100); }
 
     TMCGraphic& rect(const Box& box)
     {
@@ -96,7 +96,7 @@ TEST_F(ArrangeTest, NestedGroupsBindAndReleaseWithTheirIds)
     designer.SelectObject(c);
     designer.GroupSelection();
     EXPECT_EQ(designer.Groups().Item(0).Id, 3) << "ids are never given out twice";
-    EXPECT_TRUE(designer.UndoStack().empty()) << "grouping records no undo step";
+    EXPECT_TRUE(designer.Design().UndoStack().empty()) << "grouping records no undo step";
 }
 
 struct AlignCase {
@@ -125,7 +125,7 @@ TEST_F(ArrangeTest, EveryAlignModeMovesTheOthersToTheFirst)
     for (const AlignCase& c : cases) {
         SCOPED_TRACE(c.Name);
         designer.DeleteAllObjects();
-        designer.ClearUndo();
+        designer.Design().ClearUndo();
         std::vector<TMCGraphic*> objects;
         for (const Box& box : c.Objects) {
             objects.push_back(&rect(box));
@@ -141,9 +141,9 @@ TEST_F(ArrangeTest, EveryAlignModeMovesTheOthersToTheFirst)
             EXPECT_EQ(o.WidthMM(), c.Objects[i].Width);
         }
         EXPECT_TRUE(designer.Modified());
-        ASSERT_EQ(designer.UndoStack().size(), 1u);
-        EXPECT_EQ(designer.UndoStack()[0].Kind, TUndoKind::Geometry);
-        EXPECT_EQ(designer.UndoStack()[0].Entries.size(), objects.size());
+        ASSERT_EQ(designer.Design().UndoStack().size(), 1u);
+        EXPECT_EQ(designer.Design().UndoStack()[0].Kind, TUndoKind::Geometry);
+        EXPECT_EQ(designer.Design().UndoStack()[0].Entries.size(), objects.size());
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(ArrangeTest, SpreadingFewerThanThreeObjectsDoesNothing)
     EXPECT_EQ(a.LeftMM(), 10);
     EXPECT_EQ(b.TopMM(), 40);
     EXPECT_FALSE(designer.Modified());
-    EXPECT_TRUE(designer.UndoStack().empty());
+    EXPECT_TRUE(designer.Design().UndoStack().empty());
 }
 
 TEST_F(ArrangeTest, FrontAndBackKeepTheObjectsOrderAmongThemselves)
@@ -212,7 +212,7 @@ TEST_F(ArrangeTest, FrontAndBackKeepTheObjectsOrderAmongThemselves)
     select({&d, &c});
     designer.SendToBack();
     EXPECT_EQ(drawingOrder(), (std::vector<TMCGraphic*>{&c, &d, &a, &b}));
-    EXPECT_TRUE(designer.UndoStack().empty()) << "the drawing order records no undo step";
+    EXPECT_TRUE(designer.Design().UndoStack().empty()) << "the drawing order records no undo step";
 }
 
 TEST_F(ArrangeTest, LockingNeedsASelectionAndReachesEveryGroupMember)
@@ -245,11 +245,11 @@ TEST_F(ArrangeTest, FittingAndCentringOnTheLabelTakeBackInOneStep)
     EXPECT_EQ(a.LeftMM(), 42.5L);
     EXPECT_EQ(a.TopMM(), 13.5625L);
     EXPECT_EQ(b.LeftMM(), 37.5L);
-    designer.FitToLabel(std::vector<TMCGraphic*>{&a});
+    designer.Design().FitToLabel(std::vector<TMCGraphic*>{&a});
     EXPECT_EQ(a.LeftMM(), 0);
     EXPECT_EQ(a.WidthMM(), 105);
     EXPECT_EQ(a.HeightMM(), 37.125L);
-    ASSERT_EQ(designer.UndoStack().size(), 2u);
+    ASSERT_EQ(designer.Design().UndoStack().size(), 2u);
 
     designer.Undo();
     EXPECT_EQ(a.LeftMM(), 42.5L);
@@ -277,7 +277,7 @@ TEST_F(ArrangeTest, NestedGroupsSurviveSavingAndOpening)
     ASSERT_TRUE(designer.SaveDesignFile(file));
 
     TmcDesigner reopened;
-    reopened.SetMaxUndoLevel(100);
+    reopened.Design().SetMaxUndoLevel(100);
     reopened.Design().GroupCounter = 40;  // ids of the reading design follow its own counter
     ASSERT_TRUE(reopened.LoadDesignFile(file));
     ASSERT_EQ(reopened.GetObjectCount(), 4);

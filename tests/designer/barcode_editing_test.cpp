@@ -372,7 +372,7 @@ namespace {
 // them, in a new selection.
 TEST_F(BarcodeEditing, AnUndoneDeletionGivesTheBarcodesBack)
 {
-    designer.SetMaxUndoLevel(10);
+    designer.Design().SetMaxUndoLevel(10);
     AddLinear(bcCode128, QStringLiteral("UNDO-128"));
     Add<TMC2DBarcode>(ot2DBarcode, 25, 25);
     Add<TMCZipBarcode>(otZipBarcode, 0, 0).SetZipCode(QStringLiteral("123-456"));

@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        designer.DataSet = nullptr;
+        designer.Design().DataSet = nullptr;
         designer.DeleteAllObjects();
     }
 
@@ -72,7 +72,7 @@ protected:
         designer.Design().PrintUnit = unit;
         designer.Design().LabelCount = labels;
         designer.Design().PrintAllRecords = true;
-        designer.DataSet = &cursor;
+        designer.Design().DataSet = &cursor;
         designer.GeneratePages(preview, false, false, false);
     }
 

@@ -50,7 +50,7 @@ protected:
         presenter.Told = [this](const QString& caption, const QString& text) { messages << caption + u'|' + text; };
         presenter.Asked = [this](const QString&) { return answer; };
         designer.Design().SheetInfo = sheet();
-        designer.Sheet().SetCatalogNames(QStringLiteral("퀼"), QStringLiteral("주소용"), QStringLiteral("QS-2010"));
+        designer.Design().SetSheet(sheet(), 1, QStringLiteral("퀼"), QStringLiteral("주소용"), QStringLiteral("QS-2010"));
         designer.Sheet().SetVisible(true);
         designer.SetLandscape(1);
         designer.Design().LinkedDataKind = QStringLiteral("DM_ADDRESS");
@@ -268,7 +268,7 @@ TEST_F(DesignFileTest, PerLabelFilesOpenAsTheirCommonAndFirstUsedPosition)
     file.write(bytes);
     file.close();
 
-    other.ForcedMode = TDocumentMode::SingleDesign;
+    other.Design().ForcedMode = TDocumentMode::SingleDesign;
     ASSERT_TRUE(other.LoadDesignFile(path("labels.dgm"))) << messages.join('\n').toStdString();
     EXPECT_EQ(other.Design().DocumentMode, TDocumentMode::SingleDesign);
     ASSERT_EQ(other.GetObjectCount(), 2);

@@ -3,6 +3,7 @@
 // converter, the fuzz targets). This test program has only a
 // QGuiApplication, so any window they tried to open would end it.
 
+#include "tests/designer/page_recorder.h"
 #include "tests/qt_printers.h"
 #include "tests/support/scripted_messages.h"
 
@@ -37,32 +38,6 @@ QByteArray fileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Pages kept in memory, with no window to show them.
-class PageRecorder : public TmcPageSink, public TmcPageTarget {
-public:
-    std::vector<std::vector<std::unique_ptr<TmcBaseObject>>> Pages;
-    bool Finished = false;
-
-    void AddToCurrentPage(std::unique_ptr<TmcBaseObject> object) override
-    {
-        Pages.back().push_back(std::move(object));
-    }
-    int CurrentPageNumber() const override { return static_cast<int>(Pages.size()); }
-    void CanvasChanged(TmcCanvas&) override {}
-    TmcCanvas& Canvas() override { return canvas_; }
-    long double PageHeightMM() const override { return 297; }
-    void Clear() override
-    {
-        Pages.clear();
-        Pages.emplace_back();
-    }
-    void NewPage() override { Pages.emplace_back(); }
-    void FinishRun() override { Finished = true; }
-
-private:
-    TmcCanvas canvas_{*this};
-};
 
 TEST(Headless, NoWidgetsApplicationRuns)
 {

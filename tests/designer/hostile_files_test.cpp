@@ -108,7 +108,7 @@ protected:
 
     static void hook(TmcDesigner& d)
     {
-        d.ForcedMode = TDocumentMode::SingleDesign;  // one design, as the label designer opens every file
+        d.Design().ForcedMode = TDocumentMode::SingleDesign;  // one design, as the label designer opens every file
     }
 
     // A canvas holding a note of its own, which a refused file must leave.

@@ -97,13 +97,13 @@ TEST_F(MergeFieldTest, ARunByDataRecordsGivesEachRecordItsOwnLabel)
     TMCData& name = addField(QStringLiteral("이름"));
     name.SetObjectBounds(2, 2, 30, 5);
     DataSetCursor cursor(members);
-    designer.DataSet = &cursor;
+    designer.Design().DataSet = &cursor;
     designer.Design().PrintUnit = TPrintUnit::DataRecords;
     designer.Design().PrintAllRecords = true;
     designer.GeneratePages(preview, false, false, false);
 
     EXPECT_EQ(PrintedTexts(preview), (QStringList{QStringLiteral("홍길동"), QStringLiteral("이영희"), QStringLiteral("박철수")}));
-    designer.DataSet = nullptr;
+    designer.Design().DataSet = nullptr;
 }
 
 TEST_F(MergeFieldTest, ARecordKeepsTheFieldAndTheLoadedObjectShowsItsValue)

@@ -187,7 +187,7 @@ TEST_F(PageGenerationTest, LabelAndSheetCounts)
 
 TEST_F(PageGenerationTest, DataRecordRunsRepeatAndCollate)
 {
-    designer.DataSet = &cursor;
+    designer.Design().DataSet = &cursor;
     designer.Design().PrintUnit = TPrintUnit::DataRecords;
     designer.Design().PrintAllRecords = false;
     designer.Design().FirstRecord = 3;
@@ -228,7 +228,7 @@ TEST_F(PageGenerationTest, DataRunsNeedAnOpenNonEmptyDataSet)
         EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("데이타파일이 열려 있지 않습니다."));
     }
     TestCursor empty(0);
-    designer.DataSet = &empty;
+    designer.Design().DataSet = &empty;
     try {
         designer.GeneratePages(preview, false, false, false);
         ADD_FAILURE() << "empty data set";
@@ -255,7 +255,7 @@ TEST_F(PageGenerationTest, AbortStopsAtTheNextPageBreak)
     };
     designer.GeneratePages(preview, false, false, false);
     SetProgressWindowFactory({});
-    EXPECT_TRUE(designer.GenerationAborted);
+    EXPECT_TRUE(designer.Design().GenerationAborted);
     const auto pages = origins();
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[2].size(), 16u) << "no half page";

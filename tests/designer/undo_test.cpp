@@ -19,7 +19,7 @@ class UndoTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        designer.SetMaxUndoLevel(100);
+        designer.Design().SetMaxUndoLevel(100);
         QObject::connect(&designer, &TmcDesigner::AfterUndoInfoChange,
                          [this](const std::vector<TUndoList>&, int count) { counts.push_back(count); });
     }
@@ -154,18 +154,18 @@ TEST_F(UndoTest, EveryRecordedOperationTakesBackToTheSameDesign)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         designer.DeleteAllObjects();
-        designer.ClearUndo();
+        designer.Design().ClearUndo();
         a = &rect(10, 10, 10, 10);
         b = &rect(30.3L, 20.7L, 12.1L, 5);
         const QByteArray before = wholeDesign();
         designer.SetModified(false);
         c.Act();
-        ASSERT_EQ(designer.UndoStack().size(), 1u);
-        EXPECT_EQ(designer.UndoStack()[0].Kind, c.Kind);
+        ASSERT_EQ(designer.Design().UndoStack().size(), 1u);
+        EXPECT_EQ(designer.Design().UndoStack()[0].Kind, c.Kind);
         EXPECT_NE(wholeDesign(), before);
         designer.SetModified(false);
         key(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_TRUE(designer.UndoStack().empty());
+        EXPECT_TRUE(designer.Design().UndoStack().empty());
         EXPECT_TRUE(designer.Modified());
         EXPECT_EQ(wholeDesign(), before);
     }
@@ -177,11 +177,11 @@ TEST_F(UndoTest, ClicksRecordNothingAndLockedNudgesRecordAStep)
 {
     TMCGraphic& a = rect(10, 10);
     drag({40, 40}, {40, 40});
-    EXPECT_TRUE(designer.UndoStack().empty());
+    EXPECT_TRUE(designer.Design().UndoStack().empty());
     a.Locked = true;
     key(Qt::Key_Left);
     EXPECT_EQ(a.LeftMM(), 10);
-    EXPECT_EQ(designer.UndoStack().size(), 1u);
+    EXPECT_EQ(designer.Design().UndoStack().size(), 1u);
 }
 
 struct AttributeCase {
@@ -210,7 +210,7 @@ TEST_F(UndoTest, AttributeStepsByCodeAndKind)
     for (const AttributeCase& c : cases) {
         SCOPED_TRACE(c.Code);
         designer.PushAttributeUndo(c.Code);
-        ASSERT_EQ(designer.UndoStack().back().Entries.size(), c.Entries);
+        ASSERT_EQ(designer.Design().UndoStack().back().Entries.size(), c.Entries);
         TFont font = text.Font();
         font.Name = QStringLiteral("돋움");
         font.Size = 20;
@@ -259,8 +259,8 @@ TEST_F(UndoTest, AStepWithoutEntriesStillCounts)
 {
     designer.SelectObject(rect(10, 10));
     designer.PushAttributeUndo(uaFontColor);
-    ASSERT_EQ(designer.UndoStack().size(), 1u);
-    EXPECT_TRUE(designer.UndoStack()[0].Entries.empty());
+    ASSERT_EQ(designer.Design().UndoStack().size(), 1u);
+    EXPECT_TRUE(designer.Design().UndoStack()[0].Entries.empty());
     designer.SetModified(false);
     designer.Undo();
     EXPECT_TRUE(designer.Modified());
@@ -271,10 +271,10 @@ TEST_F(UndoTest, TheLevelBoundsTheSteps)
 {
     TMCGraphic& a = rect(10, 10);
     designer.SelectObject(a);
-    designer.SetMaxUndoLevel(2);
+    designer.Design().SetMaxUndoLevel(2);
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Right);  // three steps, the oldest dropped
-    EXPECT_EQ(designer.UndoStack().size(), 2u);
+    EXPECT_EQ(designer.Design().UndoStack().size(), 2u);
     const long double third = a.LeftMM();
     for (int i = 0; i < 3; ++i)
         designer.Undo();
@@ -285,7 +285,7 @@ TEST_F(UndoTest, TheLevelBoundsTheSteps)
     key(Qt::Key_Right);
     key(Qt::Key_Right);
     counts.clear();
-    designer.SetMaxUndoLevel(1);
+    designer.Design().SetMaxUndoLevel(1);
     EXPECT_EQ(counts, std::vector<int>{1}) << "trimming tells the watchers";
 }
 
@@ -297,13 +297,13 @@ TEST(UndoLevel, ACanvasWhoseLevelWasNeverSetKeepsNothing)
     std::vector<int> counts;
     QObject::connect(&designer, &TmcDesigner::AfterUndoInfoChange,
                      [&](const std::vector<TUndoList>&, int count) { counts.push_back(count); });
-    EXPECT_EQ(designer.MaxUndoLevel(), 0);
+    EXPECT_EQ(designer.Design().MaxUndoLevel(), 0);
     TMCGraphic& a = designer.AttachObject(designer.CreateObject(otRect));
     a.SetObjectBounds(10, 10, 10, 10);
     designer.SelectObject(a);
     designer.MoveSelectionBy(5, 0);
     designer.DeleteSelection();
-    EXPECT_TRUE(designer.UndoStack().empty());
+    EXPECT_TRUE(designer.Design().UndoStack().empty());
     designer.Undo();
     EXPECT_EQ(designer.GetObjectCount(), 0);
     EXPECT_EQ(counts, (std::vector<int>{0, 0}));
@@ -421,7 +421,7 @@ TEST_F(UndoTest, NothingFollowsAStepIntoFreedObjects)
     EXPECT_TRUE(designer.DragList().empty());
     EXPECT_TRUE(designer.Selection().empty());
     designer.HandleMouseUp({60, 60}, otDesigner, Qt::LeftButton, Qt::NoModifier);
-    EXPECT_EQ(designer.UndoStack().size(), 3u) << "the drag ended with the objects it moved";
+    EXPECT_EQ(designer.Design().UndoStack().size(), 3u) << "the drag ended with the objects it moved";
 
     QByteArray broken = QByteArray::fromHex("dc00") + QByteArray(1, char(otRect)) + QByteArray(7, '\0');
     QBuffer stream(&broken);
@@ -429,7 +429,7 @@ TEST_F(UndoTest, NothingFollowsAStepIntoFreedObjects)
     EXPECT_ANY_THROW(designer.ReadObjects(stream, true));
     TMCGraphic& c = rect(10, 10);
     const TBrush brush = c.Brush();
-    while (!designer.UndoStack().empty())
+    while (!designer.Design().UndoStack().empty())
         designer.Undo();
     ASSERT_EQ(designer.GetObjectCount(), 1);
     EXPECT_EQ(c.LeftMM(), 10);
@@ -450,12 +450,12 @@ TEST_F(UndoTest, OpeningADesignStartsWithoutSteps)
     ASSERT_TRUE(designer.SaveDesignFile(file));
     counts.clear();
     ASSERT_TRUE(designer.LoadDesignFile(file));
-    EXPECT_TRUE(designer.UndoStack().empty());
+    EXPECT_TRUE(designer.Design().UndoStack().empty());
     EXPECT_EQ(counts, std::vector<int>{0});
     designer.SelectObject(designer.Object(0));
     key(Qt::Key_Right);
     designer.ClearDesign();
-    EXPECT_TRUE(designer.UndoStack().empty());
+    EXPECT_TRUE(designer.Design().UndoStack().empty());
 }
 
 // A deleted object comes back on the layer its record holds (a common
@@ -476,7 +476,7 @@ TEST_F(UndoTest, AnUndoneDeletionKeepsTheStoredLayer)
     designer.PasteFromClipboard(true);
     ASSERT_EQ(designer.GetObjectCount(), 2);
     EXPECT_EQ(designer.Object(1).LayerId, 10001);
-    EXPECT_EQ(designer.UndoStack().size(), 0u) << "pasting records no step";
+    EXPECT_EQ(designer.Design().UndoStack().size(), 0u) << "pasting records no step";
 }
 
 }  // namespace
