@@ -238,7 +238,7 @@ void TfmMain::ConnectCommands()
     connect(&Designer.Design(), &TmcDesign::Changed, this, &TfmMain::ShowSheetInfo);
     // The landscape tick shows the orientation in force, however it came:
     // the command, a new design, an opened one or a changed sheet.
-    connect(&Designer.Design(), &TmcDesign::Changed, this,
+    connect(&Designer.Design(), &TmcDesign::SheetChanged, this,
             [this] { Command("mnLandscape")->setChecked(Designer.Landscape() == 1); });
     for (const CommandName name : CommandList{"EditUndoCmd", "EditPasteCmd"})
         Command(name)->setEnabled(false);

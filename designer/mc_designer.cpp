@@ -30,8 +30,11 @@ void TmcDesigner::watchDesign()
     connect(design_, &TmcDesign::SheetChanged, this, &TmcDesigner::applySheet);
     connect(design_, &TmcDesign::ObjectsRemoved, this, &TmcDesigner::forgetObjects);
     connect(design_, &TmcDesign::Replaced, this, [this] {
+        const bool hadSelection = !selection_.empty();
         forgetViewState();
         takeSheetLook(design_->SheetInfo);
+        if (hadSelection)
+            DoSelectedChange();
     });
     connect(design_, &TmcDesign::UndoStepsChanged, this, [this](const std::vector<TUndoList>& steps) {
         emit AfterUndoInfoChange(steps, static_cast<int>(steps.size()));
@@ -128,8 +131,11 @@ void TmcDesigner::SetZoom(int zoom)
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
-    for (const auto& object : design_->Objects)
-        object->SetZoom(zoom);
+    // A further view leaves the objects at their own canvas's zoom.
+    if (ownDesign_) {
+        for (const auto& object : design_->Objects)
+            object->SetZoom(zoom);
+    }
     syncRulers();
     BuildLabelRegion();
     updateAllGrabHandles();
@@ -187,8 +193,10 @@ void TmcDesigner::SetScrollPositions(int horizontal, int vertical)
         return;
     horzScroll_ = horizontal;
     vertScroll_ = vertical;
-    for (const auto& object : design_->Objects)
-        object->ScrollControl(-dx, -dy);
+    if (ownDesign_) {
+        for (const auto& object : design_->Objects)
+            object->ScrollControl(-dx, -dy);
+    }
     updateAllGrabHandles();
     syncRulers();
     BuildLabelRegion();

@@ -56,8 +56,8 @@ public:
     // A canvas with a design of its own, whose objects sit on this canvas.
     TmcDesigner();
     // A further view of a design another canvas owns, which must outlive it:
-    // the design's objects stay on their own canvas, and this view follows
-    // the design's signals.
+    // the design's objects stay on their own canvas, at its zoom and scroll,
+    // and this view follows the design's signals.
     explicit TmcDesigner(TmcDesign& design);
     ~TmcDesigner() override;
 
@@ -138,8 +138,6 @@ public:
     void DeleteObject(TMCGraphic& object);
     void DeleteAllObjects();
     void ClearDesign();
-    // The object of the design with an instance id; none once it is freed.
-    TMCGraphic* FindObject(std::uint64_t instanceId) const { return design_->FindObject(instanceId); }
     // Redraws the shown label's thumbnail. One-design documents keep none,
     // and per-label thumbnails are not kept yet: for now this does nothing.
     void RenderCurrentThumbnail() {}
