@@ -41,7 +41,7 @@ PreferenceValues PreferencesOf(const TfmMain& main, const QString& baseDirectory
     const MainSettings& settings = main.Settings;
     const TmcDesigner& designer = main.Designer;
     PreferenceValues values;
-    values.MaxUndoLevel = designer.MaxUndoLevel();
+    values.MaxUndoLevel = designer.Design().MaxUndoLevel();
     values.ImageUndoLevel = settings.ImageUndoLevel;
     values.DefaultSheet = {settings.DefaultSheetComp, settings.DefaultSheetType, settings.DefaultSheetCode};
     values.ShowTextBorder = designer.TextBorderShow;
@@ -87,7 +87,7 @@ void ApplyPreferences(TfmMain& main, const PreferenceValues& values)
     settings.DesignPathSetting = values.DesignPathSetting;
 
     ApplySettingsToDesigner(settings, main.Designer);
-    main.Designer.SetMaxUndoLevel(settings.MaxUndoLevel);
+    main.Designer.Design().SetMaxUndoLevel(settings.MaxUndoLevel);
     PrintSettings& printing = main.Printing().Settings;
     printing.ClippingEnabled = settings.ClippingEnabled;
     printing.ClippingInner = settings.ClippingInner;

@@ -269,7 +269,7 @@ TEST_F(PreferencesCommand, OkStoresEveryValueAndAppliesIt)
     EXPECT_TRUE(QFileInfo(account.root.filePath("designs")).isDir());
     for (int i = 0; i < 3; ++i)
         designer.PushSnapshotUndo();
-    EXPECT_EQ(designer.UndoStack().size(), 2u) << "two undo steps kept";
+    EXPECT_EQ(designer.Design().UndoStack().size(), 2u) << "two undo steps kept";
 
     // The square shows past the label's right edge (60 mm, 227 px).
     DesignerView view(designer);
@@ -319,7 +319,7 @@ TEST_F(PreferencesCommand, CancelAndAnUnwritableFile)
         control<QSpinBox>(dialog, "seMaxUndoLevel").setValue(2);
         control<QPushButton>(dialog, "btCancel").click();
     });
-    EXPECT_EQ(window->Designer.MaxUndoLevel(), 100);
+    EXPECT_EQ(window->Designer.Design().MaxUndoLevel(), 100);
     EXPECT_EQ(platform::SettingsKey(account.environment.SettingsPath).Value("MaxUndoLevel").toInt(), 100);
 
     BlockSettingsFile(account);
@@ -327,7 +327,7 @@ TEST_F(PreferencesCommand, CancelAndAnUnwritableFile)
         control<QSpinBox>(dialog, "seMaxUndoLevel").setValue(3);
         control<QPushButton>(dialog, "btOK").click();
     });
-    EXPECT_EQ(window->Designer.MaxUndoLevel(), 3) << "applied all the same";
+    EXPECT_EQ(window->Designer.Design().MaxUndoLevel(), 3) << "applied all the same";
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Caption, kCaptionError);
     EXPECT_TRUE(messages.Shown[0].Text.endsWith(account.environment.SettingsPath));
