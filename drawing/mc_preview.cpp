@@ -657,11 +657,18 @@ int TmcPreview::macroPageCount() const
 void TmcPreview::DrawPage(PageDevice& device, const TmcPage& page, bool guides) const
 {
     QPainter& painter = device.Painter();
+    // The objects of one label cell follow each other and share its clip,
+    // which every object leaves as it found it: it is set once per run of
+    // them, since a printer writes out every clip it is given.
+    const TmcBaseObject* clipped = nullptr;
     for (const std::unique_ptr<TmcBaseObject>& object : page.Objects()) {
         if (object->GuideOnly && !guides)
             continue;
-        if (ClipEnabled)
+        if (ClipEnabled && (clipped == nullptr || clipped->LabelClip != object->LabelClip ||
+                            clipped->HoleClip != object->HoleClip)) {
             SelectObjectClip(device, *object, ClipInner, ClipOuter);
+            clipped = object.get();
+        }
         object->Draw(device, this);
     }
     // Header and footer belong to the page, not to the last label cell.
