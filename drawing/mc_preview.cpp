@@ -330,17 +330,12 @@ void TmcPreview::NewPage()
         updating_ = true;
         // No picture is made of the page left: a page is drawn when shown.
         pages_.push_back(std::make_unique<TmcPage>(*this, PageCount() + 1));
-        if (recording_) {
-            // The first page is on the screen while the rest are made.
-            currentPage_ = pages_.back().get();
-            currentPageNumber_ = PageCount();
-            if (PageCount() == 2)
-                RefreshPage();
-        } else {
-            currentPage_ = pages_.back().get();
-            currentPageNumber_ = PageCount();
+        currentPage_ = pages_.back().get();
+        currentPageNumber_ = PageCount();
+        if (!recording_)
             GotoPage(PageCount());
-        }
+        else if (PageCount() == 2)
+            RefreshPage();  // the first page is complete: it shows while the rest are made
     }
     if (OnNewPage)
         OnNewPage(*this);
