@@ -145,6 +145,9 @@ void addDesign(TmcDesigner& designer)
     dynamic_cast<TMCLabel&>(add(otLabel, 30, 8, 30, 5)).SetCaption(QStringLiteral("보내는 사람: 퀼"));
     auto& barcode = dynamic_cast<TMCBarcode&>(add(otBarcode, 3, 20, 40, 12));
     barcode.Symbology = bcCode128;
+    barcode.LinesColor = clBlack;
+    barcode.BackgroundColor = clWhite;
+    barcode.DataGubun = dgField;
     barcode.SetDataField(QStringLiteral("우편번호"));
 }
 
