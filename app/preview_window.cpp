@@ -86,9 +86,15 @@ TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* 
     p.SetMinZoom(20);
     p.SetZoomIncrement(20);
     p.Shadow().SetWidth(2);
-    p.OnNewPage = [this](TmcPreview&) {
+    p.OnNewPage = [this](TmcPreview& preview) {
         updateStatus();
         updateNavigation();
+        // The first page is complete: the window shows it while the rest
+        // are made.
+        if (showEarly_ && preview.Recording() && preview.PageCount() == 2 && !isVisible()) {
+            setWindowModality(Qt::ApplicationModal);
+            show();
+        }
     };
     p.OnPageChange = [this](TmcPreview&, int) {
         updateStatus();
@@ -190,6 +196,16 @@ TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* 
 
 TfmPreview::~TfmPreview() = default;
 
+void TfmPreview::GeneratePages(bool firstPageOnly)
+{
+    struct Restorer {
+        bool& flag;
+        ~Restorer() { flag = false; }
+    } restorer{showEarly_};
+    showEarly_ = !firstPageOnly;
+    designer_.GeneratePages(*preview_, true, firstPageOnly, false);
+}
+
 QToolButton* TfmPreview::addButton(const QString& name, const QString& caption)
 {
     auto* button = new QToolButton(toolPanel_);
@@ -203,8 +219,8 @@ QToolButton* TfmPreview::addButton(const QString& name, const QString& caption)
 
 QString TfmPreview::StatusText() const
 {
-    QString text = QStringLiteral("페이지: ") + QString::number(preview_->CurrentPageNumber()) + QStringLiteral(" of ") +
-                   QString::number(preview_->PageCount());
+    QString text = QStringLiteral("페이지: ") + QString::number(preview_->ShownPageNumber()) + QStringLiteral(" of ") +
+                   QString::number(preview_->AnnouncedPageCount());
     if (!SheetCaption.isEmpty())
         text += QStringLiteral(" [") + SheetCaption + QStringLiteral("]");
     return text;
@@ -262,7 +278,7 @@ void TfmPreview::updateStatus()
 
 void TfmPreview::updateNavigation()
 {
-    const PreviewNavigation at = NavigationAt(preview_->CurrentPageNumber(), preview_->PageCount());
+    const PreviewNavigation at = NavigationAt(preview_->ShownPageNumber(), preview_->AnnouncedPageCount());
     acPageFirst_->setEnabled(at.First);
     acPagePrev_->setEnabled(at.Prior);
     acPageNext_->setEnabled(at.Next);

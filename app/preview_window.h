@@ -37,8 +37,8 @@ QSize PreviewWindowSize(const QSize& available, int toolPanelWidth);
 
 // The print preview: browses and zooms the generated pages, switches cut-line
 // printing, chooses the printer and prints. It owns its preview and with it
-// every generated page; the opener sets the preview up and generates the
-// pages before showing it.
+// every generated page; the opener sets the preview up and has the pages
+// generated before it runs the window.
 class TfmPreview : public QDialog {
     Q_OBJECT
 public:
@@ -49,6 +49,12 @@ public:
     ~TfmPreview() override;
 
     TmcPreview& Preview() { return *preview_; }
+
+    // Generates the pages to preview (the screen ones: outlines, no printer
+    // offsets). With every page wanted, the window shows itself, modal, as
+    // soon as the first page is complete, and the rest are made while it
+    // shows; it stays shown when they are done. Throws GenerationError.
+    void GeneratePages(bool firstPageOnly);
 
     // Shown in the status bar after the page numbers.
     QString SheetCaption;
@@ -93,6 +99,8 @@ private:
 
     TmcDesigner& designer_;
     PrintSettings& settings_;
+    // The run being generated shows the window at its first page.
+    bool showEarly_ = false;
     QWidget* mainWindow_;
     TmcPreview* preview_;
     QStatusBar* statusBar_;

@@ -120,7 +120,7 @@ std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
         ~CursorRestorer() { QApplication::restoreOverrideCursor(); }
     } cursor;
     try {
-        designer_.GeneratePages(preview, true, Settings.PreviewFirstPageOnly, false);
+        window->GeneratePages(Settings.PreviewFirstPageOnly);
     } catch (const GenerationError& error) {
         ShowError(QStringLiteral("오류"), QString::fromStdString(error.what()));
         return nullptr;

@@ -8,7 +8,9 @@
 // and the peak memory of each run; each size runs in a process of its own so
 // that its peak memory is its own. With one number it prints that many
 // members and reports "members seconds peak-KiB preview-seconds
-// cpu-seconds".
+// cpu-seconds". With a number and --first-page it previews every page of
+// that many members instead and reports the seconds until the preview
+// window has painted its first page; the run is stopped there.
 
 #include "app/main_window.h"
 #include "app/preview_window.h"
@@ -20,6 +22,7 @@
 #include "designer/print_progress.h"
 #include "drawing/mc_data.h"
 #include "drawing/mc_label.h"
+#include "drawing/mc_page_image.h"
 #include "drawing/mc_preview.h"
 #include "mergedata/data_module.h"
 #include "platform/file_dialogs.h"
@@ -27,6 +30,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -141,13 +145,45 @@ void addDesign(TmcDesigner& designer)
     dynamic_cast<TMCLabel&>(add(otLabel, 30, 8, 30, 5)).SetCaption(QStringLiteral("보내는 사람: 퀼"));
     auto& barcode = dynamic_cast<TMCBarcode&>(add(otBarcode, 3, 20, 40, 12));
     barcode.Symbology = bcCode128;
+    barcode.LinesColor = clBlack;
+    barcode.BackgroundColor = clWhite;
+    barcode.DataGubun = dgField;
     barcode.SetDataField(QStringLiteral("우편번호"));
 }
 
+// Notes when a preview window first paints its first page while the rest
+// of its pages are still to come, and stops the run there.
+class FirstPagePainted : public QObject {
+public:
+    FirstPagePainted() { qApp->installEventFilter(this); }
+    ~FirstPagePainted() override { qApp->removeEventFilter(this); }
+    double Seconds = -1;
+    QElapsedTimer Timer;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || Seconds >= 0)
+            return false;
+        auto* image = qobject_cast<TmcPageImage*>(watched);
+        QWidget* viewport = image != nullptr ? image->parentWidget() : nullptr;
+        auto* preview = viewport != nullptr ? qobject_cast<TmcPreview*>(viewport->parentWidget()) : nullptr;
+        if (preview == nullptr || !preview->Recording() || preview->ShownPageNumber() != 1 || preview->PageCount() < 2)
+            return false;
+        Seconds = static_cast<double>(Timer.nsecsElapsed()) / 1e9;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<TfmPrintProg*>(window))
+                progress->Aborted = true;
+        }
+        return false;
+    }
+};
+
 // One run: returns 0 and prints "members seconds peak-KiB preview-seconds
 // cpu-seconds", the preview time until the preview window has its first
-// page.
-int runOnce(int members)
+// page; with `firstPage`, every page is previewed and it prints the seconds
+// until the window painted the first of them.
+int runOnce(int members, bool firstPage)
 {
     QTemporaryDir root;
     MainWindowEnvironment environment;
@@ -189,6 +225,16 @@ int runOnce(int members)
     pdf.setOutputFileName(output);
     const PdfFileAnswer answer(output);
 
+    if (firstPage) {
+        window->Printing().Settings.PreviewFirstPageOnly = false;
+        FirstPagePainted painted;
+        painted.Timer.start();
+        if (!window->Printing().CreatePreview() || painted.Seconds < 0)
+            return 1;
+        std::printf("%.3f\n", painted.Seconds);
+        return 0;
+    }
+
     const double cpuAtStart = cpuSeconds();
     QElapsedTimer timer;
     timer.start();
@@ -218,8 +264,8 @@ int main(int argc, char* argv[])
     // Page generation shows its progress window as in the program.
     SetProgressWindowFactory(&TfmPrintProg::Open);
     QStringList arguments = application.arguments().mid(1);
-    if (arguments.size() == 1)
-        return runOnce(arguments.first().toInt());
+    if (arguments.size() == 1 || (arguments.size() == 2 && arguments.last() == QLatin1String("--first-page")))
+        return runOnce(arguments.first().toInt(), arguments.size() == 2);
 
     QList<int> sizes{1000, 10000, 100000};
     if (arguments.size() > 1 && arguments.first() == QLatin1String("--sizes")) {
@@ -228,21 +274,28 @@ int main(int argc, char* argv[])
             sizes << size.toInt();
     }
     QTextStream out(stdout);
-    out << "| members | first preview page, s | preview and print, s | CPU, s | CPU ms per member | peak MiB |\n"
-           "|---|---|---|---|---|---|\n";
-    for (int members : sizes) {
+    // Runs this program on `members` and answers the fields it printed.
+    const auto runChild = [&application](const QStringList& childArguments) {
         QProcess run;
         run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        run.start(application.applicationFilePath(), {QString::number(members)});
-        if (!run.waitForFinished(-1) || run.exitCode() != 0) {
-            out << "| " << members << " | failed | | | | |\n";
+        run.start(application.applicationFilePath(), childArguments);
+        if (!run.waitForFinished(-1) || run.exitCode() != 0)
+            return QStringList();
+        return QString::fromLocal8Bit(run.readAllStandardOutput()).trimmed().split(u' ');
+    };
+    out << "| members | first preview page, s | first page of a whole preview, s | preview and print, s | CPU, s | "
+           "CPU ms per member | peak MiB |\n"
+           "|---|---|---|---|---|---|---|\n";
+    for (int members : sizes) {
+        const QStringList fields = runChild({QString::number(members)});
+        if (fields.size() < 5) {
+            out << "| " << members << " | failed | | | | | |\n";
             continue;
         }
-        const QStringList fields = QString::fromLocal8Bit(run.readAllStandardOutput()).split(u' ');
-        if (fields.size() < 5)
-            continue;
+        const QStringList whole = runChild({QString::number(members), QStringLiteral("--first-page")});
+        const QString firstPage = whole.size() == 1 ? QString::number(whole[0].toDouble(), 'f', 2) : QStringLiteral("failed");
         const double cpu = fields[4].toDouble();
-        out << "| " << members << " | " << QString::number(fields[3].toDouble(), 'f', 2) << " | "
+        out << "| " << members << " | " << QString::number(fields[3].toDouble(), 'f', 2) << " | " << firstPage << " | "
             << QString::number(fields[1].toDouble(), 'f', 2) << " | " << QString::number(cpu, 'f', 2) << " | "
             << QString::number(cpu * 1000 / members, 'f', 3) << " | "
             << QString::number(fields[2].toDouble() / 1024, 'f', 0) << " |\n";

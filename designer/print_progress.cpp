@@ -63,6 +63,13 @@ void TfmPrintProg::SetProgress(int position, int maximum)
 
 bool TfmPrintProg::Pump()
 {
+    // A modal window shown while the job runs (the preview showing its first
+    // page) would take the input, the abort button's among it; shown again,
+    // this one is the modal window on top.
+    if (isVisible() && QGuiApplication::modalWindow() != nullptr && QGuiApplication::modalWindow() != windowHandle()) {
+        hide();
+        show();
+    }
     QApplication::processEvents();
     return Aborted;
 }

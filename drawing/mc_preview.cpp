@@ -291,6 +291,7 @@ void TmcPreview::Clear()
     if (job_ != nullptr && !job_->streaming)
         throw platform::Abort();
     expectedPages_ = 0;
+    recording_ = false;
     {
         Restore<bool> restore(updating_, updating_);
         updating_ = true;
@@ -331,7 +332,10 @@ void TmcPreview::NewPage()
         pages_.push_back(std::make_unique<TmcPage>(*this, PageCount() + 1));
         currentPage_ = pages_.back().get();
         currentPageNumber_ = PageCount();
-        GotoPage(PageCount());
+        if (!recording_)
+            GotoPage(PageCount());
+        else if (PageCount() == 2)
+            RefreshPage();  // the first page is complete: it shows while the rest are made
     }
     if (OnNewPage)
         OnNewPage(*this);
@@ -484,6 +488,10 @@ void TmcPreview::ZoomToFit()
 
 void TmcPreview::GotoPage(int number)
 {
+    // While a run is recorded the screen stays on its first page: the
+    // current page is the one the run records on.
+    if (recording_)
+        return;
     if (number < 1 || number > PageCount()) {
         ShowPreviewError(*this, outOfRange);
         return;
@@ -538,6 +546,7 @@ void TmcPreview::LastPage()
 void TmcPreview::ExpectPages(int pages)
 {
     expectedPages_ = pages;
+    recording_ = job_ == nullptr || !job_->streaming;
 }
 
 void TmcPreview::FinishRun()
@@ -548,8 +557,14 @@ void TmcPreview::FinishRun()
             streamCurrentPage(1);
         return;
     }
+    recording_ = false;
     RefreshPage();
     FirstPage();
+}
+
+TmcPage* TmcPreview::shownPage() const
+{
+    return recording_ && !pages_.empty() ? pages_.front().get() : currentPage_;
 }
 
 void TmcPreview::RefreshPage()
@@ -562,13 +577,13 @@ void TmcPreview::RefreshPage()
         TmcPreview& preview;
         ~HandOver()
         {
-            if (preview.currentPage_ != nullptr)
-                preview.pageImage_->SetMetafile(preview.currentPage_->Metafile());
+            if (TmcPage* shown = preview.shownPage())
+                preview.pageImage_->SetMetafile(shown->Metafile());
         }
     } handOver{*this};
 
-    if (currentPage_ != nullptr)
-        RenderToMetafile(*currentPage_, currentPage_->Metafile(), screenResolution());
+    if (TmcPage* shown = shownPage())
+        RenderToMetafile(*shown, shown->Metafile(), screenResolution());
     pageImage_->resize(ImageSizeAt(zoom_));
     placeImage();
 }
@@ -643,13 +658,13 @@ QString TmcPreview::ExpandPageMacros(const QString& text, int pageNumber) const
             result.replace(QLatin1String("{TIME}"), now.time().toString(QStringLiteral("HH:mm")));
     }
     result.replace(QLatin1String("{PAGE}"), QString::number(pageNumber));
-    result.replace(QLatin1String("{NUMPAGES}"), QString::number(macroPageCount()));
+    result.replace(QLatin1String("{NUMPAGES}"), QString::number(AnnouncedPageCount()));
     return result;
 }
 
-int TmcPreview::macroPageCount() const
+int TmcPreview::AnnouncedPageCount() const
 {
-    if (job_ != nullptr && job_->streaming)
+    if (recording_ || (job_ != nullptr && job_->streaming))
         return std::max(expectedPages_, currentPageNumber_);
     return PageCount();
 }
@@ -657,11 +672,18 @@ int TmcPreview::macroPageCount() const
 void TmcPreview::DrawPage(PageDevice& device, const TmcPage& page, bool guides) const
 {
     QPainter& painter = device.Painter();
+    // The objects of one label cell follow each other and share its clip,
+    // which every object leaves as it found it: it is set once per run of
+    // them, since a printer writes out every clip it is given.
+    const TmcBaseObject* clipped = nullptr;
     for (const std::unique_ptr<TmcBaseObject>& object : page.Objects()) {
         if (object->GuideOnly && !guides)
             continue;
-        if (ClipEnabled)
+        if (ClipEnabled && (clipped == nullptr || clipped->LabelClip != object->LabelClip ||
+                            clipped->HoleClip != object->HoleClip)) {
             SelectObjectClip(device, *object, ClipInner, ClipOuter);
+            clipped = object.get();
+        }
         object->Draw(device, this);
     }
     // Header and footer belong to the page, not to the last label cell.

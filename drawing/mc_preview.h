@@ -162,10 +162,20 @@ public:
     // ---- the document -------------------------------------------------
     TmcCanvas& Canvas() override { return *canvas_; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
-    // The page that receives recordings and is shown; null only while Clear
-    // runs.
+    // The page that receives recordings and, outside a run being recorded,
+    // is shown; null only while Clear runs.
     TmcPage* CurrentPage() const { return currentPage_; }
     int CurrentPageNumber() const override { return currentPageNumber_; }
+    // The page on the screen: the current page, except while a run is being
+    // recorded, when the first page shows from the moment it is complete.
+    int ShownPageNumber() const { return recording_ ? 1 : currentPageNumber_; }
+    // The pages of the document as the page macros and the page count
+    // shown name them: while a run is recorded or printed, the pages it
+    // announced (or more, when it made more); otherwise PageCount.
+    int AnnouncedPageCount() const;
+    // A run is being recorded: ExpectPages has announced it and FinishRun
+    // not yet ended it.
+    bool Recording() const { return recording_; }
     // Page `number`; outside the document the error box says so and the
     // current page is returned.
     TmcPage& GetPage(int number);
@@ -175,11 +185,13 @@ public:
     void Clear() override;
     // Appends a page and makes it current; while PrintGenerated runs, the
     // current page goes to the printer instead and a fresh one takes its
-    // place.
+    // place. While a run is recorded the screen stays on the first page,
+    // shown as soon as it is complete.
     void NewPage() override;
+    // Starts a run being recorded (outside a print).
     void ExpectPages(int pages) override;
     long double PageHeightMM() const override { return pageHeight_.MM(); }
-    // Renders the first page.
+    // Ends the run and shows its first page.
     void FinishRun() override;
 
     // ---- page size ----------------------------------------------------
@@ -355,8 +367,8 @@ private:
     // While PrintGenerated runs: the current page goes to the printer and a
     // fresh page numbered after it takes its place.
     void streamCurrentPage(int nextNumber);
-    // The page count the page macros show.
-    int macroPageCount() const;
+    // The page the screen shows: see ShownPageNumber.
+    TmcPage* shownPage() const;
     // Puts the paper, orientation, title and copy count of this document on
     // the printer before the job starts.
     void preparePrinter(QPrinter& printer) const;
@@ -393,8 +405,10 @@ private:
     QStringList printerNames_;
     PrintJob* job_ = nullptr;
     // Pages the run being recorded announced; named by the page macros while
-    // a streamed print holds only the page it is on.
+    // a streamed print holds only the page it is on, and while a previewed
+    // run has not made them all yet.
     int expectedPages_ = 0;
+    bool recording_ = false;
     // A deleteLater that arrived while a job ran; honoured when it ends.
     bool deleteWhenPrinted_ = false;
 };

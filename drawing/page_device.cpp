@@ -343,7 +343,21 @@ void PageDevice::SelectClip(const TmcClipRec& labelClip, const TmcClipRec& holeC
     } else {
         region.addRect(QRectF(-wholePage, -wholePage, 2.0 * wholePage, 2.0 * wholePage));
     }
-    if (clipInner && (holeClip.Shape == 0 || holeClip.Shape == 1))
-        region = region.subtracted(ClipShape(holeClip));
+    if (clipInner && (holeClip.Shape == 0 || holeClip.Shape == 1)) {
+        const QPainterPath hole = ClipShape(holeClip);
+        // Every region here is convex, so a hole whose box corners lie in it
+        // lies in it whole; the region's even-odd fill then leaves the hole
+        // out with the shapes' curves kept. A PDF writes the clip again at
+        // every object, and path subtraction would turn those curves into
+        // hundreds of line segments.
+        const QRectF box = hole.boundingRect();
+        if (region.contains(box.topLeft()) && region.contains(box.topRight()) &&
+            region.contains(box.bottomLeft()) && region.contains(box.bottomRight())) {
+            region.setFillRule(Qt::OddEvenFill);
+            region.addPath(hole);
+        } else {
+            region = region.subtracted(hole);
+        }
+    }
     painter_.setClipPath(region);
 }

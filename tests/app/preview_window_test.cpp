@@ -749,6 +749,93 @@ TEST_F(PrintCommandsFixture, GeneratingThePreviewShowsTheBusyCursor)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Called at every pump of the page generation it runs.
+struct ProgressProbe : ProgressWindow {
+    explicit ProgressProbe(std::function<void()> probe) : probe(std::move(probe)) {}
+    void ShowStep(int, int, int) override {}
+    void SetProgress(int, int) override {}
+    bool Pump() override
+    {
+        probe();
+        return false;
+    }
+    std::function<void()> probe;
+};
+
+// A preview of every page shows its window at the first page as soon as
+// that page is complete, while the later pages are still being made; once
+// they are, it browses and prints them all. With the first page only, the
+// window waits for its opener.
+TEST_F(PrintCommandsFixture, AWholePreviewShowsItsFirstPageWhileTheRestAreMade)
+{
+    dynamic_cast<TMCLabel&>(*designer.Design().Objects.front()).SetCaption(QStringLiteral("MARK {PAGE}"));
+    designer.Design().LabelCount = 25;  // three sheets of ten
+    const auto shownWindow = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<TfmPreview*>(widget); window != nullptr && window->isVisible())
+                return window;
+        }
+        return static_cast<TfmPreview*>(nullptr);
+    };
+    const struct {
+        bool firstPageOnly;
+        QStringList during;  // at each pump of the generation: the window shown, if any
+    } cases[] = {
+        {true, {}},
+        {false, {"none", "2 pages, page 1 shown, 페이지: 1 of 3 [QS-2010 -A4 세로용지]"}},
+    };
+    for (const auto& c : cases) {
+        commands.Settings.PreviewFirstPageOnly = c.firstPageOnly;
+        QStringList during;
+        QImage shownWhileMade;
+        SetProgressWindowFactory([&](QWidget*) {
+            return std::make_unique<ProgressProbe>([&] {
+                TfmPreview* window = shownWindow();
+                if (window == nullptr) {
+                    during.append(QStringLiteral("none"));
+                    return;
+                }
+                EXPECT_TRUE(window->isModal());
+                EXPECT_TRUE(window->Preview().Recording());
+                during.append(QStringLiteral("%1 pages, page %2 shown, %3")
+                                  .arg(window->Preview().PageCount())
+                                  .arg(window->Preview().ShownPageNumber())
+                                  .arg(window->StatusText()));
+                shownWhileMade = window->Preview().PageImage().grab().toImage();
+            });
+        });
+        std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+        SetProgressWindowFactory({});
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(during, c.during) << c.firstPageOnly;
+        EXPECT_EQ(window->isVisible(), !c.firstPageOnly);
+        if (c.firstPageOnly)
+            continue;
+
+        // Done: the same first page, the whole document behind it.
+        TmcPreview& preview = window->Preview();
+        EXPECT_FALSE(preview.Recording());
+        EXPECT_EQ(preview.PageCount(), 3);
+        EXPECT_EQ(window->StatusText(), QStringLiteral("페이지: 1 of 3 [QS-2010 -A4 세로용지]"));
+        const QImage first = preview.PageImage().grab().toImage();
+        EXPECT_EQ(first, shownWhileMade) << "the first page as it showed while the rest were made";
+        window->PageNextCmd();
+        EXPECT_EQ(preview.CurrentPageNumber(), 2);
+        EXPECT_NE(preview.PageImage().grab().toImage(), first);
+        window->PageLastCmd();
+        EXPECT_EQ(window->StatusText(), QStringLiteral("페이지: 3 of 3 [QS-2010 -A4 세로용지]"));
+        EXPECT_FALSE(child<QToolButton>(*window, "btnNextPage").isEnabled());
+
+        const QString fileName = folder.filePath(QStringLiteral("whole.pdf"));
+        usePdf(fileName);
+        window->Preview().SetPrinter(&pdf);
+        window->PrintCmd();
+        EXPECT_EQ(pageCount(fileName), 3);
+        const QString text = PdfText(fileName);
+        EXPECT_TRUE(text.contains(QStringLiteral("MARK 1")) && text.contains(QStringLiteral("MARK 3"))) << text.toStdString();
+    }
+}
+
 // Printing to a PDF asks for the file, proposing one named after the design
 // in the documents folder, and only a complete print lands under the chosen
 // name: a cancelled choice, a refused replacement or a stopped run leave

@@ -9,6 +9,8 @@
 #include "drawing/page_objects.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -322,6 +324,26 @@ TEST(PrintProgressWindow, AbortButtonStopsTheJobAtItsNextPump)
     abort->click();
     EXPECT_TRUE(window->Pump());
     EXPECT_FALSE(abort->isEnabled());
+}
+
+// A modal window shown while the job runs (the preview showing its first
+// page) does not take the input from the progress window: at its next pump
+// the progress window is the modal one on top again, its abort button
+// reachable.
+TEST(PrintProgressWindow, StaysTheModalWindowOnTopOfOneShownDuringTheJob)
+{
+    const std::unique_ptr<ProgressWindow> window = TfmPrintProg::Open(nullptr);
+    auto& shown = dynamic_cast<TfmPrintProg&>(*window);
+    QDialog later;
+    later.setWindowModality(Qt::ApplicationModal);
+    later.show();
+    ASSERT_EQ(QGuiApplication::modalWindow(), later.windowHandle());
+    EXPECT_FALSE(window->Pump());
+    EXPECT_EQ(QGuiApplication::modalWindow(), shown.windowHandle());
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_TRUE(later.isVisible());
+    shown.findChild<QPushButton*>(QStringLiteral("btAbort"))->click();
+    EXPECT_TRUE(window->Pump());
 }
 
 TEST(PrintProgressWindow, WithoutAFactoryAJobOpensNoWindow)

@@ -411,6 +411,49 @@ TEST_F(PreviewTest, NewPageAppendsAndShowsThePage)
         EXPECT_EQ(preview.GetPage(number).Number(), number);
 }
 
+// A run being recorded keeps the screen on its first page from the moment
+// that page is complete: later pages are recorded behind it, navigation
+// waits, and the page macros name the pages the run announced.
+TEST_F(PreviewTest, ARecordedRunShowsItsFirstPageOnceCompleteWhileTheRestAreMade)
+{
+    const auto shownHas = [this](Qt::GlobalColor color) {
+        const TmcMetafile& shown = preview.PageImage().Metafile();
+        QImage played = PageImage(96, shown.Width, shown.Height);
+        QPainter painter(&played);
+        shown.StretchDraw(painter, played.rect());
+        painter.end();
+        return !Extent(played, Is(color)).isNull();
+    };
+    preview.Clear();
+    preview.ExpectPages(3);
+    EXPECT_TRUE(preview.Recording());
+    preview.AddToCurrentPage(boxAt(inch, inch, 2 * inch, 2 * inch, clRed));
+    EXPECT_FALSE(shownHas(Qt::red)) << "page 1 is not complete yet";
+
+    preview.NewPage();
+    preview.AddToCurrentPage(boxAt(inch, inch, 2 * inch, 2 * inch, clBlue));
+    preview.GotoPage(2);
+    preview.NewPage();
+    EXPECT_EQ(preview.PageCount(), 3);
+    EXPECT_EQ(preview.CurrentPageNumber(), 3) << "recording goes on at the last page";
+    EXPECT_EQ(preview.ShownPageNumber(), 1);
+    EXPECT_TRUE(shownHas(Qt::red));
+    EXPECT_FALSE(shownHas(Qt::blue));
+    EXPECT_EQ(preview.AnnouncedPageCount(), 3);
+    EXPECT_EQ(preview.ExpandPageMacros(QStringLiteral("{PAGE}/{NUMPAGES}"), 1), QStringLiteral("1/3"));
+    EXPECT_TRUE(preview.GetPage(1).Objects().size() == 1 && preview.GetPage(2).Objects().size() == 1);
+
+    preview.FinishRun();
+    EXPECT_FALSE(preview.Recording());
+    EXPECT_EQ(preview.CurrentPageNumber(), 1);
+    EXPECT_EQ(preview.ShownPageNumber(), 1);
+    EXPECT_TRUE(shownHas(Qt::red));
+    preview.NextPage();
+    EXPECT_EQ(preview.ShownPageNumber(), 2);
+    EXPECT_TRUE(shownHas(Qt::blue));
+    EXPECT_TRUE(errors.texts().isEmpty());
+}
+
 TEST_F(PreviewTest, NavigatesAndStopsAtEitherEnd)
 {
     addPages(3);

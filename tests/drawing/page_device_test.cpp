@@ -270,6 +270,22 @@ TEST_P(PageDeviceClipTest, WithoutTheInnerClipTheHoleIsDrawnOn)
     EXPECT_EQ(At(image, at(10.3L, 10.3L)), QColor(Qt::white));
 }
 
+TEST_P(PageDeviceClipTest, AHoleReachingPastTheLabelIsCutOutOfItAndAddsNothing)
+{
+    const TmcClipRec across{0, 60, 25, 80, 35, 0, 0};  // from inside the label to beyond its right edge
+    const int r = GetParam().resolution;
+    QImage image = PageImage(r, r * 90 / 25 - GetParam().offset.x(), r * 60 / 25 - GetParam().offset.y());
+    QPainter painter(&image);
+    PageDevice device(painter, r, GetParam().offset);
+    device.SelectClip(label, across, true, true);
+    painter.fillRect(image.rect(), Qt::red);
+    painter.end();
+    EXPECT_EQ(At(image, at(65, 30)), QColor(Qt::white)) << "the hole inside the label";
+    EXPECT_EQ(At(image, at(75, 30)), QColor(Qt::white)) << "the hole beyond the label";
+    EXPECT_EQ(At(image, at(65, 20)), QColor(Qt::red)) << "the label beside the hole";
+    EXPECT_EQ(At(image, at(40, 30)), QColor(Qt::red)) << "the label's middle";
+}
+
 TEST_P(PageDeviceClipTest, AnEllipticLabelClipsToItsEllipse)
 {
     TmcClipRec ellipse = label;
