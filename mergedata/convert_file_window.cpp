@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableView>
@@ -99,7 +100,7 @@ TfmConvertFile::TfmConvertFile(ConversionSource& source, const QString& sourceFi
     connect(lbFieldList, &QListWidget::itemChanged, this, &TfmConvertFile::entryChanged);
     connect(edFieldName, &QLineEdit::textEdited, this, [this] { btApply->setEnabled(true); });
     connect(seFieldSize, &QSpinBox::valueChanged, this, [this] {
-        if (seFieldSize->hasFocus())
+        if (!showing_)
             btApply->setEnabled(true);
     });
     connect(cbFieldType, &QComboBox::activated, this, [this] { btApply->setEnabled(true); });
@@ -199,6 +200,7 @@ void TfmConvertFile::openTable()
 
 void TfmConvertFile::clearEditors()
 {
+    const QScopedValueRollback<bool> showing(showing_, true);
     const QSignalBlocker quiet(cbFieldType);
     edFieldName->clear();
     cbFieldType->setCurrentIndex(-1);
@@ -218,6 +220,7 @@ void TfmConvertFile::showEntry(QListWidgetItem* item)
     shown.Name = field.TargetName;
     edFieldName->setEnabled(true);
     cbFieldType->setEnabled(true);
+    const QScopedValueRollback<bool> showing(showing_, true);
     boxes_->ShowField(shown);
     btApply->setEnabled(false);
 }

@@ -58,4 +58,5 @@ private:
     ConversionTableModel* model_;
     FieldEntryBoxes* boxes_;
     bool listed_ = false;
+    bool showing_ = false;  // the editors are being filled, not edited
 };

@@ -142,7 +142,7 @@ TEST(HtmlReader, FollowsADeclaredCharset)
 TEST(DbtMemo, ReadsBothBlockLayouts)
 {
     QByteArray dbase3(512 * 3, '\0');
-    dbase3.replace(512, 8, "첫 메모\x1A", 8);
+    dbase3.replace(512, QByteArray("첫 메모\x1A").size(), QByteArray("첫 메모\x1A"));
     QByteArray dbase4(64 * 3, '\0');
     dbase4[20] = 64;
     const QByteArray text = QByteArray("둘째");
