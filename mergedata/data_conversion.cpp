@@ -290,9 +290,11 @@ void ConversionJob::runOriginalDataFile(const QString& target, ConversionProgres
         byGroup[row[groupIndex].toString()].push_back(&row);
     Insert groupInsert(target, kGroupTable, {kGroupKey, kGroupName});
     Insert memberInsert(target, kMemberTable, memberColumns);
+    std::size_t copied = 0;
     for (const QVariantList& group : groups.Rows) {
         const QVariant key = columnValue(groups, group, kGroupKey);
         const std::vector<const QVariantList*>& rows = byGroup[key.toString()];
+        copied += rows.size();
         progress.StartTable(columnValue(groups, group, kGroupName).toString(), int(rows.size()));
         groupInsert.Run({key, columnValue(groups, group, kGroupName)});
         for (const QVariantList* row : rows) {
@@ -304,4 +306,7 @@ void ConversionJob::runOriginalDataFile(const QString& target, ConversionProgres
             memberInsert.Run(values);
         }
     }
+    // A member of no group would be lost without a word.
+    if (copied != members.Rows.size())
+        throw std::runtime_error("그룹이 없는 구성원이 있습니다.");
 }

@@ -12,6 +12,7 @@
 #include "mergedata/data_conversion.h"
 #include "mergedata/data_file_conversion.h"
 #include "mergedata/data_schema.h"
+#include "platform/abort.h"
 #include "platform/cp949.h"
 
 #include <QComboBox>
@@ -315,6 +316,20 @@ TEST_F(Conversions, OriginalDataFileIsCopiedWithItsKeys)
 
     module->OpenDataFile(target);
     EXPECT_EQ(windows, QList<DataWindowKind>{DataWindowKind::Easy});
+
+    // A member whose group is missing fails the copy rather than vanish.
+    members.Rows.push_back({false, 16, 3, QStringLiteral("길잃은"), QVariant()});
+    const auto orphaned = MemoryConversionSource({{kGroupTable, groups}, {kMemberTable, members}});
+    ConversionJob failing(*module, *orphaned, ConversionMode::OriginalDataFile, QStringLiteral("mdb"),
+                          ConversionTables(ConversionMode::OriginalDataFile, *orphaned));
+    const QString other = path(QStringLiteral("other.mdb"));
+    EXPECT_FALSE(module->BuildDataFile(other, [&](const QString& connection) {
+        TfmConvertDB window;
+        if (!window.Execute(failing, connection, other, path(QStringLiteral("original.mdb"))))
+            throw platform::Abort();
+    }));
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_EQ(messages.Texts().last(), QStringLiteral("알수없는 원인으로 인해서 자료변환작업이 실패하였습니다."));
 }
 
 }  // namespace
