@@ -9,7 +9,7 @@
 
 #include <shapefil.h>
 
-#include <cstring>
+#include <cmath>
 
 namespace {
 
@@ -74,7 +74,9 @@ QVariant fieldValue(const QByteArray& raw, DataFieldType type, const QByteArray&
         const double number = text.toDouble(&ok);
         if (!ok)
             return {};
-        return type == DataFieldType::Integer ? QVariant(qint64(number)) : QVariant(number);
+        // A whole number too large for an integer (a damaged table) stays a number.
+        const bool whole = type == DataFieldType::Integer && std::abs(number) < 9.0e18;
+        return whole ? QVariant(qint64(number)) : QVariant(number);
     }
     case DataFieldType::Date: {
         const QDate date = QDate::fromString(QString::fromLatin1(text), QStringLiteral("yyyyMMdd"));
@@ -156,7 +158,11 @@ std::unique_ptr<ConversionSource> OpenDbfSource(const QString& fileName)
         const DataFieldType type = fieldType(DBFGetNativeFieldType(table.handle, i), decimals);
         result.Columns.push_back({decode(QByteArray(name)).trimmed(), type, type == DataFieldType::String ? width : 0});
     }
+    // The header's count is believed only as far as the file holds records.
     const int recordCount = DBFGetRecordCount(table.handle);
+    const qint64 room = QFileInfo(fileName).size() - table.handle->nHeaderLength;
+    if (table.handle->nRecordLength <= 0 || qint64(recordCount) * table.handle->nRecordLength > room)
+        throw unreadable(QStringLiteral("dBase 테이블이 잘렸거나 손상되었습니다."));
     for (int r = 0; r < recordCount; ++r) {
         if (DBFIsRecordDeleted(table.handle, r))
             continue;

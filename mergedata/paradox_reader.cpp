@@ -31,6 +31,9 @@ constexpr int memoReferenceSize = 10;
 // Day 1 of the tables' dates is 1 January of year 1.
 constexpr qint64 julianDayBeforeYear1 = 1721425;
 constexpr int textSize = 255;
+constexpr qint64 millisecondsPerDay = 86400000;
+// The end of year 9999, in milliseconds since the dates' day 0.
+constexpr double latestTimestamp = 3652060.0 * millisecondsPerDay;
 
 enum FieldType : quint8 {
     Alpha = 0x01,
@@ -155,13 +158,20 @@ QVariant value(const Field& field, const QByteArray& bytes, const QByteArray& me
     case Memo:
     case FormattedMemo:
         return text(memoText(bytes, memos));
-    case Time:
-        return QTime::fromMSecsSinceStartOfDay(int(flippedInteger(bytes) % 86400000));
+    case Time: {
+        const qint64 milliseconds = flippedInteger(bytes);
+        if (milliseconds < 0 || milliseconds >= millisecondsPerDay)
+            return {};
+        return QTime::fromMSecsSinceStartOfDay(int(milliseconds));
+    }
     case Timestamp: {
+        // Milliseconds since the dates' day 0; a damaged value gives no date.
         const double milliseconds = flippedDouble(bytes);
-        const qint64 days = qint64(milliseconds / 86400000);
-        return QDateTime(QDate::fromJulianDay(julianDayBeforeYear1 + days),
-                         QTime::fromMSecsSinceStartOfDay(int(qint64(milliseconds) - days * 86400000)));
+        if (!(milliseconds >= 0 && milliseconds < latestTimestamp))
+            return {};
+        const qint64 whole = qint64(milliseconds);
+        return QDateTime(QDate::fromJulianDay(julianDayBeforeYear1 + whole / millisecondsPerDay),
+                         QTime::fromMSecsSinceStartOfDay(int(whole % millisecondsPerDay)));
     }
     default:
         return {};  // binary kinds carry no value a data file can hold
