@@ -1,5 +1,7 @@
 #include "data_module.h"
 
+#include "data_conversion.h"
+
 #include "platform/abort.h"
 #include "platform/sql_dialect.h"
 #include "platform/sql_errors.h"
@@ -18,9 +20,8 @@ const QString addressBookKind = QStringLiteral("DM_ADDRESS");
 const QString dataKind = QStringLiteral("DM_DATA");
 const QString memberTable = QStringLiteral("구성원");
 
-// A desktop-engine data file is converted as it is, keys and all (the
-// conversion's fourth kind).
-constexpr int originalDataFileMode = 4;
+// A desktop-engine data file is converted as it is, keys and all.
+constexpr int originalDataFileMode = static_cast<int>(ConversionMode::OriginalDataFile);
 
 QString oldVersionQuestion()
 {
