@@ -207,6 +207,31 @@ ConversionColumn column(const QString& name, const Field& field)
     }
 }
 
+// Whether a field's width is the one its type is kept in.
+bool fitsItsType(const Field& field)
+{
+    switch (field.type) {
+    case Short:
+        return field.size == 2;
+    case Date:
+    case Long:
+    case Time:
+    case AutoIncrement:
+        return field.size == 4;
+    case Currency:
+    case Number:
+    case Timestamp:
+        return field.size == 8;
+    case Logical:
+        return field.size == 1;
+    case Memo:
+    case FormattedMemo:
+        return field.size > memoReferenceSize;
+    default:
+        return field.size > 0;
+    }
+}
+
 QByteArray memoFile(const QString& fileName)
 {
     const QFileInfo info(fileName);
@@ -243,6 +268,8 @@ ConversionTable ReadParadoxTable(const QByteArray& bytes, const QByteArray& memo
     int widths = 0;
     for (int i = 0; i < fieldCount; ++i) {
         const Field field{quint8(file.Little(fieldsAt + 2 * i, 1)), int(file.Little(fieldsAt + 2 * i + 1, 1))};
+        if (!fitsItsType(field))
+            throw ConversionSourceError(QStringLiteral("Paradox 테이블의 필드 정의가 손상되었습니다."));
         widths += field.size;
         fields.push_back(field);
     }
