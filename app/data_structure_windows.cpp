@@ -2,6 +2,7 @@
 
 #include "main_window.h"
 
+#include "mergedata/compact_db_window.h"
 #include "mergedata/data_file_wizard.h"
 #include "mergedata/data_module.h"
 #include "mergedata/structure_editor.h"
@@ -23,5 +24,14 @@ void ConnectDataStructureWindows(TfmMain& main, TfmDM& dm)
         if (RunModal(editor) != QDialog::Accepted)
             return std::nullopt;
         return StructureChange{editor.AddFields, editor.DropFields};
+    };
+    seams.RunCompactDB = [&main, &dm](const QString& fileName) {
+        TfmCompactDB window(&main);
+        window.FileName = fileName;
+        if (dm.ConnectedSource(TfmDM::connData1).kind == DataSourceKind::Database)
+            window.InUseFileName = dm.ConnectedSource(TfmDM::connData1).path;
+        if (!main.Folders.Temp.isEmpty())
+            window.TemporaryFolder = main.Folders.Temp;
+        RunModal(window);
     };
 }

@@ -3,6 +3,7 @@
 #include "data_structure_windows.h"
 #include "main_window.h"
 
+#include "mergedata/data_file_conversion.h"
 #include "mergedata/data_module.h"
 #include "mergedata/input_data_window.h"
 #include "mergedata/input_simple_data_window.h"
@@ -25,6 +26,7 @@ std::unique_ptr<MainWindowDataHost> ConnectDataWindows(TfmMain& main, TfmDM& dm,
         return window->Choice();
     };
     dm.Seams.RunDataWindow = [showWindow](DataWindowKind kind) { return showWindow(kind, DataWindowChoice{}); };
+    dm.Seams.ConvertDataFile = ConvertDataFileWithWindows;
     main.Data().Seams.ReopenDataWindow = showWindow;
     ConnectDataStructureWindows(main, dm);
     return host;

@@ -1,5 +1,9 @@
 #include "data_module.h"
 
+#include "conversion_source.h"
+#include "data_schema.h"
+
+#include "platform/abort.h"
 #include "platform/sql_errors.h"
 
 #include <QFile>
@@ -29,10 +33,7 @@ void checkDataFile(const QString& fileName, const DataSource& source)
     case DatabaseFileFormat::Sqlite:
         return;
     case DatabaseFileFormat::Jet:
-        throw DataConnectionError(
-            QStringLiteral("'%1' 파일은 Microsoft Access(Jet) 형식의 데이터베이스입니다. "
-                           "이 형식의 파일은 아직 열거나 변환할 수 없습니다.")
-                .arg(name));
+        return;
     case DatabaseFileFormat::Unknown:
         break;
     }
@@ -84,12 +85,22 @@ bool TfmDM::OpenDataConnection(const QString& connection, const QString& fileNam
     }
     const DataSource source = DataSourceFor(fileName);
     checkDataFile(fileName, source);
+    // Whatever is not a SQLite file is read through its reader, opened now
+    // so that a file it cannot read is refused before any question.
+    std::shared_ptr<ConversionSource> reader;
+    if (source.kind != DataSourceKind::Database || DetectDatabaseFormat(fileName) != DatabaseFileFormat::Sqlite) {
+        try {
+            reader = OpenConversionSource(fileName);
+        } catch (const ConversionSourceError& error) {
+            throw DataConnectionError(QString::fromUtf8(error.what()));
+        }
+    }
     CloseDataConnection(connection);
-    // The foreign kinds are read by the conversion; the connection only
-    // remembers where they are.
-    if (source.kind == DataSourceKind::Database)
+    if (!reader)
         openSqlite(connection, fileName);
     sources_.insert(connection, source);
+    if (reader)
+        readers_.insert(connection, reader);
     return true;
 }
 
@@ -97,6 +108,7 @@ void TfmDM::CloseDataConnection(const QString& connection)
 {
     QSqlDatabase::database(connection, false).close();
     sources_.remove(connection);
+    readers_.remove(connection);
     // The group names belong to the file that was current.
     if (connection == connData1)
         Link.GroupNames.clear();
@@ -106,6 +118,20 @@ void TfmDM::CloseDataConnection(const QString& connection)
 DataSource TfmDM::ConnectedSource(const QString& connection) const
 {
     return sources_.value(connection);
+}
+
+std::shared_ptr<ConversionSource> TfmDM::SourceReader(const QString& connection) const
+{
+    return readers_.value(connection);
+}
+
+bool TfmDM::IsOriginalDataFile(const QString& connection) const
+{
+    const std::shared_ptr<ConversionSource> reader = SourceReader(connection);
+    if (!reader || ConnectedSource(connection).kind != DataSourceKind::Database)
+        return false;
+    const QStringList tables = reader->TableNames();
+    return tables.contains(kGroupTable, Qt::CaseInsensitive) && tables.contains(kMemberTable, Qt::CaseInsensitive);
 }
 
 bool TfmDM::CreateEmptyDataFile(const QString& fileName)
@@ -157,6 +183,8 @@ bool TfmDM::BuildDataFile(const QString& fileName, const TableBuilder& buildTabl
             QSqlDatabase::database(buildConnection, false).close();
             QSqlDatabase::removeDatabase(buildConnection);
         }
+        if (dynamic_cast<const platform::Abort*>(&error))
+            return false;
         messages_->Error(QStringLiteral("'%1' 파일을 만들 수 없습니다.\n%2")
                              .arg(target.absoluteFilePath(), QString::fromUtf8(error.what())));
         return false;

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+class ConversionSource;
+
 namespace platform {
 class DataSet;
 }
@@ -52,11 +54,24 @@ public:
     void CloseDataConnection(const QString& connection);
     // What a connection is connected to (kind None when it is not).
     DataSource ConnectedSource(const QString& connection) const;
+    // The reader of a connected file that is no SQLite database (a foreign
+    // file, or a desktop-engine database); null for a SQLite one.
+    std::shared_ptr<ConversionSource> SourceReader(const QString& connection) const;
+    // True when the connection holds a desktop-engine data file of the
+    // original program: a Jet database with the tables 그룹 and 구성원.
+    bool IsOriginalDataFile(const QString& connection) const;
 
     // Makes the file a copy of the base folder's "empty.mdb". The copy is
     // built aside and moved into place whole; a failure is reported, leaves
     // no file behind and answers false.
     bool CreateEmptyDataFile(const QString& fileName);
+
+    using TableBuilder = std::function<void(const QString& connection)>;
+    // Copies "empty.mdb" aside, lets the builder make its tables in one
+    // transaction, and moves the result over the file; reports and answers
+    // false on any failure. A builder that throws platform::Abort has said
+    // why itself: nothing more is shown.
+    bool BuildDataFile(const QString& fileName, const TableBuilder& buildTables);
 
     // Runs one statement; throws std::runtime_error with the database's
     // message when it fails.
@@ -113,10 +128,6 @@ public:
 private:
     platform::DataSet* newTable();  // owned by the module
 
-    using TableBuilder = std::function<void(const QString& connection)>;
-    // Copies "empty.mdb" aside, lets the builder make its tables, and moves
-    // the result over the file; reports and answers false on any failure.
-    bool BuildDataFile(const QString& fileName, const TableBuilder& buildTables);
     bool CreateDataFileAndOpen(const QString& fileName, const TableBuilder& buildTables);
     // Asks for the converted file's name and confirms it (the task's
     // questions); empty when the task must end.
@@ -129,4 +140,5 @@ private:
     QString baseDirectory_;
     std::unique_ptr<MessageSink> messages_;
     QHash<QString, DataSource> sources_;
+    QHash<QString, std::shared_ptr<ConversionSource>> readers_;
 };

@@ -202,6 +202,17 @@ void CreateUserDataTables(TfmDM& dm, const QString& connection, const TmcFieldLi
     createMemberTables(dm, connection, fields);
 }
 
+void CreateImportTables(TfmDM& dm, const QString& connection, const TmcFieldList& fieldMap)
+{
+    TmcFieldList fields;
+    for (const TmcFieldInfo& field : fieldMap) {
+        if (field.Selected)
+            fields.push_back({field.TargetName, field.SqlType, field.Size});
+    }
+    createGroupTable(dm, connection);
+    createMemberTable(dm, connection, fields);
+}
+
 void CreateTablesLikeSource(TfmDM& dm, const QString& sourceConnection, const QString& targetConnection)
 {
     createMemberTables(dm, targetConnection, SourceFields(sourceConnection));

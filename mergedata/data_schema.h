@@ -51,5 +51,8 @@ QString SourceColumns(const QString& sourceConnection);
 void CreateAddressTables(TfmDM& dm, const QString& connection);
 void CreateEasyDataTables(TfmDM& dm, const QString& connection, const TmcFieldList& fields);
 void CreateUserDataTables(TfmDM& dm, const QString& connection, const TmcFieldList& fields);
+// The tables of an import: the group table and a member table with the
+// ticked fields of the mapping under their target names, without an index.
+void CreateImportTables(TfmDM& dm, const QString& connection, const TmcFieldList& fieldMap);
 // A data file whose members have the columns of another database's first table.
 void CreateTablesLikeSource(TfmDM& dm, const QString& sourceConnection, const QString& targetConnection);

@@ -1,5 +1,7 @@
 #include "data_module.h"
 
+#include "data_conversion.h"
+
 #include "platform/abort.h"
 #include "platform/sql_dialect.h"
 #include "platform/sql_errors.h"
@@ -17,6 +19,14 @@ namespace {
 const QString addressBookKind = QStringLiteral("DM_ADDRESS");
 const QString dataKind = QStringLiteral("DM_DATA");
 const QString memberTable = QStringLiteral("구성원");
+
+// A desktop-engine data file is converted as it is, keys and all.
+constexpr int originalDataFileMode = static_cast<int>(ConversionMode::OriginalDataFile);
+
+QString oldVersionQuestion()
+{
+    return QStringLiteral("이전버젼의 자료파일입니다. 새로운 버젼으로 변환하시겠습니까?");
+}
 
 QString replaceQuestion(const QString& fileName)
 {
@@ -146,10 +156,11 @@ void TfmDM::OpenAddressBook(const QString& fileName)
     if (!OpenDataConnection(connData1, fileName))
         return;
     if (NeedsConversion(connData1)) {
-        if (!messages_->Question(QStringLiteral("이전버젼의 자료파일입니다. 새로운 버젼으로 변환하시겠습니까?")))
+        if (!messages_->Question(oldVersionQuestion()))
             return;
+        const int mode = IsOriginalDataFile(connData1) ? originalDataFileMode : 1;
         const QString target = AskConversionTarget(fileName, ConvertedFileForm::AddressBook);
-        if (target.isEmpty() || !ConvertAndReopen(fileName, target, 1))
+        if (target.isEmpty() || !ConvertAndReopen(fileName, target, mode))
             return;
     } else {
         Link.DataFileName = fileName;
@@ -164,10 +175,14 @@ void TfmDM::OpenDataFile(const QString& fileName)
     if (!OpenDataConnection(connData1, fileName))
         return;
     if (NeedsConversion(connData1)) {
-        if (!messages_->Question(QStringLiteral("Quill Mark 자료파일이 아닙니다. 변환 하시겠습니까?")))
+        // The original program's own data files are asked about as old ones.
+        const bool original = IsOriginalDataFile(connData1);
+        if (!messages_->Question(original ? oldVersionQuestion()
+                                          : QStringLiteral("Quill Mark 자료파일이 아닙니다. 변환 하시겠습니까?")))
             return;
+        const int mode = original ? originalDataFileMode : extension == u"mdb" ? 2 : 3;
         const QString target = AskConversionTarget(fileName, ConvertedFileForm::DataFile);
-        if (target.isEmpty() || !ConvertAndReopen(fileName, target, extension == u"mdb" ? 2 : 3))
+        if (target.isEmpty() || !ConvertAndReopen(fileName, target, mode))
             return;
     } else {
         Link.DataFileName = fileName;

@@ -12,6 +12,8 @@ PACKAGES="
   clang-14 libclang-rt-14-dev
   libzxing-dev libzint-dev
   libjpeg62-turbo-dev libcups2-dev
+  mdbtools-dev libfreexl-dev libshp-dev libxml2-dev
+  pxlib-dev python3-xlwt
   fonts-nanum fonts-liberation2 fonts-dejavu-core
   qt6-multimedia-dev libxcb1-dev
   xvfb xauth x11-utils xdotool imagemagick

@@ -165,8 +165,9 @@ TEST_F(DataConnections, RefusedFilesLeaveTheConnectionAsItWas)
         QByteArray content;
         const char* message;
     } refused[] = {
-        {"access.mdb", jetHeader + QByteArray(2028, '\0'), "'access.mdb' 파일은 Microsoft Access(Jet) 형식의 데이터베이스입니다."},
-        {"access2007.mdb", aceHeader + QByteArray(2028, '\0'), "'access2007.mdb' 파일은 Microsoft Access(Jet) 형식의"},
+        // Desktop-engine files are read for conversion; these are cut after their header.
+        {"access.mdb", jetHeader + QByteArray(2028, '\0'), "'access.mdb' 파일을 읽을 수 없습니다."},
+        {"access2007.mdb", aceHeader + QByteArray(2028, '\0'), "'access2007.mdb' 파일을 읽을 수 없습니다."},
         {"text.mdb", QByteArray("이름,주소\r\n"), "'text.mdb' 파일은 자료 파일이 아니거나 손상되었습니다."},
         {"notes.txt", QByteArray("a"), "'notes.txt' 파일은 열 수 있는 자료 파일의 형식이 아닙니다."},
     };
@@ -192,7 +193,7 @@ TEST_F(DataConnections, RefusedFilesLeaveTheConnectionAsItWas)
 
 TEST_F(DataConnections, ForeignFilesAreKeptForConversion)
 {
-    writeFile(path(QStringLiteral("list.xls")), "workbook");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_FIXTURES "/conversion/people.xls"), path(QStringLiteral("list.xls"))));
     writeFile(path(QStringLiteral("list.csv")), "a,b\r\n");
     ASSERT_TRUE(module->OpenDataConnection(TfmDM::connData1, path(QStringLiteral("list.xls"))));
     EXPECT_EQ(module->ConnectedSource(TfmDM::connData1).kind, DataSourceKind::Excel);

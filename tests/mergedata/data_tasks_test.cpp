@@ -157,7 +157,7 @@ TEST_F(DataTasks, OwnFilesOpenDirectly)
 TEST_F(DataTasks, OldAndForeignFilesAreOfferedForConversion)
 {
     ASSERT_TRUE(QFile::copy(path(QStringLiteral("empty.mdb")), path(QStringLiteral("old.mdb"))));
-    QFile(path(QStringLiteral("list.xls"))).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_FIXTURES "/conversion/people.xls"), path(QStringLiteral("list.xls"))));
 
     // Refused: nothing asked, nothing converted, the link unchanged.
     sink->answers = {false};

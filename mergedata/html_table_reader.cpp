@@ -1,0 +1,113 @@
+#include "html_table_reader.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <libxml/HTMLparser.h>
+#include <libxml/tree.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int textSize = 255;
+
+bool isElement(const xmlNode* node, const char* name)
+{
+    return node->type == XML_ELEMENT_NODE && xmlStrcasecmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
+}
+
+QString textOf(xmlNode* node)
+{
+    xmlChar* content = xmlNodeGetContent(node);
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(content)).simplified();
+    xmlFree(content);
+    return text;
+}
+
+// The rows of a table, nested tables left to themselves.
+void collectRows(xmlNode* node, std::vector<QStringList>& rows, QString& caption)
+{
+    for (xmlNode* child = node->children; child; child = child->next) {
+        if (isElement(child, "table"))
+            continue;
+        if (isElement(child, "caption") && caption.isEmpty()) {
+            caption = textOf(child);
+        } else if (isElement(child, "tr")) {
+            QStringList cells;
+            for (xmlNode* cell = child->children; cell; cell = cell->next) {
+                if (isElement(cell, "td") || isElement(cell, "th"))
+                    cells.append(textOf(cell));
+            }
+            rows.push_back(cells);
+        } else {
+            collectRows(child, rows, caption);
+        }
+    }
+}
+
+void collectTables(xmlNode* node, NamedConversionTables& tables)
+{
+    for (xmlNode* child = node; child; child = child->next) {
+        if (isElement(child, "table")) {
+            std::vector<QStringList> rows;
+            QString caption;
+            collectRows(child, rows, caption);
+            ConversionTable table;
+            if (!rows.empty()) {
+                for (const QString& name : rows.front())
+                    table.Columns.push_back({name, DataFieldType::String, textSize});
+                for (std::size_t r = 1; r < rows.size(); ++r) {
+                    QVariantList row;
+                    for (std::size_t c = 0; c < table.Columns.size(); ++c)
+                        row.append(int(c) < rows[r].size() ? QVariant(rows[r][int(c)]) : QVariant());
+                    table.Rows.push_back(row);
+                }
+            }
+            const QString name =
+                caption.isEmpty() ? QStringLiteral("Table%1").arg(tables.size() + 1) : caption;
+            tables.emplace_back(name, std::move(table));
+        }
+        if (child->children)
+            collectTables(child->children, tables);
+    }
+}
+
+// Whether the page names its own charset, which the parser then follows.
+bool declaresCharset(const QByteArray& bytes)
+{
+    static const QRegularExpression declared(QStringLiteral("<meta[^>]*charset"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return declared.match(QString::fromLatin1(bytes.left(4096))).hasMatch();
+}
+
+}  // namespace
+
+NamedConversionTables ReadHtmlTables(const QByteArray& bytes)
+{
+    // Without a declaration the bytes are brought to UTF-8 by the foreign-text rule.
+    const bool declared = declaresCharset(bytes);
+    const QByteArray text = declared ? bytes : DecodeForeignText(bytes).toUtf8();
+    const int options = HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_RECOVER |
+                        HTML_PARSE_NOBLANKS;
+    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
+        htmlReadMemory(text.constData(), int(text.size()), nullptr, declared ? nullptr : "UTF-8", options),
+        xmlFreeDoc);
+    if (!document || !xmlDocGetRootElement(document.get()))
+        throw ConversionSourceError(QStringLiteral("HTML 문서가 아닙니다."));
+    NamedConversionTables tables;
+    collectTables(xmlDocGetRootElement(document.get()), tables);
+    return tables;
+}
+
+std::unique_ptr<ConversionSource> OpenHtmlSource(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ConversionSourceError(UnreadableFileMessage(fileName, file.errorString()));
+    try {
+        return MemoryConversionSource(ReadHtmlTables(file.readAll()));
+    } catch (const ConversionSourceError& error) {
+        throw ConversionSourceError(UnreadableFileMessage(fileName, QString::fromUtf8(error.what())));
+    }
+}

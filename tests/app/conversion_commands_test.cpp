@@ -1,0 +1,153 @@
+// Conversion and compaction reached through the main window's own data
+// commands, with every window run for real and the files read back.
+
+#include "tests/qt_printers.h"
+
+#include "main_window_account.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/scripted_modals.h"
+
+#include "app/data_windows.h"
+#include "mergedata/data_schema.h"
+#include "mergedata/input_data_window.h"
+#include "platform/cp949.h"
+
+#include <QAction>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// First column of a query's rows, read through a connection of the test's own.
+QStringList rows(const QString& fileName, const QString& statement)
+{
+    QStringList values;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("readBack"));
+        database.setDatabaseName(fileName);
+        EXPECT_TRUE(database.open());
+        QSqlQuery query(database);
+        EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+        while (query.next())
+            values << query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("readBack"));
+    return values;
+}
+
+class ConversionCommands : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_BIN_DIR "/Kestrin.mdb"),
+                                account.environment.BaseFolder + QStringLiteral("Kestrin.mdb")));
+        ASSERT_TRUE(account.dm->DataModuleCreate());
+        window = account.Start();
+        dataWindowHost = ConnectDataWindows(*window, *account.dm, account.sheets);
+        modals.Scripts[QStringLiteral("TfmConvertFile")] = [](QDialog& dialog) { dialog.accept(); };
+        modals.Scripts[QStringLiteral("TfmConvertDB")] = [](QDialog& dialog) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 20000));
+        };
+        modals.Scripts[QStringLiteral("TfmCompactDB")] = modals.Scripts[QStringLiteral("TfmConvertDB")];
+        modals.Scripts[QStringLiteral("fmInputData")] = [this](QDialog& dialog) {
+            groupCount = static_cast<TfmInputData&>(dialog).Tables().GroupCount();
+            dialog.close();
+        };
+    }
+    void TearDown() override { window.reset(); }
+
+    QString file(const QString& name) const { return account.root.filePath(name); }
+    void trigger(const char* command) { NamedCommand(*window, command)->trigger(); }
+
+    Account account;
+    ScriptedDialogs dialogs;
+    ScriptedMessages messages;
+    ScriptedModals modals;
+    std::unique_ptr<TfmMain> window;
+    std::unique_ptr<MainWindowDataHost> dataWindowHost;
+    int groupCount = -1;
+};
+
+TEST_F(ConversionCommands, OpeningACsvFileImportsItIntoANewDataFile)
+{
+    QFile csv(file(QStringLiteral("list.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write(platform::toCp949(QStringLiteral("이름,전화\r\n홍길동,010-1234-5678\r\n")));
+    csv.close();
+    dialogs.Answers = {file(QStringLiteral("list.csv")), file(QStringLiteral("list.mdb"))};
+    messages.Answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+
+    trigger("mnOpenData");
+
+    EXPECT_EQ(modals.Shown, QStringList({"TfmConvertFile", "TfmConvertDB", "fmInputData"}));
+    EXPECT_EQ(messages.Texts(), QStringList({QStringLiteral("Quill Mark 자료파일이 아닙니다. 변환 하시겠습니까?"),
+                                             QStringLiteral("자료변환작업이 성공적으로 완료되었습니다."),
+                                             QStringLiteral("라벨 작업을 하지 않고 자료입력창을 종료하시겠습니까?")}));
+    EXPECT_EQ(groupCount, 1);
+    EXPECT_EQ(rows(file(QStringLiteral("list.mdb")),
+                   QStringLiteral("SELECT 그룹이름 || ':' || 이름 || ':' || 전화 FROM 구성원 JOIN 그룹 USING (그룹일련번호)")),
+              QStringList{QStringLiteral("list:홍길동:010-1234-5678")});
+}
+
+TEST_F(ConversionCommands, OpeningAnOldAddressBookConvertsAndShowsIt)
+{
+    const QString old = file(QStringLiteral("old.mdb"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_BIN_DIR "/empty.mdb"), old));
+    const QString columns = FieldListColumns(TemplateFields(TfmDM::connKestrin, kAddressBookTemplate));
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+        database.setDatabaseName(old);
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        for (const QString& table : {QStringLiteral("친구"), QStringLiteral("회사")})
+            ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns)));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO 친구 (이름) VALUES ('홍길동')")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO 회사 (이름) VALUES ('한빛상사')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+    dialogs.Answers = {old, file(QStringLiteral("new.mdb"))};
+    messages.Answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+
+    trigger("N79");
+
+    EXPECT_EQ(modals.Shown, QStringList({"TfmConvertDB", "fmInputData"}));
+    EXPECT_EQ(groupCount, 2);
+    EXPECT_EQ(rows(file(QStringLiteral("new.mdb")),
+                   QStringLiteral("SELECT 그룹이름 || ':' || 이름 || ':' || 선택 FROM 구성원 JOIN 그룹 USING (그룹일련번호) "
+                                  "ORDER BY 구성원일련번호")),
+              QStringList({QStringLiteral("친구:홍길동:0"), QStringLiteral("회사:한빛상사:0")}));
+}
+
+TEST_F(ConversionCommands, CompactionKeepsTheRowsAndRefusesTheOpenFile)
+{
+    const QString data = file(QStringLiteral("data.mdb"));
+    ASSERT_TRUE(account.dm->BuildDataFile(data, [this](const QString& connection) {
+        CreateUserDataTables(*account.dm, connection, {{QStringLiteral("이름"), QStringLiteral("VARCHAR"), 50}});
+        account.dm->ExecuteSql(connection, QStringLiteral("INSERT INTO 그룹 (그룹이름) VALUES ('친구')"));
+        for (int i = 0; i < 50; ++i)
+            account.dm->ExecuteSql(connection, QStringLiteral("INSERT INTO 구성원 (그룹일련번호, 이름) VALUES (1, '%1')")
+                                                   .arg(QString(300, QChar(u'가' + i))));
+        account.dm->ExecuteSql(connection, QStringLiteral("DELETE FROM 구성원 WHERE 구성원일련번호 > 5"));
+    }));
+    const qint64 before = QFileInfo(data).size();
+    dialogs.Answers = {data};
+
+    trigger("N83");
+
+    EXPECT_EQ(modals.Shown, QStringList{"TfmCompactDB"});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("데이터 베이스 압축을 성공적으로 수행했습니다")});
+    EXPECT_LT(QFileInfo(data).size(), before);
+    EXPECT_EQ(rows(data, QStringLiteral("SELECT count(*) FROM 구성원")), QStringList{QStringLiteral("5")});
+
+    // The file the program has open is not compacted under its connection.
+    ASSERT_TRUE(account.dm->OpenDataConnection(TfmDM::connData1, data));
+    dialogs.Answers = {data};
+    trigger("N83");
+    EXPECT_EQ(messages.Texts().last(), QStringLiteral("데이터 베이스 압축 도중 에러가 발생했습니다."));
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+// Conversion into new data files through the data module's tasks, with the
+// mapping and conversion windows run for real and the results read back
+// from the files.
+
+#include "tests/qt_printers.h"
+#include "tests/mergedata/data_module_fixture.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/scripted_modals.h"
+
+#include "mergedata/convert_db_window.h"
+#include "mergedata/convert_file_window.h"
+#include "mergedata/data_conversion.h"
+#include "mergedata/data_file_conversion.h"
+#include "mergedata/data_schema.h"
+#include "platform/abort.h"
+#include "platform/cp949.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QByteArray fileHash(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                          : QByteArray();
+}
+
+// The tasks with the conversion connected and every window scripted: the
+// conversion window runs its job and closes itself; the mapping window is
+// accepted as it opens unless a test scripts it.
+class Conversions : public DataModuleTest {
+protected:
+    void SetUp() override
+    {
+        DataModuleTest::SetUp();
+        ASSERT_TRUE(module->DataModuleCreate());
+        module->Seams.ConvertDataFile = ConvertDataFileWithWindows;
+        module->Seams.RunDataWindow = [this](DataWindowKind kind) {
+            windows.append(kind);
+            return DataWindowChoice{};
+        };
+        module->Seams.AskConvertedFileName = [this](ConvertedFileForm, const QString&) { return target; };
+        modals.Scripts[QStringLiteral("TfmConvertDB")] = [this](QDialog& dialog) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 20000));
+            auto& window = static_cast<TfmConvertDB&>(dialog);
+            progress = {window.Label1->text(), window.Label5->text(), window.Label6->text()};
+        };
+        modals.Scripts[QStringLiteral("TfmConvertFile")] = [this](QDialog& dialog) {
+            if (mapping)
+                mapping(static_cast<TfmConvertFile&>(dialog));
+            if (dialog.isVisible())
+                dialog.accept();
+        };
+        target = path(QStringLiteral("new.mdb"));
+    }
+
+    void writeText(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // A SQLite database of the given statements, made from "empty.mdb".
+    void writeDatabase(const QString& name, const QStringList& statements)
+    {
+        ASSERT_TRUE(QFile::copy(path(QStringLiteral("empty.mdb")), path(name)));
+        execOn(path(name), statements);
+    }
+
+    QStringList targetRows(const QString& statement) const { return firstColumn(target, statement); }
+
+    ScriptedMessages messages;
+    ScriptedModals modals;
+    QString target;
+    QList<DataWindowKind> windows;
+    std::function<void(TfmConvertFile&)> mapping;
+    QStringList progress;
+};
+
+TEST_F(Conversions, OldAddressBookBecomesAnAddressBookWithOneGroupPerTable)
+{
+    const TmcFieldList fields = TemplateFields(TfmDM::connKestrin, kAddressBookTemplate);
+    ASSERT_EQ(fields.size(), 26u);
+    QStringList statements;
+    for (const QString& table : {QStringLiteral("친구"), QStringLiteral("회사")})
+        statements.append(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, FieldListColumns(fields)));
+    const QString name = fields.front().Name;
+    statements << QStringLiteral("INSERT INTO 친구 ([%1]) VALUES ('홍길동')").arg(name)
+               << QStringLiteral("INSERT INTO 친구 ([%1]) VALUES ('김철수')").arg(name)
+               << QStringLiteral("INSERT INTO 회사 ([%1]) VALUES ('한빛상사')").arg(name);
+    writeDatabase(QStringLiteral("old.mdb"), statements);
+    sink->answers = {true};
+
+    module->OpenAddressBook(path(QStringLiteral("old.mdb")));
+
+    EXPECT_EQ(sink->questions, QStringList{QStringLiteral("이전버젼의 자료파일입니다. 새로운 버젼으로 변환하시겠습니까?")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("자료변환작업이 성공적으로 완료되었습니다.")});
+    EXPECT_EQ(progress, QStringList({QStringLiteral("그룹[회사]"), QStringLiteral("1/1"), QStringLiteral("3/3")}));
+    EXPECT_EQ(targetRows(QStringLiteral("SELECT 그룹이름 FROM 그룹 ORDER BY 그룹일련번호")),
+              QStringList({QStringLiteral("친구"), QStringLiteral("회사")}));
+    EXPECT_EQ(targetRows(QStringLiteral("SELECT g.그룹이름 || ':' || m.[%1] || ':' || m.선택 FROM 구성원 m "
+                                        "JOIN 그룹 g USING (그룹일련번호) ORDER BY m.구성원일련번호")
+                             .arg(name)),
+              QStringList({QStringLiteral("친구:홍길동:0"), QStringLiteral("친구:김철수:0"),
+                           QStringLiteral("회사:한빛상사:0")}));
+    EXPECT_EQ(columns(TfmDM::connData1, kMemberTable).size(), 29) << "the 26 fields behind the reserved three";
+    EXPECT_EQ(module->Link.DataFileName, target);
+    EXPECT_EQ(windows, QList<DataWindowKind>{DataWindowKind::Full});
+}
+
+TEST_F(Conversions, CsvFileIsMappedThenImportedAsWritten)
+{
+    writeText(QStringLiteral("list.csv"), platform::toCp949(QStringLiteral("이름,전화,우편번호,선택\r\n"
+                                                                           "홍길동,010-1234-5678,007,예\r\n"
+                                                                           "김철수,02-555-0000,12345,아니오\r\n")));
+    QStringList entries;
+    mapping = [&](TfmConvertFile& window) {
+        for (int i = 0; i < window.cbTable->count(); ++i)
+            entries << window.cbTable->itemText(i);
+        EXPECT_FALSE(window.cbTable->isEnabled());
+        EXPECT_EQ(window.SourceTableName(), QStringLiteral("list#csv"));
+        ASSERT_EQ(window.lbFieldList->count(), 4);
+        EXPECT_EQ(window.lbFieldList->item(3)->text(), QStringLiteral("선택_"));
+        EXPECT_EQ(window.lbFieldList->item(3)->checkState(), Qt::Unchecked);
+    };
+    sink->answers = {true};
+
+    module->OpenDataFile(path(QStringLiteral("list.csv")));
+
+    EXPECT_EQ(entries, QStringList{QStringLiteral("list")});
+    EXPECT_EQ(modals.Shown, QStringList({QStringLiteral("TfmConvertFile"), QStringLiteral("TfmConvertDB")}));
+    EXPECT_EQ(targetRows(QStringLiteral("SELECT 그룹이름 FROM 그룹")), QStringList{QStringLiteral("list")});
+    EXPECT_EQ(targetRows(QStringLiteral("SELECT 이름 || '|' || 전화 || '|' || 우편번호 FROM 구성원")),
+              QStringList({QStringLiteral("홍길동|010-1234-5678|007"), QStringLiteral("김철수|02-555-0000|12345")}));
+    EXPECT_FALSE(columns(TfmDM::connData1, kMemberTable).contains(QStringLiteral("선택_")));
+    EXPECT_EQ(windows, QList<DataWindowKind>{DataWindowKind::Full});
+}
+
+TEST_F(Conversions, WorkbookSheetBecomesAGroupWithTypedColumns)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_FIXTURES "/conversion/people.xls"), path(QStringLiteral("people.xls"))));
+    QStringList entries;
+    mapping = [&](TfmConvertFile& window) {
+        for (int i = 0; i < window.cbTable->count(); ++i)
+            entries << window.cbTable->itemText(i);
+        EXPECT_TRUE(window.cbTable->isEnabled());
+        EXPECT_EQ(window.SourceTableName(), QStringLiteral("Sheet1$"));
+        // A column left out and one renamed.
+        window.lbFieldList->item(4)->setCheckState(Qt::Unchecked);
+        window.lbFieldList->setCurrentRow(3);
+        window.edFieldName->setText(QStringLiteral("우편"));
+        emit window.edFieldName->textEdited(QStringLiteral("우편"));
+        window.btApply->click();
+    };
+    sink->answers = {true};
+
+    module->OpenDataFile(path(QStringLiteral("people.xls")));
+
+    EXPECT_EQ(entries, QStringList({QStringLiteral("Sheet1"), QStringLiteral("회사")}));
+    EXPECT_EQ(targetRows(QStringLiteral("SELECT 그룹이름 FROM 그룹")), QStringList{QStringLiteral("Sheet1")});
+    EXPECT_EQ(targetRows(QStringLiteral("SELECT 이름 || '|' || 나이 || '|' || 가입일 || '|' || 우편 FROM 구성원")),
+              QStringList({QStringLiteral("홍길동|31.0|2024-03-01 00:00:00|007"),
+                           QStringLiteral("김철수|42.5|1999-12-31 00:00:00|12345")}));
+    EXPECT_EQ(targetRows(QStringLiteral("SELECT type FROM pragma_table_info('구성원') WHERE name IN ('나이', '우편') "
+                                        "ORDER BY cid")),
+              QStringList({platform::SqliteColumnType(QStringLiteral("DOUBLE"), 0),
+                           platform::SqliteColumnType(QStringLiteral("VARCHAR"), 255)}));
+    EXPECT_FALSE(columns(TfmDM::connData1, kMemberTable).contains(QStringLiteral("비고")));
+}
+
+TEST_F(Conversions, HtmlPageOffersEveryTable)
+{
+    writeText(QStringLiteral("page.htm"), "<table><caption>친구</caption><tr><td>이름</td></tr><tr><td>홍길동</td></tr>"
+                                          "</table><table><tr><td>회사</td></tr><tr><td>한빛</td></tr></table>");
+    QStringList entries;
+    mapping = [&](TfmConvertFile& window) {
+        for (int i = 0; i < window.cbTable->count(); ++i)
+            entries << window.cbTable->itemText(i);
+        window.cbTable->setCurrentIndex(1);
+        EXPECT_EQ(window.lbFieldList->item(0)->text(), QStringLiteral("회사"));
+    };
+    sink->answers = {true};
+    module->OpenDataFile(path(QStringLiteral("page.htm")));
+    EXPECT_EQ(entries, QStringList({QStringLiteral("친구"), QStringLiteral("Table2")}));
+    EXPECT_EQ(targetRows(QStringLiteral("SELECT 그룹이름 || ':' || 회사 FROM 구성원 JOIN 그룹 USING (그룹일련번호)")),
+              QStringList{QStringLiteral("Table2:한빛")});
+}
+
+TEST_F(Conversions, ForeignDatabaseGivesOneGroupPerTable)
+{
+    writeDatabase(QStringLiteral("shop.mdb"), {QStringLiteral("CREATE TABLE 고객 (이름 VARCHAR(20), 선택 TEXT, 금액 DOUBLE)"),
+                                                 QStringLiteral("CREATE TABLE 거래처 (상호 VARCHAR(20))"),
+                                                 QStringLiteral("INSERT INTO 고객 VALUES ('홍길동', '예', 1.5)"),
+                                                 QStringLiteral("INSERT INTO 거래처 VALUES ('한빛')")});
+    sink->answers = {true};
+    module->OpenDataFile(path(QStringLiteral("shop.mdb")));
+    EXPECT_EQ(sink->questions, QStringList{QStringLiteral("Quill Mark 자료파일이 아닙니다. 변환 하시겠습니까?")});
+    EXPECT_EQ(targetRows(QStringLiteral("SELECT g.그룹이름 || ':' || m.이름 || ':' || ifnull(m.선택_, '-') FROM 구성원 m "
+                                        "JOIN 그룹 g USING (그룹일련번호) ORDER BY m.구성원일련번호")),
+              QStringList({QStringLiteral("고객:홍길동:예"), QStringLiteral("거래처:한빛:-")}));
+}
+
+// Nothing is written unless the conversion has run to its end: an existing
+// target stays byte for byte as it was.
+TEST_F(Conversions, FailuresLeaveTheTargetAsItWas)
+{
+    writeDatabase(QStringLiteral("wide.mdb"), {QStringLiteral("CREATE TABLE a (x TEXT)"),
+                                                 QStringLiteral("CREATE TABLE b (x TEXT, y TEXT)"),
+                                                 QStringLiteral("INSERT INTO a VALUES ('1')"),
+                                                 QStringLiteral("INSERT INTO b VALUES ('2', '3')")});
+    writeDatabase(QStringLiteral("none.mdb"), {});
+    writeText(QStringLiteral("list.csv"), "이름\n홍길동\n");
+    writeText(QStringLiteral("new.mdb"), "the target the user agreed to replace");
+    const QByteArray before = fileHash(target);
+    struct Case {
+        QString source;
+        QStringList shown;
+        QStringList windows;
+    };
+    const Case cases[] = {
+        {QStringLiteral("wide.mdb"), {QStringLiteral("알수없는 원인으로 인해서 자료변환작업이 실패하였습니다.")},
+         {QStringLiteral("TfmConvertDB")}},
+        {QStringLiteral("none.mdb"), {QStringLiteral("변환할 테이블이 없습니다.")}, {QStringLiteral("TfmConvertDB")}},
+        {QStringLiteral("list.csv"), {}, {QStringLiteral("TfmConvertFile")}},
+    };
+    mapping = [](TfmConvertFile& window) { window.reject(); };
+    for (const Case& c : cases) {
+        messages.Shown.clear();
+        modals.Shown.clear();
+        sink->answers = {true, true};
+        module->OpenDataFile(path(c.source));
+        EXPECT_EQ(messages.Texts(), c.shown) << c.source.toStdString();
+        EXPECT_EQ(modals.Shown, c.windows) << c.source.toStdString();
+        EXPECT_EQ(fileHash(target), before) << c.source.toStdString();
+        EXPECT_TRUE(sink->errors.isEmpty()) << sink->errors.join(u'\n').toStdString();
+        EXPECT_TRUE(windows.isEmpty());
+    }
+    EXPECT_EQ(folderEntries().filter(QStringLiteral("new.mdb")), QStringList{QStringLiteral("new.mdb")})
+        << "no half-made file beside it";
+}
+
+TEST_F(Conversions, UnreadableFilesAreRefusedBeforeAnyQuestion)
+{
+    writeText(QStringLiteral("book.xlsx"), QByteArray("PK\x03\x04", 4));
+    writeText(QStringLiteral("noise.db"), QByteArray(4096, '\x11'));
+    const QStringList before = folderEntries();
+    for (const QString& name : {QStringLiteral("book.xlsx"), QStringLiteral("noise.db")}) {
+        try {
+            module->OpenDataFile(path(name));
+            ADD_FAILURE() << name.toStdString();
+        } catch (const DataConnectionError& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(name));
+        }
+    }
+    EXPECT_TRUE(sink->questions.isEmpty());
+    EXPECT_EQ(folderEntries(), before);
+}
+
+TEST(GroupNames, FollowTheSourceKind)
+{
+    struct Case {
+        const char* extension;
+        QString table;
+        QString group;
+    };
+    const Case cases[] = {
+        {"xls", QStringLiteral("Sheet1$"), QStringLiteral("Sheet1")},
+        {"csv", QStringLiteral("my#csv"), QStringLiteral("my")},
+        {"dbf", QStringLiteral("people"), QStringLiteral("people")},
+        {"mdb", QStringLiteral("고객$"), QStringLiteral("고객$")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GroupNameOfTable(QString::fromLatin1(c.extension), c.table), c.group) << c.extension;
+}
+
+// A source shaped like the original program's data files: keys, groups and
+// the easy-data marker arrive as they were.
+TEST_F(Conversions, OriginalDataFileIsCopiedWithItsKeys)
+{
+    ConversionTable groups{{{kGroupKey, DataFieldType::Integer}, {kGroupName, DataFieldType::String, 30}},
+                           {{1, QStringLiteral("친구")}, {2, QStringLiteral("회사")}}};
+    ConversionTable members{{{kSelectionField, DataFieldType::Boolean},
+                             {kMemberKey, DataFieldType::Integer},
+                             {kGroupKey, DataFieldType::Integer},
+                             {QStringLiteral("이름"), DataFieldType::String, 50},
+                             {QStringLiteral("주소"), DataFieldType::String, 255}},
+                            {{true, 10, 2, QStringLiteral("한빛상사"), QStringLiteral("서울")},
+                             {false, 11, 1, QStringLiteral("홍길동"), QStringLiteral("부산")},
+                             {false, 15, 2, QStringLiteral("누리"), QVariant()}}};
+    ConversionTable marker{{{QStringLiteral("구분"), DataFieldType::String, 30}}, {{QStringLiteral("쉬운주소")}}};
+    const auto source = MemoryConversionSource(
+        {{kGroupTable, groups}, {kMemberTable, members}, {QStringLiteral("구분"), marker}});
+    ConversionJob job(*module, *source, ConversionMode::OriginalDataFile, QStringLiteral("mdb"),
+                      ConversionTables(ConversionMode::OriginalDataFile, *source));
+    bool succeeded = false;
+    ASSERT_TRUE(module->BuildDataFile(target, [&](const QString& connection) {
+        TfmConvertDB window;
+        succeeded = window.Execute(job, connection, target, path(QStringLiteral("original.mdb")));
+    }));
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(progress, QStringList({QStringLiteral("그룹[회사]"), QStringLiteral("2/2"), QStringLiteral("3/3")}));
+    EXPECT_EQ(targetRows(QStringLiteral("SELECT 그룹일련번호 || ':' || 그룹이름 FROM 그룹 ORDER BY 1")),
+              QStringList({QStringLiteral("1:친구"), QStringLiteral("2:회사")}));
+    EXPECT_EQ(targetRows(QStringLiteral("SELECT 구성원일련번호 || ':' || 그룹일련번호 || ':' || 선택 || ':' || 이름 "
+                                        "FROM 구성원 WHERE 그룹일련번호 = 2 ORDER BY 1")),
+              QStringList({QStringLiteral("10:2:1:한빛상사"), QStringLiteral("15:2:0:누리")}));
+    EXPECT_EQ(targetRows(QStringLiteral("SELECT 구분 FROM 구분")), QStringList{QStringLiteral("쉬운주소")});
+
+    module->OpenDataFile(target);
+    EXPECT_EQ(windows, QList<DataWindowKind>{DataWindowKind::Easy});
+
+    // A member whose group is missing fails the copy rather than vanish.
+    members.Rows.push_back({false, 16, 3, QStringLiteral("길잃은"), QVariant()});
+    const auto orphaned = MemoryConversionSource({{kGroupTable, groups}, {kMemberTable, members}});
+    ConversionJob failing(*module, *orphaned, ConversionMode::OriginalDataFile, QStringLiteral("mdb"),
+                          ConversionTables(ConversionMode::OriginalDataFile, *orphaned));
+    const QString other = path(QStringLiteral("other.mdb"));
+    EXPECT_FALSE(module->BuildDataFile(other, [&](const QString& connection) {
+        TfmConvertDB window;
+        if (!window.Execute(failing, connection, other, path(QStringLiteral("original.mdb"))))
+            throw platform::Abort();
+    }));
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_EQ(messages.Texts().last(), QStringLiteral("알수없는 원인으로 인해서 자료변환작업이 실패하였습니다."));
+}
+
+}  // namespace

@@ -1,0 +1,332 @@
+#include "tests/qt_printers.h"
+
+#include "mergedata/conversion_source.h"
+#include "mergedata/csv_reader.h"
+#include "mergedata/dbf_reader.h"
+#include "mergedata/html_table_reader.h"
+#include "mergedata/paradox_reader.h"
+#include "platform/cp949.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+// pxlib declares its functions without C linkage.
+extern "C" {
+#include <paradox.h>
+}
+#include <shapefil.h>
+
+namespace {
+
+QStringList columnNames(const ConversionTable& table)
+{
+    QStringList names;
+    for (const ConversionColumn& column : table.Columns)
+        names.append(column.Name);
+    return names;
+}
+
+QList<QVariantList> rowsOf(const ConversionTable& table)
+{
+    return QList<QVariantList>(table.Rows.begin(), table.Rows.end());
+}
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class ForeignReaders : public testing::Test {
+protected:
+    QString path(const QString& name) const { return folder.filePath(name); }
+    QTemporaryDir folder;
+};
+
+TEST(ColumnNames, AreMadeFitForStatements)
+{
+    struct Case {
+        QStringList names;
+        QStringList fitted;
+    };
+    const Case cases[] = {
+        {{QString(), QStringLiteral("이름"), QString()}, {QStringLiteral("F1"), QStringLiteral("이름"), QStringLiteral("F3")}},
+        {{QStringLiteral("[주소]"), QStringLiteral("전화\t번호")}, {QStringLiteral("주소"), QStringLiteral("전화번호")}},
+        {{QStringLiteral("Name"), QStringLiteral("NAME"), QStringLiteral("name")},
+         {QStringLiteral("Name"), QStringLiteral("NAME1"), QStringLiteral("name2")}},
+        {{QStringLiteral("[]"), QStringLiteral("F1")}, {QStringLiteral("F1"), QStringLiteral("F11")}},
+        {{QStringLiteral("선택")}, {QStringLiteral("선택")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitColumnNames(c.names), c.fitted) << c.names.join(u'|').toStdString();
+}
+
+TEST(ForeignText, IsUtf8WhenItCanBeElseCp949)
+{
+    const QString korean = QStringLiteral("홍길동");
+    EXPECT_EQ(DecodeForeignText("\xEF\xBB\xBF" + korean.toUtf8()), korean);
+    EXPECT_EQ(DecodeForeignText(korean.toUtf8()), korean);
+    EXPECT_EQ(DecodeForeignText(platform::toCp949(korean)), korean);
+}
+
+TEST(CsvReader, ReadsQuotedFieldsAndKeepsTextAsWritten)
+{
+    const QByteArray text = "이름,전화,우편번호,메모\r\n"
+                            "\"홍, 길동\",010-1234-5678,007,\"그가 \"\"안녕\"\"이라\n했다\"\r\n"
+                            "\n"
+                            "김철수,02-555-0000,12345\n";
+    const ConversionTable table = ReadCsv(text);
+    EXPECT_EQ(columnNames(table), QStringList({"이름", "전화", "우편번호", "메모"}));
+    for (const ConversionColumn& column : table.Columns) {
+        EXPECT_EQ(column.Type, DataFieldType::String);
+        EXPECT_EQ(column.Size, 255);
+    }
+    const QList<QVariantList> expected = {
+        {QStringLiteral("홍, 길동"), QStringLiteral("010-1234-5678"), QStringLiteral("007"),
+         QStringLiteral("그가 \"안녕\"이라\n했다")},
+        {QStringLiteral("김철수"), QStringLiteral("02-555-0000"), QStringLiteral("12345"), QVariant()},
+    };
+    EXPECT_EQ(rowsOf(table), expected);
+}
+
+TEST(CsvReader, RefusesTextThatIsNoCsv)
+{
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("a,b\n\"open", 9), QByteArray("a\0b\n", 4)})
+        EXPECT_THROW(ReadCsv(bytes), ConversionSourceError) << bytes.toHex().toStdString();
+}
+
+TEST_F(ForeignReaders, CsvFileIsOneTableNamedByItsEntry)
+{
+    writeFile(path(QStringLiteral("my.list.csv")), platform::toCp949(QStringLiteral("이름\n홍길동\n")));
+    const auto source = OpenCsvSource(path(QStringLiteral("my.list.csv")));
+    EXPECT_EQ(source->TableNames(), QStringList{QStringLiteral("my#csv")});
+    EXPECT_EQ(rowsOf(source->Table(QStringLiteral("my#csv"))), QList<QVariantList>{{QStringLiteral("홍길동")}});
+}
+
+TEST(HtmlReader, ListsEveryTableByCaptionOrNumber)
+{
+    const QByteArray page = "<html><body><table><caption>주소록</caption>"
+                            "<tr><th>이름</th><th>전화</th></tr>"
+                            "<tr><td>홍길동</td><td>007</td></tr></table>"
+                            "<p>사이</p><table><tr><td>회사</td></tr><tr><td>한빛</td></tr>"
+                            "<tr><td>누리</td></tr></table></body></html>";
+    for (const QByteArray& bytes : {page, platform::toCp949(QString::fromUtf8(page))}) {
+        const NamedConversionTables tables = ReadHtmlTables(bytes);
+        ASSERT_EQ(tables.size(), 2u);
+        EXPECT_EQ(tables[0].first, QStringLiteral("주소록"));
+        EXPECT_EQ(tables[1].first, QStringLiteral("Table2"));
+        EXPECT_EQ(columnNames(tables[0].second), QStringList({"이름", "전화"}));
+        EXPECT_EQ(rowsOf(tables[0].second), QList<QVariantList>({{QStringLiteral("홍길동"), QStringLiteral("007")}}));
+        EXPECT_EQ(rowsOf(tables[1].second),
+                  QList<QVariantList>({{QStringLiteral("한빛")}, {QStringLiteral("누리")}}));
+    }
+}
+
+TEST(HtmlReader, FollowsADeclaredCharset)
+{
+    const QByteArray page = "<html><head><meta charset=\"euc-kr\"></head><body><table><tr><td>이름</td></tr>"
+                            "<tr><td>홍길동</td></tr></table></body></html>";
+    const NamedConversionTables tables = ReadHtmlTables(platform::toCp949(QString::fromUtf8(page)));
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(columnNames(tables[0].second), QStringList{QStringLiteral("이름")});
+    EXPECT_EQ(rowsOf(tables[0].second), QList<QVariantList>{{QStringLiteral("홍길동")}});
+}
+
+TEST(DbtMemo, ReadsBothBlockLayouts)
+{
+    QByteArray dbase3(512 * 3, '\0');
+    dbase3.replace(512, QByteArray("첫 메모\x1A").size(), QByteArray("첫 메모\x1A"));
+    QByteArray dbase4(64 * 3, '\0');
+    dbase4[20] = 64;
+    const QByteArray text = QByteArray("둘째");
+    dbase4.replace(128, 8, QByteArray("\xFF\xFF\x08\x00", 4) + QByteArray(1, char(8 + text.size())) + QByteArray(3, 0));
+    dbase4.replace(136, text.size(), text);
+    dbase4.resize(std::max<qsizetype>(dbase4.size(), 512));
+    struct Case {
+        const QByteArray* file;
+        qint64 block;
+        QByteArray memo;
+    };
+    const Case cases[] = {
+        {&dbase3, 1, QByteArray("첫 메모")}, {&dbase3, 0, {}},      {&dbase3, 99, {}},
+        {&dbase4, 2, text},                  {&dbase4, 1000000, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadDbtMemo(*c.file, c.block), c.memo) << c.block;
+}
+
+// A dBase table with each usual type, written by shapelib, and a memo file
+// of the dBase III layout beside it.
+TEST_F(ForeignReaders, DbfTableArrivesWithItsValues)
+{
+    const QString name = path(QStringLiteral("people.dbf"));
+    DBFHandle dbf = DBFCreateEx(QFile::encodeName(name).constData(), "CP949");
+    ASSERT_NE(dbf, nullptr);
+    DBFAddNativeFieldType(dbf, "NAME", 'C', 20, 0);
+    DBFAddNativeFieldType(dbf, "AGE", 'N', 5, 0);
+    DBFAddNativeFieldType(dbf, "HEIGHT", 'N', 6, 1);
+    DBFAddNativeFieldType(dbf, "JOINED", 'D', 8, 0);
+    DBFAddNativeFieldType(dbf, "MEMBER", 'L', 1, 0);
+    DBFAddNativeFieldType(dbf, "NOTE", 'M', 10, 0);
+    const QByteArray korean = platform::toCp949(QStringLiteral("홍길동"));
+    const char* rows[][6] = {
+        {korean.constData(), "31", "172.5", "20240301", "T", "1"},
+        {"deleted", "1", "1.0", "20000101", "F", "0"},
+        {"Kim", "42", "180.0", "19991231", "F", "0"},
+    };
+    for (int r = 0; r < 3; ++r) {
+        DBFWriteStringAttribute(dbf, r, 0, rows[r][0]);
+        DBFWriteIntegerAttribute(dbf, r, 1, std::atoi(rows[r][1]));
+        DBFWriteDoubleAttribute(dbf, r, 2, std::atof(rows[r][2]));
+        for (int f = 3; f < 6; ++f)
+            DBFWriteAttributeDirectly(dbf, r, f, const_cast<char*>(rows[r][f]));
+    }
+    DBFMarkRecordDeleted(dbf, 1, 1);
+    DBFClose(dbf);
+    QByteArray memo(1024, '\0');
+    const QByteArray note = platform::toCp949(QStringLiteral("단골 고객")) + '\x1A';
+    memo.replace(512, note.size(), note);
+    writeFile(path(QStringLiteral("PEOPLE.DBT")), memo);
+
+    const auto source = OpenDbfSource(name);
+    EXPECT_EQ(source->TableNames(), QStringList{QStringLiteral("people")});
+    const ConversionTable table = source->Table(QStringLiteral("people"));
+    EXPECT_EQ(columnNames(table), QStringList({"NAME", "AGE", "HEIGHT", "JOINED", "MEMBER", "NOTE"}));
+    const std::vector<DataFieldType> types = {DataFieldType::String, DataFieldType::Integer, DataFieldType::Float,
+                                              DataFieldType::Date,   DataFieldType::Boolean, DataFieldType::Memo};
+    for (std::size_t i = 0; i < types.size(); ++i)
+        EXPECT_EQ(table.Columns[i].Type, types[i]) << i;
+    const QList<QVariantList> expected = {
+        {QStringLiteral("홍길동"), 31, 172.5, QDate(2024, 3, 1).startOfDay(), true, QStringLiteral("단골 고객")},
+        {QStringLiteral("Kim"), 42, 180.0, QDate(1999, 12, 31).startOfDay(), false, QVariant()},
+    };
+    EXPECT_EQ(rowsOf(table), expected);
+}
+
+// A Paradox table written by pxlib, with a memo long enough to live in the
+// memo file.
+void writeParadox(const QString& name, const char* password)
+{
+    pxdoc_t* doc = PX_new();
+    const QByteArray names[] = {platform::toCp949(QStringLiteral("이름")), QByteArray("Age"), QByteArray("Height"),
+                                QByteArray("Joined"), QByteArray("Member"), QByteArray("Note")};
+    // pxlib takes the field list and frees it, names and all, with the document.
+    const std::pair<char, int> kinds[] = {{pxfAlpha, 20}, {pxfLong, 4},    {pxfNumber, 8},
+                                          {pxfDate, 4},   {pxfLogical, 1}, {pxfMemoBLOb, 15}};
+    auto* fields = static_cast<pxfield_t*>(std::malloc(sizeof(pxfield_t) * 6));
+    for (int i = 0; i < 6; ++i)
+        fields[i] = {strdup(names[i].constData()), kinds[i].first, kinds[i].second, 0};
+    ASSERT_EQ(PX_create_file(doc, fields, 6, QFile::encodeName(name).constData(), pxfFileTypNonIndexDB), 0);
+    if (password)
+        PX_set_parameter(doc, "password", password);
+    const QByteArray mb = QFile::encodeName(name.chopped(3) + QStringLiteral(".mb"));
+    ASSERT_EQ(PX_set_blob_file(doc, mb.constData()), 0);
+    const QByteArray korean = platform::toCp949(QStringLiteral("홍길동"));
+    const QByteArray note = platform::toCp949(QStringLiteral("오래된 단골 고객입니다"));
+    QByteArray record(20 + 4 + 8 + 4 + 1 + 15, '\0');
+    char* at = record.data();
+    PX_put_data_alpha(doc, at, 20, const_cast<char*>(korean.constData()));
+    PX_put_data_long(doc, at + 20, 4, -31);
+    PX_put_data_double(doc, at + 24, 8, 172.5);
+    PX_put_data_long(doc, at + 32, 4, int(QDate(2024, 3, 1).toJulianDay() - 1721425));
+    PX_put_data_byte(doc, at + 36, 1, 1);
+    PX_put_data_blob(doc, at + 37, 15, const_cast<char*>(note.constData()), int(note.size()));
+    ASSERT_GE(PX_put_record(doc, record.data()), 0);
+    QByteArray second(record.size(), '\0');
+    PX_put_data_alpha(doc, second.data(), 20, const_cast<char*>("Kim"));
+    PX_put_data_long(doc, second.data() + 20, 4, 42);
+    PX_put_data_double(doc, second.data() + 24, 8, -0.25);
+    PX_put_data_byte(doc, second.data() + 36, 1, 0);
+    ASSERT_GE(PX_put_record(doc, second.data()), 0);
+    PX_close(doc);
+    PX_delete(doc);
+}
+
+TEST_F(ForeignReaders, ParadoxTableArrivesWithItsValues)
+{
+    const QString name = path(QStringLiteral("people.db"));
+    writeParadox(name, nullptr);
+    const auto source = OpenParadoxSource(name);
+    EXPECT_EQ(source->TableNames(), QStringList{QStringLiteral("people")});
+    const ConversionTable table = source->Table(QStringLiteral("people"));
+    EXPECT_EQ(columnNames(table), QStringList({"이름", "Age", "Height", "Joined", "Member", "Note"}));
+    const QList<QVariantList> expected = {
+        {QStringLiteral("홍길동"), -31, 172.5, QDate(2024, 3, 1).startOfDay(), true,
+         QStringLiteral("오래된 단골 고객입니다")},
+        {QStringLiteral("Kim"), 42, -0.25, QVariant(), false, QVariant()},
+    };
+    EXPECT_EQ(rowsOf(table), expected);
+
+    // pxlib reads the same number of records.
+    pxdoc_t* doc = PX_new();
+    ASSERT_EQ(PX_open_file(doc, QFile::encodeName(name).constData()), 0);
+    EXPECT_EQ(PX_get_num_records(doc), int(table.Rows.size()));
+    PX_close(doc);
+    PX_delete(doc);
+}
+
+TEST_F(ForeignReaders, UnreadableFilesAreRefusedWithTheirNameAndReason)
+{
+    writeParadox(path(QStringLiteral("secret.db")), "geheim");
+    writeFile(path(QStringLiteral("noise.db")), QByteArray(3000, '\x5A'));
+    writeFile(path(QStringLiteral("book.xlsx")), QByteArray("PK\x03\x04 zipped", 13));
+    QFile workbook(QStringLiteral(QUILL_FIXTURES "/conversion/people.xls"));
+    ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
+    writeFile(path(QStringLiteral("cut.xls")), workbook.read(700));
+    writeFile(path(QStringLiteral("random.mdb")), QByteArray("\x00\x01\x00\x00Standard Jet DB\0", 20) +
+                                                      QByteArray(200, '\x33'));
+    writeFile(path(QStringLiteral("empty.dbf")), QByteArray(10, '\x03'));
+    struct Case {
+        QString file;
+        QString reason;
+    };
+    const Case cases[] = {
+        {QStringLiteral("secret.db"), QStringLiteral("암호")},
+        {QStringLiteral("noise.db"), QStringLiteral("Paradox")},
+        {QStringLiteral("book.xlsx"), QStringLiteral(".xls")},
+        {QStringLiteral("cut.xls"), QStringLiteral("손상")},
+        {QStringLiteral("random.mdb"), QStringLiteral("손상")},
+        {QStringLiteral("empty.dbf"), QStringLiteral("dBase")},
+    };
+    for (const Case& c : cases) {
+        try {
+            OpenConversionSource(path(c.file));
+            ADD_FAILURE() << c.file.toStdString() << " was read";
+        } catch (const ConversionSourceError& error) {
+            const QString message = QString::fromUtf8(error.what());
+            EXPECT_TRUE(message.contains(u'\'' + c.file + u'\'')) << message.toStdString();
+            EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+        }
+    }
+}
+
+TEST(XlsReader, ReadsSheetsWithTypedColumns)
+{
+    const auto source = OpenConversionSource(QStringLiteral(QUILL_FIXTURES "/conversion/people.xls"));
+    EXPECT_EQ(source->TableNames(), QStringList({QStringLiteral("Sheet1$"), QStringLiteral("회사$")}));
+    const ConversionTable table = source->Table(QStringLiteral("Sheet1$"));
+    EXPECT_EQ(columnNames(table), QStringList({"이름", "나이", "가입일", "우편번호", "비고"}));
+    const std::vector<std::pair<DataFieldType, int>> types = {{DataFieldType::String, 255},
+                                                              {DataFieldType::Float, 0},
+                                                              {DataFieldType::DateTime, 0},
+                                                              {DataFieldType::String, 255},
+                                                              {DataFieldType::String, 255}};
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        EXPECT_EQ(table.Columns[i].Type, types[i].first) << i;
+        EXPECT_EQ(table.Columns[i].Size, types[i].second) << i;
+    }
+    const QList<QVariantList> expected = {
+        {QStringLiteral("홍길동"), 31.0, QDate(2024, 3, 1).startOfDay(), QStringLiteral("007"), QStringLiteral("첫째")},
+        {QStringLiteral("김철수"), 42.5, QDate(1999, 12, 31).startOfDay(), QStringLiteral("12345"), QStringLiteral("7")},
+    };
+    EXPECT_EQ(rowsOf(table), expected);
+}
+
+}  // namespace
