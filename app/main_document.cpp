@@ -277,7 +277,10 @@ bool MainDocument::FileSave()
     if (DesignFileName.isEmpty())
         return true;
     StoreDataLink();
-    if (IsUntitled())
+    // An imported 5.0 design is saved under a name the user confirms: the
+    // old program cannot open this format, and the import did not take
+    // everything the old file holds.
+    if (IsUntitled() || designer_.Design().ImportedOldFile)
         return FileSaveAs();
     bool saved = false;
     try {
@@ -317,6 +320,7 @@ bool MainDocument::FileSaveAs()
         }
         if (saved) {
             DesignFileName = fileName;
+            designer_.Design().ImportedOldFile = false;  // it is now a file of this format
             AddToRecent(fileName);
         }
         Refresh();

@@ -263,6 +263,9 @@ signals:
     void UndoStepsChanged(const std::vector<TUndoList>& steps);
 
 private:
+    // A design file of the older 5.0 program, imported in place of the
+    // design when its sheet can be used; a file read only in part says so.
+    bool openLegacyDesign(const QByteArray& bytes, QWidget* owner);
     void writeObjects(QIODevice& stream, const std::vector<TMCGraphic*>& objects,
                       const std::vector<TGroupInfo*>& topGroups) const;
     // Makes objects and groups of stored records in `target`, with ids new

@@ -5,6 +5,7 @@
 
 #include "drawing/field_data_link.h"
 
+#include "legacy_design_import.h"
 #include "object_records.h"
 #include "record_mapping.h"
 
@@ -164,10 +165,8 @@ bool TmcDesign::LoadDesignFile(const QString& fileName, QWidget* owner)
         ShowInfoBox(owner, QStringLiteral("Kestrin 디자인 파일이 아닙니다."));
         return false;
     }
-    if (lead.left(32) == "KestrinQuillMark 5.0 Design File") {
-        ShowInfoBox(owner, QStringLiteral("QuillMark 5.0 디자인 파일은 불러올 수 없습니다."));
-        return false;
-    }
+    if (IsLegacyDesignFile(bytes))
+        return openLegacyDesign(bytes, owner);
 
     DesignFileContent content;
     try {

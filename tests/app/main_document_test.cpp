@@ -178,6 +178,47 @@ TEST_F(MainDocumentTest, SaveAsAsksBeforeOverwritingAndShowsTheDialogAgain)
     EXPECT_EQ(untouched.GetObjectCount(), 3);
 }
 
+TEST_F(MainDocumentTest, TheFirstSaveOfAnImportedOldDesignAsksForAName)
+{
+    const QString old = folder.filePath("old.dgn");
+    ASSERT_TRUE(QFile::copy(QUILL_FIXTURES "/old_designs/groups.dgn", old));
+    auto bytes = [](const QString& path) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    };
+    const QByteArray original = bytes(old);
+    ASSERT_TRUE(Open(old));
+    ASSERT_EQ(designer.GetObjectCount(), 3);
+    Change();
+
+    EXPECT_FALSE(document.FileSave()) << "the save dialog was cancelled";
+    EXPECT_EQ(dialogs.Shown, QStringList({"sdDesign"}));
+    EXPECT_EQ(dialogs.Starts, QStringList({old})) << "the same name is proposed";
+    EXPECT_EQ(bytes(old), original);
+
+    dialogs.Answers = {old};
+    messages.Answers = {MessageAnswer::Yes};
+    ASSERT_TRUE(document.FileSave());
+    EXPECT_EQ(Questions(), QStringList({"'old.dgn' 파일이 이미 존재합니다. 덮어쓰시겠습니까?"}));
+    EXPECT_FALSE(designer.Modified());
+    Change();
+    ASSERT_TRUE(document.FileSave());
+    EXPECT_EQ(dialogs.Shown.size(), 2) << "later saves go straight to the file";
+
+    TmcDesigner reread;
+    ASSERT_TRUE(reread.LoadDesignFile(old));
+    ASSERT_EQ(reread.GetObjectCount(), designer.GetObjectCount());
+    for (int i = 0; i < reread.GetObjectCount(); ++i) {
+        EXPECT_EQ(reread.Object(i).ObjectType(), designer.Object(i).ObjectType());
+        EXPECT_EQ(reread.Object(i).LeftMM(), designer.Object(i).LeftMM());
+        EXPECT_EQ(reread.Object(i).GroupId() != 0, designer.Object(i).GroupId() != 0);
+    }
+    EXPECT_EQ(reread.Design().Groups.Count(), 2);
+    EXPECT_EQ(reread.Design().SheetInfo, designer.Design().SheetInfo);
+    EXPECT_FALSE(reread.Design().ImportedOldFile);
+}
+
 TEST_F(MainDocumentTest, OpenFromTheDialogNamesTheDesignAndFillsTheRightList)
 {
     const QString design = SavedDesign("a.dgn", 2);

@@ -441,7 +441,7 @@ TEST_F(HostileFilesTest, DamagedFieldsAreRefused)
          patched(v129, oldPicture, int32Bytes(static_cast<std::int32_t>(oldPicture + 20))), false, 0},
         {"old picture ending past the file",
          patched(v129, oldPicture, int32Bytes(static_cast<std::int32_t>(v129.size() + 100))), false, 0},
-        {"an older program's format", patched(objects, 0, "KestrinQuillMark 5.0 Design File"), false, 0},
+        {"an older program's format without its sheet", QByteArray("KestrinQuillMark 5.0 Design File\r\n"), false, 0},
         {"not a design", QByteArray("GIF89a") + objects.mid(6), false, 0},
         // Tags no reader knows are passed over one byte at a time.
         {"unknown tags between records",

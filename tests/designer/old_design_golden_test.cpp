@@ -1,0 +1,142 @@
+// The committed 5.0 design files: the tests' writer still makes them byte
+// for byte, and each opens with the content noted beside it
+// (tests/fixtures/old_designs/CONTENTS.md).
+
+#include "tests/designer/old_design_writer.h"
+#include "tests/support/scripted_messages.h"
+
+#include "designer/legacy_fields.h"
+#include "designer/mc_designer.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+namespace {
+
+using namespace old_design;
+
+struct Golden {
+    const char* file;
+    std::function<QByteArray()> bytes;
+    std::vector<TObjectType> kinds;  // the objects in drawing order
+    int groups;
+    bool partial;
+};
+
+QByteArray everyKind()
+{
+    Sheet sheet;
+    sheet.Linked = true;
+    Label korean;
+    korean.Text = QStringLiteral("홍길동 님 귀하");
+    korean.Alignment = 16;
+    korean.F = {.Height = -16, .Weight = 700, .Face = QStringLiteral("바탕")};
+    return header(sheet) + label(korean, 50, 30) + mergeField({.Alignment = 10}) +
+           fieldBarcode({.OldKind = 9, .Data = "A-1001"}) + fixedBarcode({.HideText = 1}) + skipped(2) +
+           group(3) + lines({{1200, 100}, {1800, 300}, {1300, 500}}, false) + shape({.Kind = 6, .BrushStyle = 1}, 1200, 600) +
+           group(2) + shape({.Kind = 7, .BrushStyle = 0}, 1200, 900) + shape({.Kind = 8, .BrushStyle = 6}, 1550, 900) +
+           lines({{100, 1400}, {600, 1400}, {350, 1800}}, true) + picture(102, bitmap2x2());
+}
+
+const std::vector<Golden>& goldens()
+{
+    static const std::vector<Golden> files{
+        {"field.dgn", [] { return header({}) + mergeField({}) + fieldBarcode({}); }, {otData, otBarcode}, 0, false},
+        {"label.dgn",
+         [] {
+             Label l;
+             l.Text = QStringLiteral("서울특별시 종로구");
+             l.Alignment = 16;
+             return header({}) + label(l);
+         },
+         {otLabel}, 0, false},
+        {"barcode.dgn", [] { return header({}) + fixedBarcode({}); }, {otBarcode}, 0, false},
+        {"polyline.dgn", [] { return header({}) + lines({{0, 0}, {400, 0}, {400, 300}, {0, 300}}, false); },
+         {otLine, otLine, otLine}, 1, false},
+        {"skipped.dgn", [] { return header({}) + skipped(3) + shape({}); }, {otRect}, 0, false},
+        {"rect.dgn", [] { return header({}) + shape({.Kind = 6, .BrushStyle = 1}); }, {otRect}, 0, false},
+        {"round_rect.dgn", [] { return header({}) + shape({.Kind = 7}); }, {otRect}, 0, false},
+        {"ellipse.dgn", [] { return header({}) + shape({.Kind = 8, .BrushFlag = 0x80}); }, {otEllipse}, 0, false},
+        {"polygon.dgn", [] { return header({}) + lines({{0, 0}, {400, 0}, {400, 300}, {0, 300}}, true); },
+         {otLine, otLine, otLine, otLine}, 1, false},
+        {"bitmap.dgn", [] { return header({}) + picture(102, bitmap2x2()); }, {otImage}, 0, false},
+        {"groups.dgn",
+         [] { return header({}) + group(2) + shape({}) + group(2) + shape({}, 600) + skipped(1) + shape({}, 900); },
+         {otRect, otRect, otRect}, 2, false},
+        {"linked.dgn",
+         [] {
+             Sheet sheet;
+             sheet.Linked = true;
+             return header(sheet);
+         },
+         {}, 0, false},
+        {"truncated.dgn",
+         [] {
+             const QByteArray third = shape({}, 900);
+             return header({}) + shape({}) + shape({}, 600) + third.left(third.size() - 5);
+         },
+         {otRect, otRect}, 0, true},
+        {"every_kind.dgn", everyKind,
+         {otLabel, otData, otBarcode, otBarcode, otLine, otLine, otRect, otRect, otEllipse, otLine, otLine, otLine,
+          otImage},
+         4, false},
+    };
+    return files;
+}
+
+QString fixture(const char* name) { return QStringLiteral(QUILL_FIXTURES "/old_designs/") + QLatin1String(name); }
+
+TEST(OldDesignGolden, TheWriterStillMakesTheCommittedFiles)
+{
+    // QUILL_WRITE_OLD_DESIGNS=1 writes them anew.
+    const bool rewrite = qEnvironmentVariableIsSet("QUILL_WRITE_OLD_DESIGNS");
+    for (const Golden& golden : goldens()) {
+        QFile file(fixture(golden.file));
+        if (rewrite) {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(golden.bytes());
+            continue;
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << golden.file;
+        EXPECT_EQ(file.readAll(), golden.bytes()) << golden.file;
+    }
+}
+
+TEST(OldDesignGolden, EachFileOpensWithItsNotedContent)
+{
+    MessageHooks presenter;
+    QStringList messages;
+    presenter.Told = [&messages](const QString&, const QString& text) { messages << text; };
+    for (const Golden& golden : goldens()) {
+        messages.clear();
+        TmcDesigner designer;
+        ASSERT_TRUE(designer.LoadDesignFile(fixture(golden.file))) << golden.file;
+        std::vector<TObjectType> kinds;
+        for (int i = 0; i < designer.GetObjectCount(); ++i)
+            kinds.push_back(designer.Object(i).ObjectType());
+        EXPECT_EQ(kinds, golden.kinds) << golden.file;
+        EXPECT_EQ(designer.Design().Groups.Count(), golden.groups) << golden.file;
+        EXPECT_EQ(messages.size(), golden.partial ? 1 : 0) << golden.file;
+        EXPECT_TRUE(designer.Design().ImportedOldFile) << golden.file;
+        EXPECT_EQ(designer.Design().SheetInfo.LabelRows, 2) << golden.file;
+        EXPECT_EQ(designer.Design().SheetInfo.LabelCols, 7) << golden.file;
+    }
+}
+
+TEST(OldDesignFields, FontHeightsToPointSizes)
+{
+    const std::pair<std::int32_t, int> cases[] = {
+        {0, 0},   {1, 1},   {4, 4},   {5, 4},   {6, 4},   {7, 5},   {8, 6},   {10, 7},  {11, 8},  {12, 9},
+        {13, 10}, {15, 11}, {16, 12}, {-16, 12}, {18, 12}, {19, 14}, {21, 16}, {24, 18}, {27, 20}, {29, 22},
+        {32, 24}, {35, 26}, {37, 28}, {47, 28}, {48, 36}, {63, 36}, {64, 48}, {95, 48}, {96, 72}, {-96, 72},
+        {97, 97}, {1000, 1000}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MAX},
+    };
+    for (const auto& [height, points] : cases)
+        EXPECT_EQ(legacy::PointSizeOfHeight(height), points) << height;
+}
+
+}  // namespace
