@@ -1,7 +1,9 @@
 // Design files of the older 5.0 program, made by the tests' own writer from
 // the byte layouts, opened through the design-file command.
 
+#include "tests/designer/barcode_fixture.h"
 #include "tests/designer/old_design_writer.h"
+#include "tests/barcode/symbol_reading.h"
 #include "tests/support/scripted_messages.h"
 
 #include "designer/mc_barcode.h"
@@ -479,6 +481,26 @@ TEST_F(OldDesignImport, AnUnusableSheetLeavesTheDesignAsItWas)
         EXPECT_TRUE(designer.Modified()) << name;
         EXPECT_EQ(designer.GetObjectCount() > 0 && designer.Object(0).ObjectType() == otLabel, true) << name;
     }
+}
+
+// The imported barcode renders through its engine: its printed symbol
+// reads back as its data.
+using OldDesignBarcode = BarcodeCanvas;
+
+TEST_F(OldDesignBarcode, AnImportedCode128PrintsItsData)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("old.dgn")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(header({}) + fixedBarcode({.OldKind = 9, .Data = "QUILL-128", .HideText = 1}));
+    file.close();
+    ASSERT_TRUE(designer.LoadDesignFile(file.fileName()));
+    Generate(TPrintUnit::Labels);
+    const std::vector<const TmcGraphicObject*> pictures = Pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    const ZXing::Result read = ReadSymbol(PrintedArea(*pictures.front()), ZXing::BarcodeFormat::Code128);
+    ASSERT_TRUE(read.isValid());
+    EXPECT_EQ(read.text(), "QUILL-128");
 }
 
 }  // namespace
