@@ -392,7 +392,11 @@ void MainDocument::DesignerAfterLoadFromFile()
     bool changed = false;
     if (!design.LinkedDataFile.isEmpty()) {
         if (!QFileInfo::exists(design.LinkedDataFile)) {
-            ShowInfoBox(owner_, QStringLiteral("연결된 '") + QFileInfo(design.LinkedDataFile).fileName() +
+            // Designs from Windows keep their "C:\..." paths: the name is
+            // what follows the last separator of either kind.
+            const QString& stored = design.LinkedDataFile;
+            const QString name = stored.mid(std::max(stored.lastIndexOf(u'\\'), stored.lastIndexOf(u'/')) + 1);
+            ShowInfoBox(owner_, QStringLiteral("연결된 '") + name +
                                     QStringLiteral("' 파일위치가 변경되어 열 수 없습니다.  자료파일을 다시 선택하세요."));
             const bool address = design.LinkedDataKind == QLatin1String("DM_ADDRESS");
             const QString chosen =

@@ -219,6 +219,29 @@ TEST_F(MainDocumentTest, TheFirstSaveOfAnImportedOldDesignAsksForAName)
     EXPECT_FALSE(reread.Design().ImportedOldFile);
 }
 
+// An imported 5.0 design keeps its Windows path: asked for again by the
+// name after the last backslash, then reconnected as an imported design.
+TEST_F(MainDocumentTest, AnImportedDesignsWindowsDataPathIsAskedForByItsName)
+{
+    const QString old = folder.filePath("linked.dgn");
+    ASSERT_TRUE(QFile::copy(QUILL_FIXTURES "/old_designs/linked.dgn", old));
+    const QString newPlace = folder.filePath("주소록.mdb");
+    QFile(newPlace).open(QIODevice::WriteOnly);
+    QStringList reconnected;
+    bool imported = false;
+    document.ReconnectData = [&](const QString& kind, const QString& file, int, bool fromOld) {
+        reconnected << kind << file;
+        imported = fromOld;
+    };
+    dialogs.Answers = {newPlace};
+    ASSERT_TRUE(Open(old));
+    EXPECT_EQ(Questions(), QStringList({"연결된 '주소록.mdb' 파일위치가 변경되어 열 수 없습니다.  자료파일을 다시 선택하세요."}));
+    EXPECT_EQ(dialogs.Shown, QStringList({"odData"}));
+    EXPECT_EQ(dialogs.Starts, QStringList({"C:\\자료\\주소록.mdb"}));
+    EXPECT_EQ(reconnected, QStringList({"일반자료", newPlace}));
+    EXPECT_TRUE(imported);
+}
+
 TEST_F(MainDocumentTest, OpenFromTheDialogNamesTheDesignAndFillsTheRightList)
 {
     const QString design = SavedDesign("a.dgn", 2);

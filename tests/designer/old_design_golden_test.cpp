@@ -35,11 +35,14 @@ QByteArray everyKind()
     korean.Text = QStringLiteral("홍길동 님 귀하");
     korean.Alignment = 16;
     korean.F = {.Height = -16, .Weight = 700, .Face = QStringLiteral("바탕")};
-    return header(sheet) + label(korean, 50, 30) + mergeField({.Alignment = 10}) +
-           fieldBarcode({.OldKind = 9, .Data = "A-1001"}) + fixedBarcode({.HideText = 1}) + skipped(2) +
-           group(3) + lines({{1200, 100}, {1800, 300}, {1300, 500}}, false) + shape({.Kind = 6, .BrushStyle = 1}, 1200, 600) +
-           group(2) + shape({.Kind = 7, .BrushStyle = 0}, 1200, 900) + shape({.Kind = 8, .BrushStyle = 6}, 1550, 900) +
-           lines({{100, 1400}, {600, 1400}, {350, 1800}}, true) + picture(102, bitmap2x2());
+    // Laid out inside the 99.1 x 38.1 mm label.
+    return header(sheet) + label(korean, 20, 20) + mergeField({.Alignment = 10}, {20, 140, 420, 220}) +
+           fieldBarcode({.OldKind = 9, .Data = "A-1001"}, {20, 240, 480, 370}) +
+           fixedBarcode({.HideText = 1}, {500, 240, 970, 370}) + skipped(2) + group(3) +
+           lines({{450, 20}, {520, 110}, {600, 20}}, false) + shape({.Kind = 6, .BrushStyle = 1}, 620, 20, 160, 100) +
+           group(2) + shape({.Kind = 7, .BrushStyle = 0}, 800, 20, 170, 100) +
+           shape({.Kind = 8, .BrushStyle = 6}, 800, 140, 170, 90) + lines({{450, 140}, {600, 140}, {525, 230}}, true) +
+           picture(102, bitmap2x2(), {620, 140, 780, 230});
 }
 
 const std::vector<Golden>& goldens()

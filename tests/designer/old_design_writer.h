@@ -141,9 +141,14 @@ struct Field {
     std::uint8_t Flag = 0x80;
 };
 
-inline QByteArray mergeField(const Field& f)
+// A record's rectangle: left, top, right, bottom.
+struct Box {
+    std::int32_t Left, Top, Right, Bottom;
+};
+
+inline QByteArray mergeField(const Field& f, Box box = {100, 300, 600, 400})
 {
-    Bytes out = record(100, 300, 600, 400, 1);
+    Bytes out = record(box.Left, box.Top, box.Right, box.Bottom, 1);
     out.color(0x00, 0x00, 0xFF).zeros(1).i32(7).zeros(4).i32(static_cast<std::int32_t>(f.Name.size())).i32(0);
     font(out, {});
     out.zeros(192).color(0xFF, 0xFF, 0xFF).byte(f.Flag).zeros(8).i32(f.Alignment).zeros(12);
@@ -166,9 +171,9 @@ inline void barcodeMiddle(Bytes& out, const Barcode& b)
     out.fixed(b.Data, 48);
 }
 
-inline QByteArray fieldBarcode(const Barcode& b)
+inline QByteArray fieldBarcode(const Barcode& b, Box box = {100, 500, 700, 800})
 {
-    Bytes out = record(100, 500, 700, 800, 1);
+    Bytes out = record(box.Left, box.Top, box.Right, box.Bottom, 1);
     out.color(0, 0, 0).zeros(1).i32(0).zeros(4).i32(static_cast<std::int32_t>(b.Field.size())).i32(1);
     font(out, {.Height = -11, .Face = QStringLiteral("Arial")});
     barcodeMiddle(out, b);
@@ -176,9 +181,9 @@ inline QByteArray fieldBarcode(const Barcode& b)
     return out.data;
 }
 
-inline QByteArray fixedBarcode(const Barcode& b)
+inline QByteArray fixedBarcode(const Barcode& b, Box box = {100, 500, 700, 800})
 {
-    Bytes out = record(100, 500, 700, 800, 3);
+    Bytes out = record(box.Left, box.Top, box.Right, box.Bottom, 3);
     out.zeros(8).i32(static_cast<std::int32_t>(b.Data.size()));
     font(out, {.Height = -11, .Face = QStringLiteral("Arial")});
     out.color(0xFF, 0xFF, 0xFF).zeros(1);
@@ -216,9 +221,10 @@ struct Shape {
     std::int32_t CornerWidth = 40, CornerHeight = 40;
 };
 
-inline QByteArray shape(const Shape& s, std::int32_t left = 200, std::int32_t top = 200)
+inline QByteArray shape(const Shape& s, std::int32_t left = 200, std::int32_t top = 200, std::int32_t width = 300,
+                        std::int32_t height = 200)
 {
-    Bytes out = record(left, top, left + 300, top + 200, s.Kind);
+    Bytes out = record(left, top, left + width, top + height, s.Kind);
     out.color(0, 0x80, 0).zeros(1).i32(3);                  // pen: green, 0.3 mm
     out.color(0, 0, 0xFF).byte(s.BrushFlag).i32(s.BrushStyle);  // brush: blue
     if (s.Kind == 7)
@@ -226,9 +232,9 @@ inline QByteArray shape(const Shape& s, std::int32_t left = 200, std::int32_t to
     return out.data;
 }
 
-inline QByteArray picture(std::uint8_t format, const QByteArray& data)
+inline QByteArray picture(std::uint8_t format, const QByteArray& data, Box box = {300, 300, 500, 500})
 {
-    Bytes out = record(300, 300, 500, 500, 10);
+    Bytes out = record(box.Left, box.Top, box.Right, box.Bottom, 10);
     out.zeros(4).byte(format).zeros(1).byte(1).zeros(1 + 4).i32(static_cast<std::int32_t>(data.size())).zeros(4);
     out.raw(data);
     return out.data;
