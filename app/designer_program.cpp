@@ -3,6 +3,7 @@
 #include "data_windows.h"
 #include "main_window.h"
 #include "select_sheet_dialog.h"
+#include "sheet_editor.h"
 #include "sheet_selection_proxy.h"
 #include "splash_window.h"
 #include "startup.h"
@@ -12,6 +13,7 @@
 #include "mergedata/data_module.h"
 #include "mergedata/zip_code_window.h"
 #include "platform/application.h"
+#include "platform/modal_dialog.h"
 #include "platform/progress_window.h"
 #include "platform/settings_key.h"
 #include "shell/edition_profile.h"
@@ -79,6 +81,10 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile)
              // A child of the main window, centred on it and gone with it.
              auto* selectSheet = new TfmSelectSheet(TfmDM::connKestrin, *base, &main->Designer, main.get());
              sheets.SetTarget(selectSheet);
+             selectSheet->OpenSheetEditor = [&main](TfmSelectSheet& selection) {
+                 TfmModifySheet editor(selection, main->Designer.RulerUnit(), main.get());
+                 RunModal(editor);
+             };
          }},
         {QStringLiteral("fmZipCode"),
          [&] {
