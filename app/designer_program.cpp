@@ -3,6 +3,7 @@
 #include "data_windows.h"
 #include "main_window.h"
 #include "select_sheet_dialog.h"
+#include "select_work_dialog.h"
 #include "sheet_editor.h"
 #include "sheet_selection_proxy.h"
 #include "splash_window.h"
@@ -73,7 +74,12 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile)
              main->SetCommandLine(QCoreApplication::arguments());
              dataWindowHost = ConnectDataWindows(*main, *fmDM, sheets);
          }},
-        {QStringLiteral("fmSelectWork"), {}},
+        {QStringLiteral("fmSelectWork"),
+         [&] {
+             // An edition without a data side shows only the design page.
+             if (main)
+                 NewWorkWizard(*main, *fmDM, TfmDM::connKestrin, *base, profile.HasDataSide);
+         }},
         {QStringLiteral("fmSelectSheet"),
          [&] {
              if (!main)
