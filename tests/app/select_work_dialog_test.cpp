@@ -9,6 +9,7 @@
 #include "tests/support/scripted_modals.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,6 +177,26 @@ TEST_F(SelectWorkDataPage, NewDataOffersOnlyTheWorkTypesTemplates)
     EXPECT_TRUE(modals.Shown.contains("fmCreateDB")) << modals.Shown.join(u',').toStdString();
     EXPECT_EQ(templates, QStringList{"상품목록"});
     EXPECT_EQ(account.dm->Link.WizardWorkType, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every tip picture the shipped catalogue names is in the built "Image" folder.
+TEST(ShippedWizardFiles, EveryTipPictureExists)
+{
+    TestCatalogue catalogue;
+    catalogue.OpenShipped();
+    QSqlQuery query(QSqlDatabase::database(TestCatalogue::Connection));
+    ASSERT_TRUE(query.exec("SELECT DISTINCT TIPX_IMGX FROM TA320"));
+    int pictures = 0;
+    while (query.next()) {
+        const QString file = QStringLiteral(QUILL_BIN_DIR "/Image/") + query.value(0).toString();
+        EXPECT_FALSE(QImage(file).isNull()) << file.toStdString();
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 5);
 }
 
 }  // namespace
