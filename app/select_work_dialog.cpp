@@ -219,6 +219,8 @@ int TfmSelectWork::CurrentWorkType(const DataSet& workTypes) const
 
 void TfmSelectWork::NextDesign()
 {
+    if (!RunTemplateWindow)
+        return;
     designChosen_ = true;
     accept();
 }
@@ -237,6 +239,7 @@ void TfmSelectWork::NextData()
 void TfmSelectWork::Execute(bool showWizard)
 {
     cbShowWizard->setChecked(showWizard);
+    btNext1->setEnabled(static_cast<bool>(RunTemplateWindow));
     for (;;) {
         designChosen_ = false;
         RunModal(*this);
