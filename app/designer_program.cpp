@@ -3,6 +3,8 @@
 #include "data_windows.h"
 #include "main_window.h"
 #include "select_sheet_dialog.h"
+#include "select_work_dialog.h"
+#include "sheet_editor.h"
 #include "sheet_selection_proxy.h"
 #include "splash_window.h"
 #include "startup.h"
@@ -12,6 +14,7 @@
 #include "mergedata/data_module.h"
 #include "mergedata/zip_code_window.h"
 #include "platform/application.h"
+#include "platform/modal_dialog.h"
 #include "platform/progress_window.h"
 #include "platform/settings_key.h"
 #include "shell/edition_profile.h"
@@ -71,7 +74,12 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile)
              main->SetCommandLine(QCoreApplication::arguments());
              dataWindowHost = ConnectDataWindows(*main, *fmDM, sheets);
          }},
-        {QStringLiteral("fmSelectWork"), {}},
+        {QStringLiteral("fmSelectWork"),
+         [&] {
+             // An edition without a data side shows only the design page.
+             if (main)
+                 NewWorkWizard(*main, *fmDM, TfmDM::connKestrin, *base, profile.HasDataSide);
+         }},
         {QStringLiteral("fmSelectSheet"),
          [&] {
              if (!main)
@@ -79,6 +87,10 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile)
              // A child of the main window, centred on it and gone with it.
              auto* selectSheet = new TfmSelectSheet(TfmDM::connKestrin, *base, &main->Designer, main.get());
              sheets.SetTarget(selectSheet);
+             selectSheet->OpenSheetEditor = [&main](TfmSelectSheet& selection) {
+                 TfmModifySheet editor(selection, main->Designer.RulerUnit(), main.get());
+                 RunModal(editor);
+             };
          }},
         {QStringLiteral("fmZipCode"),
          [&] {

@@ -182,6 +182,8 @@ public:
     // run as their own events, once the poster is done.
     void PostNewDataCommand();
     void PostOpenDataCommand();
+    // Shows the wizard entry, which the start-up makes after this window.
+    std::function<void()> ShowWorkWizard;
 
 
 protected:

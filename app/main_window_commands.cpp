@@ -80,8 +80,10 @@ void TfmMain::ConnectCommands()
     on("FileSaveAsCmd", [&d] { d.FileSaveAs(); });
     on("EditFileToClip", [&d] { d.EditFileToClipExecute(); });
     on("EditClipToFile", [&d] { d.EditClipToFileExecute(); });
-    // The wizard comes with its own window; until then it waits here.
-    Command("FileNewWorkCmd")->setEnabled(false);
+    on("FileNewWorkCmd", [this] {
+        if (ShowWorkWizard)
+            ShowWorkWizard();
+    });
     on("mnLandscape", [this](bool landscape) {
         try {
             Designer.SetLandscape(landscape ? 1 : 0);

@@ -58,14 +58,16 @@ public:
     // size; empty without a product.
     QString SheetLine() const;
     bool StartupMode() const { return document_ != nullptr; }
+    // The installation folder (trailing "/"), whose "Image" folder holds the
+    // pictures of picture labels.
+    const QString& BaseFolder() const { return baseFolder_; }
 
     // Finds a product by part of its code and moves the three lists to it.
     void FindByCode();
     // OK: ends the dialog, or in start-up mode starts the new design first.
     void Confirm();
 
-    // Opens the sheet editor, which comes with its own window; until then the
-    // hidden edit button does nothing.
+    // Opens the sheet editor; unset, the hidden edit button does nothing.
     std::function<void(TfmSelectSheet&)> OpenSheetEditor;
 
     void done(int result) override;

@@ -121,6 +121,35 @@ CREATE TABLE TA340 (
     SORT_ORDR INTEGER NOT NULL DEFAULT 0
 );
 
+-- The wizard: categories of work (WIZD_GUBN 1 design, 2 data), the work types
+-- of a category with their tip (TIPX_IMGX in the Image folder; TIPX_TEXT one
+-- line per line), and sample designs of a work type (TMPL_IMGX and TMPL_FILE
+-- in the Template folder). TYPE_CODE is the work type's code that the field
+-- templates of TA210 use as well.
+CREATE TABLE TA310 (
+    POOM_NOXX INTEGER PRIMARY KEY,
+    POOM_NAME VARCHAR(40) NOT NULL,
+    WIZD_GUBN INTEGER NOT NULL,
+    SORT_ORDR INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE TA320 (
+    POOM_NOXX INTEGER NOT NULL REFERENCES TA310 (POOM_NOXX),
+    TYPE_CODE INTEGER NOT NULL,
+    TYPE_NAME VARCHAR(40) NOT NULL,
+    TIPX_IMGX VARCHAR(255),
+    TIPX_TEXT VARCHAR(1000),
+    SORT_ORDR INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE TA330 (
+    TYPE_CODE INTEGER NOT NULL,
+    TMPL_IMGX VARCHAR(255),
+    TMPL_FILE VARCHAR(255) NOT NULL,
+    TMPL_DESC VARCHAR(100),
+    SORT_ORDR INTEGER NOT NULL DEFAULT 0
+);
+
 -- Texts of the about box.
 CREATE TABLE About (
     ITEM VARCHAR(50) NOT NULL PRIMARY KEY,
@@ -294,6 +323,35 @@ INSERT INTO TA340 (TMPL_NAME, TMPL_DESC, TMPL_IMGX, TMPL_FILE, SORT_ORDR) VALUES
      'phone_list.dgp', 2),
     ('그룹별 명단', '현재 그룹의 구성원을 회사, 부서, 직위와 함께 인쇄합니다. 인쇄범위에서 "현재그룹 구성원"을 고르십시오.',
      'group_list.png', 'group_list.dgp', 3);
+
+INSERT INTO TA310 (POOM_NOXX, POOM_NAME, WIZD_GUBN, SORT_ORDR) VALUES
+    (1, '우편/발송', 1, 1),
+    (2, '사무/업무', 1, 2),
+    (3, '매장/상품', 1, 3),
+    (11, '주소록', 2, 1),
+    (12, '업무 자료', 2, 2);
+
+INSERT INTO TA320 (POOM_NOXX, TYPE_CODE, TYPE_NAME, TIPX_IMGX, TIPX_TEXT, SORT_ORDR) VALUES
+    (1, 1, '주소 라벨', 'wizard_tip_1.png',
+     '받는 분의 주소와 이름을 라벨에 담습니다.' || char(10) || '우편번호와 주소는 자료 항목으로 바꿀 수 있습니다.'
+     || char(10) || '여러 장을 한 번에 인쇄할 때 편리합니다.', 1),
+    (2, 2, '회원 카드', 'wizard_tip_2.png',
+     '회원 번호와 이름이 들어간 카드를 만듭니다.' || char(10) || '명함 용지에 맞춘 샘플을 고를 수 있습니다.', 1),
+    (2, 4, '명찰', 'wizard_tip_4.png',
+     '행사와 회의에 쓸 명찰을 만듭니다.' || char(10) || '소속과 이름을 크게 보여 줍니다.', 2),
+    (2, 5, '자산 관리표', 'wizard_tip_5.png',
+     '비품에 붙일 관리 번호표를 만듭니다.' || char(10) || '바코드로 관리 번호를 읽을 수 있습니다.', 3),
+    (3, 3, '가격표', 'wizard_tip_3.png',
+     '상품 이름과 가격을 보여 주는 라벨입니다.' || char(10) || '진열대에 붙이기 좋은 크기입니다.', 1),
+    (11, 1, '주소록', 'wizard_tip_1.png',
+     '이름, 주소, 전화번호를 담는 주소록입니다.' || char(10) || '주소 라벨을 인쇄할 때 씁니다.', 1),
+    (12, 2, '회원명단', 'wizard_tip_2.png',
+     '회원 번호와 이름, 연락처를 담습니다.' || char(10) || '회원 카드를 인쇄할 때 씁니다.', 1),
+    (12, 3, '상품목록', 'wizard_tip_3.png',
+     '상품 이름과 가격을 담습니다.' || char(10) || '가격표를 인쇄할 때 씁니다.', 2),
+    (12, 4, '명찰', 'wizard_tip_4.png', '소속과 이름을 담습니다.' || char(10) || '명찰을 인쇄할 때 씁니다.', 3),
+    (12, 5, '자산관리', 'wizard_tip_5.png',
+     '관리 번호와 품목, 위치를 담습니다.' || char(10) || '자산 관리표를 인쇄할 때 씁니다.', 4);
 
 INSERT INTO About (ITEM, DESCRIPTION) VALUES ('버전', 'DB 1.0');
 
