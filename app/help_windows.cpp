@@ -2,7 +2,9 @@
 
 #include "about_dialog.h"
 #include "main_window.h"
+#include "maze/maze_maker_window.h"
 #include "messenger_notice_dialog.h"
+#include "print_commands.h"
 #include "remote_help_window.h"
 #include "system_info.h"
 
@@ -27,6 +29,12 @@ void ConnectHelpWindows(TfmMain& main, TfmDM& dm)
         TfrmRemoteHelp remoteHelp(
             {settings.RemoteSupportAddress, settings.RemoteAgentAddress, settings.CustomerCenterPhone}, &main);
         RunModal(remoteHelp);
+    };
+    main.Windows.MazeMaker = [&main, &settings] {
+        PrintCommands& printing = main.Printing();
+        printing.PreparePrinter();
+        TFormMazeMaker maze(printing.Printer(), {settings.CompanyName, settings.HomePageAddress}, &main);
+        RunModal(maze);
     };
     main.Windows.MessengerNotice = [&main, &settings](int interval) -> std::optional<int> {
         TfrmDlg notice(settings.MessengerCenterPhone, &main);

@@ -105,6 +105,7 @@ MainSettings MainSettings::FromValues(const QVariantMap& v)
     s.DataPathSetting = text("DefaultDataPath");
     s.DesignPathSetting = text("DefaultDesignPath");
     s.HomePageAddress = text("HomePageAddress");
+    s.CompanyName = text("CompanyName");
     s.ServiceMailAddress = text("ServiceMailAddress");
     s.RemoteSupportAddress = text("RemoteSupportAddress");
     s.RemoteAgentAddress = text("RemoteAgentAddress");

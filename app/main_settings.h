@@ -53,6 +53,8 @@ struct MainSettings {
     double MsgInformLastDate = 0;
     QString AddressPathSetting, DataPathSetting, DesignPathSetting;
     QString HomePageAddress;
+    // The maker's name on printed pages.
+    QString CompanyName;
     QString ServiceMailAddress, RemoteSupportAddress, RemoteAgentAddress;
     // The address new link labels start with.
     QString DefaultLinkAddress;

@@ -60,6 +60,8 @@ std::vector<SettingSpec> QuillMarkSettings(const QString& executableFolder, cons
         // The maker's home page; no address was ever given, so the default
         // is a placeholder an installation replaces.
         text("HomePageAddress", QStringLiteral("https://www.kestrin.example/")),
+        // The maker's name as printed pages carry it, a placeholder too.
+        text("CompanyName", QStringLiteral("Kestrin Co., Ltd.")),
         // The maker's other addresses and numbers, placeholders as well:
         // nothing real is reached until an installation sets its own.
         text("ServiceMailAddress", QStringLiteral("support@kestrin.example")),

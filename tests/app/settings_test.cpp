@@ -22,7 +22,7 @@ TEST(Settings, TableKeepsTheReadingOrder)
     QStringList names;
     for (const SettingSpec& spec : Table())
         names << spec.Name;
-    EXPECT_EQ(names.size(), 50);
+    EXPECT_EQ(names.size(), 51);
     EXPECT_EQ(names.first(), "BaseDirectory");
     EXPECT_EQ(names.mid(1, 3), QStringList({"InstallBuild", "HomePath", "ShowBasicToolbar"}));
     EXPECT_EQ(names.indexOf("ActivePrinter"), 12);
@@ -30,7 +30,7 @@ TEST(Settings, TableKeepsTheReadingOrder)
     EXPECT_EQ(names.indexOf("MsgInformLastDate"), 38);
     EXPECT_EQ(names.indexOf("DefaultDesignPath"), 41);
     // The installation's addresses and numbers and the messaging client's code.
-    EXPECT_EQ(names.mid(42), QStringList({"HomePageAddress", "ServiceMailAddress", "RemoteSupportAddress",
+    EXPECT_EQ(names.mid(42), QStringList({"HomePageAddress", "CompanyName", "ServiceMailAddress", "RemoteSupportAddress",
                                           "RemoteAgentAddress", "DefaultLinkAddress", "CustomerCenterPhone",
                                           "MessengerCenterPhone", "MessengerAccessCode"}));
 }
@@ -48,7 +48,7 @@ TEST(Settings, QuillNotesTableHasItsOwnValuesInPlace)
     for (const char* gone : {"ShowDataWindow", "MsgInformInterval", "MsgInformLastDate", "DefaultAddressPath",
                              "DefaultDataPath", "MessengerAccessCode", "MessengerCenterPhone"})
         EXPECT_FALSE(names.contains(gone)) << gone;
-    EXPECT_EQ(names.size(), 50 - 7 + 9);
+    EXPECT_EQ(names.size(), 51 - 7 + 9);
     EXPECT_EQ(names.indexOf("ShowTipWindow"), names.indexOf("ShowPositionWindow") + 1);
     EXPECT_EQ(names.mid(names.indexOf("PositionWindowTop") + 1, 4),
               QStringList({"ShowPvLabelWindow", "ShowPvLabelEnabled", "PvLabelWindowLeft", "PvLabelWindowTop"}));
