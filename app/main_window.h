@@ -159,6 +159,8 @@ public:
 
     // The window's commands by object name, for the enabling rules and tests.
     QAction* Command(CommandName name) const;
+    // The image menu's items that run an editor command (their tag).
+    QList<QAction*> ImageMenuCommands() const;
     // The handler of every drawing tool: marks the tool and, unless the
     // canvas reported the change, sets it on the canvas.
     void DrawToolSelected(QAction& tool);

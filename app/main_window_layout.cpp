@@ -103,7 +103,24 @@ void TfmMain::CreateMenus()
     AddCommands(*data, *this, {"-", "N40", "N42", "N136", "-", "DataFirstCmd", "DataPrevCmd", "DataNextCmd",
                                "DataLastCmd", "DataRandomCmd", "-", "mnModifyDB", "N83"});
     QMenu* image = topMenu(QStringLiteral("이미지(&M)"), "N123");
-    AddCommands(*image, *this, {"N124", "N125"});
+    AddCommands(*image, *this, {"N124", "N125", "-", "mnImage1010", "mnImage1020"});
+    AddCommands(*addSubmenu(*image, QStringLiteral("회전(&Rotate)"), "mnImageRotate"), *this,
+                {"mnImage1031", "mnImage1032", "mnImage1033", "mnImage1034"});
+    AddCommands(*image, *this, {"mnImage1040", "mnImage1050", "mnImage1060", "-"});
+    QMenu* colour = addSubmenu(*image, QStringLiteral("색상 보정(&C)"), "mnImageColor");
+    AddCommands(*colour, *this, {"mnImage2020", "mnImage2030", "-", "mnImage2040", "mnImage2050", "mnImage2060",
+                                 "mnImage2070", "mnImage2080"});
+    AddCommands(*addSubmenu(*colour, QStringLiteral("&Histogram"), "mnImageHistogram"), *this,
+                {"mnImage2091", "mnImage2092"});
+    AddCommands(*addSubmenu(*colour, QStringLiteral("&Intensity"), "mnImageIntensity"), *this,
+                {"mnImage2101", "mnImage2102"});
+    AddCommands(*colour, *this, {"-", "mnImage2110", "mnImage2120", "mnImage2130"});
+    AddCommands(*addSubmenu(*image, QStringLiteral("필터 &1(Image Processing)"), "mnImageFilter1"), *this,
+                {"mnImage1071", "mnImage1072", "mnImage1073", "mnImage1074", "mnImage1075", "mnImage1076",
+                 "mnImage1077", "mnImage1078"});
+    AddCommands(*addSubmenu(*image, QStringLiteral("필터 &2(Spatial Filter)"), "mnImageFilter2"), *this,
+                {"mnImage1081", "mnImage1082", "mnImage1083", "mnImage1084", "mnImage1085", "mnImage1086",
+                 "mnImage1087"});
     connect(image, &QMenu::aboutToShow, this, &TfmMain::RefreshImageMenu);
 
     QMenu* help = topMenu(QStringLiteral("도움말(&H)"), "mnHelp");

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QMenu>
 
 // The main window's help and service commands: help, the windows of other
 // work, the picture commands and the messaging client.
@@ -32,6 +33,12 @@ void TfmMain::ConnectServiceCommands()
         onCommand(name, [this] {
             if (Windows.EditImage)
                 Windows.EditImage(0);
+        });
+    }
+    for (QAction* item : ImageMenuCommands()) {
+        connect(item, &QAction::triggered, this, [this, code = item->data().toInt()] {
+            if (Windows.EditImage)
+                Windows.EditImage(code);
         });
     }
     onCommand("btnMsg", [this] { btnMsgClick(); });
@@ -96,4 +103,20 @@ void TfmMain::RefreshImageMenu()
     Command("mnImageEdit")->setVisible(picture);
     Command("mnImageEdit")->setEnabled(editable);
     Command("N116")->setVisible(picture);
+    // The editor's commands follow the edit item; the second edition never
+    // offers the crop from here.
+    for (QAction* item : ImageMenuCommands())
+        item->setEnabled(editable && (Profile().ImageMenuCrop || item->data().toInt() != 1060));
+    for (const char* name : {"mnImageRotate", "mnImageColor", "mnImageHistogram", "mnImageIntensity",
+                             "mnImageFilter1", "mnImageFilter2"})
+        findChild<QMenu*>(QString::fromLatin1(name))->menuAction()->setEnabled(editable);
+}
+
+QList<QAction*> TfmMain::ImageMenuCommands() const
+{
+    QList<QAction*> items;
+    for (const CommandSpec& spec : MainCommandTable())
+        if (spec.Tag != 0 && QLatin1String(spec.Name).startsWith(QLatin1String("mnImage")))
+            items << findChild<QAction*>(QString::fromLatin1(spec.Name), Qt::FindDirectChildrenOnly);
+    return items;
 }

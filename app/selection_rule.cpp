@@ -4,6 +4,7 @@
 #include "designer/mc_barcode.h"
 #include "drawing/mc_custom_label.h"
 #include "drawing/mc_graphic.h"
+#include "drawing/mc_image.h"
 
 bool IsTextKind(TObjectType kind)
 {
@@ -38,6 +39,8 @@ SelectionSummary SummarizeSelection(const std::vector<SelectionItem>& selection)
         summary.BackColor = label->Color();
     } else if (const auto* barcode = dynamic_cast<const TMCBarcode*>(&f)) {
         summary.Font = barcode->Font();
+    } else if (const auto* image = dynamic_cast<const TMCImage*>(&f)) {
+        summary.GifImage = image->Picture().Kind() == gkGif;
     }
     return summary;
 }

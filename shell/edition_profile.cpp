@@ -163,6 +163,7 @@ const EditionProfile& QuillNotesProfile()
         false,
         {{QStringLiteral("DesignFiles"), 9}, {QStringLiteral("TemplateFiles"), 8}},
         QuillNotesSettings,
+        false,
     };
     return profile;
 }

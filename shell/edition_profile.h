@@ -46,6 +46,8 @@ struct EditionProfile {
     // defaults; two defaults depend on the running program.
     using SettingsTable = std::vector<SettingSpec> (*)(const QString& executableFolder, const QString& installBuild);
     SettingsTable Settings = nullptr;
+    // Whether the image menu offers the image editor's crop.
+    bool ImageMenuCrop = true;
 };
 
 const EditionProfile& QuillMarkProfile();
