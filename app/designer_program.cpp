@@ -26,7 +26,8 @@
 
 #include <memory>
 
-int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile)
+int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile,
+                       const std::function<void(TfmMain&)>& editionParts)
 {
     platform::Application application(argc, argv, profile.ApplicationTitle);
     // Ended by a signal, the program still removes its temporary folder.
@@ -47,6 +48,7 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile)
         return 1;
 
     auto splash = std::make_unique<TfmSplash>(profile.WindowCaption, profile.ApplicationTitle);
+    splash->Framed = profile.SplashFramed;
     splash->ShowNow();
 
     std::unique_ptr<TfmDM> fmDM;
@@ -73,6 +75,8 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile)
              main = std::make_unique<TfmMain>(MainWindowEnvironment::ForProgram(profile, *base), sheets, *fmDM);
              main->SetCommandLine(QCoreApplication::arguments());
              dataWindowHost = ConnectDataWindows(*main, *fmDM, sheets);
+             if (editionParts)
+                 editionParts(*main);
          }},
         {QStringLiteral("fmSelectWork"),
          [&] {

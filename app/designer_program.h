@@ -2,8 +2,13 @@
 
 #include "shell/edition_profile.h"
 
+#include <functional>
+
 // The designer program of either edition: finds its installation, shows the
 // splash while the long-lived windows are built in order, and runs until the
 // main window closes. Everything the editions do apart comes from `profile`.
-// Returns the process's exit code.
-int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile);
+// `editionParts` adds an edition's own parts to the main window once it is
+// made. Returns the process's exit code.
+class TfmMain;
+int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile,
+                       const std::function<void(TfmMain&)>& editionParts = {});

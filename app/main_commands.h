@@ -62,6 +62,9 @@ inline constexpr CommandSpec kTable[] = {
     {"ShowRulerCmd", "눈금자(&R)", 5, "", G::View, true},
     {"ShowDataWindowCmd", "데이터 창", 6, "", G::View, true},
     {"ShowPositionWindowCmd", "개체위치 및 정렬 창", 7, "", G::View, true},
+    // The per-label edition's label-sheet window and tip strip.
+    {"ShowPvLabelWindowCmd", "라벨용지", 8, "", G::View, true},
+    {"ShowTipWindowCmd", "유용한 내용(Tip)", 9, "", G::View, true},
     {"ZoomMinusCmd", "축소하기(-30%)", 0, "", G::View},
     {"ZoomPlusCmd", "확대하기(+30%)", 0, "", G::View},
     {"ZoomRealCmd", "실제크기(100%)", 0, "", G::View},
@@ -141,6 +144,7 @@ inline constexpr CommandSpec kTable[] = {
     {"mnRemoteHelp", "1:1원격 고객지원", 0, "", G::Help},
     {"Kestrin1", "Kestrin 홈페이지", 0, "", G::Help},
     {"N110", "미로게임 만들기...", 0, "", G::Help},
+    {"N37", "Kestrin News", 0, "", G::Help},
     {"HelpAboutItem", "Kestrin Quill Mark 6 정보...", 0, "Show program information", G::Help},
     {"btnMsg", "메신저", 0, "", G::Help},
 

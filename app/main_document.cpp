@@ -40,20 +40,14 @@ QString DropKind(const QString& fileName)
 
 }  // namespace
 
-const FileDialogSpec& MainDocument::DesignOpenDialog()
+FileDialogSpec MainDocument::DesignOpenDialog(const EditionProfile& profile)
 {
-    static const FileDialogSpec spec{
-        QStringLiteral("odDesign"), QStringLiteral("디자인 파일 열기"),
-        QStringLiteral("Kestrin Design File(*.dgn)|*.dgn|Kestrin Design Template File(*.dgt)|*.dgt"),
-        QStringLiteral("dgn")};
-    return spec;
+    return {QStringLiteral("odDesign"), QStringLiteral("디자인 파일 열기"), profile.OpenFilter, profile.DesignExtension};
 }
 
-const FileDialogSpec& MainDocument::DesignSaveDialog()
+FileDialogSpec MainDocument::DesignSaveDialog(const EditionProfile& profile)
 {
-    static const FileDialogSpec spec{QStringLiteral("sdDesign"), QStringLiteral("디자인 파일 저장"),
-                                     DesignOpenDialog().Filter, QStringLiteral("dgn")};
-    return spec;
+    return {QStringLiteral("sdDesign"), QStringLiteral("디자인 파일 저장"), profile.SaveFilter, profile.DesignExtension};
 }
 
 MainDocument::MainDocument(TmcDesigner& designer, const EditionProfile& profile, RecentFiles& recent,
@@ -115,11 +109,22 @@ bool MainDocument::SaveQuestion()
 void MainDocument::MakeUntitled()
 {
     DesignFileName = DesignFolder + profile_.UntitledDesignName;
+    renamedFrom_.clear();
+}
+
+bool MainDocument::PerLabelEdition() const
+{
+    return profile_.DocumentMode == static_cast<int>(TDocumentMode::PerLabel);
 }
 
 RecentFileList* MainDocument::RecentListFor(const QString& fileName)
 {
-    const bool design = Kind3(fileName) == QLatin1String("DGN");
+    const QString kind = Kind3(fileName);
+    const bool design = kind == QLatin1String("DGN") || (PerLabelEdition() && kind == QLatin1String("DGM"));
+    // The per-label edition lists templates only as templates; QuillMark
+    // lists every other file with them.
+    if (!design && PerLabelEdition() && kind != QLatin1String("DGT"))
+        return nullptr;
     return recent_.List(design ? QStringLiteral("DesignFiles") : QStringLiteral("TemplateFiles"));
 }
 
@@ -146,7 +151,15 @@ bool MainDocument::Load(const QString& fileName)
     if (!designer_.LoadDesignFile(fileName))
         return false;
     DesignFileName = fileName;
+    renamedFrom_.clear();
     DesignerAfterLoadFromFile();
+    // A one-design file becomes a per-label design, to be saved beside it
+    // under the edition's own extension.
+    if (PerLabelEdition() && FileExt3(fileName).toUpper() == QLatin1String("DGN")) {
+        DesignFileName = fileName.chopped(4) + u'.' + profile_.DesignExtension;
+        renamedFrom_ = fileName;
+        designer_.SetModified(true);
+    }
     return true;
 }
 
@@ -156,7 +169,7 @@ void MainDocument::PostLoad(const QString& fileName, bool addToRecent)
     sheets_.LocateSheet(designer_.Sheet().MakerName, designer_.Sheet().TypeName, designer_.Sheet().ProductCode);
     Refresh();
     if (addToRecent)
-        AddToRecent(fileName);
+        AddToRecent(renamedFrom_ == fileName ? DesignFileName : fileName);
     EditMode();
 }
 
@@ -175,7 +188,7 @@ void MainDocument::FileNew()
 
 void MainDocument::StartNewDesign()
 {
-    designer_.Design().DocumentMode = TDocumentMode::SingleDesign;
+    designer_.Design().DocumentMode = static_cast<TDocumentMode>(profile_.DocumentMode);
     designer_.ClearDesign();
     sheets_.ApplySheetToDesigner(designer_);
     BecomeUntitled();
@@ -201,7 +214,7 @@ void MainDocument::FileOpen()
         PostLoad(fileName, true);
         return;
     }
-    const QString fileName = FileDialogs().OpenFileName(owner_, DesignOpenDialog(),
+    const QString fileName = FileDialogs().OpenFileName(owner_, DesignOpenDialog(profile_),
                                                         DesignFileName.isEmpty() ? DesignFolder : DesignFileName);
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return;
@@ -282,6 +295,12 @@ bool MainDocument::FileSave()
     // everything the old file holds.
     if (IsUntitled() || designer_.Design().ImportedOldFile)
         return FileSaveAs();
+    // The first save of a renamed design does not silently replace another
+    // file that already has the new name.
+    if (!renamedFrom_.isEmpty() && QFileInfo::exists(DesignFileName) &&
+        !AskYesNo(owner_, u'\'' + QFileInfo(DesignFileName).fileName() +
+                              QStringLiteral("' 파일이 이미 존재합니다. 덮어쓰시겠습니까?")))
+        return FileSaveAs();
     bool saved = false;
     try {
         saved = designer_.SaveDesignFile(DesignFileName);
@@ -294,6 +313,8 @@ bool MainDocument::FileSave()
     }
     if (!saved)
         ShowErrorBox(owner_, QStringLiteral("디자인 파일을 저장 하는중 에러가 발생했습니다."));
+    else
+        renamedFrom_.clear();
     Refresh();
     return saved;
 }
@@ -304,7 +325,7 @@ bool MainDocument::FileSaveAs()
         return false;
     for (;;) {
         StoreDataLink();
-        const QString fileName = FileDialogs().SaveFileName(owner_, DesignSaveDialog(), DesignFileName);
+        const QString fileName = FileDialogs().SaveFileName(owner_, DesignSaveDialog(profile_), DesignFileName);
         if (fileName.isEmpty()) {
             Refresh();
             return false;
@@ -389,6 +410,14 @@ void MainDocument::ClearForReplacement()
 void MainDocument::DesignerAfterLoadFromFile()
 {
     TmcDesign& design = designer_.Design();
+    // An edition without a data side only says so; the link is left alone
+    // and saved empty.
+    if (!profile_.HasDataSide) {
+        if (!design.LinkedDataFile.isEmpty())
+            ShowInfoBox(owner_, QStringLiteral("Quill Notes 에서는 자료관리기능을 지원하지 않습니다."));
+        designer_.SetModified(false);
+        return;
+    }
     bool changed = false;
     if (!design.LinkedDataFile.isEmpty()) {
         if (!QFileInfo::exists(design.LinkedDataFile)) {

@@ -130,8 +130,8 @@ public:
     void DesignerAfterLoadFromFile();
 
     // The dialogs of the commands.
-    static const FileDialogSpec& DesignOpenDialog();
-    static const FileDialogSpec& DesignSaveDialog();
+    static FileDialogSpec DesignOpenDialog(const EditionProfile& profile);
+    static FileDialogSpec DesignSaveDialog(const EditionProfile& profile);
 
 private:
     // The save question: true when the command goes on.
@@ -141,6 +141,8 @@ private:
     void MakeUntitled();
     // The design list for ".dgn" files, the template list for any other.
     RecentFileList* RecentListFor(const QString& fileName);
+    // The edition whose designs give each label its own content.
+    bool PerLabelEdition() const;
     void AddToRecent(const QString& fileName);
     void RemoveFromRecent(const QString& fileName);
     void StoreDataLink();
@@ -149,6 +151,9 @@ private:
 
     TmcDesigner& designer_;
     const EditionProfile& profile_;
+    // The one-design file the open design was renamed from, until its
+    // first save.
+    QString renamedFrom_;
     RecentFiles& recent_;
     SheetSelection& sheets_;
     QWidget* owner_;

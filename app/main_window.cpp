@@ -181,9 +181,9 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     UpdateRecentMenu();
     Designer.ClipArtFolder = ClipArtFolder;
     Designer.ClipboardStream = &ClipboardStream;
-    // Every file opens as a one-design document.
-    Designer.Design().DocumentMode = TDocumentMode::SingleDesign;
-    Designer.Design().ForcedMode = TDocumentMode::SingleDesign;
+    // Every file opens in the edition's document mode.
+    Designer.Design().DocumentMode = static_cast<TDocumentMode>(Profile().DocumentMode);
+    Designer.Design().ForcedMode = static_cast<TDocumentMode>(Profile().DocumentMode);
 
     UpdateDesignActions(document_->ActionState());
     DesignerAfterSelectedChange();
@@ -337,5 +337,6 @@ void TfmMain::closeEvent(QCloseEvent* event)
         return;
     }
     FormClose();
+    emit Closing();
     QMainWindow::closeEvent(event);
 }

@@ -187,6 +187,10 @@ public:
     // Shows the wizard entry, which the start-up makes after this window.
     std::function<void()> ShowWorkWizard;
 
+signals:
+    // The window is closing: the view values were written back. Parts of an
+    // edition write their own values then.
+    void Closing();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -361,9 +361,8 @@ bool TfmMain::CheckClipArtFolder()
         return true;
     const QString change = QStringLiteral("클립아트경로를 변경하시려면 '파일'->'클립아트경로 설정'을 사용하여 변경 하십시요.");
     if (Settings.ClipArtSourceMode == 1)
-        ShowInfoBox(this, QStringLiteral("클립아트경로가 CD-ROM으로 설정되어 있습니다.\r\n"
-                                         "유효한 CD-ROM 경로가 아니거나 해당드라이브에 Kestrin CD가 들어있지 않습니다.\r\n") +
-                              change);
+        ShowInfoBox(this, QStringLiteral("클립아트경로가 CD-ROM으로 설정되어 있습니다.\r\n") +
+                              Profile().ClipArtCdMessage + QStringLiteral("\r\n") + change);
     else if (Settings.ClipArtSourceMode == 3)
         ShowInfoBox(this, QStringLiteral("클립아트경로가 임의위치지정으로 설정되어 있습니다.\r\n"
                                          "임의지정된 클립아트경로가 삭제되거나 변경되어 찾을 수 없습니다.\r\n") +

@@ -40,11 +40,16 @@ void TfmMain::UpdateDataActions()
 
 void TfmMain::PostNewDataCommand()
 {
+    // Without a data side the request is taken and nothing happens.
+    if (!Profile().HasDataSide)
+        return;
     QMetaObject::invokeMethod(this, [this] { data_->NewDataFile(); }, Qt::QueuedConnection);
 }
 
 void TfmMain::PostOpenDataCommand()
 {
+    if (!Profile().HasDataSide)
+        return;
     QMetaObject::invokeMethod(this, [this] { data_->OpenDataFile(); }, Qt::QueuedConnection);
 }
 

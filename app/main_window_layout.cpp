@@ -68,7 +68,8 @@ void TfmMain::CreateMenus()
 
     QMenu* view = topMenu(QStringLiteral("보기(&V)"), "mnView");
     AddCommands(*view, *this, {"ShowBasicToolbarCmd", "ShowFontToolbarCmd", "ShowDrawingToolbarCmd",
-                               "ShowStatuslineCmd", "ShowRulerCmd", "ShowDataWindowCmd", "ShowPositionWindowCmd", "-",
+                               "ShowStatuslineCmd", "ShowRulerCmd", "ShowDataWindowCmd", "ShowPositionWindowCmd",
+                               "ShowPvLabelWindowCmd", "ShowTipWindowCmd", "-",
                                "ZoomMinusCmd", "ZoomPlusCmd", "ZoomRealCmd"});
     // The ruler unit is chosen in the option pop-up; the view menu's copy
     // stays hidden.
@@ -124,9 +125,21 @@ void TfmMain::CreateMenus()
     connect(image, &QMenu::aboutToShow, this, &TfmMain::RefreshImageMenu);
 
     QMenu* help = topMenu(QStringLiteral("도움말(&H)"), "mnHelp");
-    AddCommands(*help, *this, {"mnHelpContent", "mnHelpIndex", "-", "mnRemoteHelp", "Kestrin1", "-", "N110", "-",
+    AddCommands(*help, *this, {"mnHelpContent", "mnHelpIndex", "-", "mnRemoteHelp", "Kestrin1", "N37", "-", "N110", "-",
                                "HelpAboutItem"});
     Command("mnHelpIndex")->setVisible(false);
+    Command("Kestrin1")->setText(Profile().HomePageCaption);
+    Command("HelpAboutItem")->setText(Profile().AboutCaption);
+
+    // An edition without a data side has no data menu and no command that
+    // reaches data; the merge-field tool stays, hidden.
+    if (!Profile().HasDataSide) {
+        data->menuAction()->setVisible(false);
+        for (const CommandName name : CommandList{"ShowDataWindowCmd", "btnMsg", "MC2DBarcodeCmd", "MCDataCmd"})
+            Command(name)->setVisible(false);
+    }
+    for (const CommandName name : CommandList{"ShowPvLabelWindowCmd", "ShowTipWindowCmd", "N37"})
+        Command(name)->setVisible(Profile().HasTipsAndNews);
 
     // The print range is asked by the print command; its own item is hidden.
     Command("FilePrintRangeCmd")->setVisible(false);
@@ -140,9 +153,13 @@ void TfmMain::CreateToolbars()
     basicBar_->setObjectName(QStringLiteral("BasicToolbar"));
     AddCommands(*basicBar_, *this, {"FileNewCmd", "FileOpenCmd", "FileSaveCmd", "-", "FilePreviewCmd", "FilePrintCmd",
                                     "-", "EditCutCmd", "EditCopyCmd", "EditPasteCmd", "EditUndoCmd", "-",
-                                    "ZoomMinusCmd", "ZoomRealCmd", "ZoomPlusCmd", "-", "RotateCWCmd", "RotateCCWCmd",
-                                    "-", "E2", "DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd", "-",
-                                    "mnHelpContent"});
+                                    "ZoomMinusCmd", "ZoomRealCmd", "ZoomPlusCmd", "-"});
+    // Without a data side the bar has no record buttons, and the rotate
+    // commands have no button either.
+    if (Profile().HasDataSide)
+        AddCommands(*basicBar_, *this, {"RotateCWCmd", "RotateCCWCmd", "-", "E2", "DataFirstCmd", "DataPrevCmd",
+                                        "DataNextCmd", "DataLastCmd", "-"});
+    AddCommands(*basicBar_, *this, {"mnHelpContent"});
     if (auto* button = qobject_cast<QToolButton*>(basicBar_->widgetForAction(Command("E2"))))
         button->setObjectName(QStringLiteral("tbCurrentData"));
     if (auto* button = qobject_cast<QToolButton*>(basicBar_->widgetForAction(Command("mnHelpContent"))))
@@ -151,6 +168,10 @@ void TfmMain::CreateToolbars()
     addToolBarBreak();
     fontBar_ = new FontToolbar(*this, this);
     addToolBar(fontBar_);
+    // The line-spacing commands stay in the format menu only.
+    if (!Profile().HasDataSide)
+        for (const CommandName name : CommandList{"RowDistUpCmd", "RowDistDownCmd"})
+            fontBar_->removeAction(Command(name));
 
     drawingBar_ = new QToolBar(QStringLiteral("그리기 도구모음"), this);
     drawingBar_->setObjectName(QStringLiteral("DrawingToolbar"));
@@ -240,6 +261,8 @@ void TfmMain::CreateStatusLine()
     statusCounter_->setObjectName(QStringLiteral("StatusLinePanel1"));
     statusCounter_->setFixedWidth(120);
     statusBar()->addPermanentWidget(statusCounter_);
+    // The record counter belongs to the data side.
+    statusCounter_->setVisible(Profile().HasDataSide);
     statusPointer_ = new QLabel(this);
     statusPointer_->setObjectName(QStringLiteral("StatusLinePanel2"));
     statusPointer_->setFixedWidth(130);

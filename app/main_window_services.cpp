@@ -49,7 +49,7 @@ void TfmMain::ConnectServiceCommands()
     });
 
     // The help commands work only with the program's own help file.
-    const QString helpFile = Folders.Help + QStringLiteral("QuillMark.chm");
+    const QString helpFile = Folders.Help + Profile().HelpFileName;
     const bool helpThere = QFileInfo(helpFile).isFile();
     if (helpThere)
         HtmHelp.HelpFile = helpFile;

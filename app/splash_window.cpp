@@ -65,4 +65,9 @@ void TfmSplash::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(QRect(0, 110, width(), 60), Qt::AlignCenter, title_);
+    if (Framed) {
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }

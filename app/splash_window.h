@@ -12,6 +12,8 @@ public:
 
     QLabel* lbVersion = nullptr;
     QLabel* Label1 = nullptr;
+    // A one-pixel black line round the whole window.
+    bool Framed = false;
 
     // Shows the window and paints it at once, before the slow work starts.
     void ShowNow();

@@ -100,7 +100,10 @@ std::vector<SettingSpec> QuillNotesSettings(const QString& executableFolder, con
          {{QStringLiteral("TipCount"), T::Integer, 1},
           {QStringLiteral("TipInterval"), T::Integer, 300},
           {QStringLiteral("NoticeInterval"), T::Integer, 3},
-          {QStringLiteral("NoticeLastDate"), T::Float, 0.0}}},
+          {QStringLiteral("NoticeLastDate"), T::Float, 0.0},
+          // The maker's news server: a placeholder an installation replaces,
+          // so nothing real is reached until it does.
+          {QStringLiteral("NewsServerAddress"), T::String, QStringLiteral("https://news.kestrin.example")}}},
     };
     std::vector<SettingSpec> settings;
     for (SettingSpec& spec : QuillMarkSettings(executableFolder, installBuild)) {
@@ -140,6 +143,17 @@ const EditionProfile& QuillMarkProfile()
          {QStringLiteral("AddressFiles"), 9},
          {QStringLiteral("DataFiles"), 9}},
         QuillMarkSettings,
+        true,
+        QStringLiteral("Kestrin Design File(*.dgn)|*.dgn|Kestrin Design Template File(*.dgt)|*.dgt"),
+        QStringLiteral("Kestrin Design File(*.dgn)|*.dgn|Kestrin Design Template File(*.dgt)|*.dgt"),
+        QStringLiteral("dgn"),
+        QStringLiteral("Kestrin Quill Mark 6 정보..."),
+        QStringLiteral("Kestrin 홈페이지"),
+        QStringLiteral("QuillMark.chm"),
+        QStringLiteral("유효한 CD-ROM 경로가 아니거나 해당드라이브에 Kestrin CD가 들어있지 않습니다."),
+        1,
+        false,
+        false,
     };
     return profile;
 }
@@ -164,6 +178,19 @@ const EditionProfile& QuillNotesProfile()
         {{QStringLiteral("DesignFiles"), 9}, {QStringLiteral("TemplateFiles"), 8}},
         QuillNotesSettings,
         false,
+        // A QuillMark design opens too and becomes a per-label one.
+        QStringLiteral("All Supported Files(*.dgn;*.dgm;*.dgt)|*.dgn;*.dgm;*.dgt|"
+                       "Kestrin Design File(*.dgn;*.dgm)|*.dgn;*.dgm|Kestrin Design File(*.dgm)|*.dgm|"
+                       "Kestrin Design Template File(*.dgt)|*.dgt"),
+        QStringLiteral("Kestrin Design File(*.dgm)|*.dgm|Kestrin Design Template File(*.dgt)|*.dgt"),
+        QStringLiteral("dgm"),
+        QStringLiteral("Kestrin Quill Notes 정보..."),
+        QStringLiteral("Kestrin 홈 페이지"),
+        QStringLiteral("QuillNotes.chm"),
+        QStringLiteral("유효한 CD-RO 경로가 아니거나 해당드라이브에 Kestrin CD가 들어있지 않습니다."),
+        2,
+        true,
+        true,
     };
     return profile;
 }

@@ -48,6 +48,19 @@ struct EditionProfile {
     SettingsTable Settings = nullptr;
     // Whether the image menu offers the image editor's crop.
     bool ImageMenuCrop = true;
+
+    QString OpenFilter;          // the open dialog's filter ("caption|patterns|...")
+    QString SaveFilter;          // the save dialogs' filter
+    QString DesignExtension;     // what a saved design's name ends with, without the dot
+    QString AboutCaption;        // the help menu's about item
+    QString HomePageCaption;     // the help menu's home-page item
+    QString HelpFileName;        // the help file, in the help folder
+    // The clip-art check's second line when the source is a CD-ROM.
+    QString ClipArtCdMessage;
+    int DocumentMode = 1;        // 1: one design for every label; 2: each label its own
+    // The tip strip, the label-sheet window and the maker's news window.
+    bool HasTipsAndNews = false;
+    bool SplashFramed = false;   // the splash window gets a one-pixel black frame
 };
 
 const EditionProfile& QuillMarkProfile();

@@ -48,12 +48,13 @@ TEST(Settings, QuillNotesTableHasItsOwnValuesInPlace)
     for (const char* gone : {"ShowDataWindow", "MsgInformInterval", "MsgInformLastDate", "DefaultAddressPath",
                              "DefaultDataPath", "MessengerAccessCode", "MessengerCenterPhone"})
         EXPECT_FALSE(names.contains(gone)) << gone;
-    EXPECT_EQ(names.size(), 51 - 7 + 9);
+    EXPECT_EQ(names.size(), 51 - 7 + 10);
     EXPECT_EQ(names.indexOf("ShowTipWindow"), names.indexOf("ShowPositionWindow") + 1);
     EXPECT_EQ(names.mid(names.indexOf("PositionWindowTop") + 1, 4),
               QStringList({"ShowPvLabelWindow", "ShowPvLabelEnabled", "PvLabelWindowLeft", "PvLabelWindowTop"}));
     EXPECT_EQ(names.mid(names.indexOf("CustomerCenterPhone") + 1),
-              QStringList({"TipCount", "TipInterval", "NoticeInterval", "NoticeLastDate"}));
+              QStringList({"TipCount", "TipInterval", "NoticeInterval", "NoticeLastDate", "NewsServerAddress"}));
+    EXPECT_EQ(defaults.value("NewsServerAddress").toString(), "https://news.kestrin.example");
     EXPECT_EQ(defaults.value("TextBorderColor").toInt(), 0xE0E0E0);
     EXPECT_EQ(defaults.value("TipInterval").toInt(), 300);
     EXPECT_EQ(defaults.value("NoticeInterval").toInt(), 3);

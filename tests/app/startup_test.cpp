@@ -90,4 +90,17 @@ TEST(Splash, BorderlessPictureWithTheBuildLine)
     EXPECT_NE(picture.pixelColor(10, 10), picture.pixelColor(10, 330));  // the gradient
 }
 
+// QuillNotes's splash has a one-pixel black frame round the picture.
+TEST(Splash, FramedForTheEditionThatAsks)
+{
+    for (const EditionProfile* profile : {&QuillMarkProfile(), &QuillNotesProfile()}) {
+        TfmSplash splash(profile->WindowCaption, profile->ApplicationTitle);
+        splash.Framed = profile->SplashFramed;
+        const QImage picture = splash.grab().toImage();
+        for (const QPoint edge : {QPoint(0, 0), QPoint(479, 171), QPoint(240, 342), QPoint(0, 200)})
+            EXPECT_EQ(picture.pixelColor(edge) == Qt::black, profile->SplashFramed) << profile->ProgramName.toStdString();
+        EXPECT_NE(picture.pixelColor(1, 200), QColor(Qt::black));
+    }
+}
+
 }  // namespace
