@@ -5,6 +5,8 @@
 #include "drawing/mc_preview.h"
 #include "drawing/page_objects.h"
 #include "platform/binary_reader.h"
+#include "platform/binary_writer.h"
+#include "platform/rounding.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -13,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -289,6 +294,165 @@ TEST_F(PerLabelStoreTest, CopyingAPositionMovesOrCopiesItsFileAndThumbnail)
             EXPECT_EQ(designer.Thumbnails().Image(c.to), thumbnail);
         }
     }
+}
+
+// Common object at 1 mm, own objects at 3 and 4 mm on positions 2 and 9,
+// own objects bound in a group on 3; position 5 shown.
+class PerLabelDesignTest : public PerLabelStoreTest {
+protected:
+    void SetUp() override
+    {
+        PerLabelStoreTest::SetUp();
+        build();
+    }
+
+    void build()
+    {
+        designer.ClearDesign();
+        designer.Sheet().SetVisible(true);
+        designer.Design().CurrentLabel = 2;
+        add(1, true);
+        add(3);
+        visit(9);
+        add(4);
+        visit(3);
+        selectAll({&add(5), &add(6)});
+        designer.GroupSelection();
+        visit(5);
+    }
+
+    using Places = std::set<std::pair<int, int>>;
+    // Where rectangles were recorded on each page: left and top in
+    // hundredths of a millimetre.
+    std::vector<Places> pages()
+    {
+        std::vector<Places> shapes;
+        for (int n = 1; n <= preview.PageCount(); ++n) {
+            shapes.emplace_back();
+            for (const auto& object : preview.GetPage(n).Objects())
+                if (object->Kind() == pkRectangle)
+                    shapes.back().emplace(object->Left, object->Top);
+        }
+        return shapes;
+    }
+
+    // Where an object at `left` mm (top 1 mm) prints on position p.
+    std::pair<int, int> at(int position, long double left)
+    {
+        const MMPoint origin = designer.CellOrigin(position, 297, 0, 0);
+        return {platform::roundHalfEvenToInt((origin.X + left) * 100),
+                platform::roundHalfEvenToInt((origin.Y + 1) * 100)};
+    }
+
+    TmcPreview preview;
+};
+
+TEST_F(PerLabelDesignTest, GenerationPutsEveryPositionOnOnePagePrintedOncePerSheet)
+{
+    designer.Design().SheetCount = 3;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<int> withOwn;  // besides 3, which is always there
+    };
+    const Case cases[] = {
+        {"all", [] {}, {2, 9}},
+        {"shown position with its own objects", [&] { visit(2); }, {2, 9}},
+        {"file of 9 gone", [&] { QFile::remove(designer.LabelFileName(9)); }, {2}},
+        {"newer file on 2 declined",
+         [&] {
+             QFile file(designer.LabelFileName(2));
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.write(QByteArray("\xDD\x00", 2));
+             messages.Answers = {MessageAnswer::No};
+         },
+         {9}},
+    };
+    for (const Case& c : cases) {
+        build();
+        c.change();
+        designer.GeneratePages(preview, false, false, false);
+        Places expected;
+        for (int position = 1; position <= 16; ++position)
+            expected.insert(at(position, 1));
+        for (int position : c.withOwn)
+            expected.insert(at(position, position == 2 ? 3 : 4));
+        expected.insert(at(3, 5));
+        expected.insert(at(3, 6));
+        EXPECT_EQ(pages(), std::vector<Places>{expected}) << c.name;
+        EXPECT_EQ(preview.PrintCopies, 3) << c.name;
+    }
+    EXPECT_EQ(messages.Shown.back().Text, NewerStreamQuestion());
+    EXPECT_EQ(messages.Shown.back().Caption, kCaptionQuestion);
+}
+
+TEST_F(PerLabelDesignTest, SavedFileHoldsEveryPositionAndOpensAgain)
+{
+    const QString fileName = folder.filePath(QStringLiteral("sheet.dgm"));
+    designer.SetModified(true);
+    ASSERT_TRUE(designer.SaveDesignFile(fileName));
+    EXPECT_FALSE(designer.Modified());
+
+    // The file ends with the blocks of positions 0, 2, 3 and 9, as their
+    // temporary files hold them.
+    QByteArray tail;
+    QBuffer buffer(&tail);
+    buffer.open(QIODevice::WriteOnly);
+    platform::BinaryWriter writer(buffer);
+    writer.writeInt16(220);
+    for (int position : {0, 2, 3, 9}) {
+        writer.writeInt32(position);
+        writer.writeInt32(static_cast<std::int32_t>(bytesOf(position).size()));
+        writer.writeBytes(bytesOf(position));
+    }
+    QFile saved(fileName);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray file = saved.readAll();
+    EXPECT_TRUE(file.endsWith(tail));
+    EXPECT_EQ(file.at(50), 2) << "document mode";
+
+    // Opened in a per-label canvas of its own: every position, its groups.
+    QTemporaryDir otherFolder;
+    TmcDesigner other;
+    other.TempFolder = otherFolder.path();
+    other.Design().ForcedMode = TDocumentMode::PerLabel;
+    ASSERT_TRUE(other.LoadDesignFile(fileName));
+    EXPECT_EQ(other.Design().DocumentMode, TDocumentMode::PerLabel);
+    for (int position = 0; position <= MostLabelsOnASheet; ++position)
+        EXPECT_EQ(other.Design().HasContent(position), designer.Design().HasContent(position)) << position;
+    EXPECT_EQ(other.GetObjectCount(), 1) << "position 1 shows the common object only";
+    EXPECT_FALSE(other.Modified());
+    other.StoreCurrentLabel();
+    other.Design().CurrentLabel = 3;
+    other.LoadCurrentLabel(true, true);
+    EXPECT_EQ(other.GetObjectCount(), 3);
+    EXPECT_EQ(other.Groups().Count(), 1);
+
+    // A one-design canvas takes the common objects and the first used
+    // position's.
+    TmcDesigner single;
+    single.Design().ForcedMode = TDocumentMode::SingleDesign;
+    ASSERT_TRUE(single.LoadDesignFile(fileName));
+    std::vector<long double> shown;
+    for (int i = 0; i < single.GetObjectCount(); ++i)
+        shown.push_back(single.Object(i).LeftMM());
+    EXPECT_EQ(shown, (Lefts{1, 3}));
+}
+
+TEST_F(PerLabelDesignTest, AFileCutInsideABlockLeavesTheShownDesignWhole)
+{
+    const QString fileName = folder.filePath(QStringLiteral("sheet.dgm"));
+    ASSERT_TRUE(designer.SaveDesignFile(fileName));
+    const QByteArray third = bytesOf(3);
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() - bytesOf(9).size() - 8 - third.size() / 2));
+    file.close();
+
+    designer.Design().ForcedMode = TDocumentMode::PerLabel;
+    EXPECT_FALSE(designer.LoadDesignFile(fileName));
+    EXPECT_EQ(flags(), (std::vector<int>{0, 2, 3, 9}));
+    EXPECT_EQ(bytesOf(3), third);
 }
 
 }  // namespace
