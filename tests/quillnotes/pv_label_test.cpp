@@ -1,5 +1,6 @@
 #include "tests/support/scripted_messages.h"
 
+#include "quillnotes/preview_label_window.h"
 #include "quillnotes/pv_label.h"
 
 #include <QApplication>
@@ -215,6 +216,28 @@ TEST_F(PvLabelTest, PopUpMenuCutsCopiesPastesAndDeletes)
     EXPECT_TRUE(QFile::exists(designer.LabelFileName(picture.ContextPosition)));
     EXPECT_EQ(designer.GetObjectCount(), 0);
     EXPECT_TRUE(designer.Modified());
+}
+
+TEST_F(PvLabelTest, WindowNamesTheSheetAndGivesTheCanvasItsViewSize)
+{
+    designer.Design().ProductCode = QStringLiteral("QS-3216");
+    designer.SetLabelViewSize(100, 100);
+    TfmPreviewLabel window(nullptr, designer);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("라벨용지 [A4, QS-3216]"));
+    EXPECT_EQ(designer.Thumbnails().ViewSize, QSize(255, 362));
+    EXPECT_EQ(designer.Thumbnails().Scale, 255 / 210.0L);
+
+    // The window may close only while the main window's view command is on.
+    bool enabled = false;
+    window.ViewCommandEnabled = [&] { return enabled; };
+    window.show();
+    EXPECT_FALSE(window.close());
+    enabled = true;
+    EXPECT_TRUE(window.close());
+
+    designer.Sheet().SetVisible(false);
+    window.PreviewLabel()->SyncLabelSheet();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("라벨용지"));
 }
 
 }  // namespace
