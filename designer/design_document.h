@@ -15,7 +15,9 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -57,6 +59,10 @@ LabelShape LabelShapeOf(const TmcSheetInfo& info, bool landscape);
 // one, named with "_" before its last four characters); none for other
 // labels, and none for a file that cannot be read.
 QImage LabelPictureOf(const TmcSheetInfo& info, bool landscape);
+
+// The object streams of label positions as a per-label design file holds
+// them: position, bytes.
+using LabelBlocks = std::vector<std::pair<int, QByteArray>>;
 
 // How a document lays out its labels: one design for every label of the
 // sheet, or a design of its own for every label position.
@@ -163,10 +169,14 @@ public:
     // Saves the design (atomically: a failed save leaves the old file);
     // throws DesignFileError when the file cannot be written.
     bool SaveDesignFile(const QString& fileName);
+    // A per-label design: the blocks of its label positions, in rising order.
+    bool SavePerLabelDesignFile(const QString& fileName, const LabelBlocks& blocks);
     // Opens a design file. The design is replaced only when the whole file
     // was read; otherwise the user is told why and the design stays as it
     // was. False when the file was not opened.
-    bool LoadDesignFile(const QString& fileName, QWidget* owner = nullptr);
+    // With `blocks`, a per-label file's label positions go there, each
+    // checked, and none of them onto the design.
+    bool LoadDesignFile(const QString& fileName, QWidget* owner = nullptr, LabelBlocks* blocks = nullptr);
     void SaveClipFile(const QString& fileName, const std::vector<SelectionItem>& items) const;
     // The objects read; none when the file was not read (the user was told).
     std::optional<std::vector<TMCGraphic*>> LoadClipFile(const QString& fileName, QWidget* owner = nullptr);
@@ -228,6 +238,15 @@ public:
     // objects belong to.
     bool ThumbnailsEnabled = false, IncludeMaster = true, PrintMasterOnAllLabels = true;
     int CurrentLabel = 1, LoadLayer = 10001;
+    // Per label position (0 the common layer): the position has stored
+    // objects in its temporary file. A cleared flag makes every reader pass
+    // the file over.
+    std::array<std::uint8_t, MostLabelsOnASheet + 1> LabelHasContent{};
+    bool HasContent(int position) const
+    {
+        return position >= 0 && position <= MostLabelsOnASheet &&
+               LabelHasContent[static_cast<std::size_t>(position)] != 0;
+    }
 
     // Print settings of the next run, which the print dialogs set.
     TPrintUnit PrintUnit = TPrintUnit::Labels;
@@ -266,6 +285,8 @@ private:
     // A design file of the older 5.0 program, imported in place of the
     // design when its sheet can be used; a file read only in part says so.
     bool openLegacyDesign(const QByteArray& bytes, QWidget* owner);
+    // Signature, version, mode and sheet header, then the body.
+    void writeDesignFile(const QString& fileName, const std::function<void(QIODevice&)>& writeBody);
     void writeObjects(QIODevice& stream, const std::vector<TMCGraphic*>& objects,
                       const std::vector<TGroupInfo*>& topGroups) const;
     // Makes objects and groups of stored records in `target`, with ids new

@@ -34,11 +34,14 @@ struct DesignFileContent {
     std::vector<ObjectRecord> Objects;
     std::vector<std::vector<GroupPair>> Groups;
     std::vector<int> ObjectLayers;  // per object: 1 common, 10001 own (per-label files)
+    // Per-label files: the checked bytes of every label position's block.
+    LabelBlocks Blocks;
 };
 
-// A per-label file read into one design: the common objects (position 0)
-// and those of the first used label position.
-void readLabelBlocks(platform::BinaryReader& reader, DesignFileContent& content,
+// A per-label file: every block checked and kept; unless `blocksOnly`
+// the common objects (position 0) and those of the first used label
+// position become the objects of one design.
+void readLabelBlocks(platform::BinaryReader& reader, DesignFileContent& content, bool blocksOnly,
                      const std::function<bool()>& confirmNewer)
 {
     reader.readInt16();  // object stream version of the file
@@ -49,7 +52,7 @@ void readLabelBlocks(platform::BinaryReader& reader, DesignFileContent& content,
         if (count < 0 || count > reader.remaining())
             throw RecordFormatError(QStringLiteral("label block of %1 bytes").arg(count));
         const QByteArray block = reader.readBytes(count);
-        if (position < 0 || position > MostLabelsOnASheet || (position > 0 && positionTaken))
+        if (position < 0 || position > MostLabelsOnASheet)
             continue;
         QByteArray bytes = block;
         QBuffer buffer(&bytes);
@@ -58,7 +61,10 @@ void readLabelBlocks(platform::BinaryReader& reader, DesignFileContent& content,
         const int version = blockReader.readInt16();
         if (version > CurrentStreamVersion && !confirmNewer())
             continue;
-        const ParsedObjectStream parsed = ReadObjectStreamBody(blockReader, version, true);
+        const ParsedObjectStream parsed = ReadObjectStreamBody(blockReader, version, false);
+        content.Blocks.emplace_back(position, block);
+        if (blocksOnly || (position > 0 && positionTaken))
+            continue;
         for (const ObjectRecord& record : parsed.Objects) {
             content.Objects.push_back(record);
             content.ObjectLayers.push_back(position == 0 ? 1 : 10001);
@@ -99,10 +105,29 @@ void checkSmallestLabel(const TmcSheetInfo& sheet)
 
 bool TmcDesign::SaveDesignFile(const QString& fileName)
 {
-    const TmcDesign& design = *this;
-    if (design.DocumentMode != TDocumentMode::SingleDesign)
-        return false;  // per-label documents are written by the per-label store
+    if (DocumentMode != TDocumentMode::SingleDesign)
+        return false;  // per-label documents are written with their label positions' blocks
+    writeDesignFile(fileName, [this](QIODevice& body) { WriteAllObjects(body); });
+    return true;
+}
 
+bool TmcDesign::SavePerLabelDesignFile(const QString& fileName, const LabelBlocks& blocks)
+{
+    writeDesignFile(fileName, [&](QIODevice& body) {
+        platform::BinaryWriter writer(body);
+        writer.writeInt16(CurrentStreamVersion);
+        for (const auto& [position, bytes] : blocks) {
+            writer.writeInt32(position);
+            writer.writeInt32(static_cast<std::int32_t>(bytes.size()));
+            writer.writeBytes(bytes);
+        }
+    });
+    return true;
+}
+
+void TmcDesign::writeDesignFile(const QString& fileName, const std::function<void(QIODevice&)>& writeBody)
+{
+    const TmcDesign& design = *this;
     SheetHeaderRecord header;
     header.MakerName = design.MakerName;
     header.TypeName = design.TypeName;
@@ -133,9 +158,9 @@ bool TmcDesign::SaveDesignFile(const QString& fileName)
         platform::BinaryWriter writer(buffer);
         writer.writeBytes(DesignFileSignature());
         writer.writeInt16(CurrentStreamVersion);
-        writer.writeByte(1);
+        writer.writeByte(static_cast<std::uint8_t>(design.DocumentMode));
         WriteSheetHeader(writer, header);
-        WriteAllObjects(buffer);
+        writeBody(buffer);
         if (file.write(bytes) != bytes.size())
             file.cancelWriting();
     } catch (const platform::StreamWriteError&) {
@@ -145,10 +170,9 @@ bool TmcDesign::SaveDesignFile(const QString& fileName)
         throw DesignFileError(
             QStringLiteral("'%1' 파일을 저장할 수 없습니다.\n%2").arg(fileName, file.errorString()).toStdString());
     SetModified(false);
-    return true;
 }
 
-bool TmcDesign::LoadDesignFile(const QString& fileName, QWidget* owner)
+bool TmcDesign::LoadDesignFile(const QString& fileName, QWidget* owner, LabelBlocks* blocks)
 {
     QFile source(fileName);
     if (!source.open(QIODevice::ReadOnly)) {
@@ -188,7 +212,7 @@ bool TmcDesign::LoadDesignFile(const QString& fileName, QWidget* owner)
         CheckLabelCells(content.Header.Sheet);
         checkSmallestLabel(content.Header.Sheet);
         if (content.Mode == 2) {
-            readLabelBlocks(reader, content, [owner] { return AskYesNo(owner, NewerStreamQuestion()); });
+            readLabelBlocks(reader, content, blocks != nullptr, [owner] { return AskYesNo(owner, NewerStreamQuestion()); });
         } else {
             const int streamVersion = reader.readInt16();
             if (streamVersion > CurrentStreamVersion && !AskYesNo(owner, NewerStreamQuestion()))
@@ -228,5 +252,7 @@ bool TmcDesign::LoadDesignFile(const QString& fileName, QWidget* owner)
              content.Header.Sheet.LabelName);
     ShowObjects(objects);
     SetModified(false);
+    if (blocks != nullptr)
+        *blocks = std::move(content.Blocks);
     return true;
 }

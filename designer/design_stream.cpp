@@ -261,8 +261,12 @@ bool TmcDesigner::LoadClipFile(const QString& fileName, bool select)
 
 bool TmcDesigner::LoadDesignFile(const QString& fileName)
 {
-    if (!design_->LoadDesignFile(fileName, ownerWindow()))
+    const bool perLabel = design_->ForcedMode != TDocumentMode::SingleDesign;
+    LabelBlocks blocks;
+    if (!design_->LoadDesignFile(fileName, ownerWindow(), perLabel ? &blocks : nullptr))
         return false;
+    if (design_->DocumentMode == TDocumentMode::PerLabel)
+        putLabelBlocks(blocks);
     DoSelectedChange();
     emit AfterLoadFromFile();
     return true;

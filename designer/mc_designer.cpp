@@ -291,6 +291,8 @@ void TmcDesigner::ClearDesign()
     design_->ClearUndo();
     design_->CurrentLabel = 1;
     design_->LoadLayer = 10001;
+    design_->LabelHasContent.fill(0);
+    thumbnails_.Clear();
 }
 
 void TmcDesigner::DoDrawObjectTypeChange()

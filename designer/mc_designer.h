@@ -3,6 +3,7 @@
 #include "align_mode.h"
 #include "design_document.h"
 #include "grab_handles.h"
+#include "label_thumbnails.h"
 #include "groups.h"
 #include "mc_ruler.h"
 #include "mc_sheet.h"
@@ -138,9 +139,38 @@ public:
     void DeleteObject(TMCGraphic& object);
     void DeleteAllObjects();
     void ClearDesign();
-    // Redraws the shown label's thumbnail. One-design documents keep none,
-    // and per-label thumbnails are not kept yet: for now this does nothing.
-    void RenderCurrentThumbnail() {}
+    // Redraws the shown label's thumbnail. One-design documents keep none.
+    void RenderCurrentThumbnail();
+
+    // --- Per-label store -------------------------------------------------
+    // Every label position of a per-label document (0 the common layer)
+    // keeps its objects in a temporary file of TempFolder; the canvas shows
+    // one position at a time, with the common objects along while the
+    // design's IncludeMaster is set.
+    QString LabelFileName(int position) const;
+    // Writes the shown objects back to their files and sets the content
+    // flags. Throws DesignFileError when a file cannot be written.
+    void StoreCurrentLabel();
+    // Shows the current position: its objects read from its file, and the
+    // common ones with `withMaster`. The modified flag stays; the undo
+    // steps go.
+    void LoadCurrentLabel(bool clearFirst, bool withMaster);
+    // A position's objects (after the common ones when `withMaster`), read
+    // from the files into a design of their own, off the canvas.
+    std::unique_ptr<TmcDesign> LoadLabelObjects(int position, bool withMaster);
+    // Copies a position's content onto another (-1: the shown position);
+    // `fromContent` is the source's flag afterwards (0 moves, 1 copies).
+    void CopyLabelPosition(int from, int to, std::uint8_t fromContent);
+    // The thumbnails of the label positions, made from the design.
+    TLabelThumbnails& Thumbnails() { return thumbnails_; }
+    // The label-sheet view's size in pixels; the thumbnails are redrawn when
+    // their scale changes.
+    void SetLabelViewSize(int width, int height);
+    // The sheet's width in pixels in the label-sheet view, setting the
+    // thumbnail scale; -1 while the sheet is hidden.
+    int ComputeThumbnailScale();
+    void RenderLabelThumbnail(int position, bool withMaster);
+    void RenderAllThumbnails();
 
     // --- Drawing tools ------------------------------------------------------
     // Objects are made by the factory this canvas is (CreateObject).
@@ -195,7 +225,11 @@ public:
     // Returns false when the user declined a stream from a newer version;
     // the objects read become the selection when `select`.
     bool ReadObjects(QIODevice& stream, bool select);
-    bool SaveDesignFile(const QString& fileName) { return design_->SaveDesignFile(fileName); }
+    // A per-label design is saved with every label position.
+    bool SaveDesignFile(const QString& fileName);
+    // The shown position stored, then one block per label position with
+    // content, in rising order.
+    bool SavePerLabelDesignFile(const QString& fileName);
     // Opens a design file; false when the file was not opened.
     bool LoadDesignFile(const QString& fileName);
     void SaveClipFile(const QString& fileName) const { design_->SaveClipFile(fileName, selection_); }
@@ -212,10 +246,12 @@ public:
     // --- Page generation -------------------------------------------------
     // The design's pages (TmcDesign::GeneratePages), with this canvas's
     // window owning the progress window.
-    void GeneratePages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets)
-    {
-        design_->GeneratePages(preview, drawOutlines, firstPageOnly, useOffsets, ownerWindow());
-    }
+    void GeneratePages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets);
+    // All positions of a per-label design on one page, which the target
+    // prints once per sheet of the run.
+    void GeneratePerLabelPages(TmcPageTarget& preview, bool drawOutlines, bool useOffsets);
+    // Top-left corner on the page of a label position, mm.
+    MMPoint CellOrigin(int position, long double pageHeight, long double offsetAcross, long double offsetDown) const;
     // The source merge fields read the current record from (the main window's
     // member table), kept by the design. Objects take it when they are made,
     // so the canvas gets it before any design is read.
@@ -358,6 +394,15 @@ private:
     void selectObjects(const std::vector<TMCGraphic*>& objects);
     // The window the canvas's questions and messages belong to.
     QWidget* ownerWindow() const;
+    // Per-label store: one layer of the shown objects into a position's
+    // file, with the groups that lie wholly in it; a file's objects read.
+    void writeLabelFile(int position, const std::function<bool(const TMCGraphic&)>& inLayer) const;
+    bool readLabelFile(TmcDesign& into, int position);
+    QImage renderThumbnail(const std::vector<std::unique_ptr<TMCGraphic>>& objects) const;
+    // The label positions of a per-label file just opened go into their
+    // files, and the current one onto the canvas.
+    void putLabelBlocks(const LabelBlocks& blocks);
+    TLabelThumbnails thumbnails_;
 
     std::unique_ptr<TmcDesign> ownDesign_;
     TmcDesign* design_;

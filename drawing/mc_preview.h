@@ -193,6 +193,7 @@ public:
     long double PageHeightMM() const override { return pageHeight_.MM(); }
     // Ends the run and shows its first page.
     void FinishRun() override;
+    void SetPrintCopies(int copies) override { PrintCopies = copies; }
 
     // ---- page size ----------------------------------------------------
     // Hundredths of a millimetre.

@@ -39,6 +39,8 @@ public:
     // before its first label so that a target that does not keep its pages
     // can still name their number.
     virtual void ExpectPages(int pages) { static_cast<void>(pages); }
+    // Every page of the run is printed this many times (one per sheet).
+    virtual void SetPrintCopies(int copies) { static_cast<void>(copies); }
     // The run is complete: show it from its first page.
     virtual void FinishRun() = 0;
 };

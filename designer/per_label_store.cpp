@@ -1,0 +1,248 @@
+// The per-label store: every label position's objects in a temporary file,
+// the shown position on the canvas, content flags and thumbnails.
+
+#include "mc_designer.h"
+
+#include "platform/message_helpers.h"
+#include "platform/rounding.h"
+#include "platform/tcolor.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+
+#include <unordered_set>
+
+namespace {
+
+constexpr int CommonLayerTop = 10000;  // layers 1 to this: the common objects
+constexpr int OwnLayer = CommonLayerTop + 1;
+
+bool isCommon(const TMCGraphic& object)
+{
+    return object.LayerId >= 1 && object.LayerId <= CommonLayerTop;
+}
+
+bool isOwn(const TMCGraphic& object)
+{
+    return object.LayerId > CommonLayerTop;
+}
+
+}  // namespace
+
+QString TmcDesigner::LabelFileName(int position) const
+{
+    return QDir(TempFolder).filePath(QStringLiteral("01_%1.$$$").arg(position, 3, 10, QLatin1Char('0')));
+}
+
+void TmcDesigner::writeLabelFile(int position, const std::function<bool(const TMCGraphic&)>& inLayer) const
+{
+    std::vector<TMCGraphic*> objects;
+    for (const auto& object : design_->Objects) {
+        if (inLayer(*object))
+            objects.push_back(object.get());
+    }
+    const std::unordered_set<const TMCGraphic*> inFile(objects.begin(), objects.end());
+    // A group goes along only when every member lies in the layer; one that
+    // mixes common and own objects cannot be kept in either file.
+    std::vector<SelectionItem> items;
+    std::unordered_set<const TMCGraphic*> grouped;
+    for (int i = 0; i < design_->Groups.Count(); ++i) {
+        TGroupInfo& group = design_->Groups.Item(i);
+        const std::vector<TMCGraphic*> members = group.GetMembers();
+        if (group.ParentId == 0 && !members.empty() &&
+            std::all_of(members.begin(), members.end(), [&](TMCGraphic* m) { return inFile.contains(m); })) {
+            items.push_back({nullptr, &group});
+            grouped.insert(members.begin(), members.end());
+        }
+    }
+    for (TMCGraphic* object : objects) {
+        if (!grouped.contains(object))
+            items.push_back({object, nullptr});
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    design_->WriteObjects(buffer, items);
+    QFile file(LabelFileName(position));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw DesignFileError(
+            QStringLiteral("'%1' 파일을 쓸 수 없습니다.\n%2").arg(file.fileName(), file.errorString()).toStdString());
+}
+
+void TmcDesigner::StoreCurrentLabel()
+{
+    TmcDesign& design = *design_;
+    const int position = design.CurrentLabel;
+    if (position < 0 || position > MostLabelsOnASheet)
+        return;
+    const auto any = [&](bool (*inLayer)(const TMCGraphic&)) {
+        return std::any_of(design.Objects.begin(), design.Objects.end(),
+                           [&](const auto& object) { return inLayer(*object); });
+    };
+    if (position == 0) {
+        design.LabelHasContent[0] = design.Objects.empty() ? 0 : 1;
+        if (design.LabelHasContent[0] != 0)
+            writeLabelFile(0, [](const TMCGraphic&) { return true; });
+        return;
+    }
+    if (design.IncludeMaster) {
+        design.LabelHasContent[0] = any(isCommon) ? 1 : 0;
+        if (design.LabelHasContent[0] != 0)
+            writeLabelFile(0, isCommon);
+    }
+    const auto index = static_cast<std::size_t>(position);
+    design.LabelHasContent[index] = any(isOwn) ? 1 : 0;
+    if (design.LabelHasContent[index] != 0) {
+        writeLabelFile(position, isOwn);
+        if (design.ThumbnailsEnabled && design.DocumentMode == TDocumentMode::PerLabel)
+            thumbnails_.SetImage(position, renderThumbnail(design.Objects));
+    }
+}
+
+bool TmcDesigner::readLabelFile(TmcDesign& into, int position)
+{
+    QFile file(LabelFileName(position));
+    if (!design_->HasContent(position) || !file.open(QIODevice::ReadOnly))
+        return false;  // a missing file counts as no content
+    QByteArray bytes = file.readAll();
+    file.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    try {
+        return into.ReadObjects(buffer, ownerWindow()).has_value();
+    } catch (const platform::StreamReadError& error) {
+        ShowErrorBox(ownerWindow(), QStringLiteral("'%1' 파일을 읽을 수 없습니다.\n%2")
+                                        .arg(file.fileName(), QString::fromUtf8(error.what())));
+        return false;
+    }
+}
+
+void TmcDesigner::LoadCurrentLabel(bool clearFirst, bool withMaster)
+{
+    TmcDesign& design = *design_;
+    const bool modified = design.Modified();
+    if (clearFirst)
+        DeleteAllObjects();
+    const int layer = design.LoadLayer;
+    if (design.CurrentLabel > 0) {
+        if (withMaster) {
+            design.LoadLayer = 1;
+            readLabelFile(*design_, 0);
+        }
+        design.LoadLayer = OwnLayer;
+        readLabelFile(*design_, design.CurrentLabel);
+    } else {
+        design.LoadLayer = 1;
+        readLabelFile(*design_, 0);
+    }
+    design.LoadLayer = layer;
+    SetModified(modified);
+    design.ClearUndo();
+}
+
+std::unique_ptr<TmcDesign> TmcDesigner::LoadLabelObjects(int position, bool withMaster)
+{
+    auto list = std::make_unique<TmcDesign>(&design_->Factory());
+    if (position == 0 || withMaster)
+        readLabelFile(*list, 0);
+    if (position > 0)
+        readLabelFile(*list, position);
+    return list;
+}
+
+void TmcDesigner::CopyLabelPosition(int from, int to, std::uint8_t fromContent)
+{
+    TmcDesign& design = *design_;
+    if (from == -1)
+        from = design.CurrentLabel;
+    // Onto itself a copy would remove the file it copies from.
+    if (from == to || to < 0 || to > MostLabelsOnASheet || !design.HasContent(from) ||
+        !QFile::exists(LabelFileName(from)))
+        return;
+    const QString target = LabelFileName(to);
+    QFile::remove(target);
+    if (!QFile::copy(LabelFileName(from), target))
+        throw DesignFileError(QStringLiteral("'%1' 파일을 쓸 수 없습니다.").arg(target).toStdString());
+    design.LabelHasContent[static_cast<std::size_t>(from)] = fromContent;
+    design.LabelHasContent[static_cast<std::size_t>(to)] = 1;
+    thumbnails_.SetImage(to, thumbnails_.Image(from));
+    SetModified(true);
+}
+
+int TmcDesigner::ComputeThumbnailScale()
+{
+    if (!sheet_.Visible())
+        return -1;
+    const TmcSheetInfo& info = design_->SheetInfo;
+    const int width = FittedSheetWidth(thumbnails_.ViewSize, info.SheetWidth, info.SheetHeight);
+    thumbnails_.Scale = width / info.SheetWidth;
+    return width;
+}
+
+void TmcDesigner::SetLabelViewSize(int width, int height)
+{
+    const long double scale = thumbnails_.Scale;
+    thumbnails_.ViewSize = QSize(width, height);
+    ComputeThumbnailScale();
+    if (design_->DocumentMode == TDocumentMode::PerLabel && design_->ThumbnailsEnabled && thumbnails_.Scale != scale)
+        RenderAllThumbnails();
+}
+
+QImage TmcDesigner::renderThumbnail(const std::vector<std::unique_ptr<TMCGraphic>>& objects) const
+{
+    const TmcDesign& design = *design_;
+    const long double scale = thumbnails_.Scale;
+    const bool landscape = design.Landscape == 1;
+    const int across = platform::roundHalfEvenToInt(GetLabelWidth() * scale);
+    const int down = platform::roundHalfEvenToInt(GetLabelHeight() * scale);
+    // A landscape label is drawn as it is edited, then turned to lie as it
+    // does on the portrait sheet.
+    QImage image(landscape ? down : across, landscape ? across : down, QImage::Format_RGB888);
+    if (image.isNull())
+        return {};
+    {
+        QPainter painter(&image);
+        const QImage& picture = landscape ? sheet_.Picture_L() : sheet_.Picture_P();
+        if (design.SheetInfo.LabelStyle == stImage && !picture.isNull())
+            painter.drawImage(image.rect(), picture);
+        else
+            painter.fillRect(image.rect(), platform::toQColor(design.SheetInfo.SheetColor));
+        for (const auto& object : objects)
+            object->DrawTo(painter, scale);
+    }
+    return landscape ? TurnBitmap(image) : image;
+}
+
+void TmcDesigner::RenderCurrentThumbnail()
+{
+    TmcDesign& design = *design_;
+    if (design.DocumentMode != TDocumentMode::PerLabel || !design.ThumbnailsEnabled)
+        return;
+    if (!design.HasContent(design.CurrentLabel)) {
+        StoreCurrentLabel();
+        if (!design.HasContent(design.CurrentLabel))
+            return;
+    }
+    thumbnails_.SetImage(design.CurrentLabel, renderThumbnail(design.Objects));
+}
+
+void TmcDesigner::RenderLabelThumbnail(int position, bool withMaster)
+{
+    const std::unique_ptr<TmcDesign> list = LoadLabelObjects(position, withMaster);
+    thumbnails_.SetImage(position, renderThumbnail(list->Objects));
+}
+
+void TmcDesigner::RenderAllThumbnails()
+{
+    TmcDesign& design = *design_;
+    if (design.DocumentMode != TDocumentMode::PerLabel || !design.ThumbnailsEnabled)
+        return;
+    RenderCurrentThumbnail();
+    const int positions = design.SheetInfo.LabelRows * design.SheetInfo.LabelCols;
+    for (int position = 1; position <= std::min(positions, MostLabelsOnASheet); ++position) {
+        if (position != design.CurrentLabel && design.HasContent(position))
+            RenderLabelThumbnail(position, design.IncludeMaster);
+    }
+}

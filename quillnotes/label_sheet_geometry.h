@@ -1,0 +1,26 @@
+#pragma once
+
+#include "designer/sheet_info.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <vector>
+
+// Where the label-sheet picture puts the paper and every label cell inside
+// a control of a given size: the paper fits the control less 3 pixels each
+// way (room for its shadow), keeping its proportions, centred along the
+// axis with room to spare.
+struct LabelSheetGeometry {
+    QRect Paper;
+    long double Scale = 0;  // pixels per millimetre
+    // Cells by position (index 0 is position 1), edges inclusive.
+    std::vector<QRect> Cells;
+
+    // The position under a point, or -1; where two cells share an edge the
+    // earlier position wins.
+    int LabelAt(QPoint point) const;
+};
+
+LabelSheetGeometry LayOutLabelSheet(const TmcSheetInfo& sheet, QSize control);

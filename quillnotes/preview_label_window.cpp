@@ -1,0 +1,164 @@
+#include "preview_label_window.h"
+
+#include "app/position_palette.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Shown instead of the sheet while no sheet is chosen.
+QPixmap blankPicture(QSize size)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    painter.drawRect(picture.rect().adjusted(8, 8, -9, -9));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("용지가 선택되지 않았습니다"));
+    return picture;
+}
+
+}  // namespace
+
+TfmPreviewLabel::TfmPreviewLabel(QWidget* owner, TmcDesigner& designer)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), designer_(designer)
+{
+    setObjectName(QStringLiteral("fmPreviewLabel"));
+    setWindowTitle(QStringLiteral("라벨용지"));
+
+    caption_ = new QWidget(this);
+    caption_->setAutoFillBackground(true);
+    QPalette strip = caption_->palette();
+    strip.setColor(QPalette::Window, strip.color(QPalette::Highlight));
+    strip.setColor(QPalette::WindowText, strip.color(QPalette::HighlightedText));
+    caption_->setPalette(strip);
+    auto* captionRow = new QHBoxLayout(caption_);
+    captionRow->setContentsMargins(6, 2, 2, 2);
+    title_ = new QLabel(caption_);
+    captionRow->addWidget(title_, 1);
+    auto* close = new QToolButton(caption_);
+    close->setText(QStringLiteral("×"));
+    close->setAutoRaise(true);
+    captionRow->addWidget(close);
+    close_ = close;
+    connect(close, &QToolButton::clicked, this, &QWidget::close);
+    caption_->installEventFilter(this);
+
+    previewLabel_ = new TmcPvLabel(this);
+    previewLabel_->setObjectName(QStringLiteral("PreviewLabel"));
+    previewLabel_->setFixedSize(258, 365);
+    previewLabel_->SetDesigner(&designer);
+    imgBlank_ = new QLabel(this);
+    imgBlank_->setPixmap(blankPicture(previewLabel_->size()));
+    imgBlank_->hide();
+
+    btnApply_ = new QPushButton(QStringLiteral("전체 붙여넣기"), this);
+    btnApply_->setObjectName(QStringLiteral("btnApply"));
+    connect(btnApply_, &QPushButton::clicked, previewLabel_, [this] {
+        TmcPvLabel& picture = *previewLabel_;
+        picture.ContextPosition = designer_.Design().CurrentLabel;
+        picture.MarkCopy();
+        picture.PasteToAllLabels();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 4);
+    layout->setSpacing(2);
+    layout->addWidget(caption_);
+    layout->addWidget(previewLabel_);
+    layout->addWidget(imgBlank_);
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(4, 0, 4, 0);
+    bottom->addStretch(1);
+    bottom->addWidget(btnApply_);
+    layout->addLayout(bottom);
+
+    connect(previewLabel_, &TmcPvLabel::AfterLabelChange, this, [this] {
+        const bool shown = designer_.Sheet().Visible();
+        imgBlank_->setVisible(!shown);
+        previewLabel_->setVisible(shown);
+        UpdateCaption();
+    });
+    UpdateCaption();
+    designer.SetLabelViewSize(previewLabel_->width() - 3, previewLabel_->height() - 3);
+}
+
+void TfmPreviewLabel::UpdateCaption()
+{
+    const TmcDesign& design = designer_.Design();
+    const QString caption = designer_.Sheet().Visible()
+                                ? QStringLiteral("라벨용지 [%1, %2]").arg(design.SheetInfo.SheetCode, design.ProductCode)
+                                : QStringLiteral("라벨용지");
+    setWindowTitle(caption);
+    title_->setText(caption);
+}
+
+void TfmPreviewLabel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    close_->setVisible(!ViewCommandEnabled || ViewCommandEnabled());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (CanvasRect && screen && MostlyOffScreen(frameGeometry(), screen->virtualGeometry())) {
+        const QRect canvas = CanvasRect();
+        move(canvas.x() + canvas.width() - width() - 5, canvas.y());
+    }
+}
+
+void TfmPreviewLabel::closeEvent(QCloseEvent* event)
+{
+    if (ViewCommandEnabled && !ViewCommandEnabled()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+    if (Closed)
+        Closed();
+}
+
+void TfmPreviewLabel::keyPressEvent(QKeyEvent* event)
+{
+    designer_.KeyDown(*event);
+}
+
+bool TfmPreviewLabel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != caption_)
+        return QWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton) {
+            dragging_ = true;
+            grabOffset_ = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
+            const QScreen* screen = this->screen();
+            workArea_ = screen ? screen->availableGeometry() : QRect();
+            // The canvas's right and bottom edges count 5 pixels in.
+            canvas_ = (CanvasRect ? CanvasRect() : QRect()).adjusted(0, 0, -5, -5);
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (dragging_) {
+            const QPoint cursor = mouse->globalPosition().toPoint();
+            const QRect proposed(cursor - grabOffset_, frameGeometry().size());
+            move(SnapPaletteRect(proposed, cursor, grabOffset_, workArea_, canvas_).topLeft());
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        dragging_ = false;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "pv_label.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+// "라벨용지": the floating window beside the canvas with the picture of the
+// whole label sheet. A frameless tool window with a caption strip of its
+// own, so that it snaps to the work area and the canvas as it is dragged.
+class TfmPreviewLabel : public QWidget {
+    Q_OBJECT
+public:
+    TfmPreviewLabel(QWidget* owner, TmcDesigner& designer);
+
+    TmcPvLabel* PreviewLabel() const { return previewLabel_; }
+    QPushButton* ApplyButton() const { return btnApply_; }
+    void UpdateCaption();
+
+    // Asked of the main window: whether its view command for this window is
+    // enabled (the window may close only then), the canvas's screen
+    // rectangle, and what closing tells.
+    std::function<bool()> ViewCommandEnabled;
+    std::function<QRect()> CanvasRect;
+    std::function<void()> Closed;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TmcDesigner& designer_;
+    QWidget* caption_;
+    QLabel* title_;
+    QWidget* close_;
+    TmcPvLabel* previewLabel_;
+    QLabel* imgBlank_;
+    QPushButton* btnApply_;
+    bool dragging_ = false;
+    QPoint grabOffset_;
+    QRect workArea_, canvas_;
+};

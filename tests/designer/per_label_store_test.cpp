@@ -1,0 +1,458 @@
+#include "tests/support/scripted_messages.h"
+
+#include "designer/mc_designer.h"
+#include "designer/object_records.h"
+#include "drawing/mc_preview.h"
+#include "drawing/page_objects.h"
+#include "platform/binary_reader.h"
+#include "platform/binary_writer.h"
+#include "platform/rounding.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+
+namespace {
+
+// A4, 2 labels across and 8 down: labels of 98.75 x 34.125 mm.
+TmcSheetInfo twoByEight()
+{
+    TmcSheetInfo info;
+    info.LabelName = QStringLiteral("QS-3216");
+    info.SheetCode = QStringLiteral("A4");
+    info.SheetWidth = 210;
+    info.SheetHeight = 297;
+    info.LabelRows = 2;
+    info.LabelCols = 8;
+    info.LeftMargin = 5;
+    info.TopMargin = 14;
+    info.RightMargin = 5;
+    info.BottomMargin = 10;
+    info.DistRows = 2.5L;
+    info.DistCols = 0;
+    info.SheetColor = clWhite;
+    return info;
+}
+
+// A per-label canvas whose positions keep their files in a folder of the
+// test's own. Objects are told apart by their left edge (mm).
+class PerLabelStoreTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        designer.TempFolder = folder.path();
+        designer.Design().DocumentMode = TDocumentMode::PerLabel;
+        designer.Design().ThumbnailsEnabled = true;
+        designer.Design().SheetInfo = twoByEight();
+        designer.Sheet().SetVisible(true);
+        designer.SetLandscape(0);
+        designer.ComputeThumbnailScale();
+    }
+
+    // A rectangle at `left` mm of the layer new objects take: common
+    // objects with `common`.
+    TMCGraphic& add(long double left, bool common = false, TColor color = clBlue)
+    {
+        const int layer = designer.Design().LoadLayer;
+        if (common)
+            designer.Design().LoadLayer = 1;
+        TMCGraphic& object = designer.AttachObject(designer.CreateObject(otRect));
+        object.SetObjectBounds(left, 1, 10, 5);
+        object.SetBrush({color, bsSolid});
+        TPen pen = object.Pen();
+        pen.Color = color;
+        object.SetPen(pen);
+        designer.Design().LoadLayer = layer;
+        return object;
+    }
+
+    // What a click on a label of the label-sheet window does.
+    void visit(int position)
+    {
+        designer.StoreCurrentLabel();
+        designer.Design().CurrentLabel = position;
+        designer.LoadCurrentLabel(true, designer.Design().IncludeMaster);
+    }
+
+    QByteArray bytesOf(int position)
+    {
+        QFile file(designer.LabelFileName(position));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The left edges of the objects a position's file holds, and its group
+    // records.
+    std::pair<std::vector<long double>, std::size_t> fileContent(int position)
+    {
+        QByteArray bytes = bytesOf(position);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        platform::BinaryReader reader(buffer);
+        const int version = reader.readInt16();
+        const ParsedObjectStream parsed = ReadObjectStreamBody(reader, version, false);
+        std::vector<long double> lefts;
+        for (const ObjectRecord& record : parsed.Objects)
+            lefts.push_back(record.Header.Left);
+        return {lefts, parsed.Groups.size()};
+    }
+
+    std::vector<long double> lefts() const
+    {
+        std::vector<long double> shown;
+        for (int i = 0; i < designer.GetObjectCount(); ++i)
+            shown.push_back(designer.Object(i).LeftMM());
+        return shown;
+    }
+
+    std::vector<int> flags() const
+    {
+        std::vector<int> set;
+        for (int position = 0; position <= MostLabelsOnASheet; ++position)
+            if (designer.Design().HasContent(position))
+                set.push_back(position);
+        return set;
+    }
+
+    void selectAll(const std::vector<TMCGraphic*>& objects)
+    {
+        designer.ClearSelection();
+        for (TMCGraphic* object : objects)
+            designer.SelectObject(*object);
+    }
+
+    QTemporaryDir folder;
+    ScriptedMessages messages;
+    TmcDesigner designer;
+};
+
+using Lefts = std::vector<long double>;
+
+TEST_F(PerLabelStoreTest, StoringSplitsCommonAndOwnObjectsIntoTheirFiles)
+{
+    add(1, true);
+    add(2, true);
+    designer.Design().CurrentLabel = 3;
+    add(3);
+    add(4);
+    visit(5);
+
+    EXPECT_EQ(fileContent(0).first, (Lefts{1, 2}));
+    EXPECT_EQ(fileContent(3).first, (Lefts{3, 4}));
+    EXPECT_EQ(flags(), (std::vector<int>{0, 3}));
+    for (int position : {0, 3})
+        EXPECT_EQ(bytesOf(position).left(2), QByteArray("\xDC\x00", 2)) << position;
+    // Position 5 shows the common objects only, as common objects.
+    EXPECT_EQ(lefts(), (Lefts{1, 2}));
+    EXPECT_EQ(designer.Object(0).LayerId, 1);
+
+    // Back on 3: both layers, each with its layer; nothing to take back.
+    visit(3);
+    EXPECT_EQ(lefts(), (Lefts{1, 2, 3, 4}));
+    EXPECT_EQ(designer.Object(3).LayerId, 10001);
+    EXPECT_TRUE(designer.Design().UndoStack().empty());
+
+    // Its own objects deleted: the flag goes, the file stays, nothing reads it.
+    designer.DeleteObject(designer.Object(3));
+    designer.DeleteObject(designer.Object(2));
+    designer.StoreCurrentLabel();
+    EXPECT_EQ(flags(), (std::vector<int>{0}));
+    EXPECT_TRUE(QFile::exists(designer.LabelFileName(3)));
+    EXPECT_TRUE(designer.LoadLabelObjects(3, false)->Objects.empty());
+}
+
+TEST_F(PerLabelStoreTest, LoadingAPositionKeepsTheModifiedFlag)
+{
+    designer.Design().CurrentLabel = 2;
+    add(7);
+    for (bool modified : {false, true}) {
+        designer.SetModified(modified);
+        visit(modified ? 2 : 4);
+        EXPECT_EQ(designer.Modified(), modified);
+    }
+}
+
+TEST_F(PerLabelStoreTest, GroupsWhollyInALayerSurviveAVisit)
+{
+    TMCGraphic& m1 = add(1, true);
+    designer.Design().CurrentLabel = 3;
+    TMCGraphic& a = add(3);
+    TMCGraphic& b = add(4);
+    TMCGraphic& c = add(5);
+    selectAll({&a, &b});
+    designer.GroupSelection();
+    // A group of a common and an own object cannot be kept in either file.
+    selectAll({&m1, &c});
+    designer.GroupSelection();
+    ASSERT_EQ(designer.Groups().Count(), 2);
+
+    visit(5);
+    EXPECT_EQ(fileContent(3).second, 1u);
+    EXPECT_EQ(fileContent(0).second, 0u);
+    visit(3);
+    ASSERT_EQ(designer.Groups().Count(), 1);
+    EXPECT_EQ(designer.Groups().Item(0).GetMembers().size(), 2u);
+    const TGroupInfo* group = designer.Groups().FindGroupOf(designer.Object(1));
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->Contains(designer.Object(2)));
+}
+
+TEST_F(PerLabelStoreTest, ThumbnailScaleFitsTheSheetIntoTheView)
+{
+    struct Case {
+        QSize view;
+        int width;
+    };
+    const Case cases[] = {{{210, 297}, 210}, {{150, 300}, 150}, {{255, 362}, 255}, {{500, 297}, 210}};
+    for (const Case& c : cases) {
+        designer.SetLabelViewSize(c.view.width(), c.view.height());
+        EXPECT_EQ(designer.ComputeThumbnailScale(), c.width) << c.view.width();
+        EXPECT_EQ(designer.Thumbnails().Scale, c.width / 210.0L);
+    }
+    designer.SetShowSheet(false);
+    designer.Sheet().SetVisible(false);
+    EXPECT_EQ(designer.ComputeThumbnailScale(), -1);
+}
+
+TEST(TurnBitmapTest, TurnsAQuarterClockwiseLikeATransform)
+{
+    for (const QSize size : {QSize(1, 1), QSize(5, 3), QSize(2, 7)}) {
+        QImage source(size, QImage::Format_RGB888);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                source.setPixelColor(x, y, QColor(x * 40, y * 30, 99));
+        const QImage turned = TurnBitmap(source);
+        EXPECT_EQ(turned, source.transformed(QTransform().rotate(90))) << size.width() << "x" << size.height();
+        EXPECT_EQ(turned.size(), size.transposed());
+    }
+}
+
+TEST_F(PerLabelStoreTest, ThumbnailsShowTheLabelAsItLiesOnThePortraitSheet)
+{
+    designer.Design().CurrentLabel = 1;
+    add(0, false, clRed).SetObjectBounds(0, 0, 1, 1);
+    designer.RenderCurrentThumbnail();
+    const QImage portrait = designer.Thumbnails().Image(1);
+    EXPECT_EQ(portrait.size(), QSize(99, 34));
+    EXPECT_EQ(portrait.pixelColor(0, 0), QColor(Qt::red));
+
+    designer.SetLandscape(1);
+    designer.RenderCurrentThumbnail();
+    const QImage landscape = designer.Thumbnails().Image(1);
+    EXPECT_EQ(landscape.size(), QSize(99, 34));
+    EXPECT_EQ(landscape.pixelColor(98, 0), QColor(Qt::red));
+    EXPECT_EQ(landscape.pixelColor(0, 0), QColor(Qt::white));
+}
+
+TEST_F(PerLabelStoreTest, CellOriginsFollowThePositionNumbering)
+{
+    const std::pair<int, MMPoint> cases[] = {{1, {5, 14}}, {2, {106.25L, 14}}, {3, {5, 48.125L}}, {9, {5, 150.5L}}};
+    for (const auto& [position, origin] : cases) {
+        const MMPoint at = designer.CellOrigin(position, 297, 0, 0);
+        EXPECT_EQ(at.X, origin.X) << position;
+        EXPECT_EQ(at.Y, origin.Y) << position;
+    }
+}
+
+TEST_F(PerLabelStoreTest, CopyingAPositionMovesOrCopiesItsFileAndThumbnail)
+{
+    struct Case {
+        int from, to;
+        std::uint8_t fromContent;
+        std::vector<int> flags;
+        bool modified;
+    };
+    const Case cases[] = {
+        {1, 5, 0, {5}, true},         // moved
+        {1, 5, 1, {1, 5}, true},       // copied
+        {1, 1, 0, {1}, false},         // onto itself: nothing
+        {4, 5, 1, {1}, false},         // from an empty position: nothing
+    };
+    for (const Case& c : cases) {
+        designer.ClearDesign();
+        designer.Sheet().SetVisible(true);
+        designer.Design().CurrentLabel = 1;
+        add(8);
+        visit(2);
+        designer.SetModified(false);
+        const QByteArray source = bytesOf(1);
+        const QImage thumbnail = designer.Thumbnails().Image(1);
+        designer.CopyLabelPosition(c.from, c.to, c.fromContent);
+        EXPECT_EQ(flags(), c.flags) << c.from << "->" << c.to;
+        EXPECT_EQ(designer.Modified(), c.modified);
+        EXPECT_EQ(bytesOf(1), source) << "the source file stays";
+        if (c.modified) {
+            EXPECT_EQ(bytesOf(c.to), source);
+            EXPECT_EQ(designer.Thumbnails().Image(c.to), thumbnail);
+        }
+    }
+}
+
+// Common object at 1 mm, own objects at 3 and 4 mm on positions 2 and 9,
+// own objects bound in a group on 3; position 5 shown.
+class PerLabelDesignTest : public PerLabelStoreTest {
+protected:
+    void SetUp() override
+    {
+        PerLabelStoreTest::SetUp();
+        build();
+    }
+
+    void build()
+    {
+        designer.ClearDesign();
+        designer.Sheet().SetVisible(true);
+        designer.Design().CurrentLabel = 2;
+        add(1, true);
+        add(3);
+        visit(9);
+        add(4);
+        visit(3);
+        selectAll({&add(5), &add(6)});
+        designer.GroupSelection();
+        visit(5);
+    }
+
+    using Places = std::set<std::pair<int, int>>;
+    // Where rectangles were recorded on each page: left and top in
+    // hundredths of a millimetre.
+    std::vector<Places> pages()
+    {
+        std::vector<Places> shapes;
+        for (int n = 1; n <= preview.PageCount(); ++n) {
+            shapes.emplace_back();
+            for (const auto& object : preview.GetPage(n).Objects())
+                if (object->Kind() == pkRectangle)
+                    shapes.back().emplace(object->Left, object->Top);
+        }
+        return shapes;
+    }
+
+    // Where an object at `left` mm (top 1 mm) prints on position p.
+    std::pair<int, int> at(int position, long double left)
+    {
+        const MMPoint origin = designer.CellOrigin(position, 297, 0, 0);
+        return {platform::roundHalfEvenToInt((origin.X + left) * 100),
+                platform::roundHalfEvenToInt((origin.Y + 1) * 100)};
+    }
+
+    TmcPreview preview;
+};
+
+TEST_F(PerLabelDesignTest, GenerationPutsEveryPositionOnOnePagePrintedOncePerSheet)
+{
+    designer.Design().SheetCount = 3;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<int> withOwn;  // besides 3, which is always there
+    };
+    const Case cases[] = {
+        {"all", [] {}, {2, 9}},
+        {"shown position with its own objects", [&] { visit(2); }, {2, 9}},
+        {"file of 9 gone", [&] { QFile::remove(designer.LabelFileName(9)); }, {2}},
+        {"newer file on 2 declined",
+         [&] {
+             QFile file(designer.LabelFileName(2));
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.write(QByteArray("\xDD\x00", 2));
+             messages.Answers = {MessageAnswer::No};
+         },
+         {9}},
+    };
+    for (const Case& c : cases) {
+        build();
+        c.change();
+        designer.GeneratePages(preview, false, false, false);
+        Places expected;
+        for (int position = 1; position <= 16; ++position)
+            expected.insert(at(position, 1));
+        for (int position : c.withOwn)
+            expected.insert(at(position, position == 2 ? 3 : 4));
+        expected.insert(at(3, 5));
+        expected.insert(at(3, 6));
+        EXPECT_EQ(pages(), std::vector<Places>{expected}) << c.name;
+        EXPECT_EQ(preview.PrintCopies, 3) << c.name;
+    }
+    EXPECT_EQ(messages.Shown.back().Text, NewerStreamQuestion());
+    EXPECT_EQ(messages.Shown.back().Caption, kCaptionQuestion);
+}
+
+TEST_F(PerLabelDesignTest, SavedFileHoldsEveryPositionAndOpensAgain)
+{
+    const QString fileName = folder.filePath(QStringLiteral("sheet.dgm"));
+    designer.SetModified(true);
+    ASSERT_TRUE(designer.SaveDesignFile(fileName));
+    EXPECT_FALSE(designer.Modified());
+
+    // The file ends with the blocks of positions 0, 2, 3 and 9, as their
+    // temporary files hold them.
+    QByteArray tail;
+    QBuffer buffer(&tail);
+    buffer.open(QIODevice::WriteOnly);
+    platform::BinaryWriter writer(buffer);
+    writer.writeInt16(220);
+    for (int position : {0, 2, 3, 9}) {
+        writer.writeInt32(position);
+        writer.writeInt32(static_cast<std::int32_t>(bytesOf(position).size()));
+        writer.writeBytes(bytesOf(position));
+    }
+    QFile saved(fileName);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray file = saved.readAll();
+    EXPECT_TRUE(file.endsWith(tail));
+    EXPECT_EQ(file.at(50), 2) << "document mode";
+
+    // Opened in a per-label canvas of its own: every position, its groups.
+    QTemporaryDir otherFolder;
+    TmcDesigner other;
+    other.TempFolder = otherFolder.path();
+    other.Design().ForcedMode = TDocumentMode::PerLabel;
+    ASSERT_TRUE(other.LoadDesignFile(fileName));
+    EXPECT_EQ(other.Design().DocumentMode, TDocumentMode::PerLabel);
+    for (int position = 0; position <= MostLabelsOnASheet; ++position)
+        EXPECT_EQ(other.Design().HasContent(position), designer.Design().HasContent(position)) << position;
+    EXPECT_EQ(other.GetObjectCount(), 1) << "position 1 shows the common object only";
+    EXPECT_FALSE(other.Modified());
+    other.StoreCurrentLabel();
+    other.Design().CurrentLabel = 3;
+    other.LoadCurrentLabel(true, true);
+    EXPECT_EQ(other.GetObjectCount(), 3);
+    EXPECT_EQ(other.Groups().Count(), 1);
+
+    // A one-design canvas takes the common objects and the first used
+    // position's.
+    TmcDesigner single;
+    single.Design().ForcedMode = TDocumentMode::SingleDesign;
+    ASSERT_TRUE(single.LoadDesignFile(fileName));
+    std::vector<long double> shown;
+    for (int i = 0; i < single.GetObjectCount(); ++i)
+        shown.push_back(single.Object(i).LeftMM());
+    EXPECT_EQ(shown, (Lefts{1, 3}));
+}
+
+TEST_F(PerLabelDesignTest, AFileCutInsideABlockLeavesTheShownDesignWhole)
+{
+    const QString fileName = folder.filePath(QStringLiteral("sheet.dgm"));
+    ASSERT_TRUE(designer.SaveDesignFile(fileName));
+    const QByteArray third = bytesOf(3);
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() - bytesOf(9).size() - 8 - third.size() / 2));
+    file.close();
+
+    designer.Design().ForcedMode = TDocumentMode::PerLabel;
+    EXPECT_FALSE(designer.LoadDesignFile(fileName));
+    EXPECT_EQ(flags(), (std::vector<int>{0, 2, 3, 9}));
+    EXPECT_EQ(bytesOf(3), third);
+}
+
+}  // namespace
