@@ -353,6 +353,20 @@ INSERT INTO TA320 (POOM_NOXX, TYPE_CODE, TYPE_NAME, TIPX_IMGX, TIPX_TEXT, SORT_O
     (12, 5, '자산관리', 'wizard_tip_5.png',
      '관리 번호와 품목, 위치를 담습니다.' || char(10) || '자산 관리표를 인쇄할 때 씁니다.', 4);
 
+-- The design wizard's samples, written with their pictures into the Template
+-- folder when the program is built.
+INSERT INTO TA330 (TYPE_CODE, TMPL_IMGX, TMPL_FILE, TMPL_DESC, SORT_ORDR) VALUES
+    (1, 'address_plain.png', 'address_plain.dgn', '우편번호, 주소와 받는 분 (99.1 x 38.1 mm)', 1),
+    (1, 'address_small.png', 'address_small.dgn', '작은 주소 라벨 (63.5 x 38.1 mm)', 2),
+    (2, 'member_card.png', 'member_card.dgn', '테두리가 있는 회원증', 3),
+    (2, 'member_simple.png', 'member_simple.dgn', '간단한 회원 카드', 4),
+    (3, 'price_tag.png', 'price_tag.dgn', '상품 이름과 가격', 5),
+    (3, 'price_tag_sale.png', 'price_tag_sale.dgn', '특가 가격표', 6),
+    (4, 'name_badge.png', 'name_badge.dgn', '행사 이름이 들어간 명찰', 7),
+    (4, 'name_badge_framed.png', 'name_badge_framed.dgn', '테두리가 있는 명찰', 8),
+    (5, 'asset_tag.png', 'asset_tag.dgn', '관리 번호와 담당 부서', 9),
+    (5, 'asset_tag_framed.png', 'asset_tag_framed.dgn', '테두리가 있는 관리표', 10);
+
 INSERT INTO About (ITEM, DESCRIPTION) VALUES ('버전', 'DB 1.0');
 
 COMMIT;

@@ -1,5 +1,6 @@
 #include "app/data_windows.h"
 #include "app/select_work_dialog.h"
+#include "designer/design_document.h"
 
 #include "catalogue_fixture.h"
 #include "main_window_account.h"
@@ -197,6 +198,50 @@ TEST(ShippedWizardFiles, EveryTipPictureExists)
         ++pictures;
     }
     EXPECT_EQ(pictures, 5);
+}
+
+// Every sample the shipped catalogue names opens with the design reader and
+// has its picture in the built "Template" folder, drawn from what it holds;
+// every design work type has samples to choose from.
+TEST(ShippedWizardFiles, EverySampleOpensAndHasItsPicture)
+{
+    ScriptedMessages messages;
+    TestCatalogue catalogue;
+    catalogue.OpenShipped();
+    QSqlQuery query(QSqlDatabase::database(TestCatalogue::Connection));
+    ASSERT_TRUE(query.exec("SELECT TMPL_FILE, TMPL_IMGX FROM TA330 ORDER BY SORT_ORDR"));
+    const QString folder = QStringLiteral(QUILL_BIN_DIR "/Template/");
+    int samples = 0;
+    while (query.next()) {
+        const QString file = query.value(0).toString();
+        SCOPED_TRACE(file.toStdString());
+        TmcDesign design;
+        ASSERT_TRUE(design.LoadDesignFile(folder + file));
+        EXPECT_GT(design.ObjectCount(), 1);
+        EXPECT_FALSE(design.SheetInfo.LabelName.isEmpty());
+        const QImage picture(folder + query.value(1).toString());
+        ASSERT_FALSE(picture.isNull());
+        // The picture shows the label white with the design's dark text on it.
+        int dark = 0, white = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const int lightness = QColor(picture.pixel(x, y)).lightness();
+                dark += lightness < 100 ? 1 : 0;
+                white += lightness == 255 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(dark, 50);
+        EXPECT_GT(white, picture.width() * picture.height() / 3);
+        ++samples;
+    }
+    EXPECT_EQ(samples, 10);
+    EXPECT_TRUE(messages.Shown.empty());
+
+    ASSERT_TRUE(query.exec("SELECT COUNT(*) FROM TA320 JOIN TA310 ON TA310.POOM_NOXX = TA320.POOM_NOXX "
+                           "WHERE WIZD_GUBN = 1 AND (SELECT COUNT(*) FROM TA330 "
+                           "WHERE TA330.TYPE_CODE = TA320.TYPE_CODE) < 2"));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 0);
 }
 
 }  // namespace
