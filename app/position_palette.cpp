@@ -1,12 +1,13 @@
 #include "position_palette.h"
 
+#include "palette_caption_drag.h"
+
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
@@ -90,7 +91,7 @@ TfmPosition::TfmPosition(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::Framele
     close->setAutoRaise(true);
     captionRow->addWidget(close);
     connect(close, &QToolButton::clicked, this, &QWidget::close);
-    caption_->installEventFilter(this);
+    new PaletteCaptionDrag(*this, *caption_, [this] { return CanvasRect ? CanvasRect() : QRect(); });
 
     auto* fields = new QGridLayout;
     const char* names[] = {"seLeft", "seTop", "seWidth", "seHeight"};
@@ -195,38 +196,4 @@ void TfmPosition::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     if (Closed)
         Closed();
-}
-
-bool TfmPosition::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != caption_)
-        return QWidget::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton) {
-            dragging_ = true;
-            grabOffset_ = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
-            const QScreen* screen = this->screen();
-            workArea_ = screen ? screen->availableGeometry() : QRect();
-            const QRect canvas = CanvasRect ? CanvasRect() : QRect();
-            canvas_ = canvas.adjusted(0, 0, -5, -5);
-            return true;
-        }
-        break;
-    case QEvent::MouseMove:
-        if (dragging_) {
-            const QPoint cursor = mouse->globalPosition().toPoint();
-            const QRect proposed(cursor - grabOffset_, frameGeometry().size());
-            move(SnapPaletteRect(proposed, cursor, grabOffset_, workArea_, canvas_).topLeft());
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        dragging_ = false;
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -49,7 +49,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* caption_;
@@ -57,7 +56,4 @@ private:
     QToolButton* buttons_[8];
     // The drag under way: where the cursor holds the window, and the areas
     // it snaps to.
-    bool dragging_ = false;
-    QPoint grabOffset_;
-    QRect workArea_, canvas_;
 };

@@ -1,5 +1,6 @@
 #include "preview_label_window.h"
 
+#include "app/palette_caption_drag.h"
 #include "app/position_palette.h"
 
 #include <QCloseEvent>
@@ -51,7 +52,7 @@ TfmPreviewLabel::TfmPreviewLabel(QWidget* owner, TmcDesigner& designer)
     captionRow->addWidget(close);
     close_ = close;
     connect(close, &QToolButton::clicked, this, &QWidget::close);
-    caption_->installEventFilter(this);
+    new PaletteCaptionDrag(*this, *caption_, [this] { return CanvasRect ? CanvasRect() : QRect(); });
 
     previewLabel_ = new TmcPvLabel(this);
     previewLabel_->setObjectName(QStringLiteral("PreviewLabel"));
@@ -127,38 +128,4 @@ void TfmPreviewLabel::closeEvent(QCloseEvent* event)
 void TfmPreviewLabel::keyPressEvent(QKeyEvent* event)
 {
     designer_.KeyDown(*event);
-}
-
-bool TfmPreviewLabel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != caption_)
-        return QWidget::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton) {
-            dragging_ = true;
-            grabOffset_ = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
-            const QScreen* screen = this->screen();
-            workArea_ = screen ? screen->availableGeometry() : QRect();
-            // The canvas's right and bottom edges count 5 pixels in.
-            canvas_ = (CanvasRect ? CanvasRect() : QRect()).adjusted(0, 0, -5, -5);
-            return true;
-        }
-        break;
-    case QEvent::MouseMove:
-        if (dragging_) {
-            const QPoint cursor = mouse->globalPosition().toPoint();
-            const QRect proposed(cursor - grabOffset_, frameGeometry().size());
-            move(SnapPaletteRect(proposed, cursor, grabOffset_, workArea_, canvas_).topLeft());
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        dragging_ = false;
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -32,7 +32,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TmcDesigner& designer_;
@@ -42,7 +41,4 @@ private:
     TmcPvLabel* previewLabel_;
     QLabel* imgBlank_;
     QPushButton* btnApply_;
-    bool dragging_ = false;
-    QPoint grabOffset_;
-    QRect workArea_, canvas_;
 };
