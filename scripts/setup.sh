@@ -11,7 +11,7 @@ PACKAGES="
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   libzxing-dev libzint-dev
-  libjpeg62-turbo-dev libcups2-dev
+  libjpeg62-turbo-dev libgif-dev libcups2-dev
   mdbtools-dev libfreexl-dev libshp-dev libxml2-dev
   pxlib-dev python3-xlwt
   fonts-nanum fonts-liberation2 fonts-dejavu-core

@@ -16,9 +16,27 @@ ImageCommand Plain(int code, const char* caption, ImageDialog dialog = ImageDial
     return command;
 }
 
+ImageCommand Asking(ImageCommand command, const char* label, int minimum, int maximum, int value)
+{
+    command.Label = QString::fromUtf8(label);
+    command.Minimum = minimum;
+    command.Maximum = maximum;
+    command.Default = value;
+    return command;
+}
+
+ImageCommand AndAsking(ImageCommand command, const char* label, int minimum, int maximum, int value)
+{
+    command.Label2 = QString::fromUtf8(label);
+    command.Minimum2 = minimum;
+    command.Maximum2 = maximum;
+    command.Default2 = value;
+    return command;
+}
+
 ImageCommand Change(int code, const char* caption, const char* label, int minimum, int maximum, int value)
 {
-    return {code, QString::fromUtf8(caption), ImageDialog::Change, QString::fromUtf8(label), minimum, maximum, value};
+    return Asking(Plain(code, caption, ImageDialog::Change), label, minimum, maximum, value);
 }
 
 ImageCommand Filter(int code, const char* caption, KernelFamily family)
@@ -40,9 +58,10 @@ const std::vector<ImageCommand>& ImageCommands()
         Plain(1031, "&90도 시계 방향"),
         Plain(1032, "9&0도 반시계 방향"),
         Plain(1033, "&180도 회전"),
-        {1034, QStringLiteral("임의(&A)..."), D::Angle, QStringLiteral("각도:"), -360, 360, 0},
-        {1040, QStringLiteral("기울이기(&Shear)..."), D::Angle, QStringLiteral("각도:"), -45, 45, 0},
-        Plain(1050, "크기(Resi&ze)...", D::Size),
+        AndAsking(Asking(Plain(1034, "임의(&A)...", D::Angle), "각도:", -360, 360, 0), "크기 맞춤", 0, 1, 1),
+        AndAsking(Asking(Plain(1040, "기울이기(&Shear)...", D::Angle), "각도:", -45, 45, 0), "가로 방향", 0, 1, 1),
+        AndAsking(Asking(Plain(1050, "크기(Resi&ze)...", D::Size), "너비:", 1, MaxImageSide, 0), "높이:", 1,
+                  MaxImageSide, 0),
         Plain(1060, "잘라내기"),
         Change(1071, "&Posterize...", "단계:", 2, 64, 8),
         Change(1072, "&Mosaic...", "타일 크기:", 2, 64, 4),
@@ -50,9 +69,9 @@ const std::vector<ImageCommand>& ImageCommands()
         Change(1074, "M&edian...", "크기:", 2, 15, 3),
         Change(1075, "&Sharpen...", "선명도:", -100, 100, 25),
         Plain(1076, "&Despeckle"),
-        {1077, QStringLiteral("Add &Noise..."), D::Noise, QStringLiteral("범위:"), 0, 1000, 200},
+        AndAsking(Asking(Plain(1077, "Add &Noise...", D::Noise), "범위:", 0, 1000, 200), "채널:", 0, 3, 0),
         Change(1078, "&Oilify...", "크기:", 2, 15, 3),
-        {1081, QStringLiteral("&Emboss..."), D::Emboss, QStringLiteral("깊이:"), 0, 1000, 100},
+        AndAsking(Asking(Plain(1081, "&Emboss...", D::Emboss), "깊이:", 0, 1000, 100), "방향:", 0, 359, 135),
         Filter(1082, "&Gradient...", F::Gradient),
         Filter(1083, "&Laplacian...", F::Laplacian),
         Filter(1084, "&Sobel...", F::Sobel),
@@ -62,16 +81,16 @@ const std::vector<ImageCommand>& ImageCommands()
         Change(2011, "&View...", "각도:", -360, 360, 0),
         Change(2012, "&Print...", "각도:", -360, 360, 0),
         Plain(2020, "회색조 (&GrayScale)"),
-        Plain(2030, "선명도 (&Color Resolution)...", D::ColorRes),
+        Asking(Plain(2030, "선명도 (&Color Resolution)...", D::ColorRes), "색 수:", 2, 256, 256),
         Change(2040, "밝기 (&Brightness)...", "밝기:", -1000, 1000, 0),
         Change(2050, "대비 (C&ontrast)...", "대비:", -100, 100, 0),
         Change(2060, "색조 (&Hue)...", "색조:", -360, 360, 0),
         Change(2070, "채도 (&Saturation)...", "채도:", -100, 100, 0),
-        {2080, QStringLiteral("감마 (Ga&mma Correct)..."), D::Gamma, QStringLiteral("감마(1/100):"), 1, 500, 100},
+        Asking(Plain(2080, "감마 (Ga&mma Correct)...", D::Gamma), "감마(1/100):", 1, 500, 100),
         Plain(2091, "E&qualize"),
         Change(2092, "&Contrast...", "대비:", -100, 100, 0),
         Plain(2101, "S&tretch"),
-        {2102, QStringLiteral("&Detect..."), D::Range, QStringLiteral("밝기 범위:"), 0, 255, 128},
+        AndAsking(Asking(Plain(2102, "&Detect...", D::Range), "밝기 범위:", 0, 255, 128), "~", 0, 255, 255),
         Plain(2110, "반전 (&Invert)"),
         Plain(2120, "색 채우기 (&Fill)...", D::Color),
         Change(2130, "햇볕 노출 (&So&larize)...", "기준값:", 0, 255, 128),
@@ -91,12 +110,17 @@ ImageParameters DefaultParameters(const ImageCommand& command, const QImage& ima
 {
     ImageParameters parameters;
     parameters.Value = command.Default;
+    parameters.Flag = command.Dialog != ImageDialog::Angle || command.Default2 != 0;
     parameters.Size = image.size();
+    parameters.Channel = command.Dialog == ImageDialog::Noise ? command.Default2 : 0;
     parameters.Depth = command.Default;
-    parameters.Direction = 135;
+    parameters.Direction = command.Dialog == ImageDialog::Emboss ? command.Default2 : 0;
     parameters.Kernel = KernelsOf(command.Family).front();
     parameters.Resolution.Bits = LogicalDepth(image);
+    if (command.Dialog == ImageDialog::ColorRes)
+        parameters.Resolution.Colors = command.Default;
     parameters.Low = command.Dialog == ImageDialog::Range ? command.Default : 0;
+    parameters.High = command.Dialog == ImageDialog::Range ? command.Default2 : 255;
     parameters.Fill = Qt::white;
     return parameters;
 }

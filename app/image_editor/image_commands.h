@@ -14,7 +14,8 @@
 enum class ImageDialog { None, Angle, Size, Change, Noise, Emboss, Filter, ColorRes, Gamma, Range, Color };
 
 // One command of the image editor: its code, its menu caption and what its
-// dialog asks (a change dialog's label, range and starting value).
+// dialog asks (a change dialog's label, range and starting value, and the
+// second value of the dialogs that ask two).
 struct ImageCommand {
     int Code = 0;
     QString Caption;
@@ -24,7 +25,17 @@ struct ImageCommand {
     int Maximum = 0;
     int Default = 0;
     KernelFamily Family = KernelFamily::Gradient;  // the filter dialog's kernels
+    // The angle dialog's check box (1 ticked), the size dialog's height, the
+    // noise dialog's channel, the emboss dialog's direction, the range
+    // dialog's high end. A size of 0 starts from the picture's own.
+    QString Label2;
+    int Minimum2 = 0;
+    int Maximum2 = 0;
+    int Default2 = 0;
 };
+
+// The largest width or height the size dialog offers.
+inline constexpr int MaxImageSide = 16000;
 
 // Every command, codes 1010 to 2130, in menu order.
 const std::vector<ImageCommand>& ImageCommands();

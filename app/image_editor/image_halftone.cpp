@@ -186,6 +186,19 @@ QImage MapToPalette(const QImage& image, const QList<QRgb>& palette, Dithering d
     return to;
 }
 
+QImage MonoFromIndexed(const QImage& indexed)
+{
+    QImage mono(indexed.size(), QImage::Format_Mono);
+    QList<QRgb> colours = indexed.colorTable().mid(0, 2);
+    while (colours.size() < 2)
+        colours << qRgb(255, 255, 255);
+    mono.setColorTable(colours);
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x)
+            mono.setPixel(x, y, indexed.pixelIndex(x, y) == 0 ? 0u : 1u);
+    return mono;
+}
+
 QImage ColorResImage(const QImage& image, const ColorResolution& resolution)
 {
     if (resolution.Bits >= 32)
@@ -199,7 +212,7 @@ QImage ColorResImage(const QImage& image, const ColorResolution& resolution)
                                     : OptimizedPalette(image, std::clamp(resolution.Colors, 2, most));
     const QImage mapped = MapToPalette(image, palette, resolution.Dither);
     if (bits == 1)
-        return mapped.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+        return MonoFromIndexed(mapped);
     return mapped;
 }
 

@@ -35,6 +35,9 @@ QList<QRgb> OptimizedPalette(const QImage& image, int colors);
 // colour, the rounding error spread to the neighbours (Floyd-Steinberg) or
 // an ordered 4 x 4 threshold added first, as `dither` says.
 QImage MapToPalette(const QImage& image, const QList<QRgb>& palette, Dithering dither);
+// An indexed picture of at most two colours in Qt's one-bit format, its own
+// colours kept (Qt's conversion would make them black and white).
+QImage MonoFromIndexed(const QImage& indexed);
 // The picture at `resolution.Bits`: one bit in Qt's mono format, 4 and 8
 // bits indexed, 24 bits without alpha, 32 with.
 QImage ColorResImage(const QImage& image, const ColorResolution& resolution);

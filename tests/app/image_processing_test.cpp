@@ -221,6 +221,12 @@ TEST(ColorResolution, DepthsAndPalettes)
     four.setPixel(3, 3, qRgb(9, 9, 9));
     EXPECT_EQ(Rgb32(ColorResImage(four, {8, PaletteKind::Optimized, 256, Dithering::Diffusion})), four);
     EXPECT_EQ(OptimizedPalette(four, 256).size(), 4);
+    // At one bit an optimised palette keeps its two colours too.
+    QImage two = Uniform(qRgb(200, 0, 0), 4, 4);
+    two.setPixel(1, 1, qRgb(0, 0, 200));
+    const QImage mono = ColorResImage(two, {1, PaletteKind::Optimized, 2, Dithering::None});
+    EXPECT_EQ(mono.format(), QImage::Format_Mono);
+    EXPECT_EQ(Rgb32(mono), two);
     EXPECT_EQ(FixedPalette(8).size(), 256);
     EXPECT_EQ(LogicalDepth(GrayScaleImage(sample).convertToFormat(QImage::Format_Grayscale8)), 8);
 }
@@ -259,13 +265,13 @@ TEST(ImageCommandTable, CodesCaptionsAndRanges)
         {1010, ImageDialog::None, "수평 뒤집기(&Horizontal Flip)", 0, 0, 0},
         {1034, ImageDialog::Angle, "임의(&A)...", -360, 360, 0},
         {1040, ImageDialog::Angle, "기울이기(&Shear)...", -45, 45, 0},
-        {1050, ImageDialog::Size, "크기(Resi&ze)...", 0, 0, 0},
+        {1050, ImageDialog::Size, "크기(Resi&ze)...", 1, 16000, 0},
         {1071, ImageDialog::Change, "&Posterize...", 2, 64, 8},
         {1074, ImageDialog::Change, "M&edian...", 2, 15, 3},
         {1077, ImageDialog::Noise, "Add &Noise...", 0, 1000, 200},
         {1081, ImageDialog::Emboss, "&Emboss...", 0, 1000, 100},
         {1084, ImageDialog::Filter, "&Sobel...", 0, 0, 0},
-        {2030, ImageDialog::ColorRes, "선명도 (&Color Resolution)...", 0, 0, 0},
+        {2030, ImageDialog::ColorRes, "선명도 (&Color Resolution)...", 2, 256, 256},
         {2040, ImageDialog::Change, "밝기 (&Brightness)...", -1000, 1000, 0},
         {2080, ImageDialog::Gamma, "감마 (Ga&mma Correct)...", 1, 500, 100},
         {2102, ImageDialog::Range, "&Detect...", 0, 255, 128},
