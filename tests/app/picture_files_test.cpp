@@ -11,6 +11,7 @@
 #include "drawing/mc_picture.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include <unistd.h>
 
 namespace {
 
@@ -365,6 +368,15 @@ TEST(PictureFiles, FailedSavesLeaveNoFile)
         EXPECT_FALSE(WritePictureFile(dir.filePath(QStringLiteral("missing/$.out")), picture, format));
     }
     EXPECT_FALSE(WriteSnapshot(notAFolder + QStringLiteral("/$.001"), picture));
+    // A folder without write permission (which binds every user but root).
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(locked));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (geteuid() != 0) {
+        EXPECT_FALSE(WritePictureFile(locked + QStringLiteral("/$.GIF"), picture, PictureFormat::Gif));
+        EXPECT_FALSE(WriteSnapshot(locked + QStringLiteral("/$.001"), picture));
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // An older result is deleted before the save, which then fails.
     WriteBytes(target, Bytes(Fixture("loose.bmp")));
     EXPECT_FALSE(WritePictureFile(target, {QImage(), 24, PictureFormat::Bmp}, PictureFormat::Bmp));
