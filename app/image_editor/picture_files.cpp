@@ -248,7 +248,12 @@ const char* const kFormatKey = "QuillFormat";
 
 std::optional<PictureFormat> SniffPictureFormat(const QByteArray& bytes)
 {
-    switch (PictureKindOf(bytes)) {
+    return PictureFormatOfKind(PictureKindOf(bytes));
+}
+
+std::optional<PictureFormat> PictureFormatOfKind(std::uint8_t kind)
+{
+    switch (kind) {
     case gkBitmap: return PictureFormat::Bmp;
     case gkIcon: return PictureFormat::Icon;
     case gkMetafile: return PictureFormat::Metafile;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 // The picture files of the image editor: the five picture kinds read by
@@ -22,6 +23,8 @@ struct EditorPicture {
 
 // The format the bytes hold, told by their content; none for anything else.
 std::optional<PictureFormat> SniffPictureFormat(const QByteArray& bytes);
+// The format of a design's picture kind (TGraphicKind); none for no picture.
+std::optional<PictureFormat> PictureFormatOfKind(std::uint8_t kind);
 // The picture in `bytes`: a metafile drawn at its natural size into a
 // 24-bit image on white, an icon as a bitmap. None for bytes that are no
 // picture or cannot be decoded.

@@ -228,17 +228,23 @@ TEST(PictureFiles, DamagedOrForeignBytesAreRefused)
 TEST(PictureFiles, KindNamesAndSavedFormats)
 {
     const struct {
+        std::uint8_t graphicKind;
         PictureFormat read, saved;
         const char* kind;
     } cases[] = {
-        {PictureFormat::Bmp, PictureFormat::Bmp, "BMP"},   {PictureFormat::Jpeg, PictureFormat::Jpeg, "JPG"},
-        {PictureFormat::Gif, PictureFormat::Gif, "GIF"},   {PictureFormat::Metafile, PictureFormat::Jpeg, "JPG"},
-        {PictureFormat::Icon, PictureFormat::Bmp, "BMP"},
+        {gkBitmap, PictureFormat::Bmp, PictureFormat::Bmp, "BMP"},
+        {gkJpeg, PictureFormat::Jpeg, PictureFormat::Jpeg, "JPG"},
+        {gkGif, PictureFormat::Gif, PictureFormat::Gif, "GIF"},
+        {gkMetafile, PictureFormat::Metafile, PictureFormat::Jpeg, "JPG"},
+        {gkIcon, PictureFormat::Icon, PictureFormat::Bmp, "BMP"},
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(PictureFormatOfKind(c.graphicKind), c.read);
         EXPECT_EQ(SavedFormat(c.read), c.saved);
         EXPECT_EQ(PictureKindName(c.read), QString::fromLatin1(c.kind));
     }
+    EXPECT_FALSE(PictureFormatOfKind(gkNone).has_value());
+    EXPECT_FALSE(PictureFormatOfKind(9).has_value());
 }
 
 // Every depth written in each format and read back: BMP keeps depth and
