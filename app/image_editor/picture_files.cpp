@@ -159,16 +159,14 @@ QByteArray EncodeGif(const QImage& image)
     }
     const auto transparent =
         std::find_if(table.begin(), table.end(), [](QRgb c) { return qAlpha(c) == 0; }) - table.begin();
-    bool ok = true;
-    if (transparent < table.size()) {
-        EGifSetGifVersion(gif, true);
+    const bool hasTransparent = transparent < table.size();
+    EGifSetGifVersion(gif, hasTransparent);  // the transparent colour needs GIF89a
+    bool ok = EGifPutScreenDesc(gif, image.width(), image.height(), bits, 0, map) == GIF_OK;
+    if (ok && hasTransparent) {
         GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, static_cast<int>(transparent)};
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);
-        ok = EGifPutScreenDesc(gif, image.width(), image.height(), bits, 0, map) == GIF_OK &&
-             EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK;
-    } else {
-        ok = EGifPutScreenDesc(gif, image.width(), image.height(), bits, 0, map) == GIF_OK;
+        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK;
     }
     ok = ok && EGifPutImageDesc(gif, 0, 0, image.width(), image.height(), false, nullptr) == GIF_OK;
     QByteArray row(image.width(), '\0');
