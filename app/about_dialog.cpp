@@ -1,8 +1,5 @@
 #include "about_dialog.h"
 
-#include "support_pictures.h"
-#include "system_info.h"
-
 #include "shell/inter_link.h"
 
 #include <QFrame>
@@ -12,12 +9,12 @@
 
 namespace {
 
-QLabel* pictureLabel(QWidget* parent, const char* name, const QRect& place, const QString& title)
+QLabel* pictureLabel(QWidget* parent, const char* name, const QRect& place, const QPixmap& picture)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
-    label->setPixmap(AboutPicture(place.width(), place.height(), title));
+    label->setPixmap(picture);
     return label;
 }
 
@@ -38,7 +35,7 @@ TfmAbout::TfmAbout(const AboutContent& content, QWidget* parent) : QDialog(paren
     shape->setObjectName(QStringLiteral("Shape1"));
     shape->setFrameShape(QFrame::Box);
     shape->setGeometry(8, 8, 144, 204);
-    pictureLabel(this, "Image1", QRect(10, 10, 140, 200), content.PageCaption);
+    pictureLabel(this, "Image1", QRect(10, 10, 140, 200), content.Picture(140, 200, content.PageCaption));
 
     lbVersion = new QLabel(QStringLiteral("Build: ") + content.Version, this);
     lbVersion->setObjectName(QStringLiteral("lbVersion"));
@@ -58,7 +55,7 @@ TfmAbout::TfmAbout(const AboutContent& content, QWidget* parent) : QDialog(paren
     PageControl1->addTab(page, content.PageCaption);
     PageControl1->setCurrentIndex(0);
 
-    pictureLabel(page, "Image2", QRect(10, 10, 60, 60), QString());
+    pictureLabel(page, "Image2", QRect(10, 10, 60, 60), content.Picture(60, 60, QString()));
     auto* tagline = new QLabel(QStringLiteral("라벨 디자인에서 인쇄까지\n한 번에 끝내는 라벨 디자이너"), page);
     tagline->setObjectName(QStringLiteral("lbTagline"));
     tagline->setGeometry(80, 14, 176, 52);
@@ -75,7 +72,7 @@ TfmAbout::TfmAbout(const AboutContent& content, QWidget* parent) : QDialog(paren
     InterLink2->setToolTip(QStringLiteral("E-Mail"));
     InterLink2->setGeometry(10, 116, 246, 18);
 
-    auto* copyright = new QLabel(kCopyrightLine, page);
+    auto* copyright = new QLabel(content.Copyright, page);
     copyright->setObjectName(QStringLiteral("lbCopyright"));
     copyright->setGeometry(10, 180, 246, 16);
 

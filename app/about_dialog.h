@@ -1,7 +1,13 @@
 #pragma once
 
+#include "support_pictures.h"
+#include "system_info.h"
+
 #include <QDialog>
+#include <QPixmap>
 #include <QString>
+
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -15,6 +21,10 @@ struct AboutContent {
     QString DBVersion;       // the catalogue's version line
     QString HomePageAddress;
     QString MailAddress;     // the maker's service e-mail
+    // The edition's pictures, drawn to their place's size with the page
+    // caption (the small one without), and its copyright line.
+    std::function<QPixmap(int width, int height, const QString& title)> Picture = AboutPicture;
+    QString Copyright = kCopyrightLine;
 };
 
 // The about box: the program's picture, its build and the catalogue's

@@ -301,6 +301,15 @@ void TfmModifyCatalogueTable::done(int result)
     QDialog::done(result);
 }
 
+void TfmModifyCatalogueTable::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !CloseIsCancel) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool TfmModifyCatalogueTable::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grid_ && event->type() == QEvent::KeyPress) {

@@ -58,8 +58,13 @@ public:
 
     void done(int result) override;
 
+    // "닫기" is the cancel button too: Esc closes the editor with the cancel
+    // result. Otherwise Esc leaves it open.
+    bool CloseIsCancel = false;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool HasParent() const;

@@ -91,8 +91,9 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile,
              // A child of the main window, centred on it and gone with it.
              auto* selectSheet = new TfmSelectSheet(TfmDM::connKestrin, *base, &main->Designer, main.get());
              sheets.SetTarget(selectSheet);
-             selectSheet->OpenSheetEditor = [&main](TfmSelectSheet& selection) {
+             selectSheet->OpenSheetEditor = [&main, &profile](TfmSelectSheet& selection) {
                  TfmModifySheet editor(selection, main->Designer.RulerUnit(), main.get());
+                 editor.GridEditorsCloseOnEsc = profile.EscClosesCatalogueEditors;
                  RunModal(editor);
              };
          }},

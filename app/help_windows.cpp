@@ -19,10 +19,12 @@ void ConnectHelpWindows(TfmMain& main, TfmDM& dm)
     const MainSettings& settings = main.Settings;
     TInterLink::SetDefaultLinkAddress(settings.DefaultLinkAddress);
 
-    main.Windows.About = [&main, &dm, &settings] {
-        TfmAbout about({main.Profile().ApplicationTitle, GetFileVersionString(main.Environment().ExecutablePath),
-                        dm.AboutText(QStringLiteral("버전")), settings.HomePageAddress, settings.ServiceMailAddress},
-                       &main);
+    main.Windows.AboutShows = [&main, &dm, &settings] {
+        return AboutContent{main.Profile().ApplicationTitle, GetFileVersionString(main.Environment().ExecutablePath),
+                            dm.AboutText(QStringLiteral("버전")), settings.HomePageAddress, settings.ServiceMailAddress};
+    };
+    main.Windows.About = [&main] {
+        TfmAbout about(main.Windows.AboutShows(), &main);
         RunModal(about);
     };
     main.Windows.RemoteHelp = [&main, &settings] {

@@ -168,6 +168,7 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     printing_->Settings.ClippingOuter = Settings.ClippingOuter;
     printing_->Settings.ImagePrintMode = Settings.ImagePrintMode;
     printing_->DocumentsFolder = environment.PersonalFolder;
+    printing_->PerLabelDesigns = Profile().DocumentMode == static_cast<int>(TDocumentMode::PerLabel);
 
     CreateMenus();
     CreateToolbars();

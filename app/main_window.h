@@ -1,5 +1,6 @@
 #pragma once
 
+#include "about_dialog.h"
 #include "active_members.h"
 #include "command_table.h"
 #include "data_commands.h"
@@ -84,6 +85,9 @@ struct ServiceWindows {
     std::function<void()> RemoteHelp;
     std::function<void()> MazeMaker;
     std::function<void()> About;
+    // What the about box shows; an edition may give its own picture and
+    // copyright line.
+    std::function<AboutContent()> AboutShows;
     // The messaging notice with the stored interval checked: the interval
     // chosen on OK (1, 7 or 30), nothing otherwise.
     std::function<std::optional<int>(int interval)> MessengerNotice;

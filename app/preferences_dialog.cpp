@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kDefaultBorderLength = 4;
-constexpr TColor kDefaultBorderColor = 0xE8E8E8;
 
 QSpinBox* wholeNumber(const char* name, int maximum, int characters, QWidget* parent)
 {
@@ -54,8 +53,8 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent)
 
 }  // namespace
 
-TfmConfig::TfmConfig(const std::optional<SheetNames>& currentSheet, bool dataFolders, QWidget* parent)
-    : QDialog(parent), currentSheet_(currentSheet)
+TfmConfig::TfmConfig(const std::optional<SheetNames>& currentSheet, const PreferencesForm& form, QWidget* parent)
+    : QDialog(parent), currentSheet_(currentSheet), form_(form)
 {
     setObjectName(QStringLiteral("fmConfig"));
     setWindowTitle(QStringLiteral("환경설정"));
@@ -63,7 +62,7 @@ TfmConfig::TfmConfig(const std::optional<SheetNames>& currentSheet, bool dataFol
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->addTab(buildEditPage(), QStringLiteral("편집"));
     pages_->addTab(buildPrintPage(), QStringLiteral("미리보기/인쇄"));
-    pages_->addTab(buildFolderPage(dataFolders), QStringLiteral("파일경로"));
+    pages_->addTab(buildFolderPage(), QStringLiteral("파일경로"));
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("확인"), QDialogButtonBox::AcceptRole);
@@ -159,7 +158,7 @@ QWidget* TfmConfig::buildEditPage()
     connect(borderColorPanel_, &TColorSwatch::ColorChosen, this, &TfmConfig::textBorderChanged);
     connect(btReset_, &QPushButton::clicked, this, [this] {
         cbTextBorder_->setChecked(true);
-        borderColorPanel_->SetColor(kDefaultBorderColor);
+        borderColorPanel_->SetColor(form_.DefaultBorderColor);
         seBorderLength_->setValue(kDefaultBorderLength);
         textBorderChanged();
     });
@@ -240,7 +239,7 @@ QWidget* TfmConfig::buildPrintPage()
     return page;
 }
 
-QWidget* TfmConfig::buildFolderPage(bool dataFolders)
+QWidget* TfmConfig::buildFolderPage()
 {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
@@ -252,14 +251,15 @@ QWidget* TfmConfig::buildFolderPage(bool dataFolders)
         rows->addRow(label, edit);
         return edit;
     };
-    if (dataFolders) {
+    if (form_.DataFolders) {
         deAddressPath_ = folderRow("deAddressPath", QStringLiteral("주소록 파일 (*.mdb):"),
                                    QStringLiteral("주소록 파일 경로:"));
         deDataPath_ = folderRow("deDataPath", QStringLiteral("일반자료 파일 (*.mdb):"),
                                 QStringLiteral("일반자료 파일 경로:"));
     }
-    deDesignPath_ =
-        folderRow("deDesignPath", QStringLiteral("디자인 파일 (*.dgn):"), QStringLiteral("디자인 파일 경로:"));
+    deDesignPath_ = folderRow("deDesignPath", form_.DesignFolderCaption, QStringLiteral("디자인 파일 경로:"));
+    if (!form_.FolderNote.isEmpty())
+        rows->addRow(note(form_.FolderNote, folders));
     column->addWidget(folders);
 
     QPushButton* defaults = button(QStringLiteral("내 문서 폴더에 저장 (기본설정)"), "btInitDefaultPath", page);
@@ -294,7 +294,7 @@ void TfmConfig::textBorderChanged()
     borderColorPanel_->setEnabled(shown);
     pbPreviewBorder_->SetBorder(shown, seBorderLength_->value(), borderColorPanel_->Color());
     btReset_->setEnabled(!(shown && seBorderLength_->value() == kDefaultBorderLength &&
-                           borderColorPanel_->Color() == kDefaultBorderColor));
+                           borderColorPanel_->Color() == form_.DefaultBorderColor));
 }
 
 void TfmConfig::SetValues(const PreferenceValues& values)

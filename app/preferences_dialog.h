@@ -44,6 +44,16 @@ struct PreferenceValues {
     QString BaseDirectory;
 };
 
+// What sets one edition's dialog apart: whether it has address and data
+// folders, the design folder's caption with a note under the folders, and
+// the text-border default that "기본설정값으로..." restores.
+struct PreferencesForm {
+    bool DataFolders = true;
+    QString DesignFolderCaption = QStringLiteral("디자인 파일 (*.dgn):");
+    QString FolderNote;  // none when empty
+    TColor DefaultBorderColor = 0xE8E8E8;
+};
+
 // "환경설정": undo depths, the default sheet, text-border marks and screen
 // clipping ("편집"); print clipping, picture print mode and cut lines
 // ("미리보기/인쇄"); the document folders ("파일경로"). It takes and gives
@@ -52,9 +62,10 @@ class TfmConfig : public QDialog {
     Q_OBJECT
 public:
     // `currentSheet`: the sheet on the canvas, none when no sheet is shown.
-    // Without `dataFolders` the edition has no address and data folders and
-    // the dialog does not offer them.
-    TfmConfig(const std::optional<SheetNames>& currentSheet, bool dataFolders, QWidget* parent = nullptr);
+    // Without `form.DataFolders` the edition has no address and data folders
+    // and the dialog does not offer them. An edition adds pages of its own
+    // through Pages().
+    TfmConfig(const std::optional<SheetNames>& currentSheet, const PreferencesForm& form, QWidget* parent = nullptr);
 
     void SetValues(const PreferenceValues& values);
     PreferenceValues Values() const;
@@ -64,13 +75,14 @@ public:
 private:
     QWidget* buildEditPage();
     QWidget* buildPrintPage();
-    QWidget* buildFolderPage(bool dataFolders);
+    QWidget* buildFolderPage();
     void showDefaultSheet();
     // The length and colour follow the box; the sample repaints and the
     // reset button shows whether there is anything to reset.
     void textBorderChanged();
 
     std::optional<SheetNames> currentSheet_;
+    PreferencesForm form_;
     SheetNames defaultSheet_;
     // The values as filled in, for what this edition does not offer.
     PreferenceValues hidden_;

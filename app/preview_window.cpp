@@ -44,6 +44,9 @@ QLabel* makeIndicator(QToolButton* button, const QString& name, const QString& a
 TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* mainWindow, QPrinter* printer)
     : QDialog(mainWindow), designer_(designer), settings_(settings), mainWindow_(mainWindow)
 {
+    Generate = [&designer](TmcPageTarget& pages, bool firstPageOnly, bool useOffsets) {
+        designer.GeneratePages(pages, true, firstPageOnly, useOffsets);
+    };
     setObjectName(QStringLiteral("fmPreview"));
     setWindowTitle(QStringLiteral("인쇄 미리보기"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
@@ -203,7 +206,7 @@ void TfmPreview::GeneratePages(bool firstPageOnly)
         ~Restorer() { flag = false; }
     } restorer{showEarly_};
     showEarly_ = !firstPageOnly;
-    designer_.GeneratePages(*preview_, true, firstPageOnly, false);
+    Generate(*preview_, firstPageOnly, false);
 }
 
 QToolButton* TfmPreview::addButton(const QString& name, const QString& caption)
@@ -418,7 +421,7 @@ void TfmPreview::PrintCmd()
     // Every page, not only the previewed ones, shifted by the printer
     // offsets; each page goes to the printer as it is made and none is kept.
     const bool printed = preview_->PrintGenerated(
-        [this](TmcPageTarget& pages) { designer_.GeneratePages(pages, true, false, true); });
+        [this](TmcPageTarget& pages) { Generate(pages, false, true); });
     // A run the user stopped hands over nothing of what it had made.
     if (!printed || designer_.Design().GenerationAborted)
         return;

@@ -8,6 +8,7 @@
 
 struct PrintReport;
 class QAction;
+class TmcPageTarget;
 class QLabel;
 class QPrinter;
 class QStatusBar;
@@ -55,6 +56,12 @@ public:
     // soon as the first page is complete, and the rest are made while it
     // shows; it stays shown when they are done. Throws GenerationError.
     void GeneratePages(bool firstPageOnly);
+
+    // How the pages are made, for the screen and again for the printer: by
+    // default as the design's document mode says. The opener may give
+    // another generation (an edition whose designs are all per-label).
+    using PageGenerator = std::function<void(TmcPageTarget& pages, bool firstPageOnly, bool useOffsets)>;
+    PageGenerator Generate;
 
     // Shown in the status bar after the page numbers.
     QString SheetCaption;

@@ -114,6 +114,10 @@ std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
     preview.Title = QStringLiteral("Kestrin Design File [") + QFileInfo(designFileName_()).fileName() +
                     QStringLiteral("]");
     window->OnPrinted = [this](const PrintReport& report) { ReportPrinted(report); };
+    if (PerLabelDesigns)
+        window->Generate = [this](TmcPageTarget& pages, bool, bool useOffsets) {
+            designer_.GeneratePerLabelPages(pages, true, useOffsets);
+        };
     // Generation can take a while on a long run; the cursor says so.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const struct CursorRestorer {
@@ -154,12 +158,22 @@ void PrintCommands::FilePreview()
 
 bool PrintCommands::FilePrintRange()
 {
-    TfmPrintRange dialog(designer_.Design().SheetInfo, designer_.Sheet().Picture(), DataOpen && DataOpen(), &window_);
-    dialog.SetChoice(PrintRangeChoice::From(designer_.Design(), Settings));
+    TmcDesign& design = designer_.Design();
+    // The per-label form draws the sheet standing, as the label-sheet
+    // window does.
+    const QImage& picture = PerLabelDesigns ? designer_.Sheet().Picture_P() : designer_.Sheet().Picture();
+    TfmPrintRange dialog(design.SheetInfo, picture, DataOpen && DataOpen(), &window_);
+    dialog.SetChoice(PerLabelDesigns ? PrintRangeChoice::FromPerLabel(design, Settings)
+                                     : PrintRangeChoice::From(design, Settings));
     PrintRangeAccepted = RunModal(dialog) == QDialog::Accepted;
-    if (PrintRangeAccepted)
-        dialog.Choice().WriteTo(designer_.Design(), Settings);
-    return PrintRangeAccepted;
+    if (!PrintRangeAccepted)
+        return false;
+    if (PerLabelDesigns)
+        dialog.Choice().WritePerLabelTo(design, Settings);
+    else
+        dialog.Choice().WriteTo(design, Settings);
+    emit RangeChosen();
+    return true;
 }
 
 void PrintCommands::FilePrint()

@@ -67,6 +67,10 @@ public:
 
     // Whether the data unit can be chosen (the member table is open).
     std::function<bool()> DataOpen;
+    // The edition's designs give every label its own content: the print
+    // range takes the per-label form, and the preview makes and prints the
+    // per-label page whatever the canvas's document mode says.
+    bool PerLabelDesigns = false;
     // The last print range ended with OK.
     bool PrintRangeAccepted = false;
 
@@ -80,6 +84,10 @@ public:
 
     // Where generation errors go; tests replace it.
     std::function<void(const QString& caption, const QString& text)> ShowError;
+
+signals:
+    // The print range ended with OK and its choice is on the design.
+    void RangeChosen();
 
 private:
     TmcDesigner& designer_;

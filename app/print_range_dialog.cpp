@@ -86,6 +86,7 @@ PrintRangeChoice PrintRangeChoice::From(const TmcDesign& design, const PrintSett
     choice.StartCol = design.StartCol;
     choice.PreviewFirstPageOnly = settings.PreviewFirstPageOnly;
     choice.PrintCutLines = settings.PrintCutLines;
+    choice.PrintMasterOnAllLabels = design.PrintMasterOnAllLabels;
     return choice;
 }
 
@@ -102,6 +103,25 @@ void PrintRangeChoice::WriteTo(TmcDesign& design, PrintSettings& settings) const
     design.Collate = Collate;
     design.StartRow = StartRow;
     design.StartCol = StartCol;
+    settings.PreviewFirstPageOnly = PreviewFirstPageOnly;
+    settings.PrintCutLines = PrintCutLines;
+}
+
+PrintRangeChoice PrintRangeChoice::FromPerLabel(const TmcDesign& design, const PrintSettings& settings)
+{
+    PrintRangeChoice choice;
+    choice.PrintUnit = design.PrintUnit;
+    choice.PrintMasterOnAllLabels = design.PrintMasterOnAllLabels;
+    choice.PreviewFirstPageOnly = settings.PreviewFirstPageOnly;
+    choice.PrintCutLines = settings.PrintCutLines;
+    return choice;
+}
+
+void PrintRangeChoice::WritePerLabelTo(TmcDesign& design, PrintSettings& settings) const
+{
+    design.PrintUnit = TPrintUnit::Sheets;
+    design.SheetCount = SheetCount;
+    design.PrintMasterOnAllLabels = PrintMasterOnAllLabels;
     settings.PreviewFirstPageOnly = PreviewFirstPageOnly;
     settings.PrintCutLines = PrintCutLines;
 }
@@ -260,6 +280,10 @@ void TfmPrintRange::buildLayout()
     cbLabelLayout_ = new QCheckBox(QStringLiteral("칼선 인쇄"), this);
     cbLabelLayout_->setObjectName(QStringLiteral("cbLabelLayout"));
     cbLabelLayout_->setToolTip(QStringLiteral("인쇄시 라벨형태(칼선)를 같이 인쇄합니다."));
+    cbMaster_ = new QCheckBox(QStringLiteral("모든라벨에 마스터 출력"), this);
+    cbMaster_->setObjectName(QStringLiteral("cbMaster"));
+    cbMaster_->setChecked(true);
+    cbMaster_->hide();
     auto* preview = new QPushButton(QStringLiteral("미리보기"), this);
     preview->setObjectName(QStringLiteral("Button1"));
     preview->setDefault(true);
@@ -304,6 +328,7 @@ void TfmPrintRange::SetChoice(const PrintRangeChoice& choice)
     seCol_->setValue(choice.StartCol + 1);
     cbSinglePage_->setChecked(choice.PreviewFirstPageOnly);
     cbLabelLayout_->setChecked(choice.PrintCutLines);
+    cbMaster_->setChecked(choice.PrintMasterOnAllLabels);
     unitChanged();
 }
 
@@ -328,6 +353,7 @@ PrintRangeChoice TfmPrintRange::Choice() const
     choice.StartCol = start.x();
     choice.PreviewFirstPageOnly = cbSinglePage_->isChecked();
     choice.PrintCutLines = cbLabelLayout_->isChecked();
+    choice.PrintMasterOnAllLabels = cbMaster_->isChecked();
     return choice;
 }
 

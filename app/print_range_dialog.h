@@ -27,10 +27,18 @@ struct PrintRangeChoice {
     int StartRow = 0, StartCol = 0;  // index down and across, from 0
     bool PreviewFirstPageOnly = true;
     bool PrintCutLines = false;
+    // Per-label designs: the common objects print on every label.
+    bool PrintMasterOnAllLabels = true;
 
     // Read from, and written to, a design and the window's print settings.
     static PrintRangeChoice From(const TmcDesign& design, const PrintSettings& settings);
     void WriteTo(TmcDesign& design, PrintSettings& settings) const;
+
+    // A per-label design prints its one page a number of times: the dialog
+    // starts from the design's unit, the master choice and the two preview
+    // choices only, and OK always makes the run one of sheets.
+    static PrintRangeChoice FromPerLabel(const TmcDesign& design, const PrintSettings& settings);
+    void WritePerLabelTo(TmcDesign& design, PrintSettings& settings) const;
 };
 
 // The sheets a number of labels needs and the labels a number of sheets
@@ -91,4 +99,6 @@ private:
     TmcPvSheet* previewSheet_;
     QCheckBox* cbSinglePage_;
     QCheckBox* cbLabelLayout_;
+    // Never shown: nothing offers to keep the common objects off the labels.
+    QCheckBox* cbMaster_;
 };

@@ -91,10 +91,8 @@ TfmSelectWork::TfmSelectWork(const QString& connection, const QString& baseFolde
                    QStringLiteral("디자인 마법사"));
     dataPage_ = NewPage(QStringLiteral("dataPage"), *qrTA310_2, *qrTA320_2, "dgTypeName2", "dgLablName2", "Image2",
                         "lbDataTip", data_, choices, btNext2);
-    if (dataPage)
-        pages_->addTab(dataPage_, QStringLiteral("데이터 마법사"));
-    else
-        dataPage_->hide();
+    // An edition without a data side keeps the page but shows no tab for it.
+    pages_->setTabVisible(pages_->addTab(dataPage_, QStringLiteral("데이터 마법사")), dataPage);
 
     for (QTableView* grid : {design_.Categories, design_.WorkTypes})
         connect(grid, &QAbstractItemView::doubleClicked, this, &TfmSelectWork::NextDesign);

@@ -121,12 +121,13 @@ SettingValues PrinterOffsetSettings(const PrinterOffsets& offsets)
     };
 }
 
-SettingValues PreferenceSettings(const PreferenceValues& values)
+SettingValues PreferenceSettings(const PreferenceValues& values, bool dataFolders,
+                                 const SettingValues& afterDesignFolder)
 {
     // Booleans are stored as 1 and 0, colours as their numbers.
     const auto flag = [](bool on) { return QVariant(on ? 1 : 0); };
     const auto colour = [](TColor color) { return QVariant(static_cast<int>(color)); };
-    return {
+    SettingValues settings{
         {QStringLiteral("ClippingEnabled"), flag(values.ClippingEnabled)},
         {QStringLiteral("ClippingInner"), flag(values.ClippingInner)},
         {QStringLiteral("ClippingOuter"), flag(values.ClippingOuter)},
@@ -142,11 +143,49 @@ SettingValues PreferenceSettings(const PreferenceValues& values)
         {QStringLiteral("DefaultSheetComp"), values.DefaultSheet.Comp},
         {QStringLiteral("DefaultSheetType"), values.DefaultSheet.Type},
         {QStringLiteral("DefaultSheetCode"), values.DefaultSheet.Code},
-        {QStringLiteral("DefaultAddressPath"), values.AddressPathSetting},
-        {QStringLiteral("DefaultDataPath"), values.DataPathSetting},
-        {QStringLiteral("DefaultDesignPath"), values.DesignPathSetting},
-        {QStringLiteral("BaseDirectory"), values.BaseDirectory},
     };
+    if (dataFolders) {
+        settings.emplace_back(QStringLiteral("DefaultAddressPath"), values.AddressPathSetting);
+        settings.emplace_back(QStringLiteral("DefaultDataPath"), values.DataPathSetting);
+    }
+    settings.emplace_back(QStringLiteral("DefaultDesignPath"), values.DesignPathSetting);
+    settings.insert(settings.end(), afterDesignFolder.begin(), afterDesignFolder.end());
+    settings.emplace_back(QStringLiteral("BaseDirectory"), values.BaseDirectory);
+    return settings;
+}
+
+PreferencesForm PreferencesFormOf(const EditionProfile& profile)
+{
+    PreferencesForm form;
+    form.DataFolders = profile.HasDataSide;
+    for (const SettingSpec& spec : profile.Settings(QString(), QString()))
+        if (spec.Name == QLatin1String("TextBorderColor"))
+            form.DefaultBorderColor = static_cast<TColor>(spec.Default.toUInt());
+    return form;
+}
+
+void OpenPreferences(TfmMain& main, const PreferencesExtras& extras)
+{
+    const QString settingsPath = main.Environment().SettingsPath;
+    const QString baseDirectory = platform::SettingsKey(settingsPath).Value(QStringLiteral("BaseDirectory")).toString();
+    const TMCSheet& sheet = main.Designer.Sheet();
+    std::optional<SheetNames> currentSheet;
+    if (sheet.Visible())
+        currentSheet = SheetNames{sheet.MakerName, sheet.TypeName, sheet.ProductCode};
+    TfmConfig dialog(currentSheet, extras.Form, &main);
+    dialog.SetValues(PreferencesOf(main, baseDirectory));
+    if (extras.AddPages)
+        extras.AddPages(dialog);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    // The values take effect even when the file cannot be written; the
+    // store says so itself.
+    const PreferenceValues values = dialog.Values();
+    const SettingValues own = extras.Settings ? extras.Settings() : SettingValues{};
+    if (extras.Apply)
+        extras.Apply();
+    ApplyPreferences(main, values);
+    StoreSettings(settingsPath, PreferenceSettings(values, extras.Form.DataFolders, own), &main);
 }
 
 SettingValues ClipArtSettings(const ClipArtSource& source)
@@ -180,19 +219,7 @@ void ConnectSettingsDialogs(TfmMain& main)
         ApplyPrinterOffsets(main, dialog.Offsets());
         StoreSettings(settingsPath, PrinterOffsetSettings(dialog.Offsets()), &main);
     };
-    main.Windows.Preferences = [&main, settingsPath] {
-        const QString baseDirectory = platform::SettingsKey(settingsPath).Value(QStringLiteral("BaseDirectory")).toString();
-        const TMCSheet& sheet = main.Designer.Sheet();
-        std::optional<SheetNames> currentSheet;
-        if (sheet.Visible())
-            currentSheet = SheetNames{sheet.MakerName, sheet.TypeName, sheet.ProductCode};
-        TfmConfig dialog(currentSheet, main.Profile().HasDataSide, &main);
-        dialog.SetValues(PreferencesOf(main, baseDirectory));
-        if (RunModal(dialog) != QDialog::Accepted)
-            return;
-        ApplyPreferences(main, dialog.Values());
-        StoreSettings(settingsPath, PreferenceSettings(dialog.Values()), &main);
-    };
+    main.Windows.Preferences = [&main] { OpenPreferences(main, {PreferencesFormOf(main.Profile())}); };
     main.Operations.ChooseClipArtFolder = [&main, settingsPath] {
         TfmClipArtDir dialog(OpticalDiscMountPoints(), &main);
         dialog.SetSource(main.Settings.ClipArtSourceMode, main.ClipArtFolder);

@@ -732,6 +732,7 @@ void TfmModifySheet::ModifyLevel(const CatalogueTableSpec& spec)
     const QVariant parentKey = parentLevel ? value(parentLevel, spec.ParentColumn) : QVariant(0);
     TfmModifyCatalogueTable editor(spec, qrTA100->ConnectionName(), parentKey, value(level, spec.NameColumn).toString(),
                                    this);
+    editor.CloseIsCancel = GridEditorsCloseOnEsc;
     RunModal(editor);
     if (!level->Active())
         return;

@@ -39,6 +39,8 @@ public:
     bool Save();
     // Opens the grid editor of one catalogue level and follows its choice.
     void ModifyLevel(const CatalogueTableSpec& spec);
+    // Esc closes the grid editors (their "닫기" is the cancel button).
+    bool GridEditorsCloseOnEsc = false;
 
     void done(int result) override;
 

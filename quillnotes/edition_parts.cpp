@@ -1,5 +1,6 @@
 #include "edition_parts.h"
 
+#include "edition_dialogs.h"
 #include "news_schedule.h"
 #include "news_timer.h"
 #include "tip_strip.h"
@@ -38,6 +39,7 @@ QuillNotesParts AddQuillNotesParts(TfmMain& main, std::function<bool()> online, 
                                &main);
     QObject::connect(main.Command("N37"), &QAction::triggered, news, &NewsTimer::N37Click);
     news->Start();
+    ConnectQuillNotesDialogs(main, *news);
 
     QObject::connect(&main, &TfmMain::Closing, tips, [settingsPath, tips, tipCommand] {
         platform::SettingsKey key(settingsPath);

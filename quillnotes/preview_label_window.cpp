@@ -2,6 +2,7 @@
 
 #include "app/palette_caption_drag.h"
 #include "app/position_palette.h"
+#include "app/print_commands.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -70,6 +71,11 @@ TfmPreviewLabel::TfmPreviewLabel(QWidget* owner, TmcDesigner& designer)
         picture.MarkCopy();
         picture.PasteToAllLabels();
     });
+    // Kept but never shown: the common objects always print on every label.
+    btnIncludeMaster_ = new QPushButton(QStringLiteral("적용"), this);
+    btnIncludeMaster_->setObjectName(QStringLiteral("btnIncludeMaster"));
+    btnIncludeMaster_->setCheckable(true);
+    btnIncludeMaster_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 4);
@@ -101,6 +107,18 @@ void TfmPreviewLabel::UpdateCaption()
                                 : QStringLiteral("라벨용지");
     setWindowTitle(caption);
     title_->setText(caption);
+}
+
+void TfmPreviewLabel::ShowPrintMaster()
+{
+    const bool pressed = designer_.Design().PrintMasterOnAllLabels;
+    btnIncludeMaster_->setChecked(pressed);
+    btnIncludeMaster_->setText(pressed ? QStringLiteral("해제") : QStringLiteral("적용"));
+}
+
+void FollowPrintRange(PrintCommands& printing, TfmPreviewLabel& window)
+{
+    QObject::connect(&printing, &PrintCommands::RangeChosen, &window, &TfmPreviewLabel::ShowPrintMaster);
 }
 
 void TfmPreviewLabel::showEvent(QShowEvent* event)

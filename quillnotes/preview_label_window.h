@@ -19,7 +19,11 @@ public:
 
     TmcPvLabel* PreviewLabel() const { return previewLabel_; }
     QPushButton* ApplyButton() const { return btnApply_; }
+    QPushButton* IncludeMasterButton() const { return btnIncludeMaster_; }
     void UpdateCaption();
+    // The hidden master button shows the design's choice: pressed with
+    // "해제" while the common objects print on every label, else "적용".
+    void ShowPrintMaster();
 
     // Asked of the main window: whether its view command for this window is
     // enabled (the window may close only then), the canvas's screen
@@ -41,4 +45,9 @@ private:
     TmcPvLabel* previewLabel_;
     QLabel* imgBlank_;
     QPushButton* btnApply_;
+    QPushButton* btnIncludeMaster_;
 };
+
+class PrintCommands;
+// Keeps the window's master button in step with every print range chosen.
+void FollowPrintRange(PrintCommands& printing, TfmPreviewLabel& window);

@@ -191,6 +191,7 @@ const EditionProfile& QuillNotesProfile()
         2,
         true,
         true,
+        true,
     };
     return profile;
 }

@@ -61,6 +61,8 @@ struct EditionProfile {
     // The tip strip, the label-sheet window and the maker's news window.
     bool HasTipsAndNews = false;
     bool SplashFramed = false;   // the splash window gets a one-pixel black frame
+    // Esc closes the catalogue's grid editors ("닫기" is their cancel button).
+    bool EscClosesCatalogueEditors = false;
 };
 
 const EditionProfile& QuillMarkProfile();

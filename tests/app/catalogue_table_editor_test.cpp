@@ -7,6 +7,7 @@
 #include "tests/support/scripted_modals.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <QSqlQuery>
 #include <QTableView>
 
@@ -172,6 +173,31 @@ TEST_F(CatalogueTableEditorTest, RenamingTheCurrentManufacturerShowsInTheSelecti
     EXPECT_EQ(makers->currentText(), "Kestrin Korea");
     EXPECT_EQ(makers->currentIndex(), row);
     EXPECT_EQ(editor.findChild<QComboBox*>("dblCompName")->currentText(), "Kestrin Korea");
+}
+
+// Esc on each level's grid: QuillNotes's editors close with the cancel
+// result, QuillMark's stay open.
+TEST_F(CatalogueTableEditorTest, EscClosesTheGridEditorsOnlyWhereCloseIsCancel)
+{
+    TfmSelectSheet selection(TestCatalogue::Connection, catalogue.BaseFolder());
+    for (const bool closeOnEsc : {false, true}) {
+        TfmModifySheet editor(selection, ruMM);
+        editor.GridEditorsCloseOnEsc = closeOnEsc;
+        for (const CatalogueTableSpec* spec : {&MakerTableSpec(), &TypeTableSpec(), &ProductTableSpec()}) {
+            SCOPED_TRACE(spec->ObjectName.toStdString() + (closeOnEsc ? " QuillNotes" : " QuillMark"));
+            bool open = false;
+            int result = -1;
+            modals.Scripts[spec->ObjectName] = [&](QDialog& dialog) {
+                dialog.setResult(-1);
+                QTest::keyClick(Grid(dialog), Qt::Key_Escape);
+                open = dialog.isVisible();
+                result = dialog.result();
+            };
+            editor.ModifyLevel(*spec);
+            EXPECT_EQ(open, !closeOnEsc);
+            EXPECT_EQ(result, closeOnEsc ? int(QDialog::Rejected) : -1);
+        }
+    }
 }
 
 }  // namespace

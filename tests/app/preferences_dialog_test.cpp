@@ -61,7 +61,7 @@ TEST(TextBorderSegments, RunFromEachCornerAcrossAndDown)
 
 class PreferencesDialog : public testing::Test {
 protected:
-    TfmConfig dialog{SheetNames{QStringLiteral("Kestrin"), QStringLiteral("주소 라벨"), QStringLiteral("K-100")}, true};
+    TfmConfig dialog{SheetNames{QStringLiteral("Kestrin"), QStringLiteral("주소 라벨"), QStringLiteral("K-100")}, PreferencesForm{}};
     ScriptedChoices choices;
 };
 
@@ -146,7 +146,7 @@ TEST_F(PreferencesDialog, TheDefaultSheetIsClearedOrTakenFromTheCanvas)
     EXPECT_EQ(shown.text(), QStringLiteral("주소 라벨 (K-100)"));
     EXPECT_EQ(dialog.Values().DefaultSheet.Code, QStringLiteral("K-100"));
 
-    TfmConfig noSheet(std::nullopt, true);
+    TfmConfig noSheet(std::nullopt, PreferencesForm{});
     auto& current = control<QPushButton>(noSheet, "btCurrentSheet");
     EXPECT_FALSE(current.isEnabled());
     EXPECT_EQ(current.toolTip(), QStringLiteral("편집중인 용지가 없습니다.  먼저 라벨용지를 선택하세요"));
@@ -170,7 +170,9 @@ TEST_F(PreferencesDialog, FoldersAreKeptAsTyped)
 
     // An edition without data files is not offered their folders, and
     // gets them back as they were.
-    TfmConfig designOnly(std::nullopt, false);
+    PreferencesForm withoutData;
+    withoutData.DataFolders = false;
+    TfmConfig designOnly(std::nullopt, withoutData);
     designOnly.SetValues(values);
     EXPECT_EQ(designOnly.findChild<FolderEdit*>(QStringLiteral("deAddressPath")), nullptr);
     EXPECT_EQ(designOnly.findChild<FolderEdit*>(QStringLiteral("deDataPath")), nullptr);
@@ -343,6 +345,13 @@ TEST(PreferenceSettings, AreWrittenInTheirOrder)
                                   "MaxImageUndoLevel", "ShowTextBorder", "TextBorderColor", "TextBorderLength",
                                   "DefaultSheetComp", "DefaultSheetType", "DefaultSheetCode", "DefaultAddressPath",
                                   "DefaultDataPath", "DefaultDesignPath", "BaseDirectory"}));
+
+    // Without data folders, an edition's own values follow the design folder.
+    names.clear();
+    for (const auto& value : PreferenceSettings({}, false, {{QStringLiteral("NoticeInterval"), -1}}))
+        names << value.first;
+    EXPECT_EQ(names.mid(names.indexOf("DefaultSheetCode")),
+              (QStringList{"DefaultSheetCode", "DefaultDesignPath", "NoticeInterval", "BaseDirectory"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QLabel>
@@ -66,9 +67,17 @@ TEST_F(SelectWorkTest, PagesListTheirCategoriesAndWorkTypes)
     EXPECT_EQ(Child<QLabel>(*entry, "lbDesignTip")->text(),
               "행사와 회의에 쓸 명찰을 만듭니다.\n소속과 이름을 크게 보여 줍니다.\n");
 
-    EXPECT_EQ(entry->findChild<QTabWidget*>()->count(), 2);
-    auto notes = Open(false);
-    EXPECT_EQ(notes->findChild<QTabWidget*>()->count(), 1);
+    // QuillMark's entry shows both pages; QuillNotes's keeps its data page
+    // without a tab, and both start with the hidden start-up box unticked.
+    for (const bool dataPage : {true, false}) {
+        auto form = Open(dataPage);
+        const auto* pages = form->findChild<QTabWidget*>();
+        ASSERT_EQ(pages->count(), 2);
+        EXPECT_TRUE(pages->isTabVisible(0));
+        EXPECT_EQ(pages->tabText(1), QStringLiteral("데이터 마법사"));
+        EXPECT_EQ(pages->isTabVisible(1), dataPage);
+        EXPECT_FALSE(Child<QCheckBox>(*form, "cbShowWizard")->isChecked());
+    }
 }
 
 TEST_F(SelectWorkTest, TipPictureFollowsTheWorkTypeAndANullCategoryListsNothing)

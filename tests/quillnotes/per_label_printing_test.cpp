@@ -1,0 +1,187 @@
+#include "tests/quillnotes/edition_account.h"
+#include "tests/support/pdf_pages.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/scripted_modals.h"
+
+#include "quillnotes/preview_label_window.h"
+
+#include "app/preview_window.h"
+#include "app/print_commands.h"
+#include "designer/mc_designer.h"
+#include "designer/pv_sheet.h"
+#include "drawing/mc_label.h"
+#include "drawing/mc_preview.h"
+
+#include <QCheckBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+// Printing in both editions through the one main window: QuillNotes's print
+// range always prints whole sheets of its one per-label page, and its preview
+// makes and prints that page however the canvas's document mode was left.
+
+namespace {
+
+template <typename Control>
+Control& Child(QObject& parent, const char* name)
+{
+    auto* found = parent.findChild<Control*>(QString::fromLatin1(name));
+    if (found == nullptr)
+        throw std::runtime_error(std::string("no control ") + name);
+    return *found;
+}
+
+void AddText(TmcDesigner& designer, const QString& caption, long double top)
+{
+    auto& text = dynamic_cast<TMCLabel&>(designer.AttachObject(designer.CreateObject(otLabel)));
+    text.SetCaption(caption);
+    text.SetObjectBounds(3, top, 60, 8);
+}
+
+}  // namespace
+
+// OK in the print range: QuillNotes prints sheets whichever unit was left
+// chosen, takes the sheet count from the spin and presses the label-sheet
+// window's master button; QuillMark keeps the unit and counts as chosen.
+// Cancel writes nothing in either.
+TEST(EditionPrintRange, OkWritesEachEditionsChoice)
+{
+    const struct {
+        const EditionProfile& Profile;
+        const char* UnitButton;
+        TPrintUnit Unit;
+        int LabelCount;  // what the design holds afterwards
+    } cases[] = {
+        {QuillNotesProfile(), "rbLabels", TPrintUnit::Sheets, 1},
+        {QuillNotesProfile(), "rbSheets", TPrintUnit::Sheets, 1},
+        {QuillMarkProfile(), "rbLabels", TPrintUnit::Labels, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Profile.ProgramName.toStdString() + " " + c.UnitButton);
+        ScriptedMessages messages;
+        ScriptedModals modals;
+        EditionAccount account(c.Profile);
+        auto window = account.Start();
+        window->Document().StartNewDesign();
+        window->Designer.SetLandscape(1);
+        QImage standing(20, 28, QImage::Format_RGB32), lying(28, 20, QImage::Format_RGB32);
+        standing.fill(Qt::red);
+        lying.fill(Qt::blue);
+        window->Designer.Sheet().SetPicture_P(standing);
+        window->Designer.Sheet().SetPicture_L(lying);
+        TfmPreviewLabel labelSheet(window.get(), window->Designer);
+        FollowPrintRange(window->Printing(), labelSheet);
+        QPushButton& master = *labelSheet.IncludeMasterButton();
+        EXPECT_FALSE(master.isChecked());
+        EXPECT_EQ(master.text(), QStringLiteral("적용"));
+
+        modals.Scripts[QStringLiteral("fmPrintRange")] = [](QDialog& dialog) { dialog.reject(); };
+        EXPECT_FALSE(window->Printing().FilePrintRange());
+        EXPECT_EQ(window->Designer.Design().PrintUnit, TPrintUnit::Labels);
+        EXPECT_EQ(master.text(), QStringLiteral("적용"));
+
+        QImage shownPicture;
+        bool masterChoiceShown = true;
+        modals.Scripts[QStringLiteral("fmPrintRange")] = [&](QDialog& dialog) {
+            shownPicture = Child<TmcPvSheet>(dialog, "PreviewSheet").Picture();
+            masterChoiceShown = Child<QCheckBox>(dialog, "cbMaster").isVisibleTo(&dialog);
+            Child<QRadioButton>(dialog, c.UnitButton).setChecked(true);
+            Child<QSpinBox>(dialog, "seLabels").setValue(7);
+            Child<QSpinBox>(dialog, "seSheets").setValue(3);
+            Child<QCheckBox>(dialog, "cbSinglePage").setChecked(false);
+            Child<QCheckBox>(dialog, "cbLabelLayout").setChecked(true);
+            dialog.accept();
+        };
+        EXPECT_TRUE(window->Printing().FilePrintRange());
+        const TmcDesign& design = window->Designer.Design();
+        EXPECT_EQ(design.PrintUnit, c.Unit);
+        EXPECT_EQ(design.SheetCount, 3);
+        EXPECT_EQ(design.LabelCount, c.LabelCount);
+        EXPECT_TRUE(design.PrintMasterOnAllLabels);
+        EXPECT_FALSE(window->Printing().Settings.PreviewFirstPageOnly);
+        EXPECT_TRUE(window->Printing().Settings.PrintCutLines);
+        EXPECT_FALSE(masterChoiceShown);
+        // QuillNotes draws the sheet standing even on a landscape design.
+        const bool perLabel = &c.Profile == &QuillNotesProfile();
+        EXPECT_EQ(shownPicture.pixelColor(0, 0), perLabel ? QColor(Qt::red) : QColor(Qt::blue));
+        // The button is only ever pressed through the print range; in
+        // QuillMark nothing follows it, so this shows the window's side alone.
+        EXPECT_TRUE(master.isChecked());
+        EXPECT_EQ(master.text(), QStringLiteral("해제"));
+        EXPECT_FALSE(master.isVisibleTo(&labelSheet));
+    }
+}
+
+// A per-label design with common content and its own text on two labels,
+// printed through the print range, the preview and its print button into a
+// PDF: one page in the preview, the sheet count's identical pages in the
+// PDF, each with the common text on every label and both own texts. So too
+// when the canvas's document mode was set to one design before printing.
+TEST(EditionPrintRange, QuillNotesPrintsItsPageOncePerSheet)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const struct {
+        TDocumentMode ModeBeforePrinting;
+        int Sheets;
+    } cases[] = {{TDocumentMode::PerLabel, 3}, {TDocumentMode::SingleDesign, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Sheets);
+        ScriptedMessages messages;
+        ScriptedModals modals;
+        ScriptedDialogs saveAs;
+        EditionAccount account(QuillNotesProfile());
+        auto window = account.Start();
+        window->Document().StartNewDesign();
+        TmcDesigner& designer = window->Designer;
+        TfmPreviewLabel labelSheet(window.get(), designer);
+        TmcPvLabel& picture = *labelSheet.PreviewLabel();
+        picture.SyncLabelSheet();
+        picture.SelectLabel(0);
+        AddText(designer, QStringLiteral("공통문구"), 3);
+        picture.SelectLabel(1);
+        AddText(designer, QStringLiteral("첫째라벨"), 14);
+        picture.SelectLabel(2);
+        AddText(designer, QStringLiteral("둘째라벨"), 14);
+        designer.Design().DocumentMode = c.ModeBeforePrinting;
+
+        const QString pdf = account.root.filePath(QStringLiteral("labels%1.pdf").arg(c.Sheets));
+        int previewPages = 0;
+        modals.Scripts[QStringLiteral("fmPrintRange")] = [&](QDialog& dialog) {
+            Child<QRadioButton>(dialog, "rbSheets").setChecked(true);
+            Child<QSpinBox>(dialog, "seSheets").setValue(c.Sheets);
+            Child<QCheckBox>(dialog, "cbSinglePage").setChecked(false);
+            dialog.accept();
+        };
+        modals.Scripts[QStringLiteral("fmPreview")] = [&](QDialog& dialog) {
+            auto& preview = dynamic_cast<TfmPreview&>(dialog);
+            previewPages = preview.Preview().PageCount();
+            QPrinter& printer = preview.Preview().Printer();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            saveAs.Answers = {pdf};
+            preview.PrintCmd();
+        };
+        window->Command("FilePrintCmd")->trigger();
+        EXPECT_EQ(modals.Shown, (QStringList{"fmPrintRange", "fmPreview"}));
+        EXPECT_EQ(previewPages, 1);
+
+        const QStringList pages = PdfText(pdf).split(QChar(u'\f'), Qt::SkipEmptyParts);
+        ASSERT_EQ(pages.size(), c.Sheets);
+        const int labels = designer.Design().SheetInfo.LabelRows * designer.Design().SheetInfo.LabelCols;
+        for (const QString& page : pages) {
+            EXPECT_EQ(page, pages.front());
+            EXPECT_EQ(page.count(QStringLiteral("공통문구")), labels);
+            EXPECT_EQ(page.count(QStringLiteral("첫째라벨")), 1);
+            EXPECT_EQ(page.count(QStringLiteral("둘째라벨")), 1);
+        }
+        // The first own text on the first label, the second on the second.
+        EXPECT_LT(pages.front().indexOf(QStringLiteral("첫째라벨")), pages.front().indexOf(QStringLiteral("둘째라벨")));
+    }
+}
