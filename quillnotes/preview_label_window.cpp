@@ -2,6 +2,7 @@
 
 #include "app/palette_caption_drag.h"
 #include "app/position_palette.h"
+#include "app/main_window.h"
 #include "app/print_commands.h"
 
 #include <QCloseEvent>
@@ -76,6 +77,8 @@ TfmPreviewLabel::TfmPreviewLabel(QWidget* owner, TmcDesigner& designer)
     btnIncludeMaster_->setObjectName(QStringLiteral("btnIncludeMaster"));
     btnIncludeMaster_->setCheckable(true);
     btnIncludeMaster_->hide();
+    if (auto* main = qobject_cast<TfmMain*>(owner))
+        connect(&main->Printing(), &PrintCommands::RangeChosen, this, &TfmPreviewLabel::ShowPrintMaster);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 4);
@@ -114,11 +117,6 @@ void TfmPreviewLabel::ShowPrintMaster()
     const bool pressed = designer_.Design().PrintMasterOnAllLabels;
     btnIncludeMaster_->setChecked(pressed);
     btnIncludeMaster_->setText(pressed ? QStringLiteral("해제") : QStringLiteral("적용"));
-}
-
-void FollowPrintRange(PrintCommands& printing, TfmPreviewLabel& window)
-{
-    QObject::connect(&printing, &PrintCommands::RangeChosen, &window, &TfmPreviewLabel::ShowPrintMaster);
 }
 
 void TfmPreviewLabel::showEvent(QShowEvent* event)

@@ -15,6 +15,7 @@ class QPushButton;
 class TfmPreviewLabel : public QWidget {
     Q_OBJECT
 public:
+    // Owned by the main window, it follows every print range chosen there.
     TfmPreviewLabel(QWidget* owner, TmcDesigner& designer);
 
     TmcPvLabel* PreviewLabel() const { return previewLabel_; }
@@ -48,6 +49,3 @@ private:
     QPushButton* btnIncludeMaster_;
 };
 
-class PrintCommands;
-// Keeps the window's master button in step with every print range chosen.
-void FollowPrintRange(PrintCommands& printing, TfmPreviewLabel& window);

@@ -76,7 +76,6 @@ TEST(EditionPrintRange, OkWritesEachEditionsChoice)
         window->Designer.Sheet().SetPicture_P(standing);
         window->Designer.Sheet().SetPicture_L(lying);
         TfmPreviewLabel labelSheet(window.get(), window->Designer);
-        FollowPrintRange(window->Printing(), labelSheet);
         QPushButton& master = *labelSheet.IncludeMasterButton();
         EXPECT_FALSE(master.isChecked());
         EXPECT_EQ(master.text(), QStringLiteral("적용"));
@@ -110,8 +109,7 @@ TEST(EditionPrintRange, OkWritesEachEditionsChoice)
         // QuillNotes draws the sheet standing even on a landscape design.
         const bool perLabel = &c.Profile == &QuillNotesProfile();
         EXPECT_EQ(shownPicture.pixelColor(0, 0), perLabel ? QColor(Qt::red) : QColor(Qt::blue));
-        // The button is only ever pressed through the print range; in
-        // QuillMark nothing follows it, so this shows the window's side alone.
+        // The label-sheet window on the main window follows the choice.
         EXPECT_TRUE(master.isChecked());
         EXPECT_EQ(master.text(), QStringLiteral("해제"));
         EXPECT_FALSE(master.isVisibleTo(&labelSheet));
