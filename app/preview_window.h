@@ -8,12 +8,12 @@
 
 struct PrintReport;
 class QAction;
-class TmcPageTarget;
 class QLabel;
 class QPrinter;
 class QStatusBar;
 class QToolButton;
 class TmcDesigner;
+class TmcPageTarget;
 class TmcPreview;
 
 // The main window's print choices that the preview window reads, and the

@@ -158,6 +158,8 @@ PreferencesForm PreferencesFormOf(const EditionProfile& profile)
 {
     PreferencesForm form;
     form.DataFolders = profile.HasDataSide;
+    if (!profile.Settings)
+        return form;
     for (const SettingSpec& spec : profile.Settings(QString(), QString()))
         if (spec.Name == QLatin1String("TextBorderColor"))
             form.DefaultBorderColor = static_cast<TColor>(spec.Default.toUInt());

@@ -1,8 +1,8 @@
 #include "preview_label_window.h"
 
+#include "app/main_window.h"
 #include "app/palette_caption_drag.h"
 #include "app/position_palette.h"
-#include "app/main_window.h"
 #include "app/print_commands.h"
 
 #include <QCloseEvent>

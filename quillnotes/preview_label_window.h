@@ -48,4 +48,3 @@ private:
     QPushButton* btnApply_;
     QPushButton* btnIncludeMaster_;
 };
-
