@@ -113,6 +113,16 @@ TEST(EditionPrintRange, OkWritesEachEditionsChoice)
         EXPECT_TRUE(master.isChecked());
         EXPECT_EQ(master.text(), QStringLiteral("해제"));
         EXPECT_FALSE(master.isVisibleTo(&labelSheet));
+
+        // The hidden choice unticked (no user can): the button lets go.
+        modals.Scripts[QStringLiteral("fmPrintRange")] = [](QDialog& dialog) {
+            Child<QCheckBox>(dialog, "cbMaster").setChecked(false);
+            dialog.accept();
+        };
+        EXPECT_TRUE(window->Printing().FilePrintRange());
+        EXPECT_EQ(design.PrintMasterOnAllLabels, !perLabel) << "QuillMark leaves the per-label choice alone";
+        EXPECT_EQ(master.isChecked(), !perLabel);
+        EXPECT_EQ(master.text(), perLabel ? QStringLiteral("적용") : QStringLiteral("해제"));
     }
 }
 
