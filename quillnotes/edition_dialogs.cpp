@@ -10,8 +10,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include <memory>
-
 void ConnectQuillNotesDialogs(TfmMain& main, NewsTimer& news)
 {
     main.Windows.Preferences = [&main, &news] {
@@ -20,16 +18,14 @@ void ConnectQuillNotesDialogs(TfmMain& main, NewsTimer& news)
         extras.Form.DesignFolderCaption = QStringLiteral("디자인 파일 (*.dgn, *.dgm):");
         extras.Form.FolderNote = QStringLiteral("프로그램에서 사용하는 문서파일의 경로를 지정 합니다.  새로 지정한 "
                                                 "문서경로는 프로그램을 다시 시작하여야 적용 됩니다.");
-        // The page lives as long as the dialog; the spin box is read on OK.
-        auto interval = std::make_shared<QSpinBox*>(nullptr);
-        extras.AddPages = [&news, interval](TfmConfig& dialog) {
-            dialog.Pages().addTab(NewGeneralPage(*interval), QStringLiteral("일반"));
-            (*interval)->setValue(news.NoticeInterval);
+        // The page lives as long as the dialog, within this call.
+        QSpinBox* interval = nullptr;
+        extras.AddPages = [&news, &interval](TfmConfig& dialog) {
+            dialog.Pages().addTab(NewGeneralPage(interval), QStringLiteral("일반"));
+            interval->setValue(news.NoticeInterval);
         };
-        extras.Settings = [interval] {
-            return SettingValues{{QStringLiteral("NoticeInterval"), (*interval)->value()}};
-        };
-        extras.Apply = [&news, interval] { news.NoticeInterval = (*interval)->value(); };
+        extras.Settings = [&interval] { return SettingValues{{QStringLiteral("NoticeInterval"), interval->value()}}; };
+        extras.Apply = [&news, &interval] { news.NoticeInterval = interval->value(); };
         OpenPreferences(main, extras);
     };
 
