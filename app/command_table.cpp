@@ -13,11 +13,11 @@ std::span<const CommandSpec> MainCommandTable()
     return kMainCommands;
 }
 
-void CreateCommandActions(QWidget& owner)
+void CreateCommandActions(QWidget& owner, std::span<const CommandSpec> table)
 {
     auto* tools = new QActionGroup(&owner);
     tools->setObjectName(QStringLiteral("DrawTools"));
-    for (const CommandSpec& spec : MainCommandTable()) {
+    for (const CommandSpec& spec : table) {
         auto* action = new QAction(QString::fromUtf8(spec.Caption), &owner);
         action->setObjectName(QString::fromLatin1(spec.Name));
         action->setData(spec.Tag);

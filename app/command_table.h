@@ -40,8 +40,13 @@ using CommandList = std::initializer_list<CommandName>;
 std::span<const CommandSpec> MainCommandTable();
 
 // Makes the table's actions as children of `owner`; the drawing tools form
-// one exclusive group.
-void CreateCommandActions(QWidget& owner);
+// one exclusive group, "DrawTools".
+void CreateCommandActions(QWidget& owner, std::span<const CommandSpec> table);
+// The same for the main window's table.
+inline void CreateCommandActions(QWidget& owner)
+{
+    CreateCommandActions(owner, MainCommandTable());
+}
 
 // The owner's action of a command.
 QAction* FindCommand(const QWidget& owner, CommandName name);

@@ -1,6 +1,7 @@
 #include "designer_program.h"
 
 #include "data_windows.h"
+#include "label_wizard.h"
 #include "main_window.h"
 #include "select_sheet_dialog.h"
 #include "select_work_dialog.h"
@@ -82,7 +83,8 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile,
          [&] {
              // An edition without a data side shows only the design page.
              if (main)
-                 NewWorkWizard(*main, *fmDM, TfmDM::connKestrin, *base, profile.HasDataSide);
+                 ConnectLabelWizard(*NewWorkWizard(*main, *fmDM, TfmDM::connKestrin, *base, profile.HasDataSide),
+                                    *main, sheets, TfmDM::connKestrin);
          }},
         {QStringLiteral("fmSelectSheet"),
          [&] {

@@ -138,12 +138,14 @@ void AddObjects(TmcDesign& design, const Sample& sample)
     }
 }
 
-// The label with the design's objects on it, at most 300 pixels wide or
-// high, on a light background.
+// The label with the design's objects on it, on a light background, at
+// most 200 x 92 pixels: whole and unstretched in the wizard's list, whose
+// items are 100 pixels high.
 QImage Picture(const TmcDesign& design)
 {
     const LabelShape label = LabelShapeOf(design.SheetInfo, design.Landscape != 0);
-    const double scale = 280.0 / static_cast<double>(std::max(label.Width, label.Height));
+    const double scale =
+        std::min(180.0 / static_cast<double>(label.Width), 72.0 / static_cast<double>(label.Height));
     const QSizeF size(static_cast<double>(label.Width) * scale, static_cast<double>(label.Height) * scale);
     QImage image(static_cast<int>(std::ceil(size.width())) + 20, static_cast<int>(std::ceil(size.height())) + 20,
                  QImage::Format_RGB32);

@@ -12,7 +12,6 @@
 
 namespace {
 
-const QColor canvasColor(0x99, 0x99, 0x99);
 constexpr int wheelStepPixels = 20;
 
 QStringList localFiles(const QMimeData* data)
@@ -50,6 +49,12 @@ DesignerView::DesignerView(TmcDesigner& designer, QWidget* parent) : QAbstractSc
 }
 
 DesignerView::~DesignerView() = default;
+
+void DesignerView::SetBackground(const QColor& color)
+{
+    background_ = color;
+    viewport()->update();
+}
 
 void DesignerView::SetAcceptFiles(bool accept)
 {
@@ -100,7 +105,7 @@ void DesignerView::updateScrollBars()
 void DesignerView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), canvasColor);
+    painter.fillRect(viewport()->rect(), background_);
     designer_.Sheet().Paint(painter, designer_.LabelClipRegion());
 
     const bool clip = designer_.ScreenClipping() && designer_.HasLabelClipRegion();

@@ -3,6 +3,7 @@
 #include "drawing/object_type.h"
 
 #include <QAbstractScrollArea>
+#include <QColor>
 
 class TGrabHandles;
 class TmcDesigner;
@@ -19,6 +20,9 @@ public:
     ~DesignerView() override;
 
     TmcDesigner& Designer() const { return designer_; }
+
+    // The colour around the label; a middle grey unless set.
+    void SetBackground(const QColor& color);
 
     // Whether files dropped from the desktop are taken.
     void SetAcceptFiles(bool accept);
@@ -52,6 +56,7 @@ private:
     void updateCursor(QPoint point, Qt::KeyboardModifiers modifiers);
 
     TmcDesigner& designer_;
+    QColor background_{0x99, 0x99, 0x99};
     // The grab handle a press started a resize from, until its release.
     TGrabHandles* handleDrag_ = nullptr;
 };

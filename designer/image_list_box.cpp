@@ -34,6 +34,7 @@ TmcImageListBox::TmcImageListBox(QWidget* parent) : QListWidget(parent)
     setUniformItemSizes(true);
     barFont_ = font();
     barFont_.setPointSize(8);
+    updateItemHeight();
 }
 
 void TmcImageListBox::SetBarFont(const QFont& font)
@@ -42,16 +43,17 @@ void TmcImageListBox::SetBarFont(const QFont& font)
     updateItemHeight();
 }
 
-int TmcImageListBox::ItemHeight() const
+void TmcImageListBox::SetItemHeight(int height)
 {
-    const QFontMetrics text(font()), bar(barFont_);
-    return std::max(text.boundingRect(u'H').height(), bar.boundingRect(u'H').height()) + 5;
+    itemHeight_ = height;
+    doItemsLayout();
+    viewport()->update();
 }
 
 void TmcImageListBox::updateItemHeight()
 {
-    doItemsLayout();
-    viewport()->update();
+    const QFontMetrics text(font()), bar(barFont_);
+    SetItemHeight(std::max(text.boundingRect(u'H').height(), bar.boundingRect(u'H').height()) + 5);
 }
 
 void TmcImageListBox::changeEvent(QEvent* event)
@@ -64,6 +66,8 @@ void TmcImageListBox::changeEvent(QEvent* event)
 void TmcImageListBox::PaintItem(QPainter& painter, const QRect& rect, int index, bool selected, bool focused) const
 {
     painter.save();
+    // A large picture stays inside its item.
+    painter.setClipRect(rect);
     QColor fill = palette().color(QPalette::Base);
     if (selected)
         fill = platform::toQColor(BarColor);

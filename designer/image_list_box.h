@@ -32,8 +32,10 @@ public:
     QColor BarFontColor = Qt::red;
     void SetBarFont(const QFont& font);
 
-    // The tallest "H" of the two fonts plus 5.
-    int ItemHeight() const;
+    // Each item's height: the tallest "H" of the two fonts plus 5, again
+    // whenever either font changes; a window may set its own until then.
+    int ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int height);
 
     // One item as the list paints it.
     void PaintItem(QPainter& painter, const QRect& rect, int index, bool selected, bool focused) const;
@@ -45,4 +47,5 @@ private:
     void updateItemHeight();
 
     QFont barFont_;
+    int itemHeight_ = 0;
 };

@@ -151,7 +151,12 @@ TEST(ImageListBox, PicturesFromFilesOrTheText)
         << "a missing file shows the text";
 
     const QFontMetrics text(list.font()), bar(list.BarFont());
-    EXPECT_EQ(list.ItemHeight(), std::max(text.boundingRect(u'H').height(), bar.boundingRect(u'H').height()) + 5);
+    const int fontHeight = std::max(text.boundingRect(u'H').height(), bar.boundingRect(u'H').height()) + 5;
+    EXPECT_EQ(list.ItemHeight(), fontHeight);
+    list.SetItemHeight(100);
+    EXPECT_EQ(list.visualItemRect(list.item(0)).height(), 100);
+    list.SetBarFont(list.BarFont());
+    EXPECT_EQ(list.ItemHeight(), fontHeight) << "a font change measures the fonts again";
 }
 
 }  // namespace
