@@ -149,6 +149,10 @@ TEST_F(LabelWizardRun, ListsTheWorkTypesSamplesInOrderWithTheirDescriptions)
         items << every->mcImageListBox1->item(row)->text();
     EXPECT_EQ(items, allItems);
     EXPECT_EQ(every->mcImageListBox1->visualItemRect(every->mcImageListBox1->item(0)).height(), 100);
+    // Unstretched, every shipped picture shows whole inside its item.
+    const int inside = 100 - 2 * (every->mcImageListBox1->Offset + 1);
+    for (const QString& picture : every->SamplePictures())
+        EXPECT_LE(QImage(picture).height(), inside) << picture.toStdString();
 
     auto typeThree = Open(3);
     ASSERT_EQ(typeThree->SampleFiles(), typeThreeFiles);

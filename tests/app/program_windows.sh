@@ -102,7 +102,50 @@ first_start() {  # program, main window title, screenshot name
   test -s "$shots/$3.png"
   echo "ok: $1 asks for a sheet and starts \"$2\" ($shots/$3.png)"
 }
+# "마법사(&W)..." opens the entry; its design page leads to "디자인 마법사",
+# where a double click applies the first sample and OK takes it into the
+# main window.
+wizard() {
+  unset QT_QPA_PLATFORM
+  "$bin/QuillMark" >"$shots/wizard.log" 2>&1 &
+  pid=$!
+  fail() { echo "FAIL: $1"; cat "$shots/wizard.log"; kill $pid 2>/dev/null || true; return 1; }
+  wid=$(find_window "제품선택") || { fail "no sheet selection dialog"; return 1; }
+  sleep 0.5
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  xdotool key Return
+  main=$(find_window "Kestrin Quill Mark 6 [새 디자인.dgn]") || { fail "no new design"; return 1; }
+  sleep 0.5
+  # The window fills the screen from its top-left corner: "파일(F)", then W.
+  xdotool mousemove 28 8 click 1
+  sleep 0.7
+  xdotool key w
+  entry=$(find_window "마법사") || { fail "no wizard entry from the file menu"; return 1; }
+  sleep 0.5
+  import -window "$entry" "$shots/wizard-entry.png"
+  xdotool windowfocus --sync "$entry" 2>/dev/null || true
+  xdotool key alt+n
+  template=$(find_window "디자인 마법사") || { fail "no template window from the design page"; return 1; }
+  sleep 0.5
+  xdotool mousemove --window "$template" 100 80 click --repeat 2 --delay 80 1
+  sleep 0.8
+  import -window "$template" "$shots/wizard-template.png"
+  xdotool windowfocus --sync "$template" 2>/dev/null || true
+  xdotool key Return
+  i=0
+  while xdotool search --onlyvisible --name "^디자인 마법사\$" >/dev/null 2>&1 && [ $i -lt 50 ]; do
+    sleep 0.1
+    i=$((i + 1))
+  done
+  if xdotool search --onlyvisible --name "^디자인 마법사\$" >/dev/null 2>&1; then
+    fail "the template window stayed open after OK"; return 1
+  fi
+  kill $pid; wait $pid 2>/dev/null || true
+  test -s "$shots/wizard-template.png"
+  echo "ok: QuillMark runs the wizard to \"디자인 마법사\" and back ($shots/wizard-template.png)"
+}
 missing
+wizard
 first_start QuillMark "Kestrin Quill Mark 6 [새 디자인.dgn]" quillmark
 first_start QuillNotes "Kestrin Quill Notes [새 디자인.dgm]" quillnotes
 check HelpDeck "Quill Mark 6 도우미" helpdeck
