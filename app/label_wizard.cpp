@@ -80,6 +80,8 @@ TfmLabelWizard::TfmLabelWizard(TfmMain& main, SheetSelection& sheets, const QStr
     Designer.SingleDrawMode = true;
     Designer.ClipboardStream = main_.ClipboardStream;
     Designer.SetTextBorder(main_.TextBorderShow, main_.TextBorderLength, main_.TextBorderColor);
+    // As many steps to take back as the user set for the main canvas.
+    Designer.Design().SetMaxUndoLevel(main_.Design().MaxUndoLevel());
     Designer.TempFolder = main_.TempFolder;
     Designer.ClipArtFolder = main_.ClipArtFolder;
     view_->SetBackground(QColor(0xC0, 0xC0, 0xC0));

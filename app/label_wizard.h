@@ -33,10 +33,9 @@ public:
 
     // True when the window was left through "< 뒤로(&B)".
     bool Back() const { return back_; }
-    // The samples as listed: picture files, design files, descriptions.
+    // The samples as listed: picture files and design files.
     const QStringList& SamplePictures() const { return pictures_; }
     const QStringList& SampleFiles() const { return files_; }
-    const QStringList& SampleDescriptions() const { return descriptions_; }
 
     // The window's commands by object name.
     QAction* Command(const char* name) const;

@@ -391,8 +391,9 @@ TEST_F(LabelWizardRun, CommandsFollowTheSelection)
     EXPECT_TRUE(wizard->Command("EditPasteCmd")->isEnabled());
 }
 
-// Fitting to the label changes the object and keeps no undo step.
-TEST_F(LabelWizardRun, FitAndCentreOnTheLabelKeepNoUndoStep)
+// Fitting to the label changes the object and keeps no undo step; a
+// deletion keeps one.
+TEST_F(LabelWizardRun, FitToTheLabelKeepsNoUndoStepAndDeletingDoes)
 {
     auto wizard = Open(-1);
     Apply(*wizard, "price_tag.dgn");
@@ -405,6 +406,15 @@ TEST_F(LabelWizardRun, FitAndCentreOnTheLabelKeepNoUndoStep)
     EXPECT_TRUE(canvas.Modified());
     EXPECT_FALSE(wizard->Command("EditUndoCmd")->isEnabled());
     EXPECT_TRUE(canvas.Design().UndoStack().empty());
+
+    // A deletion is a step to take back.
+    const int objects = canvas.GetObjectCount();
+    wizard->Command("EditDeleteCmd")->trigger();
+    EXPECT_EQ(canvas.GetObjectCount(), objects - 1);
+    ASSERT_TRUE(wizard->Command("EditUndoCmd")->isEnabled());
+    wizard->Command("EditUndoCmd")->trigger();
+    EXPECT_EQ(canvas.GetObjectCount(), objects);
+    EXPECT_FALSE(wizard->Command("EditUndoCmd")->isEnabled());
 }
 
 class LabelWizardOK : public LabelWizardRun {
