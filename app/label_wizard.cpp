@@ -88,7 +88,6 @@ TfmLabelWizard::TfmLabelWizard(TfmMain& main, SheetSelection& sheets, const QStr
 
     mcImageListBox1->setObjectName(QStringLiteral("mcImageListBox1"));
     mcImageListBox1->Stretch = false;
-    mcImageListBox1->Bar = TmcImageListBox::tbsColor;
     mcImageListBox1->BarColor = 0xC0C0C0;
     mcImageListBox1->BarFontColor = Qt::blue;
     mcImageListBox1->setStyleSheet(QStringLiteral("QListWidget { background: white; }"));

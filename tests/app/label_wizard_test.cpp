@@ -179,11 +179,9 @@ TEST_F(LabelWizardRun, AMissingPictureShowsTheItemsText)
     const QImage withPicture = render();
     ASSERT_TRUE(QFile::remove(wizard->SamplePictures()[0]));
     const QImage withoutPicture = render();
-    const auto getFile = list.OnGetImageFile;
     list.OnGetImageFile = {};
     EXPECT_EQ(withoutPicture, render()) << "the text, as for an item without a picture";
     EXPECT_NE(withPicture, withoutPicture);
-    list.OnGetImageFile = getFile;
 }
 
 TEST_F(LabelWizardRun, OKFollowsTheObjectsOnTheCanvas)
@@ -430,7 +428,10 @@ protected:
         wizard->Designer.SetLandscape(1);
         wizard->Designer.Design().StartRow = 2;
         wizard->Designer.SelectObject(wizard->Designer.Object(0));
-        wizard->Designer.CopyToClipboard();  // the wizard's copy is what the user copied last
+        // The canvases share one clipboard: the wizard's copy is what the
+        // user copied last.
+        wizard->Designer.CopyToClipboard();
+        EXPECT_NE(window->ClipboardStream, clipboardBefore);
         clipboardBefore = window->ClipboardStream;
         wizard->Designer.ClearSelection();
     }
