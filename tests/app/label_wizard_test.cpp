@@ -558,3 +558,39 @@ TEST_F(LabelWizardRun, RunFromTheWizardCommand)
 }
 
 }  // namespace
+
+namespace {
+
+// QuillNotes's canvas gives every label its own content: the sample goes
+// onto the label shown, and saving keeps it.
+class LabelWizardInQuillNotes : public LabelWizardRun {
+protected:
+    void SetUp() override
+    {
+        account.environment.Profile = &QuillNotesProfile();
+        LabelWizardRun::SetUp();
+    }
+};
+
+TEST_F(LabelWizardInQuillNotes, TheSampleIsSavedWithThePerLabelDesign)
+{
+    window->Document().StartNewDesign();
+    auto wizard = Open(-1);
+    Apply(*wizard, "member_card.dgn");
+    wizard->btOK->click();
+    ASSERT_FALSE(wizard->isVisible());
+    const int objects = wizard->Designer.GetObjectCount();
+    EXPECT_EQ(window->Designer.GetObjectCount(), objects);
+    EXPECT_EQ(QFileInfo(window->Document().DesignFileName).fileName(), "새 디자인.dgm");
+
+    const QString saved = account.root.filePath("home/Documents/card.dgm");
+    dialogs.Answers = {saved};
+    ASSERT_TRUE(window->Document().FileSave());
+    window->Document().ClearForReplacement();
+    ASSERT_EQ(window->Designer.GetObjectCount(), 0);
+    ASSERT_TRUE(window->Designer.LoadDesignFile(saved));
+    EXPECT_EQ(window->Designer.GetObjectCount(), objects);
+    EXPECT_EQ(window->Designer.Design().SheetInfo, wizard->Designer.Design().SheetInfo);
+}
+
+}  // namespace
