@@ -10,7 +10,9 @@
 #include "app/label_wizard.h"
 #include "app/select_work_dialog.h"
 #include "designer/image_list_box.h"
+#include "designer/designer_view.h"
 #include "designer/groups.h"
+#include "designer/mc_ruler.h"
 #include "drawing/mc_label.h"
 
 #include <QBuffer>
@@ -143,6 +145,10 @@ TEST_F(LabelWizardRun, ListsTheWorkTypesSamplesInOrderWithTheirDescriptions)
 
     auto every = Open(-1);
     EXPECT_EQ(every->windowTitle(), "디자인 마법사");
+    // Its canvas: no rulers, on silver.
+    EXPECT_TRUE(every->findChildren<TMCRuler*>().isEmpty());
+    const QImage canvas = every->findChild<DesignerView*>()->viewport()->grab().toImage();
+    EXPECT_EQ(canvas.pixelColor(5, 5), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(every->SampleFiles(), allFiles);
     QStringList items;
     for (int row = 0; row < every->mcImageListBox1->count(); ++row)

@@ -150,6 +150,18 @@ TEST(ImageListBox, PicturesFromFilesOrTheText)
     EXPECT_EQ(render(folder.filePath(QStringLiteral("missing.png"))), render(QString()))
         << "a missing file shows the text";
 
+    // A picture larger than its item stays inside it, unstretched.
+    list.Stretch = false;
+    list.OnGetImageFile = [&file](int) { return file; };
+    QImage page(80, 20, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        list.PaintItem(painter, QRect(0, 0, 80, 6), 0, false, false);
+    }
+    EXPECT_EQ(page.pixelColor(4, 4), QColor(Qt::blue));
+    EXPECT_EQ(page.pixelColor(4, 6), QColor(Qt::white)) << "the next item's place is left alone";
+
     const QFontMetrics text(list.font()), bar(list.BarFont());
     const int fontHeight = std::max(text.boundingRect(u'H').height(), bar.boundingRect(u'H').height()) + 5;
     EXPECT_EQ(list.ItemHeight(), fontHeight);
