@@ -38,10 +38,11 @@ const FileDialogSpec kClipOpen{QStringLiteral("odClipboard"), QStringLiteral("�
 
 const QString kChanged = QStringLiteral("라벨디자인이 수정되었습니다.\r\n");
 
+// The drawing kind of a tool's tag.
 TObjectType KindOfTool(int tag)
 {
-    static const TObjectType kinds[] = {otNone,  otLabel,   otMemo,    otLine,      otArrow,      otRect,
-                                        otEllipse, otBarcode, otData, otWordArt,  otClipArt,    otImage,
+    static const TObjectType kinds[] = {otNone,    otLabel,   otMemo, otLine,    otArrow,   otRect,
+                                        otEllipse, otBarcode, otData, otWordArt, otClipArt, otImage,
                                         otZipBarcode, otFxLabel, otRoundRect, otGradRect};
     return tag >= 100 && tag <= 115 ? kinds[tag - 100] : otNone;
 }
@@ -275,9 +276,11 @@ void TfmLabelWizard::ConnectCommands()
     const auto on = [this](const char* name, auto handler) {
         connect(Command(name), &QAction::triggered, this, handler);
     };
-    auto* tools = findChild<QActionGroup*>(QStringLiteral("DrawTools"));
-    for (QAction* tool : tools->actions())
-        connect(tool, &QAction::triggered, this, [this, tool] { DrawToolSelected(*tool); });
+    // "자료항목" does nothing.
+    for (QAction* tool : findChild<QActionGroup*>(QStringLiteral("DrawTools"))->actions()) {
+        if (tool != Command("MCDataCmd"))
+            connect(tool, &QAction::triggered, this, [this, tool] { DrawToolSelected(*tool); });
+    }
     Command("MCNoSelectCmd")->setChecked(true);
     // The canvas went back to editing after drawing an object.
     connect(&Designer, &TmcDesigner::AfterDrawObjectTypeChange, this, [this](TObjectType kind) {
@@ -383,8 +386,8 @@ void TfmLabelWizard::CreatePopups()
                            "SendToBackCmd", "BindGroupCmd", "ReleaseGroupCmd", "LockCmd", "-", "mnFitToLabel",
                            "mnCenterOnLabel", "-"});
     Designer.PopupDesigner =
-        popup("PMDesigner", {"EditUndoCmd", "EditPasteCmd", "EditSelectAllCmd", "-", "EditFileToClip",
-                             "EditClipToFile", "ChangeSheetCmd", "-", "ZoomMinusCmd", "ZoomRealCmd", "ZoomPlusCmd", "-"});
+        popup("PMDesigner", {"EditUndoCmd", "EditPasteCmd", "EditSelectAllCmd", "-", "EditFileToClip", "EditClipToFile",
+                             "ChangeSheetCmd", "-", "ZoomMinusCmd", "ZoomRealCmd", "ZoomPlusCmd", "-"});
 }
 
 void TfmLabelWizard::SelectionChanged()

@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -85,8 +86,7 @@ protected:
     static void Apply(TfmLabelWizard& wizard, const QString& file)
     {
         const QStringList& files = wizard.SampleFiles();
-        const auto found = std::find_if(files.begin(), files.end(), [&](const QString& f) { return f.endsWith(u'/' + file); });
-        const int row = found == files.end() ? -1 : static_cast<int>(found - files.begin());
+        const int row = static_cast<int>(files.indexOf(files.filter(u'/' + file).value(0)));
         ASSERT_GE(row, 0) << file.toStdString();
         wizard.mcImageListBox1->setCurrentRow(row);
         wizard.sbAddSample->click();
@@ -297,13 +297,53 @@ TEST_F(LabelWizardRun, BackAndCancelAskOnlyOverAnEditedCanvas)
         messages.Shown.clear();
         messages.Answers = {c.answer};
         wizard->findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
-        EXPECT_EQ(messages.Texts(), *c.question ? QStringList{kChanged + QString::fromUtf8(c.question)} : QStringList{});
+        const QStringList asked = *c.question ? QStringList{kChanged + QString::fromUtf8(c.question)} : QStringList{};
+        EXPECT_EQ(messages.Texts(), asked);
         EXPECT_EQ(wizard->isVisible(), !c.closes);
         EXPECT_EQ(wizard->Back(), c.back);
         if (c.closes) {
             EXPECT_EQ(wizard->result(), QDialog::Rejected);
         }
     }
+}
+
+// The tools set the canvas's drawing kind; the pop-ups offer them while
+// the label is on the canvas.
+TEST_F(LabelWizardRun, DrawingToolsAndTheirSubmenus)
+{
+    window->Designer.SetTextBorder(false, 999, 0x123456);
+    auto wizard = Open(-1);
+    TmcDesigner& canvas = wizard->Designer;
+    // Text frames as on the main canvas.
+    EXPECT_FALSE(canvas.TextBorderShow);
+    EXPECT_EQ(canvas.TextBorderLength, 999);
+    EXPECT_EQ(canvas.TextBorderColor, 0x123456);
+    const struct {
+        const char* tool;
+        TObjectType kind;
+    } tools[] = {
+        {"MCLabelCmd", otLabel},     {"MCLineCmd", otLine},           {"MCArrowCmd", otArrow},
+        {"MCRectCmd", otRect},       {"MCCircleCmd", otEllipse},      {"MCBarcodeCmd", otBarcode},
+        {"MCWordartCmd", otWordArt}, {"MCClipArtCmd", otClipArt},     {"MCImageCmd", otImage},
+        {"MCZipBarcodeCmd", otZipBarcode}, {"MCFxLabelCmd", otFxLabel}, {"MCRoundRectCmd", otRoundRect},
+        {"mcGradRectCmd", otGradRect},     {"MCNoSelectCmd", otNone},
+    };
+    for (const auto& t : tools) {
+        wizard->Command(t.tool)->trigger();
+        EXPECT_EQ(canvas.DrawObjectType, t.kind) << t.tool;
+    }
+    wizard->Command("MCDataCmd")->trigger();
+    EXPECT_EQ(canvas.DrawObjectType, otNone) << "\"자료항목\" does nothing";
+
+    const auto drawEnabled = [&](QMenu* menu) {
+        emit menu->aboutToShow();
+        return menu->findChild<QMenu*>(menu->objectName() + "Draw")->menuAction()->isEnabled();
+    };
+    EXPECT_FALSE(drawEnabled(canvas.PopupDesigner));
+    EXPECT_FALSE(drawEnabled(canvas.PopupObject));
+    Apply(*wizard, "price_tag.dgn");
+    EXPECT_TRUE(drawEnabled(canvas.PopupDesigner));
+    EXPECT_TRUE(drawEnabled(canvas.PopupObject));
 }
 
 TEST_F(LabelWizardRun, ZoomStepsBy30Between40And400)
