@@ -180,10 +180,12 @@ void TfmLabelWizard::LoadSamples(int workType, const QString& connection)
     if (!catalogue.isOpen())
         return;
     QSqlQuery query(catalogue);
-    query.prepare(workType == -1
-                      ? QStringLiteral("SELECT * FROM TA330 ORDER BY SORT_ORDR")
-                      : QStringLiteral("SELECT * FROM TA330 WHERE TYPE_CODE = :code ORDER BY SORT_ORDR"));
-    query.bindValue(QStringLiteral(":code"), workType);
+    if (workType == -1) {
+        query.prepare(QStringLiteral("SELECT * FROM TA330 ORDER BY SORT_ORDR"));
+    } else {
+        query.prepare(QStringLiteral("SELECT * FROM TA330 WHERE TYPE_CODE = :code ORDER BY SORT_ORDR"));
+        query.bindValue(QStringLiteral(":code"), workType);
+    }
     if (!query.exec()) {
         // A catalogue without the samples' table offers none.
         qWarning("Wizard samples: %s", qPrintable(query.lastError().text()));
