@@ -7,6 +7,7 @@
 #include "position_palette.h"
 #include "file_association.h"
 #include "help_windows.h"
+#include "picture_commands.h"
 #include "platform/message_helpers.h"
 #include "shell/path_helpers.h"
 #include "print_commands.h"
@@ -194,6 +195,7 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     ConnectCanvasOperations(*this);
     ConnectSettingsDialogs(*this);
     ConnectHelpWindows(*this, dm);
+    ConnectPictureCommands(*this);
 }
 
 QAction* TfmMain::Command(CommandName name) const

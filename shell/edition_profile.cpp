@@ -144,6 +144,7 @@ const EditionProfile& QuillMarkProfile()
          {QStringLiteral("DataFiles"), 9}},
         QuillMarkSettings,
         true,
+        true,
         QStringLiteral("Kestrin Design File(*.dgn)|*.dgn|Kestrin Design Template File(*.dgt)|*.dgt"),
         QStringLiteral("Kestrin Design File(*.dgn)|*.dgn|Kestrin Design Template File(*.dgt)|*.dgt"),
         QStringLiteral("dgn"),
@@ -177,6 +178,7 @@ const EditionProfile& QuillNotesProfile()
         false,
         {{QStringLiteral("DesignFiles"), 9}, {QStringLiteral("TemplateFiles"), 8}},
         QuillNotesSettings,
+        false,
         false,
         // A QuillMark design opens too and becomes a per-label one.
         QStringLiteral("All Supported Files(*.dgn;*.dgm;*.dgt)|*.dgn;*.dgm;*.dgt|"

@@ -48,6 +48,8 @@ struct EditionProfile {
     SettingsTable Settings = nullptr;
     // Whether the image menu offers the image editor's crop.
     bool ImageMenuCrop = true;
+    // Whether the rotate commands turn GIF pictures of image objects too.
+    bool RotatesGifImages = true;
 
     QString OpenFilter;          // the open dialog's filter ("caption|patterns|...")
     QString SaveFilter;          // the save dialogs' filter

@@ -1,0 +1,152 @@
+#include "picture_commands.h"
+
+#include "main_window.h"
+
+#include "image_editor/image_editor_window.h"
+
+#include "drawing/mc_image.h"
+#include "platform/file_dialogs.h"
+#include "platform/message_helpers.h"
+#include "platform/modal_dialog.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The editor's name for a picture's kind. An icon is edited as a bitmap and
+// comes back as one.
+QString PictureKindOf(const TmcPicture& picture)
+{
+    switch (picture.Kind()) {
+    case gkMetafile: return QStringLiteral("WMF");
+    case gkJpeg: return QStringLiteral("JPG");
+    case gkGif: return QStringLiteral("GIF");
+    default: return QStringLiteral("BMP");
+    }
+}
+
+TMCImage* FirstSelectedPicture(TfmMain& main)
+{
+    const auto& selection = main.Designer.Selection();
+    return selection.empty() ? nullptr : dynamic_cast<TMCImage*>(selection.front().Object);
+}
+
+// An editor holding the object's picture, its bytes handed over through
+// "$.$$$" as they stand; none when they make no picture.
+std::unique_ptr<TfmImage> EditorFor(TfmMain& main, const TMCImage& object, int command,
+                                    const std::function<void(TfmImage&)>& prepare)
+{
+    auto editor = std::make_unique<TfmImage>(main.Folders.Temp, main.Folders.Personal, &main);
+    const QString source = main.Folders.Temp + QStringLiteral("$.$$$");
+    QFile file(source);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(object.Picture().Bytes()) < 0)
+        return nullptr;
+    file.close();
+    if (!editor->LoadFile(source))
+        return nullptr;
+    editor->PictureKind = PictureKindOf(object.Picture());
+    editor->StartCommand = command;
+    editor->UndoDepth = main.Settings.ImageUndoLevel;
+    if (prepare)
+        prepare(*editor);
+    return editor;
+}
+
+// The object's picture from the editor's result; false when there is none
+// or it cannot be read.
+bool TakeResult(const TfmImage& editor, TMCImage& object)
+{
+    if (editor.ResultFile.isEmpty() || !QFileInfo(editor.ResultFile).isFile())
+        return false;
+    try {
+        object.SetPicture(TmcPicture::LoadFromFile(editor.ResultFile));
+    } catch (const PictureFileError&) {
+        return false;
+    }
+    return true;
+}
+
+void EditImage(TfmMain& main, int command, const std::function<void(TfmImage&)>& prepare)
+{
+    TMCImage* object = FirstSelectedPicture(main);
+    if (!object)
+        return;
+    const std::unique_ptr<TfmImage> editor = EditorFor(main, *object, command, prepare);
+    if (!editor)
+        return;
+    RunModal(*editor);
+    if (!editor->ApplyResult || !TakeResult(*editor, *object))
+        return;
+    object->SetBoundsRect(object->BoundsRect());
+    main.Designer.InvalidateObject(*object);
+    main.Designer.UpdateGrabHandles(*object);
+    main.Designer.SetModified(true);
+}
+
+void RotateImages(TfmMain& main, int tag, const std::function<void(TfmImage&)>& prepare)
+{
+    bool changed = false;
+    for (TMCGraphic* graphic : main.Designer.ExpandSelection()) {
+        auto* object = dynamic_cast<TMCImage*>(graphic);
+        if (!object || object->Picture().IsEmpty())
+            continue;
+        if (object->Picture().Kind() == gkGif && !object->ClipArt() && !main.Profile().RotatesGifImages)
+            continue;
+        if (object->Picture().IsMetafile() &&
+            !AskYesNo(&main, QStringLiteral("현재 이미지는 윈도우즈 메타파일(*.WMF)입니다.\r\n"
+                                            "수정된 이미지를 적용하게 되면 이미지 형식이 JPG 형식으로 변경됩니다.\r\n"
+                                            "JPG 이미지 형식으로 변경하여 적용하시겠습니까?")))
+            continue;
+        const std::unique_ptr<TfmImage> editor = EditorFor(main, *object, tag, prepare);
+        if (!editor)
+            continue;
+        editor->RunQuickCommand();
+        const QRect old = object->BoundsRect();
+        if (!TakeResult(*editor, *object))
+            continue;
+        object->SetBoundsRect(QRect(old.left(), old.top(), old.height(), old.width()));
+        main.Designer.InvalidateObject(*object);
+        main.Designer.UpdateGrabHandles(*object);
+        changed = true;
+    }
+    if (!changed)
+        return;
+    main.Designer.SetModified(true);
+    main.Designer.RenderCurrentThumbnail();
+}
+
+void SaveImage(TfmMain& main)
+{
+    const TMCImage* object = FirstSelectedPicture(main);
+    if (!object || object->Picture().IsEmpty())
+        return;
+    FileDialogSpec spec{QStringLiteral("SaveDialog"), {}, {}, {}, 1};
+    switch (object->Picture().Kind()) {
+    case gkJpeg: spec.DefaultSuffix = QStringLiteral("JPG"), spec.Filter = QStringLiteral("JPEG Image File (*.jpg)|*.jpg|"); break;
+    case gkGif: spec.DefaultSuffix = QStringLiteral("GIF"), spec.Filter = QStringLiteral("CompuServe GIF Image (*.gif)|*.gif|"); break;
+    case gkIcon: spec.DefaultSuffix = QStringLiteral("ICO"), spec.Filter = QStringLiteral("Icons (*.ico)|*.ico|"); break;
+    case gkMetafile: spec.DefaultSuffix = QStringLiteral("WMF"), spec.Filter = QStringLiteral("Metafiles (*.wmf)|*.wmf"); break;
+    default: spec.DefaultSuffix = QStringLiteral("BMP"), spec.Filter = QStringLiteral("Bitmaps (*.bmp)|*.bmp|"); break;
+    }
+    const QString path = FileDialogs().SaveFileName(&main, spec, QString());
+    if (path.isEmpty())
+        return;
+    if (QFileInfo::exists(path) &&
+        !AskYesNo(&main, QStringLiteral("이미 '") + path + QStringLiteral("' 파일이 있습니다.  ") +
+                             QStringLiteral("기존 파일을 이 파일로 바꾸시겠습니까?")))
+        return;
+    // The picture goes out in its own format, its bytes as they stand.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(object->Picture().Bytes()) < 0)
+        ShowErrorBox(&main, QStringLiteral("'") + path + QStringLiteral("' 파일을 저장할 수 없습니다."));
+}
+
+}  // namespace
+
+void ConnectPictureCommands(TfmMain& main, std::function<void(TfmImage&)> prepare)
+{
+    main.Windows.EditImage = [&main, prepare](int command) { EditImage(main, command, prepare); };
+    main.Operations.RotateImages = [&main, prepare](int tag) { RotateImages(main, tag, prepare); };
+    main.Windows.SaveImage = [&main] { SaveImage(main); };
+}
