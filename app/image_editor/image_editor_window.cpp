@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -258,6 +259,7 @@ void TfmImage::CreateMenus()
     add(*colour, {2020, 2030});
     // The halftone pair is hidden; its codes still run.
     QMenu* halftone = colour->addMenu(QStringLiteral("&Halftone"));
+    halftone->setObjectName(QStringLiteral("mnHalftone"));
     add(*halftone, {2011, 2012});
     halftone->menuAction()->setVisible(false);
     colour->addSeparator();
@@ -306,6 +308,7 @@ bool TfmImage::LoadFile(const QString& path)
     Editing = RegionEditing();
     Editing.Picture = picture->Image;
     Depth = picture->Depth;
+    depthFormat_ = picture->Image.format();
     format_ = picture->Format;
     PictureReplaced();
     return true;
@@ -335,6 +338,7 @@ void TfmImage::PopUndo(bool restore)
         Editing = RegionEditing();
         Editing.Picture = picture->Image;
         Depth = picture->Depth;
+        depthFormat_ = picture->Image.format();
         PictureReplaced();
     }
     UpdateUndoControls();
@@ -382,7 +386,6 @@ void TfmImage::RunCommand(int code)
         view_->update();
         return;
     }
-    const QImage::Format before = Editing.Picture.format();
     try {
         const QImage result = ApplyImageCommand(code, target, *parameters);
         if (region) {
@@ -397,8 +400,6 @@ void TfmImage::RunCommand(int code)
     } catch (const std::exception& error) {
         ShowErrorBox(this, QStringLiteral("Error: ") + QString::fromLocal8Bit(error.what()));
     }
-    if (Editing.Picture.format() != before)
-        Depth = LogicalDepth(Editing.Picture);
     PictureReplaced();
 }
 
@@ -410,10 +411,7 @@ void TfmImage::Crop()
         return;
     }
     PushUndo();
-    const QImage::Format before = Editing.Picture.format();
     Editing.CropToRegion();
-    if (Editing.Picture.format() != before)
-        Depth = LogicalDepth(Editing.Picture);
     PictureReplaced();
 }
 
@@ -433,7 +431,8 @@ bool TfmImage::SaveResult()
     // never hands back an earlier edit.
     ResultFile.clear();
     const QString path = tempFolder_ + QStringLiteral("$.") + PictureKind;
-    if (!WritePictureFile(path, CurrentPicture(), FormatOfKind(PictureKind)))
+    QFile::remove(path);
+    if (!ResultWriter(path, CurrentPicture(), FormatOfKind(PictureKind)))
         return false;
     ResultFile = path;
     return true;
@@ -550,12 +549,9 @@ void TfmImage::MouseDrag(QPoint point)
 
 void TfmImage::MouseRelease(QPoint point)
 {
-    const QImage::Format before = Editing.Picture.format();
     Editing.Release(point);
     view_->Tool = savedTool_;
     view_->SetFrame(savedFrame_);
-    if (Editing.Picture.format() != before)
-        Depth = LogicalDepth(Editing.Picture);
     view_->update();
     UpdateStatus();
 }
@@ -587,6 +583,12 @@ QString TfmImage::StatusText(int panel) const
 
 void TfmImage::UpdateStatus()
 {
+    // A command, a paste or an undo that changed the picture's form changes
+    // its depth; the same form keeps the depth it was read or made with.
+    if (Editing.Picture.format() != depthFormat_) {
+        Depth = LogicalDepth(Editing.Picture);
+        depthFormat_ = Editing.Picture.format();
+    }
     for (int i = 0; i < 4; ++i)
         panels_[i]->setText(StatusText(i));
     cropAction_->setEnabled(Editing.HasRegion());

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -48,6 +49,8 @@ public:
     int ZoomPercent = 100;
     bool ImageChanged = false;
 
+    // Writes the result file; tests make it fail.
+    std::function<bool(const QString&, const EditorPicture&, PictureFormat)> ResultWriter = WritePictureFile;
     // The parameter dialogs; tests put scripted ones in.
     ImageParameterDialogs Dialogs;
     // The picture, its marked region and the floating piece.
@@ -124,6 +127,8 @@ private:
     QString tempFolder_;
     QString personalFolder_;
     PictureFormat format_ = PictureFormat::Bmp;
+    // The form of the picture that `Depth` was set for.
+    QImage::Format depthFormat_ = QImage::Format_Invalid;
     std::unique_ptr<ImageUndoList> undo_;
     bool shownOnce_ = false;
     RegionTool savedTool_ = RegionTool::Rectangle;

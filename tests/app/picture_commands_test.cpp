@@ -1,0 +1,237 @@
+// The main window's picture commands: the editor opened on the selected
+// picture (with the image menu's command run at once), the quick turn of
+// every selected picture, and saving the picture as a file.
+
+#include "tests/qt_printers.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/scripted_modals.h"
+
+#include "main_window_account.h"
+
+#include "app/image_editor/image_editor_window.h"
+#include "app/picture_commands.h"
+#include "drawing/mc_image.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A picture whose top-left pixel is red and the rest blue.
+QImage Marked(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 255));
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    return image;
+}
+
+QByteArray BmpBytes(const QImage& image)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.bmp"));
+    EXPECT_TRUE(WritePictureFile(path, {image, 24, PictureFormat::Bmp}, PictureFormat::Bmp));
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QByteArray FixtureBytes(const char* name)
+{
+    QFile file(QStringLiteral(QUILL_FIXTURES "/pictures/") + QLatin1String(name));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// A main window with picture objects placed and selected.
+struct PictureWindow {
+    Account account;
+    std::unique_ptr<TfmMain> window;
+    std::vector<TMCImage*> images;
+
+    explicit PictureWindow(const std::vector<QByteArray>& pictures, const EditionProfile& profile = QuillMarkProfile(),
+                           bool clipArt = false)
+    {
+        account.environment.Profile = &profile;
+        window = account.Start();
+        for (const QByteArray& bytes : pictures) {
+            auto& image = dynamic_cast<TMCImage&>(
+                window->Designer.AttachObject(window->Designer.CreateObject(clipArt ? otClipArt : otImage)));
+            image.SetClipArt(clipArt);
+            image.SizingMode = isFreeBox;
+            image.SetPicture(TmcPicture::FromFileBytes(bytes));
+            image.SetBoundsRect(QRect(10, 20, image.Picture().Width(), image.Picture().Height()));
+            window->Designer.SelectObject(image);
+            images.push_back(&image);
+        }
+        window->Designer.SetModified(false);
+        // The image menu sets its items' state as it opens.
+        emit window->findChild<QMenu*>(QStringLiteral("N123"))->aboutToShow();
+    }
+    QString Temp() const { return window->Folders.Temp; }
+    QStringList Snapshots() const { return QDir(Temp()).entryList({QStringLiteral("$.0*")}, QDir::Files); }
+};
+
+TEST(PictureCommands, QuickTurnExchangesSidesWithoutAsking)
+{
+    PictureWindow picture({BmpBytes(Marked(200, 100))});
+    ScriptedMessages messages;
+    picture.window->Command("RotateCWCmd")->trigger();
+    const QImage result(picture.Temp() + QStringLiteral("$.BMP"));
+    ASSERT_EQ(result.size(), QSize(100, 200));
+    // Turned clockwise, the top-left pixel is now at the top right.
+    EXPECT_EQ(result.pixel(99, 0), qRgb(255, 0, 0));
+    TMCImage& image = *picture.images.front();
+    EXPECT_EQ(image.Picture().Kind(), gkBitmap);
+    EXPECT_EQ(image.Picture().NaturalSize(), QSize(100, 200));
+    EXPECT_EQ(image.BoundsRect(), QRect(10, 20, 100, 200));
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(picture.window->Designer.Modified());
+    EXPECT_TRUE(picture.Snapshots().isEmpty());
+}
+
+TEST(PictureCommands, QuickTurnKeepsGifUnlessTheEditionSkipsIt)
+{
+    const struct {
+        const EditionProfile& profile;
+        bool turned;
+    } cases[] = {{QuillMarkProfile(), true}, {QuillNotesProfile(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile.ProgramName.toStdString());
+        const QByteArray gif = FixtureBytes("halves.gif");
+        PictureWindow picture({gif, BmpBytes(Marked(30, 10))}, c.profile);
+        const QSize before = picture.images[0]->Picture().NaturalSize();
+        picture.window->Operations.RotateImages(1032);
+        const TmcPicture& turned = picture.images[0]->Picture();
+        EXPECT_EQ(turned.Kind(), gkGif);
+        EXPECT_FALSE(turned.Image().isNull());
+        EXPECT_EQ(turned.NaturalSize(), c.turned ? before.transposed() : before);
+        EXPECT_EQ(turned.Bytes() == gif, !c.turned);
+        // The bitmap beside it turns in both editions.
+        EXPECT_EQ(picture.images[1]->Picture().NaturalSize(), QSize(10, 30));
+    }
+}
+
+TEST(PictureCommands, FailedResultSaveNeverAppliesAnOlderResult)
+{
+    PictureWindow picture({BmpBytes(Marked(200, 100))});
+    // An earlier edit left its result behind.
+    ASSERT_TRUE(WritePictureFile(picture.Temp() + QStringLiteral("$.BMP"), {Marked(7, 7), 24, PictureFormat::Bmp},
+                                 PictureFormat::Bmp));
+    ConnectPictureCommands(*picture.window, [](TfmImage& editor) {
+        editor.ResultWriter = [](const QString&, const EditorPicture&, PictureFormat) { return false; };
+    });
+    const QByteArray before = picture.images.front()->Picture().Bytes();
+    picture.window->Operations.RotateImages(1031);
+    EXPECT_EQ(picture.images.front()->Picture().Bytes(), before);
+    EXPECT_EQ(picture.images.front()->BoundsRect(), QRect(10, 20, 200, 100));
+    EXPECT_FALSE(picture.window->Designer.Modified());
+}
+
+TEST(PictureCommands, MenuItemOpensTheEditorWithItsCommandRun)
+{
+    PictureWindow picture({BmpBytes(Marked(40, 30))});
+    ScriptedModals modals;
+    ScriptedMessages messages;
+    messages.Answers = {MessageAnswer::Yes};
+    QImage shown;
+    modals.Scripts[QStringLiteral("fmImage")] = [&](QDialog& dialog) {
+        auto& editor = dynamic_cast<TfmImage&>(dialog);
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("이미지편집"));
+        EXPECT_EQ(editor.StartCommand, 2110);
+        EXPECT_EQ(editor.UndoDepth, picture.window->Settings.ImageUndoLevel);
+        shown = editor.Editing.Picture;
+        EXPECT_EQ(editor.UndoList().Count(), 1);
+        editor.close();
+    };
+    picture.window->findChild<QAction*>(QStringLiteral("mnImage2110"))->trigger();
+    EXPECT_EQ(modals.Shown, QStringList({"fmImage"}));
+    // Inverted at once: the blue picture is yellow, and applied.
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 255, 0));
+    EXPECT_EQ(messages.Texts(), QStringList({"수정된 이미지를 적용하시겠습니까?"}));
+    EXPECT_EQ(picture.images.front()->Picture().Image().pixel(5, 5), qRgb(255, 255, 0));
+    EXPECT_TRUE(picture.window->Designer.Modified());
+    EXPECT_TRUE(picture.Snapshots().isEmpty());
+}
+
+TEST(PictureCommands, CancelledStartCommandAsksAndAppliesNothing)
+{
+    PictureWindow picture({BmpBytes(Marked(40, 30))});
+    ConnectPictureCommands(*picture.window, [](TfmImage& editor) {
+        editor.Dialogs.Change = [](const ImageCommand&, const ChangeValues&) { return std::nullopt; };
+    });
+    ScriptedModals modals;
+    ScriptedMessages messages;
+    messages.Answers = {MessageAnswer::No};
+    bool closeAtStart = false;
+    modals.Scripts[QStringLiteral("fmImage")] = [&](QDialog& dialog) {
+        closeAtStart = dynamic_cast<TfmImage&>(dialog).CloseAtStart;
+        QCoreApplication::processEvents();
+    };
+    const QByteArray before = picture.images.front()->Picture().Bytes();
+    picture.window->findChild<QAction*>(QStringLiteral("mnImage2040"))->trigger();
+    EXPECT_TRUE(closeAtStart);
+    EXPECT_EQ(messages.Texts(), QStringList({"수정된 이미지를 적용하시겠습니까?"}));
+    EXPECT_EQ(picture.images.front()->Picture().Bytes(), before);
+    EXPECT_FALSE(picture.window->Designer.Modified());
+    EXPECT_TRUE(picture.Snapshots().isEmpty());
+}
+
+TEST(PictureCommands, MetafileClipArtComesBackAsJpeg)
+{
+    PictureWindow picture({FixtureBytes("picture.wmf")}, QuillMarkProfile(), true);
+    ScriptedModals modals;
+    ScriptedMessages messages;
+    bool stayedOpen = false;
+    modals.Scripts[QStringLiteral("fmImage")] = [&](QDialog& dialog) {
+        auto& editor = dynamic_cast<TfmImage&>(dialog);
+        EXPECT_EQ(editor.PictureKind, QStringLiteral("WMF"));
+        editor.RunCommand(2110);
+        messages.Answers = {MessageAnswer::Yes, MessageAnswer::No};
+        editor.close();
+        stayedOpen = editor.isVisible();
+        messages.Answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+        editor.close();
+    };
+    picture.window->Command("N124")->trigger();
+    EXPECT_TRUE(stayedOpen);
+    const TmcPicture& result = picture.images.front()->Picture();
+    EXPECT_EQ(result.Kind(), gkJpeg);
+    QFile jpeg(picture.Temp() + QStringLiteral("$.JPG"));
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(result.Bytes(), jpeg.readAll());
+}
+
+TEST(PictureCommands, SaveWritesThePictureInItsOwnFormat)
+{
+    const QByteArray gif = FixtureBytes("halves.gif");
+    PictureWindow picture({gif});
+    ScriptedDialogs dialogs;
+    ScriptedMessages messages;
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("saved.gif"));
+    dialogs.Answers = {target, target};
+    picture.window->Command("N125")->trigger();
+    ASSERT_EQ(dialogs.Specs.size(), 1u);
+    EXPECT_EQ(dialogs.Specs[0].Filter, QStringLiteral("CompuServe GIF Image (*.gif)|*.gif|"));
+    EXPECT_EQ(dialogs.Specs[0].DefaultSuffix, QStringLiteral("GIF"));
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), gif);
+    saved.close();
+    // An existing file is replaced only after a Yes.
+    QFile::resize(target, 3);
+    messages.Answers = {MessageAnswer::No};
+    picture.window->Command("N116")->trigger();
+    EXPECT_EQ(QFileInfo(target).size(), 3);
+    EXPECT_EQ(messages.Texts(), QStringList({QStringLiteral("이미 '") + target +
+                                             QStringLiteral("' 파일이 있습니다.  기존 파일을 이 파일로 바꾸시겠습니까?")}));
+}
+
+}  // namespace
