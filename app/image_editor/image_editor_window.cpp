@@ -655,6 +655,14 @@ void TfmImage::showEvent(QShowEvent* event)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
+void TfmImage::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // A fitted picture keeps fitting the window.
+    if (ZoomPercent == 0)
+        FitToWindow();
+}
+
 void TfmImage::reject()
 {
     if (CloseQuery())

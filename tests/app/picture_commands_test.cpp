@@ -96,23 +96,29 @@ TEST(PictureCommands, QuickTurnExchangesSidesWithoutAsking)
     EXPECT_TRUE(picture.Snapshots().isEmpty());
 }
 
-TEST(PictureCommands, QuickTurnKeepsGifUnlessTheEditionSkipsIt)
+TEST(PictureCommands, QuickTurnKeepsGifUnlessTheEditionSkipsItAndMakesIconsBitmaps)
 {
     const struct {
+        const char* picture;
         const EditionProfile& profile;
+        TGraphicKind kind;
         bool turned;
-    } cases[] = {{QuillMarkProfile(), true}, {QuillNotesProfile(), false}};
+    } cases[] = {
+        {"halves.gif", QuillMarkProfile(), gkGif, true},
+        {"halves.gif", QuillNotesProfile(), gkGif, false},
+        {"magenta.ico", QuillMarkProfile(), gkBitmap, true},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.profile.ProgramName.toStdString());
-        const QByteArray gif = FixtureBytes("halves.gif");
-        PictureWindow picture({gif, BmpBytes(Marked(30, 10))}, c.profile);
+        SCOPED_TRACE(testing::Message() << c.picture << " " << c.profile.ProgramName.toStdString());
+        const QByteArray bytes = FixtureBytes(c.picture);
+        PictureWindow picture({bytes, BmpBytes(Marked(30, 10))}, c.profile);
         const QSize before = picture.images[0]->Picture().NaturalSize();
         picture.window->Operations.RotateImages(1032);
         const TmcPicture& turned = picture.images[0]->Picture();
-        EXPECT_EQ(turned.Kind(), gkGif);
+        EXPECT_EQ(turned.Kind(), c.kind);
         EXPECT_FALSE(turned.Image().isNull());
         EXPECT_EQ(turned.NaturalSize(), c.turned ? before.transposed() : before);
-        EXPECT_EQ(turned.Bytes() == gif, !c.turned);
+        EXPECT_EQ(turned.Bytes() == bytes, !c.turned);
         // The bitmap beside it turns in both editions.
         EXPECT_EQ(picture.images[1]->Picture().NaturalSize(), QSize(10, 30));
     }
