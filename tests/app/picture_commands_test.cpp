@@ -96,27 +96,36 @@ TEST(PictureCommands, QuickTurnExchangesSidesWithoutAsking)
     EXPECT_TRUE(picture.Snapshots().isEmpty());
 }
 
-TEST(PictureCommands, QuickTurnKeepsGifUnlessTheEditionSkipsItAndMakesIconsBitmaps)
+TEST(PictureCommands, QuickTurnKeepsGifUnlessTheEditionSkipsItAndConvertsMetafilesAfterAsking)
 {
+    const QString metafileQuestion = QStringLiteral(
+        "현재 이미지는 윈도우즈 메타파일(*.WMF)입니다.\r\n수정된 이미지를 적용하게 되면 이미지 형식이 JPG 형식으로 "
+        "변경됩니다.\r\nJPG 이미지 형식으로 변경하여 적용하시겠습니까?");
     const struct {
         const char* picture;
         const EditionProfile& profile;
+        MessageAnswer answer;  // to the metafile question
         TGraphicKind kind;
         bool turned;
     } cases[] = {
-        {"halves.gif", QuillMarkProfile(), gkGif, true},
-        {"halves.gif", QuillNotesProfile(), gkGif, false},
-        {"magenta.ico", QuillMarkProfile(), gkBitmap, true},
+        {"halves.gif", QuillMarkProfile(), MessageAnswer::Cancel, gkGif, true},
+        {"halves.gif", QuillNotesProfile(), MessageAnswer::Cancel, gkGif, false},
+        {"magenta.ico", QuillMarkProfile(), MessageAnswer::Cancel, gkBitmap, true},
+        {"picture.wmf", QuillMarkProfile(), MessageAnswer::Yes, gkJpeg, true},
+        {"picture.wmf", QuillMarkProfile(), MessageAnswer::No, gkMetafile, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.picture << " " << c.profile.ProgramName.toStdString());
         const QByteArray bytes = FixtureBytes(c.picture);
         PictureWindow picture({bytes, BmpBytes(Marked(30, 10))}, c.profile);
         const QSize before = picture.images[0]->Picture().NaturalSize();
+        ScriptedMessages messages;
+        messages.Answers = {c.answer};
         picture.window->Operations.RotateImages(1032);
+        EXPECT_EQ(messages.Texts(), c.kind == gkGif || c.kind == gkBitmap ? QStringList() : QStringList({metafileQuestion}));
         const TmcPicture& turned = picture.images[0]->Picture();
         EXPECT_EQ(turned.Kind(), c.kind);
-        EXPECT_FALSE(turned.Image().isNull());
+        EXPECT_EQ(turned.Image().isNull(), c.kind == gkMetafile);
         EXPECT_EQ(turned.NaturalSize(), c.turned ? before.transposed() : before);
         EXPECT_EQ(turned.Bytes() == bytes, !c.turned);
         // The bitmap beside it turns in both editions.
