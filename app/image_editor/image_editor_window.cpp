@@ -156,7 +156,6 @@ void TfmImage::CreateActions()
         connect(action, &QAction::triggered, this, [this, code = command.Code] { RunCommand(code); });
         commands_.insert(command.Code, action);
     }
-    commands_[1060]->setToolTip(QStringLiteral("잘라내기"));
 
     undoAction_ = NewAction(QStringLiteral("mnUndo"), QStringLiteral("취소"));
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -319,15 +318,16 @@ EditorPicture TfmImage::CurrentPicture() const
     return {Editing.Picture, Depth, format_};
 }
 
-void TfmImage::PushUndo()
+bool TfmImage::PushUndo()
 {
     // The opener sets the depth after creating the editor.
     if (undo_->IsEmpty() && undo_->Depth() != std::max(UndoDepth, 1))
         undo_ = std::make_unique<ImageUndoList>(tempFolder_, UndoDepth);
     // A snapshot that cannot be written is dropped; the command still runs.
-    undo_->PushUndo(CurrentPicture());
+    const bool pushed = undo_->PushUndo(CurrentPicture());
     UpdateUndoControls();
     ImageChanged = true;
+    return pushed;
 }
 
 void TfmImage::PopUndo(bool restore)
@@ -358,7 +358,7 @@ void TfmImage::RunCommand(int code)
         Crop();
         return;
     }
-    PushUndo();
+    const bool pushed = PushUndo();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto normalCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     const bool region = Editing.HasRegion();
@@ -379,8 +379,10 @@ void TfmImage::RunCommand(int code)
             CloseAtStart = !parameters;
     }
     if (!parameters) {
-        // Cancelled: the step is taken back and the piece floats as before.
-        PopUndo(false);
+        // Cancelled: the step is taken back (never an older one) and the
+        // piece floats as before.
+        if (pushed)
+            PopUndo(false);
         if (region)
             Editing.PasteBackRegion();
         view_->update();

@@ -15,7 +15,6 @@
 
 class QAction;
 class QLabel;
-class QMenu;
 class QMenuBar;
 class QScrollArea;
 class QStatusBar;
@@ -70,7 +69,8 @@ public:
     // The start command without showing the editor, then the picture saved
     // as the result.
     void RunQuickCommand();
-    void PushUndo();
+    // False when the snapshot could not be written (the step is dropped).
+    bool PushUndo();
     void PopUndo(bool restore);
     const ImageUndoList& UndoList() const { return *undo_; }
 
@@ -99,9 +99,8 @@ public:
     void UpdateStatus();
 
     ImageView* View() const { return view_; }
-    QScrollArea* ScrollBox() const { return scroll_; }
-    // The action of a command code, of the tool bar's and menus' own
-    // commands by object name.
+    // The action that runs a command code, shared by the menus and the
+    // tool bar.
     QAction* CommandAction(int code) const { return commands_.value(code); }
 
     // The close question; false keeps the editor open.
@@ -120,7 +119,8 @@ private:
     void Crop();
     void UpdateUndoControls();
     void PictureReplaced();
-    // The result file for the kind: the picture saved there first.
+    // Saves the picture as the result file of its kind; only a saved file
+    // is named in ResultFile.
     bool SaveResult();
     QString SaveFilter() const;
     void ShowZoom();

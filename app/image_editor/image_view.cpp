@@ -18,7 +18,8 @@ ImageView::ImageView(RegionEditing& editing, QWidget* parent) : QWidget(parent),
     frameTimer_.setInterval(120);
     connect(&frameTimer_, &QTimer::timeout, this, [this] {
         dashOffset_ = (dashOffset_ + 1) % 8;
-        update();
+        if (!editing_.Region().isEmpty())
+            update();
     });
     frameTimer_.start();
 }

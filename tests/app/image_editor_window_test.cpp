@@ -137,6 +137,23 @@ TEST(ImageEditorUndo, NumbersStayWithinTheDepthBothWays)
     EXPECT_TRUE(editor.Snapshots().isEmpty());
 }
 
+TEST(ImageEditorUndo, UnwritableSnapshotDropsOnlyItsOwnStep)
+{
+    const QImage original = Positions(8, 8);
+    Editor editor(original);
+    editor->RunCommand(2110);
+    ASSERT_EQ(editor->UndoList().Count(), 1);
+    // The temporary folder is gone: no snapshot can be written.
+    ASSERT_TRUE(QDir(editor.Folder()).removeRecursively());
+    editor->Dialogs.Change = [](const ImageCommand&, const ChangeValues&) { return std::nullopt; };
+    editor->RunCommand(2040);
+    EXPECT_EQ(editor->UndoList().Count(), 1);
+    // A command still runs without its snapshot.
+    editor->RunCommand(2110);
+    EXPECT_EQ(Rgb(editor->Editing.Picture), original);
+    EXPECT_EQ(editor->UndoList().Count(), 1);
+}
+
 TEST(ImageEditorRegion, TurnedPieceIsCentredWithTruncatedHalves)
 {
     const struct {
