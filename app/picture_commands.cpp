@@ -121,13 +121,13 @@ void SaveImage(TfmMain& main)
     const TMCImage* object = FirstSelectedPicture(main);
     if (!object || object->Picture().IsEmpty())
         return;
-    FileDialogSpec spec{QStringLiteral("SaveDialog"), {}, {}, {}, 1};
+    FileDialogSpec spec{QStringLiteral("SaveDialog"), {}, QStringLiteral("Bitmaps (*.bmp)|*.bmp|"), QStringLiteral("BMP"), 1};
     switch (object->Picture().Kind()) {
-    case gkJpeg: spec.DefaultSuffix = QStringLiteral("JPG"), spec.Filter = QStringLiteral("JPEG Image File (*.jpg)|*.jpg|"); break;
-    case gkGif: spec.DefaultSuffix = QStringLiteral("GIF"), spec.Filter = QStringLiteral("CompuServe GIF Image (*.gif)|*.gif|"); break;
-    case gkIcon: spec.DefaultSuffix = QStringLiteral("ICO"), spec.Filter = QStringLiteral("Icons (*.ico)|*.ico|"); break;
-    case gkMetafile: spec.DefaultSuffix = QStringLiteral("WMF"), spec.Filter = QStringLiteral("Metafiles (*.wmf)|*.wmf"); break;
-    default: spec.DefaultSuffix = QStringLiteral("BMP"), spec.Filter = QStringLiteral("Bitmaps (*.bmp)|*.bmp|"); break;
+    case gkJpeg: spec = {spec.ObjectName, {}, QStringLiteral("JPEG Image File (*.jpg)|*.jpg|"), QStringLiteral("JPG"), 1}; break;
+    case gkGif: spec = {spec.ObjectName, {}, QStringLiteral("CompuServe GIF Image (*.gif)|*.gif|"), QStringLiteral("GIF"), 1}; break;
+    case gkIcon: spec = {spec.ObjectName, {}, QStringLiteral("Icons (*.ico)|*.ico|"), QStringLiteral("ICO"), 1}; break;
+    case gkMetafile: spec = {spec.ObjectName, {}, QStringLiteral("Metafiles (*.wmf)|*.wmf"), QStringLiteral("WMF"), 1}; break;
+    default: break;
     }
     const QString path = FileDialogs().SaveFileName(&main, spec, QString());
     if (path.isEmpty())
