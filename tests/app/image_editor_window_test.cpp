@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -220,6 +221,42 @@ TEST(ImageEditorRegion, MovedPieceIsACopyAndClearingTakesTheLastPasteAway)
     editor->MouseRelease({500, 500});
     EXPECT_FALSE(editor->Editing.HasRegion());
     EXPECT_FALSE(editor->Editing.Floater());
+}
+
+TEST(ImageEditorRegion, MouseMarksAnEllipseAndDragsThePieceOnScreen)
+{
+    const QImage original = Positions(200, 150);
+    Editor editor(original);
+    editor->show();
+    ImageView* view = editor->View();
+    editor->findChild<QAction*>(QStringLiteral("mnRegionTool3"))->trigger();
+    editor->findChild<QAction*>(QStringLiteral("mnFrame1"))->trigger();
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseMove(view, QPoint(100, 80));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(160, 120));
+    EXPECT_EQ(editor->StatusText(3), QStringLiteral("(40,30)-(160,120)"));
+    // The still frame runs round the ellipse in black and white.
+    const QImage framed = view->grab().toImage();
+    for (const QPoint outline : {QPoint(100, 30), QPoint(40, 75), QPoint(160, 75)}) {
+        const QRgb pixel = framed.pixel(outline);
+        EXPECT_TRUE(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255)) << outline.x() << "," << outline.y();
+    }
+
+    // Dragged by (100, 65), the piece shows where the pointer took it.
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(100, 75));
+    QTest::mouseMove(view, QPoint(150, 110));
+    QTest::mouseMove(view, QPoint(200, 140));
+    EXPECT_EQ(view->grab().toImage().pixel(190, 135), original.pixel(90, 70));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(200, 140));
+    EXPECT_EQ(editor->StatusText(3), QStringLiteral("(140,95)-(260,185)"));
+    EXPECT_EQ(editor->Editing.Picture.pixel(190, 135), original.pixel(90, 70));
+    EXPECT_EQ(editor->Editing.Picture.pixel(90, 70), original.pixel(90, 70));
+
+    // At 200 % the pointer's display pixels are halved.
+    editor->ZoomTo(200);
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(61, 61));
+    EXPECT_EQ(editor->StatusText(3), QStringLiteral("(10,10)-(30,30)"));
 }
 
 TEST(ImageEditorCrop, WithoutRegionCopiesAndWithRegionCutsInMemory)
