@@ -154,6 +154,11 @@ const EditionProfile& QuillMarkProfile()
         1,
         false,
         false,
+        false,
+        {QStringLiteral("fmDM"), QStringLiteral("fmMain"), QStringLiteral("fmSelectWork"),
+         QStringLiteral("fmSelectSheet"), QStringLiteral("fmZipCode"), QStringLiteral("fmPosition"),
+         QStringLiteral("fmFindCodeResult"), QStringLiteral("fmFindCode")},
+        false,
     };
     return profile;
 }
@@ -191,6 +196,13 @@ const EditionProfile& QuillNotesProfile()
         2,
         true,
         true,
+        true,
+        // No postal-code search; the sheet dialog makes its product-code
+        // searches for each use; the label-sheet window floats beside the
+        // canvas.
+        {QStringLiteral("fmDM"), QStringLiteral("fmMain"), QStringLiteral("fmSelectWork"),
+         QStringLiteral("fmSelectSheet"), QStringLiteral("fmPosition"), QStringLiteral("fmPreviewLabel"),
+         QStringLiteral("frmRemoteHelp")},
         true,
     };
     return profile;
