@@ -114,6 +114,10 @@ TEST(LabelSheetWindow, FollowsNewSaveCloseAndOpen)
     MainDocument& document = window.main.Document();
     const QString named = "라벨용지 [A4, QS-2010]";
     ASSERT_EQ(window.labels->windowTitle(), named);
+    // The caption strip, the 365-pixel sheet and the button row; never room
+    // for the sheet and the blank picture at once.
+    const QSize size = window.labels->size();
+    EXPECT_LT(size.height(), 450);
 
     window.Draw(1);
     window.Draw(3);
@@ -149,6 +153,9 @@ TEST(LabelSheetWindow, FollowsNewSaveCloseAndOpen)
         ASSERT_FALSE(window.changes.empty());
         EXPECT_EQ(window.changes.back(), step.Change);
         EXPECT_EQ(window.View().LabelCount(), step.Accepts ? 10 : 0);
+        // The blank picture takes the sheet's place, at the same size.
+        EXPECT_EQ(window.View().isVisible(), step.Accepts);
+        EXPECT_EQ(window.labels->size(), size);
         std::vector<int> shown;
         for (int position = 1; position <= 10; ++position)
             if (window.Design().HasContent(position) && !window.main.Designer.Thumbnails().Image(position).isNull())
