@@ -183,6 +183,26 @@ TEST(LabelSheetWindow, FormatCommandsRedrawTheCurrentThumbnail)
     EXPECT_NE(designer.Thumbnails().Image(1), before);
 }
 
+// Turning the sheet draws every label's thumbnail again, as the label now
+// lies on the portrait sheet.
+TEST(LabelSheetWindow, LandscapeRedrawsEveryThumbnail)
+{
+    ScriptedMessages messages;
+    NotesAccount account;
+    NotesWindow window(account, account.sheets);
+    window.Show();
+    window.Draw(3);
+    window.Draw(1);
+    const QImage first = window.main.Designer.Thumbnails().Image(1);
+    const QImage third = window.main.Designer.Thumbnails().Image(3);
+    ASSERT_FALSE(third.isNull());
+    window.main.Command("mnLandscape")->trigger();
+    ASSERT_EQ(window.main.Designer.Landscape(), 1);
+    EXPECT_NE(window.main.Designer.Thumbnails().Image(1), first);
+    EXPECT_NE(window.main.Designer.Thumbnails().Image(3), third);
+    EXPECT_EQ(window.main.Designer.Thumbnails().Image(3).size(), third.size()) << "as wide as the portrait label";
+}
+
 // The view command closes and shows the window; closing the main window
 // stores the command's own check mark and the window's place. Stored as
 // off, the window still shows after the start, ticked, and off is stored
