@@ -48,7 +48,7 @@ LabelSheetUpkeep::LabelSheetUpkeep(TfmMain& main, TfmPreviewLabel& window)
     connect(&main, &TfmMain::Shown, this, &LabelSheetUpkeep::firstShowing);
     connect(&main, &TfmMain::Closing, this, &LabelSheetUpkeep::store);
     TmcDesign& design = main.Designer.Design();
-    connect(&design, &TmcDesign::SheetChanged, this, [this] { followSheet(true); });
+    connect(&design, &TmcDesign::SheetChanged, this, &LabelSheetUpkeep::followSheet);
     connect(&design, &TmcDesign::ModifiedChanged, window.PreviewLabel(), qOverload<>(&QWidget::update));
 
     // The format commands change the look of the shown label's objects.
@@ -68,7 +68,7 @@ void LabelSheetUpkeep::designChanged(TDesignEvent event)
     case TDesignEvent::Created:
     case TDesignEvent::Opened:
     case TDesignEvent::Replaced:
-        followSheet(false);
+        followSheet();
         break;
     case TDesignEvent::Saved:
         view.SyncLabelSheet();
@@ -80,21 +80,16 @@ void LabelSheetUpkeep::designChanged(TDesignEvent event)
     }
 }
 
-void LabelSheetUpkeep::followSheet(bool renderAll)
+void LabelSheetUpkeep::followSheet()
 {
-    TmcPvLabel& view = *window_.PreviewLabel();
-    view.SyncLabelSheet();
+    window_.PreviewLabel()->SyncLabelSheet();
     window_.UpdateCaption();
-    // The thumbnails' scale fits the sheet into the view; another sheet may
-    // need another scale, and another label size new thumbnails.
-    TmcDesigner& designer = main_.Designer;
+    // The thumbnails' scale fits the sheet into the view; another sheet or
+    // orientation, or content another window put on the canvas, needs
+    // every thumbnail drawn again.
     try {
-        if (renderAll) {
-            designer.ComputeThumbnailScale();
-            designer.RenderAllThumbnails();
-        } else {
-            designer.SetLabelViewSize(view.width() - 3, view.height() - 3);
-        }
+        main_.Designer.ComputeThumbnailScale();
+        main_.Designer.RenderAllThumbnails();
     } catch (const DesignFileError& error) {
         ShowErrorBox(&main_, QString::fromStdString(error.what()));
     }

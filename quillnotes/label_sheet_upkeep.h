@@ -24,7 +24,7 @@ private:
     void designChanged(TDesignEvent event);
     // The sheet, its orientation or the whole design changed: the picture
     // takes the sheet, and the thumbnails are drawn again at its scale.
-    void followSheet(bool renderAll);
+    void followSheet();
     void renderCurrent();
     void firstShowing();
     void toggle();

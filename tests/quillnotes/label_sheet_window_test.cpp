@@ -7,6 +7,7 @@
 
 #include "app/main_document.h"
 #include "app/position_palette.h"
+#include "app/sample_sheet.h"
 #include "app/select_sheet_dialog.h"
 #include "app/sheet_selection_proxy.h"
 #include "drawing/mc_custom_label.h"
@@ -102,8 +103,9 @@ TEST(LabelSheetWindow, FirstStartShowsTheChosenSheetAtTheCanvasCorner)
     EXPECT_EQ(window.labels->pos(), QPoint(canvas.x() + canvas.width() - window.labels->width() - 5, canvas.y()));
 }
 
-// The window follows the design through new, save, close and open; saving
-// keeps the caption; thumbnails come back with an opened design.
+// The window follows the design through new, save, close, open and a
+// design another window made; saving keeps the caption; thumbnails come
+// with an opened or a replaced design.
 TEST(LabelSheetWindow, FollowsNewSaveCloseAndOpen)
 {
     ScriptedMessages messages;
@@ -143,6 +145,14 @@ TEST(LabelSheetWindow, FollowsNewSaveCloseAndOpen)
          },
          named, true, 1, {1, 3}},
         {"new", [&] { document.FileNew(); }, named, true, 1, {}},
+        {"replaced by another window",
+         [&] {
+             document.ClearForReplacement();
+             ApplySampleSheet(window.main.Designer);
+             window.main.Designer.AttachObject(window.main.Designer.CreateObject(otRect)).SetObjectBounds(2, 2, 10, 5);
+             document.AfterDesignReplaced(TDesignReplacer::Wizard);
+         },
+         named, true, 1, {1}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.Step);
