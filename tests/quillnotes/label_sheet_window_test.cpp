@@ -142,6 +142,7 @@ TEST(LabelSheetWindow, FollowsNewSaveCloseAndOpen)
          [&] {
              dialogs.Answers = {file};
              document.FileOpen();
+             EXPECT_FALSE(window.main.Designer.Modified()) << "drawing the thumbnails changes nothing";
          },
          named, true, 1, {1, 3}},
         {"new", [&] { document.FileNew(); }, named, true, 1, {}},
