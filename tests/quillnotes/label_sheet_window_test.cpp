@@ -227,6 +227,7 @@ TEST(LabelSheetWindow, ViewCommandAndClosingStoreTheirValues)
         int Written;
     } cases[] = {
         {true, 0, true, 1}, {true, 1, false, 0}, {false, 0, true, 0}, {false, 1, true, 1}, {false, 2, false, 0},
+        {true, -1, false, 0},  // closed by its own button
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Stored << " toggled " << c.Toggles);
@@ -247,6 +248,8 @@ TEST(LabelSheetWindow, ViewCommandAndClosingStoreTheirValues)
         EXPECT_EQ(window.labels->pos(), QPoint(40, 60)) << "a place on the screen is kept";
         for (int i = 0; i < c.Toggles; ++i)
             command->trigger();
+        if (c.Toggles < 0)
+            EXPECT_TRUE(window.labels->close());
         EXPECT_EQ(window.labels->isVisible(), c.Shown);
         EXPECT_EQ(command->isChecked(), c.Shown);
         window.labels->move(70, 90);
