@@ -199,7 +199,8 @@ const EditionProfile& QuillNotesProfile()
         true,
         // No postal-code search; the sheet dialog makes its product-code
         // searches for each use; the label-sheet window floats beside the
-        // canvas.
+        // canvas. The remote-support window keeps its place here, made by
+        // the help command when it is asked for.
         {QStringLiteral("fmDM"), QStringLiteral("fmMain"), QStringLiteral("fmSelectWork"),
          QStringLiteral("fmSelectSheet"), QStringLiteral("fmPosition"), QStringLiteral("fmPreviewLabel"),
          QStringLiteral("frmRemoteHelp")},
