@@ -17,6 +17,8 @@
 #include "quillnotes/pv_label.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -173,6 +175,59 @@ TEST(LabelSheetWindow, FollowsNewSaveCloseAndOpen)
                 shown.push_back(position);
         EXPECT_EQ(shown, step.Thumbnails);
     }
+}
+
+// QuillMark's design opens as a per-label design whose objects are label
+// 1's, shown on the sheet; saving writes the ".dgm" beside the untouched
+// ".dgn" with one block for label 1.
+TEST(LabelSheetWindow, QuillMarkDesignBecomesLabelOne)
+{
+    ScriptedMessages messages;
+    ScriptedDialogs dialogs;
+    NotesAccount account;
+    const QString folder = account.root.filePath("home/Documents/");
+    QDir().mkpath(folder);
+    const QString dgn = folder + "foo.dgn";
+    {
+        TmcDesigner quillMark;
+        ApplySampleSheet(quillMark);
+        for (int left : {2, 20})
+            quillMark.AttachObject(quillMark.CreateObject(otRect)).SetObjectBounds(left, 2, 10, 5);
+        ASSERT_TRUE(quillMark.SaveDesignFile(dgn));
+    }
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes(dgn);
+    NotesWindow window(account, account.sheets);
+    window.Show();
+    dialogs.Answers = {dgn};
+    window.main.Document().FileOpen();
+    EXPECT_EQ(window.main.windowTitle(), "Kestrin Quill Notes [foo.dgm]");
+    EXPECT_TRUE(window.main.Designer.Modified());
+    EXPECT_EQ(window.labels->windowTitle(), "라벨용지 [A4, QS-2010]");
+    std::vector<int> flagged;
+    for (int position = 0; position <= 10; ++position)
+        if (window.Design().HasContent(position))
+            flagged.push_back(position);
+    EXPECT_EQ(flagged, std::vector<int>{1});
+    EXPECT_FALSE(window.main.Designer.Thumbnails().Image(1).isNull());
+
+    ASSERT_TRUE(window.main.Document().FileSave());
+    EXPECT_EQ(bytes(dgn), before);
+    const QByteArray saved = bytes(folder + "foo.dgm");
+    ASSERT_GT(saved.size(), 50);
+    EXPECT_EQ(saved.at(50), 2) << "document mode";
+    EXPECT_EQ(window.main.Recent.List("DesignFiles")->Items().value(0), folder + "foo.dgm");
+    QTemporaryDir temp;
+    TmcDesigner reopened;
+    reopened.TempFolder = temp.path();
+    reopened.Design().ForcedMode = TDocumentMode::PerLabel;
+    ASSERT_TRUE(reopened.LoadDesignFile(folder + "foo.dgm"));
+    EXPECT_TRUE(reopened.Design().HasContent(1));
+    EXPECT_FALSE(reopened.Design().HasContent(0));
+    EXPECT_EQ(reopened.GetObjectCount(), 2);
 }
 
 // A format command on the shown label draws its thumbnail again.
