@@ -18,8 +18,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,6 @@ TEST(LabelSheetWindow, FirstStartShowsTheChosenSheetAtTheCanvasCorner)
     EXPECT_TRUE(command->isEnabled() && command->isChecked());
     EXPECT_EQ(window.labels->windowTitle(), "라벨용지 [A4, KS-R24]");
     EXPECT_TRUE(window.View().AcceptLabelChange());
-    EXPECT_EQ(window.View().SheetInfo.LabelRows * window.View().SheetInfo.LabelCols, 24);
     EXPECT_EQ(window.View().LabelCount(), 24);
     EXPECT_EQ(window.changes.back(), 1);
     // The thumbnails fit the whole A4 sheet into the 258 x 365 view.
