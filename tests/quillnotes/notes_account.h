@@ -1,20 +1,15 @@
 #pragma once
 
-// Test-only: a user account whose main window runs under QuillNotes's
-// profile and keys.
+// Test-only: an account whose main window runs under QuillNotes's profile
+// and keys, with its tip file and a look at its stored values.
 
-#include "tests/app/main_window_account.h"
+#include "tests/quillnotes/edition_account.h"
 
 #include "platform/cp949.h"
 #include "platform/settings_key.h"
 
-struct NotesAccount : Account {
-    NotesAccount()
-    {
-        environment.Profile = &QuillNotesProfile();
-        environment.SettingsPath = root.filePath("home/.config/Kestrin/Quill Notes.ini");
-        environment.RecentPath = root.filePath("home/.config/Kestrin/QuillNotes.ini");
-    }
+struct NotesAccount : EditionAccount {
+    NotesAccount() : EditionAccount(QuillNotesProfile()) {}
     void WriteTips()
     {
         QFile file(environment.BaseFolder + QStringLiteral("QuillNotes.tip"));
