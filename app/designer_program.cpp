@@ -25,10 +25,12 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include <map>
 #include <memory>
 
 int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile,
-                       const std::function<void(TfmMain&)>& editionParts)
+                       const std::function<void(TfmMain&)>& editionParts,
+                       const std::vector<EditionWindow>& editionWindows)
 {
     platform::Application application(argc, argv, profile.ApplicationTitle);
     // Ended by a signal, the program still removes its temporary folder.
@@ -44,7 +46,8 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile,
     InstallPropertyDialogs();
 
     platform::SettingsKey key(platform::SettingsKey::UserFilePath(profile.SettingsKey));
-    const std::optional<QString> base = FindInstallation(key, QCoreApplication::applicationDirPath());
+    const std::optional<QString> base =
+        FindInstallation(key, QCoreApplication::applicationDirPath(), profile.StartupWritesBaseDirectory);
     if (!base)
         return 1;
 
@@ -61,7 +64,9 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile,
     std::unique_ptr<MainWindowDataHost> dataWindowHost;
     std::unique_ptr<TfmMain> main;
     bool connected = true;
-    CreateStartupWindows({
+    // The makers by component name; the profile's list gives the order and
+    // which of them the edition has.
+    std::map<QString, std::function<void()>> makers{
         // The data module comes first: every data window binds to its
         // connections.
         {QStringLiteral("fmDM"),
@@ -101,15 +106,18 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile,
          }},
         {QStringLiteral("fmZipCode"),
          [&] {
-             // A child of the main window, gone with it; an edition without
-             // a data side has no postal-code search.
-             if (main && profile.HasDataSide)
+             // A child of the main window, gone with it.
+             if (main)
                  dataWindowHost->SetZipCodeWindow(new TfmZipCode(TfmDM::connKestrin, main.get()));
          }},
-        {QStringLiteral("fmPosition"), {}},
-        {QStringLiteral("fmFindCodeResult"), {}},
-        {QStringLiteral("fmFindCode"), {}},
-    });
+    };
+    for (const EditionWindow& window : editionWindows) {
+        makers[window.ComponentName] = [&main, create = window.Create] {
+            if (main)
+                create(*main);
+        };
+    }
+    CreateStartupWindows(StartupStepsInOrder(profile.StartupWindows, makers));
     splash.reset();
     // A catalogue that cannot be connected was reported; the program ends.
     if (!main)

@@ -87,6 +87,12 @@ void MainDocument::Refresh()
         EditMode();
 }
 
+void MainDocument::Report(TDesignEvent event)
+{
+    if (DesignEvent)
+        DesignEvent(event);
+}
+
 void MainDocument::EditMode()
 {
     if (ReturnToEditMode)
@@ -171,6 +177,7 @@ void MainDocument::PostLoad(const QString& fileName, bool addToRecent)
     if (addToRecent)
         AddToRecent(renamedFrom_ == fileName ? DesignFileName : fileName);
     EditMode();
+    Report(TDesignEvent::Opened);
 }
 
 void MainDocument::FileNew()
@@ -200,6 +207,7 @@ void MainDocument::BecomeUntitled()
 {
     MakeUntitled();
     Refresh();
+    Report(TDesignEvent::Created);
 }
 
 void MainDocument::FileOpen()
@@ -249,7 +257,8 @@ void MainDocument::MRUDesignClick(const QString& fileName)
 void MainDocument::DesignerDropFiles(const QString& fileName, QPoint position)
 {
     const QString kind = DropKind(fileName);
-    if (kind == QLatin1String("DGN") || kind == QLatin1String("DGT")) {
+    if (kind == QLatin1String("DGN") || kind == QLatin1String("DGT") ||
+        (PerLabelEdition() && kind == QLatin1String("DGM"))) {
         if (designer_.Modified() && !SaveQuestion())
             return;
         if (Load(fileName)) {
@@ -316,6 +325,8 @@ bool MainDocument::FileSave()
     else
         renamedFrom_.clear();
     Refresh();
+    if (saved)
+        Report(TDesignEvent::Saved);
     return saved;
 }
 
@@ -345,6 +356,8 @@ bool MainDocument::FileSaveAs()
             AddToRecent(fileName);
         }
         Refresh();
+        if (saved)
+            Report(TDesignEvent::Saved);
         return saved;
     }
 }
@@ -359,6 +372,7 @@ void MainDocument::FileClose()
     if (SelectionReset)
         SelectionReset();
     EditMode();
+    Report(TDesignEvent::Closed);
 }
 
 bool MainDocument::FormCloseQuery()
@@ -398,6 +412,7 @@ void MainDocument::AfterDesignReplaced(TDesignReplacer replacer)
     }
     Refresh();
     EditMode();
+    Report(TDesignEvent::Replaced);
 }
 
 void MainDocument::ClearForReplacement()

@@ -46,6 +46,11 @@ public:
 // Which window replaced the canvas's content.
 enum class TDesignReplacer : int { FieldPlacement = 1, Wizard = 2 };
 
+// What became of the open design as a whole, for the windows that follow
+// it: a new design started, a design opened (dialog, command line, drop or
+// recent list), its content replaced by another window, saved, or closed.
+enum class TDesignEvent : int { Created, Opened, Replaced, Saved, Closed };
+
 // Which design commands are enabled.
 struct DesignActionState {
     bool DesignOpen = false;   // change sheet, save as, print, drawing tools, ...
@@ -115,6 +120,8 @@ public:
     std::function<void()> ReturnToEditMode;
     // A recent list changed.
     std::function<void()> RecentChanged;
+    // A design command finished with the design in its new state.
+    std::function<void(TDesignEvent)> DesignEvent;
     // Resets the position palette's geometry and the align commands.
     std::function<void()> SelectionReset;
     // True while the member table is open.
@@ -148,6 +155,7 @@ private:
     void StoreDataLink();
     void Refresh();
     void EditMode();
+    void Report(TDesignEvent event);
 
     TmcDesigner& designer_;
     const EditionProfile& profile_;

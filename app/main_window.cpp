@@ -79,6 +79,7 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     document_->CaptionChanged = [this] { setWindowTitle(document_->Caption()); };
     document_->ActionsChanged = [this](const DesignActionState& state) { UpdateDesignActions(state); };
     document_->ReturnToEditMode = [this] { ReturnToEditMode(); };
+    document_->DesignEvent = [this](TDesignEvent event) { emit DesignChanged(event); };
     // Rebuilt as its own event: the change may come from one of the entries
     // the rebuild deletes.
     document_->RecentChanged = [this] {
@@ -273,6 +274,7 @@ void TfmMain::FormShow()
         document_->BecomeUntitled();
     }
     document_->OpenFromCommandLine = false;
+    emit Shown();
 }
 
 TfmMain::~TfmMain()

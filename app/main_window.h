@@ -195,6 +195,12 @@ signals:
     // The window is closing: the view values were written back. Parts of an
     // edition write their own values then.
     void Closing();
+    // A design command finished with the design in its new state, for the
+    // windows that follow the design as a whole.
+    void DesignChanged(TDesignEvent event);
+    // The first showing is done (FormShow); a design it asks for may still
+    // be coming.
+    void Shown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

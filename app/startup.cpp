@@ -7,14 +7,21 @@
 
 #include <QFileInfo>
 
-QString StartupBaseFolder(platform::SettingsKey& key, const QString& executableFolder)
+QString StartupBaseFolder(platform::SettingsKey& key, const QString& executableFolder, bool writeWhenMissing)
 {
-    return GetBaseDirectory(key.Value(QStringLiteral("BaseDirectory")).toString(), executableFolder);
+    const QString name = QStringLiteral("BaseDirectory");
+    if (writeWhenMissing && !key.Contains(name)) {
+        key.SetValue(name, QString());
+        // A key that cannot be written still lets the program start.
+        key.Flush();
+    }
+    return GetBaseDirectory(key.Value(name).toString(), executableFolder);
 }
 
-std::optional<QString> FindInstallation(platform::SettingsKey& key, const QString& executableFolder)
+std::optional<QString> FindInstallation(platform::SettingsKey& key, const QString& executableFolder,
+                                        bool writeWhenMissing)
 {
-    const QString base = StartupBaseFolder(key, executableFolder);
+    const QString base = StartupBaseFolder(key, executableFolder, writeWhenMissing);
     if (QFileInfo::exists(base + kCatalogueFileName))
         return base;
     Messages().Show(nullptr, QStringLiteral("에러"),
@@ -34,4 +41,15 @@ QStringList CreateStartupWindows(const std::vector<StartupStep>& steps)
         }
     }
     return created;
+}
+
+std::vector<StartupStep> StartupStepsInOrder(const QStringList& order,
+                                             const std::map<QString, std::function<void()>>& makers)
+{
+    std::vector<StartupStep> steps;
+    for (const QString& name : order) {
+        const auto maker = makers.find(name);
+        steps.push_back({name, maker == makers.end() ? std::function<void()>() : maker->second});
+    }
+    return steps;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -17,14 +18,16 @@ class SettingsKey;
 
 inline const QString kCatalogueFileName = QStringLiteral("Kestrin.mdb");
 
-// The base folder from the key's "BaseDirectory" value (the key is created
-// when missing; nothing is written into it).
-QString StartupBaseFolder(platform::SettingsKey& key, const QString& executableFolder);
+// The base folder from the key's "BaseDirectory" value. With
+// `writeWhenMissing` a missing value is written empty; otherwise nothing is
+// written.
+QString StartupBaseFolder(platform::SettingsKey& key, const QString& executableFolder, bool writeWhenMissing = false);
 
 // The base folder when the catalogue lies there; otherwise shows the error
 // box (caption "에러", no owner) naming the folder and the file, and gives
 // nothing.
-std::optional<QString> FindInstallation(platform::SettingsKey& key, const QString& executableFolder);
+std::optional<QString> FindInstallation(platform::SettingsKey& key, const QString& executableFolder,
+                                        bool writeWhenMissing = false);
 
 // One long-lived window or module the start-up creates, by its component
 // name. `Create` is empty for one whose place in the order is kept before it
@@ -37,3 +40,8 @@ struct StartupStep {
 // Runs the steps in order and returns the names of those that created
 // something.
 QStringList CreateStartupWindows(const std::vector<StartupStep>& steps);
+
+// The steps of an edition's start-up list, each with its maker from
+// `makers` by name; a name without one keeps its place.
+std::vector<StartupStep> StartupStepsInOrder(const QStringList& order,
+                                             const std::map<QString, std::function<void()>>& makers);

@@ -144,11 +144,16 @@ void TmcDesigner::LoadCurrentLabel(bool clearFirst, bool withMaster)
 
 std::unique_ptr<TmcDesign> TmcDesigner::LoadLabelObjects(int position, bool withMaster)
 {
+    // Objects are made through this canvas, and some mark it modified as
+    // they take their values; made off the canvas, they change nothing.
+    const bool modified = design_->Modified();
     auto list = std::make_unique<TmcDesign>(&design_->Factory());
     if (position == 0 || withMaster)
         readLabelFile(*list, 0);
     if (position > 0)
         readLabelFile(*list, position);
+    if (design_->Modified() != modified)
+        SetModified(modified);
     return list;
 }
 

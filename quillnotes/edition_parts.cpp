@@ -16,6 +16,8 @@ QuillNotesParts AddQuillNotesParts(TfmMain& main, std::function<bool()> online, 
     const QString settingsPath = main.Environment().SettingsPath;
     const platform::SettingsKey key(settingsPath);
     const auto value = [&key](const char* name) { return key.Value(QString::fromLatin1(name)); };
+    // Every label position's picture is drawn for the label-sheet window.
+    main.Designer.Design().ThumbnailsEnabled = true;
 
     // The strip goes under the work area the window already has.
     QWidget* work = main.takeCentralWidget();

@@ -8,9 +8,9 @@ class NewsTimer;
 class TfmMain;
 class TipStrip;
 
-// What QuillNotes adds to the shared main window: the tip strip under the
-// work area with its view command, and the news timer with the help menu's
-// "Kestrin News".
+// What QuillNotes adds to the shared main window: thumbnails of every label
+// position, the tip strip under the work area with its view command, and the
+// news timer with the help menu's "Kestrin News".
 struct QuillNotesParts {
     TipStrip* Tips = nullptr;
     NewsTimer* News = nullptr;

@@ -92,10 +92,13 @@ TfmPreviewLabel::TfmPreviewLabel(QWidget* owner, TmcDesigner& designer)
     bottom->addWidget(btnApply_);
     layout->addLayout(bottom);
 
+    // The window keeps the size of its parts: the blank picture and the
+    // sheet take turns in the same place.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(previewLabel_, &TmcPvLabel::AfterLabelChange, this, [this] {
         const bool shown = designer_.Sheet().Visible();
-        imgBlank_->setVisible(!shown);
-        previewLabel_->setVisible(shown);
+        (shown ? imgBlank_ : static_cast<QWidget*>(previewLabel_))->hide();
+        (shown ? static_cast<QWidget*>(previewLabel_) : imgBlank_)->show();
         UpdateCaption();
     });
     UpdateCaption();

@@ -3,6 +3,7 @@
 #include "designer/mc_designer.h"
 
 #include "platform/message_helpers.h"
+#include "platform/rounding.h"
 #include "platform/tcolor.h"
 
 #include <QAction>
@@ -141,6 +142,12 @@ void TmcPvLabel::paintEvent(QPaintEvent*)
         return;
 
     const int current = designer_ ? designer_->Design().CurrentLabel : -1;
+    // The label's hole, from the cell's top-left corner.
+    const auto pixels = [&geometry](long double mm) { return platform::roundHalfEvenToInt(mm * geometry.Scale); };
+    const QRect hole = SheetInfo.HoleStyle == hsNone
+                           ? QRect()
+                           : QRect(pixels(SheetInfo.HoleLeft), pixels(SheetInfo.HoleTop), pixels(SheetInfo.HoleWidth),
+                                   pixels(SheetInfo.HoleHeight));
     const bool dragging = DragMode > 0 && DragTarget > 0 && DragTarget != PressedPosition;
     for (int position = 1; position <= static_cast<int>(geometry.Cells.size()); ++position) {
         const QRect cell = geometry.Cells[static_cast<std::size_t>(position - 1)];
@@ -160,6 +167,14 @@ void TmcPvLabel::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::black, 1));
         outline(cell);
+        if (!hole.isEmpty()) {
+            const QRect punched = hole.translated(cell.topLeft());
+            if (SheetInfo.HoleStyle == hsEllipse)
+                painter.drawEllipse(punched);
+            else
+                painter.drawRoundedRect(punched, SheetInfo.HoleRoundWidth * geometry.Scale,
+                                        SheetInfo.HoleRoundHeight * geometry.Scale);
+        }
         // The content mark: a small filled corner.
         if (hasContent(position))
             painter.fillRect(QRect(cell.topLeft() + QPoint(2, 2), QSize(5, 5)), QColor(0, 120, 215));

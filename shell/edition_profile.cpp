@@ -155,6 +155,11 @@ const EditionProfile& QuillMarkProfile()
         1,
         false,
         false,
+        false,
+        {QStringLiteral("fmDM"), QStringLiteral("fmMain"), QStringLiteral("fmSelectWork"),
+         QStringLiteral("fmSelectSheet"), QStringLiteral("fmZipCode"), QStringLiteral("fmPosition"),
+         QStringLiteral("fmFindCodeResult"), QStringLiteral("fmFindCode")},
+        false,
     };
     return profile;
 }
@@ -193,6 +198,14 @@ const EditionProfile& QuillNotesProfile()
         2,
         true,
         true,
+        true,
+        // No postal-code search; the sheet dialog makes its product-code
+        // searches for each use; the label-sheet window floats beside the
+        // canvas. The remote-support window keeps its place here, made by
+        // the help command when it is asked for.
+        {QStringLiteral("fmDM"), QStringLiteral("fmMain"), QStringLiteral("fmSelectWork"),
+         QStringLiteral("fmSelectSheet"), QStringLiteral("fmPosition"), QStringLiteral("fmPreviewLabel"),
+         QStringLiteral("frmRemoteHelp")},
         true,
     };
     return profile;

@@ -65,6 +65,12 @@ struct EditionProfile {
     bool SplashFramed = false;   // the splash window gets a one-pixel black frame
     // Esc closes the catalogue's grid editors ("닫기" is their cancel button).
     bool EscClosesCatalogueEditors = false;
+    // The long-lived windows and modules the start-up makes, in order, by
+    // component name; a name nothing makes keeps its place.
+    QStringList StartupWindows;
+    // The start-up's base-folder reading writes an empty "BaseDirectory"
+    // into the key when the value is missing.
+    bool StartupWritesBaseDirectory = false;
 };
 
 const EditionProfile& QuillMarkProfile();

@@ -115,6 +115,27 @@ TEST_F(PerLabelDocumentTest, RecentListsByTheLastThreeCharacters)
     EXPECT_EQ(document.DesignFileName, folder.filePath("x.abc"));
 }
 
+// Dropped on the canvas, the edition's own designs open as the other
+// design kinds do; what is no design or picture is passed over.
+TEST_F(PerLabelDocumentTest, DroppedDesignsOpen)
+{
+    const struct {
+        const char* Name;
+        const char* Shown;  // the design's name afterwards
+    } cases[] = {
+        {"a.dgm", "a.dgm"},
+        {"b.dgn", "b.dgm"},
+        {"c.dgt", "c.dgt"},
+        {"d.abc", "c.dgt"},
+    };
+    for (const auto& c : cases) {
+        const QString path = SavedDesign(QString::fromLatin1(c.Name), 1);
+        designer.SetModified(false);
+        document.DesignerDropFiles(path);
+        EXPECT_EQ(document.DesignFileName, folder.filePath(QString::fromLatin1(c.Shown))) << c.Name;
+    }
+}
+
 // A design that names a data file says once that the edition has no data
 // functions, and nothing is connected.
 TEST_F(PerLabelDocumentTest, DataLinkIsOnlyNoticed)

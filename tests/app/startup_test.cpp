@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
+
 namespace {
 
 void Touch(const QString& path)
@@ -63,6 +65,68 @@ TEST(Startup, WindowsAreCreatedInOrderAndSeamsKeepTheirPlace)
         {step("fmDM", true), step("fmMain", true), step("fmSelectWork", false), step("fmSelectSheet", true)});
     EXPECT_EQ(order, QStringList({"fmDM", "fmMain", "fmSelectSheet"}));
     EXPECT_EQ(created, order);
+}
+
+// Only the edition that asks writes an empty "BaseDirectory" into its key
+// when the value is missing, found catalogue or not; a stored value stays.
+TEST(Startup, BaseDirectoryWrittenEmptyWhereTheEditionAsks)
+{
+    for (const EditionProfile* profile : {&QuillMarkProfile(), &QuillNotesProfile()}) {
+        SCOPED_TRACE(profile->ProgramName.toStdString());
+        QTemporaryDir dir;
+        const QString program = dir.filePath("bin");
+        QDir().mkpath(program);
+        ScriptedMessages messages;
+        const bool writes = profile->StartupWritesBaseDirectory;
+        EXPECT_EQ(writes, profile == &QuillNotesProfile());
+        {
+            platform::SettingsKey key(dir.filePath("key.ini"));
+            EXPECT_FALSE(FindInstallation(key, program, writes).has_value());
+        }
+        platform::SettingsKey key(dir.filePath("key.ini"));
+        EXPECT_EQ(key.Contains("BaseDirectory"), writes);
+        EXPECT_EQ(key.Value("BaseDirectory").toString(), QString());
+
+        Touch(dir.filePath("Kestrin.mdb"));
+        key.SetValue("BaseDirectory", dir.path());
+        EXPECT_EQ(FindInstallation(key, program, writes), dir.path() + "/");
+        EXPECT_EQ(key.Value("BaseDirectory").toString(), dir.path());
+    }
+}
+
+// Each edition's start-up list, with the makers the program has: QuillNotes
+// has no postal-code search and makes its label-sheet window; the places of
+// the palette, the product-code searches and the remote-support window are
+// kept without a maker.
+TEST(Startup, EditionListsGiveTheOrder)
+{
+    const QStringList made{"fmDM", "fmMain", "fmSelectWork", "fmSelectSheet", "fmZipCode", "fmPreviewLabel"};
+    const struct {
+        const EditionProfile& Profile;
+        QStringList Created;
+        QStringList KeptPlaces;
+    } cases[] = {
+        {QuillMarkProfile(),
+         {"fmDM", "fmMain", "fmSelectWork", "fmSelectSheet", "fmZipCode"},
+         {"fmPosition", "fmFindCodeResult", "fmFindCode"}},
+        {QuillNotesProfile(),
+         {"fmDM", "fmMain", "fmSelectWork", "fmSelectSheet", "fmPreviewLabel"},
+         {"fmPosition", "frmRemoteHelp"}},
+    };
+    for (const auto& c : cases) {
+        QStringList order;
+        std::map<QString, std::function<void()>> makers;
+        for (const QString& name : made)
+            makers[name] = [&order, name] { order << name; };
+        const std::vector<StartupStep> steps = StartupStepsInOrder(c.Profile.StartupWindows, makers);
+        QStringList kept;
+        for (const StartupStep& step : steps)
+            if (!step.Create)
+                kept << step.ComponentName;
+        EXPECT_EQ(CreateStartupWindows(steps), c.Created);
+        EXPECT_EQ(order, c.Created);
+        EXPECT_EQ(kept, c.KeptPlaces);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "designer/mc_designer.h"
 #include "designer/object_records.h"
+#include "drawing/mc_custom_label.h"
 #include "drawing/mc_preview.h"
 #include "drawing/page_objects.h"
 #include "platform/binary_reader.h"
@@ -177,6 +178,29 @@ TEST_F(PerLabelStoreTest, LoadingAPositionKeepsTheModifiedFlag)
         designer.SetModified(modified);
         visit(modified ? 2 : 4);
         EXPECT_EQ(designer.Modified(), modified);
+    }
+}
+
+// Objects read off the canvas (thumbnails, printing) leave the flag alone,
+// text strings too, whose captions are set as they are made.
+TEST_F(PerLabelStoreTest, ReadingPositionsOffTheCanvasKeepsTheModifiedFlag)
+{
+    designer.Design().CurrentLabel = 2;
+    designer.Design().ThumbnailsEnabled = true;
+    auto& text = dynamic_cast<TMCCustomLabel&>(designer.AttachObject(designer.CreateObject(otLabel)));
+    text.SetCaption(QStringLiteral("가나다"));
+    visit(4);
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"objects", [&] { EXPECT_EQ(designer.LoadLabelObjects(2, true)->Objects.size(), 1u); }},
+        {"thumbnail", [&] { designer.RenderLabelThumbnail(2, true); }},
+        {"all thumbnails", [&] { designer.RenderAllThumbnails(); }},
+    };
+    for (const auto& [name, read] : reads) {
+        for (bool modified : {false, true}) {
+            designer.SetModified(modified);
+            read();
+            EXPECT_EQ(designer.Modified(), modified) << name;
+        }
     }
 }
 

@@ -1,40 +1,14 @@
-#include "tests/app/main_window_account.h"
+#include "tests/quillnotes/notes_account.h"
 #include "tests/support/scripted_messages.h"
 
 #include "quillnotes/edition_parts.h"
 #include "quillnotes/news_timer.h"
 #include "quillnotes/tip_strip.h"
 
-#include "platform/cp949.h"
-#include "platform/settings_key.h"
-
 #include <QLabel>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-struct NotesAccount : Account {
-    NotesAccount()
-    {
-        environment.Profile = &QuillNotesProfile();
-        environment.SettingsPath = root.filePath("home/.config/Kestrin/Quill Notes.ini");
-        environment.RecentPath = root.filePath("home/.config/Kestrin/QuillNotes.ini");
-    }
-    void WriteTips()
-    {
-        QFile file(environment.BaseFolder + QStringLiteral("QuillNotes.tip"));
-        file.open(QIODevice::WriteOnly);
-        file.write(platform::toCp949(QStringLiteral("#제목1\r\n 내용1\r\n#제목2\r\n>내용2\r\n#제목3\r\n 내용3\r\n")));
-    }
-    QVariant Stored(const char* name) const
-    {
-        return platform::SettingsKey(environment.SettingsPath).Value(QString::fromLatin1(name));
-    }
-};
-
-}  // namespace
 
 // First start on empty settings: QuillNotes's own key with its first values,
 // QuillMark's key untouched, the strip shown and its timer at five minutes.

@@ -42,6 +42,33 @@ TEST(LabelSheetGeometryTest, FitsThePaperAndFindsLabelsByPoint)
         EXPECT_EQ(picture.LabelAtPoint(point), position) << point.x() << "," << point.y();
 }
 
+// Every label shows its hole in the label's outline colour, in its shape.
+TEST(LabelSheetPictureTest, LabelsShowTheirHoles)
+{
+    const struct {
+        TmcHoleStyle Style;
+        QPoint Edge;  // on the hole's outline, from the first cell's corner
+        bool Drawn;
+    } cases[] = {
+        {hsEllipse, {10, 15}, true},
+        {hsRectangle, {10, 12}, true},
+        {hsNone, {10, 15}, false},
+        {hsEllipse, {10, 10}, false},  // the ellipse leaves its box's corner
+    };
+    for (const auto& c : cases) {
+        TmcPvLabel picture;
+        picture.SheetInfo.SheetColor = clWhite;
+        picture.SheetInfo.HoleStyle = c.Style;
+        picture.SheetInfo.HoleLeft = 10;
+        picture.SheetInfo.HoleTop = 10;
+        picture.SheetInfo.HoleWidth = 10;
+        picture.SheetInfo.HoleHeight = 10;
+        const QImage image = picture.grab().toImage();
+        const QPoint at = picture.Geometry().Cells.front().topLeft() + c.Edge;
+        EXPECT_EQ(image.pixelColor(at) == QColor(Qt::black), c.Drawn) << int(c.Style) << " " << c.Edge.y();
+    }
+}
+
 // A per-label canvas on the 2 x 8 sheet with the picture bound to it.
 class PvLabelTest : public testing::Test {
 protected:

@@ -1,0 +1,315 @@
+#include "tests/quillnotes/notes_account.h"
+
+#include "tests/app/catalogue_fixture.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/scripted_modals.h"
+
+#include "app/main_document.h"
+#include "app/position_palette.h"
+#include "app/sample_sheet.h"
+#include "app/select_sheet_dialog.h"
+#include "app/sheet_selection_proxy.h"
+#include "drawing/mc_custom_label.h"
+#include "quillnotes/edition_parts.h"
+#include "quillnotes/label_sheet_upkeep.h"
+#include "quillnotes/preview_label_window.h"
+#include "quillnotes/pv_label.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// QuillNotes's main window with its label-sheet window beside the canvas,
+// as the program builds them.
+
+namespace {
+
+struct NotesWindow {
+    explicit NotesWindow(NotesAccount& account, SheetSelection& sheets)
+        : main(account.environment, sheets, *account.dm)
+    {
+        AddQuillNotesParts(main, [] { return false; });
+        labels = &AddLabelSheetWindow(main);
+        QObject::connect(labels->PreviewLabel(), &TmcPvLabel::AfterLabelChange,
+                         [this](int label) { changes.push_back(label); });
+    }
+    void Show()
+    {
+        main.resize(1024, 720);
+        main.show();
+        main.FormShow();
+        QCoreApplication::processEvents();
+    }
+    TmcPvLabel& View() const { return *labels->PreviewLabel(); }
+    TmcDesign& Design() { return main.Designer.Design(); }
+    void Draw(int position)
+    {
+        View().SelectLabel(position);
+        main.Designer.AttachObject(main.Designer.CreateObject(otRect)).SetObjectBounds(position, 2, 10, 5);
+        main.Designer.StoreCurrentLabel();
+    }
+
+    TfmMain main;
+    TfmPreviewLabel* labels = nullptr;
+    std::vector<int> changes;
+};
+
+}  // namespace
+
+// First start without a default sheet: OK in the sheet dialog gives a
+// per-label design with the edit tool on, and the label-sheet window shows
+// its sheet at the canvas's top-right corner.
+TEST(LabelSheetWindow, FirstStartShowsTheChosenSheetAtTheCanvasCorner)
+{
+    TestCatalogue catalogue;
+    catalogue.OpenShipped();
+    ScriptedMessages messages;
+    ScriptedModals modals;
+    NotesAccount account;
+    SheetSelectionProxy sheets;
+    NotesWindow window(account, sheets);
+    auto* dialog = new TfmSelectSheet(TestCatalogue::Connection, catalogue.BaseFolder(), &window.main.Designer,
+                                      &window.main);
+    sheets.SetTarget(dialog);
+    modals.Scripts["fmSelectSheet"] = [dialog](QDialog&) {
+        dialog->LocateSheet("Kestrin", "원형 라벨", "KS-R24");
+        dialog->findChild<QPushButton*>("btnOK")->click();
+    };
+    QAction* command = window.main.Command("ShowPvLabelWindowCmd");
+    EXPECT_FALSE(command->isEnabled());
+    EXPECT_FALSE(window.labels->close()) << "no closing before the first showing";
+
+    window.Show();
+    EXPECT_EQ(modals.Shown, QStringList{"fmSelectSheet"});
+    EXPECT_EQ(window.main.windowTitle(), "Kestrin Quill Notes [새 디자인.dgm]");
+    EXPECT_EQ(window.Design().DocumentMode, TDocumentMode::PerLabel);
+    EXPECT_EQ(window.Design().ForcedMode, TDocumentMode::PerLabel);
+    EXPECT_TRUE(window.Design().ThumbnailsEnabled);
+    EXPECT_TRUE(window.main.Command("MCNoSelectCmd")->isChecked());
+
+    EXPECT_TRUE(window.labels->isVisible());
+    EXPECT_TRUE(command->isEnabled() && command->isChecked());
+    EXPECT_EQ(window.labels->windowTitle(), "라벨용지 [A4, KS-R24]");
+    EXPECT_TRUE(window.View().AcceptLabelChange());
+    EXPECT_EQ(window.View().LabelCount(), 24);
+    EXPECT_EQ(window.changes.back(), 1);
+    // The thumbnails fit the whole A4 sheet into the 258 x 365 view.
+    EXPECT_EQ(window.main.Designer.Thumbnails().Scale, 255 / 210.0L);
+    // Its stored place (-999, -999) lies off the screen.
+    const QRect canvas = window.main.Position().CanvasRect();
+    EXPECT_EQ(window.labels->pos(), QPoint(canvas.x() + canvas.width() - window.labels->width() - 5, canvas.y()));
+}
+
+// The window follows the design through new, save, close, open and a
+// design another window made; saving keeps the caption; thumbnails come
+// with an opened or a replaced design.
+TEST(LabelSheetWindow, FollowsNewSaveCloseAndOpen)
+{
+    ScriptedMessages messages;
+    ScriptedDialogs dialogs;
+    NotesAccount account;
+    NotesWindow window(account, account.sheets);
+    window.Show();  // the sample sheet, chosen at once
+    MainDocument& document = window.main.Document();
+    const QString named = "라벨용지 [A4, QS-2010]";
+    ASSERT_EQ(window.labels->windowTitle(), named);
+    // The caption strip, the 365-pixel sheet and the button row; never room
+    // for the sheet and the blank picture at once.
+    const QSize size = window.labels->size();
+    EXPECT_LT(size.height(), 450);
+
+    window.Draw(1);
+    window.Draw(3);
+    const QString file = account.root.filePath("home/Documents/two.dgm");
+    dialogs.Answers = {file};
+    window.changes.clear();
+    ASSERT_TRUE(document.FileSaveAs());
+    EXPECT_EQ(window.changes, std::vector<int>{3}) << "saving syncs the sheet";
+
+    const struct {
+        const char* Step;
+        std::function<void()> Run;
+        QString Caption;
+        bool Accepts;
+        int Change;
+        std::vector<int> Thumbnails;
+    } steps[] = {
+        {"close", [&] { document.FileClose(); }, "라벨용지", false, -1, {}},
+        {"open",
+         [&] {
+             dialogs.Answers = {file};
+             document.FileOpen();
+             EXPECT_FALSE(window.main.Designer.Modified()) << "drawing the thumbnails changes nothing";
+         },
+         named, true, 1, {1, 3}},
+        {"new", [&] { document.FileNew(); }, named, true, 1, {}},
+        {"replaced by another window",
+         [&] {
+             document.ClearForReplacement();
+             ApplySampleSheet(window.main.Designer);
+             window.main.Designer.AttachObject(window.main.Designer.CreateObject(otRect)).SetObjectBounds(2, 2, 10, 5);
+             document.AfterDesignReplaced(TDesignReplacer::Wizard);
+         },
+         named, true, 1, {1}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Step);
+        window.changes.clear();
+        step.Run();
+        EXPECT_EQ(window.labels->windowTitle(), step.Caption);
+        EXPECT_EQ(window.View().AcceptLabelChange(), step.Accepts);
+        ASSERT_FALSE(window.changes.empty());
+        EXPECT_EQ(window.changes.back(), step.Change);
+        EXPECT_EQ(window.View().LabelCount(), step.Accepts ? 10 : 0);
+        // The blank picture takes the sheet's place, at the same size.
+        EXPECT_EQ(window.View().isVisible(), step.Accepts);
+        EXPECT_EQ(window.labels->size(), size);
+        std::vector<int> shown;
+        for (int position = 1; position <= 10; ++position)
+            if (window.Design().HasContent(position) && !window.main.Designer.Thumbnails().Image(position).isNull())
+                shown.push_back(position);
+        EXPECT_EQ(shown, step.Thumbnails);
+    }
+}
+
+// QuillMark's design opens as a per-label design whose objects are label
+// 1's, shown on the sheet; saving writes the ".dgm" beside the untouched
+// ".dgn" with one block for label 1.
+TEST(LabelSheetWindow, QuillMarkDesignBecomesLabelOne)
+{
+    ScriptedMessages messages;
+    ScriptedDialogs dialogs;
+    NotesAccount account;
+    const QString folder = account.root.filePath("home/Documents/");
+    QDir().mkpath(folder);
+    const QString dgn = folder + "foo.dgn";
+    {
+        TmcDesigner quillMark;
+        ApplySampleSheet(quillMark);
+        for (int left : {2, 20})
+            quillMark.AttachObject(quillMark.CreateObject(otRect)).SetObjectBounds(left, 2, 10, 5);
+        ASSERT_TRUE(quillMark.SaveDesignFile(dgn));
+    }
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes(dgn);
+    NotesWindow window(account, account.sheets);
+    window.Show();
+    dialogs.Answers = {dgn};
+    window.main.Document().FileOpen();
+    EXPECT_EQ(window.main.windowTitle(), "Kestrin Quill Notes [foo.dgm]");
+    EXPECT_TRUE(window.main.Designer.Modified());
+    EXPECT_EQ(window.labels->windowTitle(), "라벨용지 [A4, QS-2010]");
+    std::vector<int> flagged;
+    for (int position = 0; position <= 10; ++position)
+        if (window.Design().HasContent(position))
+            flagged.push_back(position);
+    EXPECT_EQ(flagged, std::vector<int>{1});
+    EXPECT_FALSE(window.main.Designer.Thumbnails().Image(1).isNull());
+
+    ASSERT_TRUE(window.main.Document().FileSave());
+    EXPECT_EQ(bytes(dgn), before);
+    const QByteArray saved = bytes(folder + "foo.dgm");
+    ASSERT_GT(saved.size(), 50);
+    EXPECT_EQ(saved.at(50), 2) << "document mode";
+    EXPECT_EQ(window.main.Recent.List("DesignFiles")->Items().value(0), folder + "foo.dgm");
+    QTemporaryDir temp;
+    TmcDesigner reopened;
+    reopened.TempFolder = temp.path();
+    reopened.Design().ForcedMode = TDocumentMode::PerLabel;
+    ASSERT_TRUE(reopened.LoadDesignFile(folder + "foo.dgm"));
+    EXPECT_TRUE(reopened.Design().HasContent(1));
+    EXPECT_FALSE(reopened.Design().HasContent(0));
+    EXPECT_EQ(reopened.GetObjectCount(), 2);
+}
+
+// A format command on the shown label draws its thumbnail again.
+TEST(LabelSheetWindow, FormatCommandsRedrawTheCurrentThumbnail)
+{
+    ScriptedMessages messages;
+    NotesAccount account;
+    NotesWindow window(account, account.sheets);
+    window.Show();
+    TmcDesigner& designer = window.main.Designer;
+    auto& text = dynamic_cast<TMCCustomLabel&>(designer.AttachObject(designer.CreateObject(otLabel)));
+    text.SetCaption(QStringLiteral("가나다라"));
+    text.SetObjectBounds(2, 2, 80, 20);
+    designer.StoreCurrentLabel();
+    designer.SelectAll();
+    const QImage before = designer.Thumbnails().Image(1);
+    ASSERT_FALSE(before.isNull());
+    window.main.Command("AlignmentRightCmd")->trigger();
+    EXPECT_NE(designer.Thumbnails().Image(1), before);
+}
+
+// Turning the sheet draws every label's thumbnail again, as the label now
+// lies on the portrait sheet.
+TEST(LabelSheetWindow, LandscapeRedrawsEveryThumbnail)
+{
+    ScriptedMessages messages;
+    NotesAccount account;
+    NotesWindow window(account, account.sheets);
+    window.Show();
+    window.Draw(3);
+    window.Draw(1);
+    const QImage first = window.main.Designer.Thumbnails().Image(1);
+    const QImage third = window.main.Designer.Thumbnails().Image(3);
+    ASSERT_FALSE(third.isNull());
+    window.main.Command("mnLandscape")->trigger();
+    ASSERT_EQ(window.main.Designer.Landscape(), 1);
+    EXPECT_NE(window.main.Designer.Thumbnails().Image(1), first);
+    EXPECT_NE(window.main.Designer.Thumbnails().Image(3), third);
+    EXPECT_EQ(window.main.Designer.Thumbnails().Image(3).size(), third.size()) << "as wide as the portrait label";
+}
+
+// The view command closes and shows the window; closing the main window
+// stores the command's own check mark and the window's place. Stored as
+// off, the window still shows after the start, ticked, and off is stored
+// again unless the command is used.
+TEST(LabelSheetWindow, ViewCommandAndClosingStoreTheirValues)
+{
+    const struct {
+        bool Stored;
+        int Toggles;
+        bool Shown;
+        int Written;
+    } cases[] = {
+        {true, 0, true, 1}, {true, 1, false, 0}, {false, 0, true, 0}, {false, 1, true, 1}, {false, 2, false, 0},
+        {true, -1, false, 0},  // closed by its own button
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Stored << " toggled " << c.Toggles);
+        ScriptedMessages messages;
+        NotesAccount account;
+        {
+            platform::SettingsKey key(account.environment.SettingsPath);
+            key.SetValue("ShowPvLabelWindow", c.Stored ? 1 : 0);
+            key.SetValue("PvLabelWindowLeft", 40);
+            key.SetValue("PvLabelWindowTop", 60);
+            ASSERT_TRUE(key.Flush());
+        }
+        NotesWindow window(account, account.sheets);
+        window.Show();
+        QAction* command = window.main.Command("ShowPvLabelWindowCmd");
+        EXPECT_TRUE(window.labels->isVisible());
+        EXPECT_TRUE(command->isChecked());
+        EXPECT_EQ(window.labels->pos(), QPoint(40, 60)) << "a place on the screen is kept";
+        for (int i = 0; i < c.Toggles; ++i)
+            command->trigger();
+        if (c.Toggles < 0)
+            EXPECT_TRUE(window.labels->close());
+        EXPECT_EQ(window.labels->isVisible(), c.Shown);
+        EXPECT_EQ(command->isChecked(), c.Shown);
+        window.labels->move(70, 90);
+        window.main.close();
+        EXPECT_EQ(account.Stored("ShowPvLabelWindow").toInt(), c.Written);
+        EXPECT_EQ(account.Stored("PvLabelWindowLeft").toInt(), 70);
+        EXPECT_EQ(account.Stored("PvLabelWindowTop").toInt(), 90);
+    }
+}
