@@ -280,6 +280,15 @@ void DataSet::SetRecordValue(int recNo, const QString& name, const QVariant& val
     query.addBindValue(key);
     if (!query.exec())
         throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
+    // A new key of a table whose key is its row id gives the record a new id.
+    if (byRowId_ && field == findField(primaryKey_)) {
+        query.finish();
+        query.prepare(QStringLiteral("SELECT _rowid_ FROM %1 WHERE %2 = ?")
+                          .arg(QuoteSqlName(table_), QuoteSqlName(primaryKey_)));
+        query.addBindValue(value);
+        if (query.exec() && query.next())
+            view_[static_cast<std::size_t>(recNo)] = query.value(0).toLongLong();
+    }
     // The held or kept row shows the value at once; a row not kept is read
     // from the table when it is next asked for.
     QVariantList* row = nullptr;

@@ -146,6 +146,13 @@ TEST_F(LargeMemberTable, WritesAndDeletionsReachRecordsNotKept)
         members.RecordValue(recNo, QStringLiteral("메모"));  // every block read, the first ones dropped
     EXPECT_EQ(members.RecordValue(5, QStringLiteral("메모")).toString(), QStringLiteral("바뀐 메모"));
     EXPECT_EQ(members.RecordValue(2900, QStringLiteral("메모")).toString(), QStringLiteral("먼 메모"));
+    // The key is the row id here: a new key is still the same record.
+    const QString name = members.RecordValue(6, QStringLiteral("이름")).toString();
+    members.SetRecordValue(6, QStringLiteral("번호"), 90000);
+    for (int recNo = 0; recNo < kMembers; recNo += 100)
+        members.RecordValue(recNo, QStringLiteral("메모"));
+    EXPECT_EQ(numberAt(6), 90000);
+    EXPECT_EQ(members.RecordValue(6, QStringLiteral("이름")).toString(), name);
 
     // The last record of the first block goes; its follower, the first of
     // the next block, takes its place.
