@@ -128,7 +128,12 @@ void TfmMain::MemberTitleClicked(int column)
 {
     if (!memberModel_ || column < 0 || column >= memberModel_->columnCount())
         return;
-    Members.SortBy(memberModel_->headerData(column, Qt::Horizontal).toString());
+    try {
+        Members.SortBy(memberModel_->headerData(column, Qt::Horizontal).toString());
+    } catch (const platform::DataSetError& error) {  // the file could not be read
+        ShowErrorBox(this, QString::fromStdString(error.what()));
+        return;
+    }
     link_.DataIndexFieldNames = Members.IndexFieldNames();
     LayOutMemberColumns();
 }

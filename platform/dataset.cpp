@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -63,6 +64,19 @@ QHash<QString, int> declaredSizes(const QSqlDatabase& database, const QString& t
     return sizes;
 }
 
+// Whether a name is a table of the database's own with row ids: not a
+// view (whose row ids read as null) nor a table made WITHOUT ROWID.
+bool hasRowIds(const QSqlDatabase& database, const QString& table)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    query.addBindValue(table);
+    if (!query.exec() || !query.next())
+        return false;
+    return QSqlQuery(database).prepare(QStringLiteral("SELECT _rowid_ FROM ") + QuoteSqlName(table) +
+                                       QStringLiteral(" LIMIT 0"));
+}
+
 }  // namespace
 
 int CompareFieldValues(const QVariant& left, const QVariant& right, Qt::CaseSensitivity caseSensitivity)
@@ -108,7 +122,11 @@ void DataSet::Open()
     const QSqlDatabase database = QSqlDatabase::database(connection_, false);
     if (!database.isOpen())
         throw DataSetError(QStringLiteral("데이터베이스 연결 '%1'이(가) 열려 있지 않습니다.").arg(connection_));
-    const QString statement = table_.isEmpty() ? statement_ : QStringLiteral("SELECT * FROM ") + QuoteSqlName(table_);
+    // A table with row ids is read as it is asked for; only its fields now.
+    const bool byRowId = !table_.isEmpty() && hasRowIds(database, table_);
+    QString statement = table_.isEmpty() ? statement_ : QStringLiteral("SELECT * FROM ") + QuoteSqlName(table_);
+    if (byRowId)
+        statement += QStringLiteral(" LIMIT 0");
 
     QSqlQuery query(database);
     query.setForwardOnly(true);
@@ -132,6 +150,14 @@ void DataSet::Open()
     query.finish();
 
     fields_ = fields;
+    byRowId_ = byRowId;
+    selectRows_.clear();
+    if (byRowId) {
+        selectRows_ = QStringLiteral("SELECT _rowid_");
+        for (int i = 0; i < fields.count(); ++i)
+            selectRows_ += QStringLiteral(", ") + QuoteSqlName(fields.fieldName(i));
+        selectRows_ += QStringLiteral(" FROM ") + QuoteSqlName(table_);
+    }
     sizes_.assign(static_cast<std::size_t>(fields.count()), 0);
     primaryKey_.clear();
     if (!table_.isEmpty()) {
@@ -142,19 +168,23 @@ void DataSet::Open()
         if (key.count() == 1)
             primaryKey_ = key.fieldName(0);
     }
+    rows_ = std::move(rows);
+    std::vector<qint64> view;
     // A filter or order set while closed must name real fields of what was read.
     try {
         for (const FieldMatch& condition : filter_)
             fieldIndex(condition.field);
         checkFields(order_);
+        view = selectView();
     } catch (...) {
         fields_ = QSqlRecord();
+        rows_.clear();
         throw;
     }
-    rows_ = std::move(rows);
     active_ = true;
     ++load_;
-    rebuildView();
+    ++version_;  // values are read afresh even where the records are the same
+    showView(std::move(view));
     emit activeChanged(true);
     notifyRecordsChanged();
 }
@@ -166,6 +196,8 @@ void DataSet::Close()
     active_ = false;
     rows_.clear();
     view_.clear();
+    blocks_.clear();
+    ++version_;
     fields_ = QSqlRecord();
     sizes_.clear();
     primaryKey_.clear();
@@ -227,7 +259,7 @@ QVariant DataSet::writableKey(int position) const
         throw DataSetError(QStringLiteral("이 자료는 고칠 수 없습니다."));
     if (position < 0 || position >= RecordCount())
         throw DataSetError(QStringLiteral("현재 자료가 없습니다."));
-    return rows_[view_[position]].at(fieldIndex(primaryKey_));
+    return rowAt(position)->at(fieldIndex(primaryKey_));
 }
 
 void DataSet::SetFieldValue(const QString& name, const QVariant& value)
@@ -248,7 +280,29 @@ void DataSet::SetRecordValue(int recNo, const QString& name, const QVariant& val
     query.addBindValue(key);
     if (!query.exec())
         throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
-    rows_[view_[recNo]][field] = ReadStoredValue(fields_.field(field).metaType(), value);
+    // A new key of a table whose key is its row id gives the record a new id.
+    if (byRowId_ && field == findField(primaryKey_)) {
+        query.finish();
+        query.prepare(QStringLiteral("SELECT _rowid_ FROM %1 WHERE %2 = ?")
+                          .arg(QuoteSqlName(table_), QuoteSqlName(primaryKey_)));
+        query.addBindValue(value);
+        if (query.exec() && query.next())
+            view_[static_cast<std::size_t>(recNo)] = query.value(0).toLongLong();
+    }
+    // The held or kept row shows the value at once; a row not kept is read
+    // from the table when it is next asked for.
+    QVariantList* row = nullptr;
+    if (!byRowId_) {
+        row = &rows_[static_cast<std::size_t>(view_[recNo])];
+    } else {
+        for (RowBlock& block : blocks_) {
+            if (recNo >= block.first && recNo < block.first + static_cast<int>(block.rows.size()))
+                row = &block.rows[static_cast<std::size_t>(recNo - block.first)];
+        }
+    }
+    if (row != nullptr)
+        (*row)[field] = ReadStoredValue(fields_.field(field).metaType(), value);
+    emit recordValuesChanged(recNo);
     notifyRecordsChanged();
 }
 
@@ -263,12 +317,16 @@ void DataSet::Delete()
         throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
     // The rows after the deleted one move up by one in the held rows and
     // the view alike; the order of the rest stays.
-    const int row = view_[position_];
-    rows_.erase(rows_.begin() + row);
+    const qint64 row = view_[position_];
     view_.erase(view_.begin() + position_);
-    for (int& held : view_) {
-        if (held > row)
-            --held;
+    blocks_.clear();
+    ++version_;
+    if (!byRowId_) {
+        rows_.erase(rows_.begin() + row);
+        for (qint64& held : view_) {
+            if (held > row)
+                --held;
+        }
     }
     position_ = std::min(position_, RecordCount() - 1);
     eof_ = view_.empty();
@@ -278,27 +336,86 @@ void DataSet::Delete()
 
 QVariant DataSet::FieldValue(const QString& name) const
 {
-    const int index = fieldIndex(name);
-    if (position_ < 0)
-        return {};
-    return rows_[view_[position_]].at(index);
+    return RecordValueAt(position_, fieldIndex(name));
 }
 
 QVariant DataSet::FieldValueAt(int field) const
 {
-    if (position_ < 0 || field < 0 || field >= fields_.count())
-        return {};
-    return rows_[view_[position_]].at(field);
+    return RecordValueAt(position_, field);
 }
 
 QVariant DataSet::RecordValue(int recNo, const QString& name) const
 {
     if (recNo < 0 || recNo >= RecordCount())
         return {};
-    return rows_[view_[recNo]].at(fieldIndex(name));
+    return RecordValueAt(recNo, fieldIndex(name));
 }
 
-void DataSet::rebuildView()
+QVariant DataSet::RecordValueAt(int recNo, int field) const
+{
+    if (field < 0 || field >= fields_.count())
+        return {};
+    const QVariantList* row = rowAt(recNo);
+    return row != nullptr ? row->at(field) : QVariant();
+}
+
+const QVariantList* DataSet::rowAt(int position) const
+{
+    if (position < 0 || position >= RecordCount())
+        return nullptr;
+    if (!byRowId_)
+        return &rows_[static_cast<std::size_t>(view_[position])];
+    const int first = position - position % kBlockRows;
+    const auto kept = std::find_if(blocks_.begin(), blocks_.end(), [first](const RowBlock& block) {
+        return block.first == first;
+    });
+    if (kept != blocks_.end()) {
+        std::rotate(blocks_.begin(), kept, kept + 1);
+    } else {
+        if (blocks_.size() >= kKeptBlocks)
+            blocks_.pop_back();
+        blocks_.insert(blocks_.begin(), readBlock(first));
+    }
+    return &blocks_.front().rows[static_cast<std::size_t>(position - first)];
+}
+
+DataSet::RowBlock DataSet::readBlock(int first) const
+{
+    RowBlock block;
+    block.first = first;
+    const int count = std::min(kBlockRows, RecordCount() - first);
+    // A row that cannot be read (the file failed, another writer deleted
+    // it) shows nulls.
+    block.rows.assign(static_cast<std::size_t>(count), QVariantList(fields_.count()));
+    QHash<qint64, int> places;
+    places.reserve(count);
+    QString marks;
+    for (int i = 0; i < count; ++i) {
+        marks += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
+        places.insert(view_[static_cast<std::size_t>(first + i)], i);
+    }
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    bool read = query.prepare(selectRows_ + QStringLiteral(" WHERE _rowid_ IN (") + marks + u')');
+    if (read) {
+        for (int i = 0; i < count; ++i)
+            query.addBindValue(view_[static_cast<std::size_t>(first + i)]);
+        read = query.exec();
+    }
+    while (read && query.next()) {
+        const auto place = places.constFind(query.value(0).toLongLong());
+        if (place == places.constEnd())
+            continue;
+        QVariantList& row = block.rows[static_cast<std::size_t>(*place)];
+        for (int i = 0; i < fields_.count(); ++i)
+            row[i] = ReadStoredValue(fields_.field(i).metaType(), query.value(i + 1));
+    }
+    if (query.lastError().isValid())
+        qWarning("%s", qPrintable(DatabaseErrorText(connection_, query.lastError())));
+    return block;
+}
+
+std::vector<qint64> DataSet::selectView() const
 {
     std::vector<std::pair<int, QVariant>> conditions;
     for (const FieldMatch& condition : filter_)
@@ -306,16 +423,18 @@ void DataSet::rebuildView()
     std::vector<int> keys;
     for (const QString& name : order_)
         keys.push_back(fieldIndex(name));
+    if (byRowId_)
+        return selectTableRows(conditions, keys);
 
-    view_.clear();
+    std::vector<qint64> view;
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
         const bool kept = std::all_of(conditions.begin(), conditions.end(), [&](const auto& condition) {
             return CompareFieldValues(rows_[row].at(condition.first), condition.second, Qt::CaseSensitive) == 0;
         });
         if (kept)
-            view_.push_back(row);
+            view.push_back(row);
     }
-    std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
+    std::stable_sort(view.begin(), view.end(), [&](qint64 a, qint64 b) {
         for (int key : keys) {
             const int order = CompareFieldValues(rows_[a].at(key), rows_[b].at(key), Qt::CaseSensitive);
             if (order != 0)
@@ -323,6 +442,82 @@ void DataSet::rebuildView()
         }
         return false;
     });
+    return view;
+}
+
+std::vector<qint64> DataSet::selectTableRows(const std::vector<std::pair<int, QVariant>>& conditions,
+                                             const std::vector<int>& keys) const
+{
+    // Only the fields the filter and the order compare are read, once each,
+    // in stored order; the order's values are kept until the ids are sorted.
+    QList<int> fields;
+    const auto column = [&fields](int field) {
+        if (!fields.contains(field))
+            fields.append(field);
+        return static_cast<int>(fields.indexOf(field));
+    };
+    std::vector<int> conditionColumns;
+    for (const auto& condition : conditions)
+        conditionColumns.push_back(column(condition.first));
+    std::vector<int> keyColumns;
+    for (int key : keys)
+        keyColumns.push_back(column(key));
+    QString statement = QStringLiteral("SELECT _rowid_");
+    for (int field : fields)
+        statement += QStringLiteral(", ") + QuoteSqlName(fields_.fieldName(field));
+    statement += QStringLiteral(" FROM ") + QuoteSqlName(table_) + QStringLiteral(" ORDER BY _rowid_");
+
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    if (!query.exec(statement))
+        throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
+    std::vector<qint64> ids;
+    std::vector<QVariant> keyValues;
+    QVariantList values(fields.size());
+    while (query.next()) {
+        for (int i = 0; i < fields.size(); ++i)
+            values[i] = ReadStoredValue(fields_.field(fields[i]).metaType(), query.value(i + 1));
+        bool kept = true;
+        for (std::size_t i = 0; i < conditions.size() && kept; ++i)
+            kept = CompareFieldValues(values[conditionColumns[i]], conditions[i].second, Qt::CaseSensitive) == 0;
+        if (!kept)
+            continue;
+        ids.push_back(query.value(0).toLongLong());
+        for (int key : keyColumns)
+            keyValues.push_back(values[key]);
+    }
+    if (query.lastError().isValid())
+        throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
+    query.finish();
+    if (keys.empty())
+        return ids;
+
+    const std::size_t width = keys.size();
+    std::vector<std::size_t> order(ids.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        for (std::size_t key = 0; key < width; ++key) {
+            const int compared =
+                CompareFieldValues(keyValues[a * width + key], keyValues[b * width + key], Qt::CaseSensitive);
+            if (compared != 0)
+                return compared < 0;
+        }
+        return false;
+    });
+    std::vector<qint64> view;
+    view.reserve(ids.size());
+    for (std::size_t i : order)
+        view.push_back(ids[i]);
+    return view;
+}
+
+void DataSet::showView(std::vector<qint64> view)
+{
+    if (view != view_) {
+        view_ = std::move(view);
+        blocks_.clear();
+        ++version_;
+    }
     position_ = view_.empty() ? -1 : 0;
     bof_ = true;
     eof_ = view_.empty();
@@ -394,7 +589,7 @@ bool DataSet::Locate(const QStringList& fields, const QVariantList& values, Loca
         return CompareFieldValues(stored, wanted, caseSensitivity) == 0;
     };
     for (int position = 0; position < RecordCount(); ++position) {
-        const QVariantList& row = rows_[view_[position]];
+        const QVariantList& row = *rowAt(position);
         bool found = true;
         for (qsizetype i = 0; i < values.size() && found; ++i)
             found = matches(row.at(indexes[i]), values.at(i));
@@ -412,10 +607,15 @@ void DataSet::SetFilter(const QList<FieldMatch>& conditions)
         for (const FieldMatch& condition : conditions)
             fieldIndex(condition.field);
     }
-    filter_ = conditions;
+    const QList<FieldMatch> previous = std::exchange(filter_, conditions);
     if (!active_)
         return;
-    rebuildView();
+    try {
+        showView(selectView());
+    } catch (...) {
+        filter_ = previous;
+        throw;
+    }
     notifyRecordsChanged();
 }
 
@@ -423,10 +623,15 @@ void DataSet::SetOrder(const QStringList& fields)
 {
     if (active_)
         checkFields(fields);
-    order_ = fields;
+    const QStringList previous = std::exchange(order_, fields);
     if (!active_)
         return;
-    rebuildView();
+    try {
+        showView(selectView());
+    } catch (...) {
+        order_ = previous;
+        throw;
+    }
     notifyRecordsChanged();
 }
 

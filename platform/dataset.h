@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -28,16 +29,20 @@ struct FieldMatch {
 // when the data set is reopened.
 struct DataSetBookmark {
     quint64 load = 0;
-    int row = -1;
+    qint64 row = -1;
 };
 
 // The rows of a table or a select statement on a named connection, with a
 // current record, the way the data-aware windows and the merge fields read
-// their data. Every row is read when the set opens (SQLite cannot count rows
-// before they are fetched, and no statement stays open to block schema
-// changes); filter and order then work on the rows held here, so user text in
-// them never reaches a statement. Field names are compared without regard to
-// case, as the database does.
+// their data. A table is held as the row ids of its records in filter and
+// order (SQLite cannot count rows before they are fetched); their values are
+// read by id a block at a time as they are asked for, and only a few blocks
+// are kept, so a table of any size costs a few bytes a record. A statement,
+// and a table without row ids (a view), is read whole when it opens. No
+// statement stays open between calls to block schema changes. Filter and
+// order compare values here, not in SQL, so user text in them never reaches a
+// statement. Field names are compared without regard to case, as the
+// database does.
 class DataSet : public QObject {
     Q_OBJECT
 public:
@@ -83,6 +88,12 @@ public:
     // 0), without moving, the way a grid reads its rows; null outside the
     // records, else throws DataSetError for an unknown name.
     QVariant RecordValue(int recNo, const QString& name) const;
+    // The same by the field's position; null outside the records or fields.
+    QVariant RecordValueAt(int recNo, int field) const;
+    // Changes whenever records join, leave or change places (a fresh read, a
+    // filter, an order or a deletion that gives other records); a write of
+    // values leaves it, so a grid can tell a new row list from new values.
+    quint64 RecordsVersion() const { return version_; }
 
     // Records as filter and order show them.
     int RecordCount() const { return static_cast<int>(view_.size()); }
@@ -103,11 +114,12 @@ public:
     bool Locate(const QStringList& fields, const QVariantList& values, LocateOptions options = {});
 
     // Keeps only the records that satisfy every condition (none: all); the
-    // set then stands on its first record.
+    // set then stands on its first record. Throws DataSetError, and keeps
+    // filter and records, when the table cannot be read.
     void SetFilter(const QList<FieldMatch>& conditions);
     QList<FieldMatch> Filter() const { return filter_; }
     // Sorts by the fields, ascending, nulls first, ties in stored order; the
-    // set then stands on its first record.
+    // set then stands on its first record. Throws as SetFilter.
     void SetOrder(const QStringList& fields);
     QStringList Order() const { return order_; }
 
@@ -141,12 +153,33 @@ signals:
     void recordsChanged();
     // Either of the two, for whatever shows the current record's values.
     void dataChanged();
+    // A write changed the values of the record at `recNo`, sent at once
+    // (even while controls are disabled) for the grids that show that row.
+    void recordValuesChanged(int recNo);
 
 private:
+    // Records read by id at a time, and how many such blocks are kept.
+    static constexpr int kBlockRows = 128;
+    static constexpr std::size_t kKeptBlocks = 8;
+    struct RowBlock {
+        int first = 0;  // position of its first record
+        std::vector<QVariantList> rows;
+    };
+
     int findField(const QString& name) const;   // -1 when absent
     int fieldIndex(const QString& name) const;  // throws DataSetError
     void checkFields(const QStringList& names) const;
-    void rebuildView();
+    // The record at a position (null outside the records), read when it is
+    // not held.
+    const QVariantList* rowAt(int position) const;
+    RowBlock readBlock(int first) const;
+    // The records in filter and order: indexes into the held rows, or the
+    // ids of a table's rows as read afresh; throws DataSetError.
+    std::vector<qint64> selectView() const;
+    std::vector<qint64> selectTableRows(const std::vector<std::pair<int, QVariant>>& conditions,
+                                        const std::vector<int>& keys) const;
+    // Puts the set on the first of these records.
+    void showView(std::vector<qint64> view);
     void moveTo(int position);
     void notifyMoved();
     void notifyRecordsChanged();
@@ -165,8 +198,13 @@ private:
     QSqlRecord fields_;
     std::vector<int> sizes_;  // by field, 0 when undeclared
     QString primaryKey_;      // the table's one-column primary key
+    // Read by row id (a table); else every row is held in rows_.
+    bool byRowId_ = false;
+    QString selectRows_;  // "SELECT _rowid_, <fields> FROM <table>"
     std::vector<QVariantList> rows_;
-    std::vector<int> view_;  // indexes into rows_
+    std::vector<qint64> view_;  // row ids, or indexes into rows_
+    mutable std::vector<RowBlock> blocks_;  // most recently used first
+    quint64 version_ = 0;
     int position_ = -1;
     bool bof_ = true;
     bool eof_ = true;

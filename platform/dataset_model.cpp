@@ -18,12 +18,15 @@ DataSetModel::DataSetModel(DataSet& dataSet, QList<DataSetColumn> columns, QObje
     connect(&dataSet_, &DataSet::currentMoved, this, &DataSetModel::currentRecordChanged);
     connect(&dataSet_, &DataSet::recordsChanged, this, &DataSetModel::refresh);
     connect(&dataSet_, &DataSet::activeChanged, this, &DataSetModel::refresh);
-    rows_ = readRows();
+    connect(&dataSet_, &DataSet::recordValuesChanged, this, &DataSetModel::valuesChanged);
+    fields_ = readFields();
+    rows_ = dataSet_.Active() ? dataSet_.RecordCount() : 0;
+    version_ = dataSet_.RecordsVersion();
 }
 
 int DataSetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : rows_;
 }
 
 int DataSetModel::columnCount(const QModelIndex& parent) const
@@ -35,7 +38,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    const QVariant& value = rows_[static_cast<std::size_t>(index.row())].at(index.column());
+    const QVariant value = dataSet_.RecordValueAt(index.row(), fields_[static_cast<std::size_t>(index.column())]);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -82,46 +85,34 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     return true;
 }
 
-std::vector<QVariantList> DataSetModel::readRows() const
+std::vector<int> DataSetModel::readFields() const
 {
-    std::vector<QVariantList> rows;
-    if (!dataSet_.Active())
-        return rows;
-    rows.reserve(static_cast<std::size_t>(dataSet_.RecordCount()));
-    for (int recNo = 0; recNo < dataSet_.RecordCount(); ++recNo) {
-        QVariantList row;
-        for (const DataSetColumn& column : columns_)
-            row.append(dataSet_.RecordValue(recNo, column.Field));
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    std::vector<int> fields;
+    for (const DataSetColumn& column : columns_)
+        fields.push_back(dataSet_.FieldIndex(column.Field));
+    return fields;
 }
 
 void DataSetModel::refresh()
 {
-    std::vector<QVariantList> rows = readRows();
     const QScopedValueRollback following(following_, true);
-    // Rows that stayed the same keep the views' scroll position; a change
-    // of one record's values keeps the views' current cell and open editors
-    // elsewhere.
-    if (rows != rows_) {
-        std::vector<int> changed;
-        if (rows.size() == rows_.size()) {
-            for (std::size_t row = 0; row < rows.size() && changed.size() < 2; ++row) {
-                if (rows[row] != rows_[row])
-                    changed.push_back(static_cast<int>(row));
-            }
-        }
-        if (changed.size() == 1) {
-            rows_ = std::move(rows);
-            emit dataChanged(index(changed.front(), 0), index(changed.front(), columnCount() - 1));
-        } else {
-            beginResetModel();
-            rows_ = std::move(rows);
-            endResetModel();
-        }
+    // The same records keep the views' scroll position and current cell;
+    // their values are read afresh as the views ask for them.
+    const int rows = dataSet_.Active() ? dataSet_.RecordCount() : 0;
+    if (rows != rows_ || dataSet_.RecordsVersion() != version_) {
+        beginResetModel();
+        fields_ = readFields();
+        rows_ = rows;
+        version_ = dataSet_.RecordsVersion();
+        endResetModel();
     }
     emit currentRecordChanged(dataSet_.Active() ? dataSet_.RecNo() : -1);
+}
+
+void DataSetModel::valuesChanged(int row)
+{
+    if (row >= 0 && row < rows_ && dataSet_.RecordsVersion() == version_)
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 void DataSetModel::pickRow(int row)

@@ -20,10 +20,13 @@ struct DataSetColumn {
     QString Title;
 };
 
-// The records of a data set as a table, in the set's filter and order, the way the data-aware grids and lookup combo boxes show them. The
-// rows follow the set as it changes, and a bound view or combo box keeps its
-// current row on the set's current record and moves the record when the user
-// picks another row.
+// The records of a data set as a table, in the set's filter and order, the
+// way the data-aware grids and lookup combo boxes show them. Cells are read
+// from the set as the views ask for them, so a model holds no rows of its
+// own. The rows follow the set as it changes (a new list of records resets
+// the model, a write of values changes that row alone), and a bound view or
+// combo box keeps its current row on the set's current record and moves the
+// record when the user picks another row.
 class DataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -55,12 +58,17 @@ signals:
 
 private:
     void refresh();
+    void valuesChanged(int row);
     void pickRow(int row);
-    std::vector<QVariantList> readRows() const;
+    // The set's fields shown, by column (-1 when the set lacks one).
+    std::vector<int> readFields() const;
 
     DataSet& dataSet_;
     QList<DataSetColumn> columns_;
-    std::vector<QVariantList> rows_;
+    std::vector<int> fields_;
+    // What the views were last told: the row count and the set's records.
+    int rows_ = 0;
+    quint64 version_ = 0;
     // Set while the model brings its views in line with the set, so that
     // the views' own change signals do not move the set again.
     bool following_ = false;

@@ -2,6 +2,7 @@
 // property dialog, and a run by data records giving each record its label.
 
 #include "tests/designer/label_run.h"
+#include "tests/drawing/byte_measurer.h"
 
 #include "designer/mc_designer.h"
 #include "designer/record_cursor.h"
@@ -104,6 +105,37 @@ TEST_F(MergeFieldTest, ARunByDataRecordsGivesEachRecordItsOwnLabel)
 
     EXPECT_EQ(PrintedTexts(preview), (QStringList{QStringLiteral("홍길동"), QStringLiteral("이영희"), QStringLiteral("박철수")}));
     designer.Design().DataSet = nullptr;
+}
+
+// Moving to a record whose value is the same as the last one's measures
+// nothing again: a merge run wraps a field only when its text changes.
+TEST_F(MergeFieldTest, AValueThatStaysIsNotWrappedAgain)
+{
+    struct CountingMeasurer : ByteMeasurer {
+        mutable int Fits = 0;
+        int FitLength(const QFont& font, QStringView text, int width) const override
+        {
+            ++Fits;
+            return ByteMeasurer::FitLength(font, text, width);
+        }
+    } measurer;
+    MemoryMemberTable cities{QStringLiteral("merge-field-cities"), QStringLiteral("이름 VARCHAR(30), 주소 TEXT"),
+                             QStringLiteral("('홍길동', '서울'), ('이영희', '서울'), ('박철수', '대구')")};
+    source.SetDataSet(&cities.Members);
+    cities.Members.Open();
+    TMCData& city = addField(QStringLiteral("주소"));
+    city.SetObjectBounds(2, 2, 30, 5);
+    TextMeasurer::setCurrent(&measurer);
+
+    cities.Members.Next();
+    EXPECT_EQ(measurer.Fits, 0);
+    cities.Members.Next();
+    EXPECT_EQ(city.Caption(), QStringLiteral("대구"));
+    EXPECT_GT(measurer.Fits, 0);
+
+    TextMeasurer::setCurrent(nullptr);
+    designer.DeleteAllObjects();
+    source.SetDataSet(&members);
 }
 
 TEST_F(MergeFieldTest, ARecordKeepsTheFieldAndTheLoadedObjectShowsItsValue)

@@ -75,6 +75,31 @@ TEST_F(ProductGrid, RowsFollowTheSetsFilterAndOrder)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+// The model reads its cells from the set; it starts again only when the
+// list of records changes, not when a filter or order leaves it as it was.
+TEST_F(ProductGrid, OnlyANewListOfRecordsResetsTheModel)
+{
+    DataSetModel model(products, {{QStringLiteral("LABL_NAME"), QStringLiteral("제품코드")}});
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    products.SetOrder({QStringLiteral("LABL_NOXX")});  // the stored order
+    products.SetFilter({{QStringLiteral("LABL_NAME"), QStringLiteral("B-2")}});
+    products.SetFilter({{QStringLiteral("LABL_NAME"), QStringLiteral("B-2")}});
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(column(model), (QStringList{"B-2"}));
+
+    products.SetFilter({});
+    products.SetOrder({QStringLiteral("LABL_NAME")});
+    EXPECT_EQ(resets.size(), 3);
+    EXPECT_EQ(column(model), (QStringList{"A-1", "A-5", "B-2", "C-3", "D-4"}));
+
+    products.Close();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(model.data(model.index(0, 0)).isValid());
+    products.Open();  // read afresh: the same records, new values maybe
+    EXPECT_EQ(resets.size(), 5);
+    EXPECT_EQ(column(model), (QStringList{"A-1", "A-5", "B-2", "C-3", "D-4"}));
+}
+
 TEST_F(ProductGrid, ViewAndSetFollowEachOther)
 {
     DataSetModel model(products, {{QStringLiteral("LABL_NAME"), QStringLiteral("제품코드")}});
