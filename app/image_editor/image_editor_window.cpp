@@ -551,7 +551,13 @@ void TfmImage::MouseDrag(QPoint point)
 
 void TfmImage::MouseRelease(QPoint point)
 {
+    const bool dragging = Editing.Dragging();
+    const QImage before = Editing.Picture;
     Editing.Release(point);
+    // A piece set down elsewhere is an edit of its own: without this, closing
+    // after a move alone would neither ask nor apply it.
+    if (dragging && Editing.Picture != before)
+        ImageChanged = true;
     view_->Tool = savedTool_;
     view_->SetFrame(savedFrame_);
     view_->update();

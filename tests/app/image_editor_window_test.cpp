@@ -223,6 +223,24 @@ TEST(ImageEditorRegion, MovedPieceIsACopyAndClearingTakesTheLastPasteAway)
     EXPECT_FALSE(editor->Editing.Floater());
 }
 
+TEST(ImageEditorRegion, APieceSetDownElsewhereIsOfferedAtClosing)
+{
+    const QImage original = Positions(100, 100);
+    struct Case {
+        QPoint release;
+        bool changed;
+    };
+    // Set down where it was lifted, the picture is as it was; anywhere else
+    // the move is the user's edit and closing must not drop it unasked.
+    for (const Case& c : {Case{{15, 15}, false}, Case{{55, 15}, true}}) {
+        Editor editor(original);
+        editor->MarkRegion(Box(10, 10, 20, 20));
+        editor->MousePress({15, 15});
+        editor->MouseRelease(c.release);
+        EXPECT_EQ(editor->ImageChanged, c.changed) << c.release.x();
+    }
+}
+
 TEST(ImageEditorRegion, MouseMarksAnEllipseAndDragsThePieceOnScreen)
 {
     const QImage original = Positions(200, 150);
