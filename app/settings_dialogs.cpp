@@ -221,7 +221,7 @@ void ConnectSettingsDialogs(TfmMain& main)
         ApplyPrinterOffsets(main, dialog.Offsets());
         StoreSettings(settingsPath, PrinterOffsetSettings(dialog.Offsets()), &main);
     };
-    main.Windows.Preferences = [&main] { OpenPreferences(main, {PreferencesFormOf(main.Profile())}); };
+    main.Windows.Preferences = [&main] { OpenPreferences(main, {PreferencesFormOf(main.Profile()), {}, {}, {}}); };
     main.Operations.ChooseClipArtFolder = [&main, settingsPath] {
         TfmClipArtDir dialog(OpticalDiscMountPoints(), &main);
         dialog.SetSource(main.Settings.ClipArtSourceMode, main.ClipArtFolder);

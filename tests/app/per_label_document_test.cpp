@@ -106,8 +106,9 @@ TEST_F(PerLabelDocumentTest, RecentListsByTheLastThreeCharacters)
     for (const auto& c : cases) {
         Open(SavedDesign(QString::fromLatin1(c.Name), 1));
         EXPECT_EQ(List("DesignFiles").size() + List("TemplateFiles").size(), c.Section ? 1 : 0) << c.Name;
-        if (c.Section)
+        if (c.Section) {
             EXPECT_EQ(List(c.Section).size(), 1) << c.Name;
+        }
         recent.List(QStringLiteral("DesignFiles"))->Clear();
         recent.List(QStringLiteral("TemplateFiles"))->Clear();
     }

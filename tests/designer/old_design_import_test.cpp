@@ -293,8 +293,9 @@ TEST_F(OldDesignImport, RectanglesEllipsesAndTheirBrushes)
         const TMCGraphic& made = designer.Object(0);
         EXPECT_EQ(made.ObjectType(), c.shape.Kind == 8 ? otEllipse : otRect);
         EXPECT_EQ(made.Brush().Style, c.style) << c.shape.BrushStyle;
-        if (c.style != bsClear)
+        if (c.style != bsClear) {
             EXPECT_EQ(made.Brush().Color, c.color) << "filled with the pen colour";
+        }
         EXPECT_EQ(made.Pen().Color, 0x008000);
         EXPECT_EQ(made.Pen().Style, psSolid);
         EXPECT_EQ(made.PenWidthMM(), 0.3L);

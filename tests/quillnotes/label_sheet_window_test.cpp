@@ -302,8 +302,9 @@ TEST(LabelSheetWindow, ViewCommandAndClosingStoreTheirValues)
         EXPECT_EQ(window.labels->pos(), QPoint(40, 60)) << "a place on the screen is kept";
         for (int i = 0; i < c.Toggles; ++i)
             command->trigger();
-        if (c.Toggles < 0)
+        if (c.Toggles < 0) {
             EXPECT_TRUE(window.labels->close());
+        }
         EXPECT_EQ(window.labels->isVisible(), c.Shown);
         EXPECT_EQ(command->isChecked(), c.Shown);
         window.labels->move(70, 90);
