@@ -1,8 +1,6 @@
 #include "label_sheet_geometry.h"
 
-#include "platform/rounding.h"
-
-#include <cmath>
+#include "designer/pv_sheet.h"
 
 int LabelSheetGeometry::LabelAt(QPoint point) const
 {
@@ -15,35 +13,15 @@ int LabelSheetGeometry::LabelAt(QPoint point) const
 
 LabelSheetGeometry LayOutLabelSheet(const TmcSheetInfo& sheet, QSize control)
 {
+    const SheetPlacement placement = PlaceSheet(sheet, control);
     LabelSheetGeometry geometry;
-    if (!(sheet.SheetWidth > 0 && sheet.SheetHeight > 0))
+    geometry.Paper = placement.Paper;
+    geometry.Scale = placement.Scale;
+    if (placement.IsEmpty() || !HasLabelCells(sheet))
         return geometry;
-    const int roomX = control.width() - 3;
-    const int roomY = control.height() - 3;
-    int width = static_cast<int>(std::trunc(roomY * sheet.SheetWidth / sheet.SheetHeight));
-    int height = roomY;
-    if (width > roomX) {
-        width = roomX;
-        height = static_cast<int>(std::trunc(roomX * sheet.SheetHeight / sheet.SheetWidth));
-    }
-    const int left = (control.width() - width - 3) / 2;
-    const int top = (control.height() - height - 3) / 2;
-    geometry.Paper = QRect(left, top, width, height);
-    geometry.Scale = width / sheet.SheetWidth;
-    if (!HasLabelCells(sheet))
-        return geometry;
-
-    const long double labelWidth = LabelCellWidth(sheet);
-    const long double labelHeight = LabelCellHeight(sheet);
-    const auto pixels = [&](long double mm) { return platform::roundHalfEvenToInt(mm * geometry.Scale); };
-    for (int row = 0; row < sheet.LabelCols; ++row) {
-        for (int column = 0; column < sheet.LabelRows; ++column) {
-            const long double x = sheet.LeftMargin + column * (labelWidth + sheet.DistRows);
-            const long double y = sheet.TopMargin + row * (labelHeight + sheet.DistCols);
-            // The far edges belong to the cell too.
-            geometry.Cells.emplace_back(QPoint(left + pixels(x), top + pixels(y)),
-                                        QPoint(left + pixels(x + labelWidth), top + pixels(y + labelHeight)));
-        }
+    for (int down = 0; down < sheet.LabelCols; ++down) {
+        for (int across = 0; across < sheet.LabelRows; ++across)
+            geometry.Cells.push_back(PlacedLabelBox(sheet, placement, across, down));
     }
     return geometry;
 }

@@ -9,9 +9,8 @@
 #include <vector>
 
 // Where the label-sheet picture puts the paper and every label cell inside
-// a control of a given size: the paper fits the control less 3 pixels each
-// way (room for its shadow), keeping its proportions, centred along the
-// axis with room to spare.
+// a control of a given size: placed as every sheet picture is (PlaceSheet,
+// PlacedLabelBox), with the cells listed by position.
 struct LabelSheetGeometry {
     QRect Paper;
     long double Scale = 0;  // pixels per millimetre
