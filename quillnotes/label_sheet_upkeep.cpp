@@ -64,18 +64,19 @@ LabelSheetUpkeep::LabelSheetUpkeep(TfmMain& main, TfmPreviewLabel& window)
 void LabelSheetUpkeep::designChanged(TDesignEvent event)
 {
     TmcPvLabel& view = *window_.PreviewLabel();
+    // The picture's label change brings the window's caption along.
     switch (event) {
     case TDesignEvent::Created:
-    case TDesignEvent::Opened:
     case TDesignEvent::Replaced:
         followSheet();
         break;
+    case TDesignEvent::Opened:
+        // Loading drew every label's thumbnail at the scale its sheet set.
     case TDesignEvent::Saved:
         view.SyncLabelSheet();
         break;
     case TDesignEvent::Closed:
         view.Clear();
-        window_.UpdateCaption();
         break;
     }
 }
@@ -83,7 +84,6 @@ void LabelSheetUpkeep::designChanged(TDesignEvent event)
 void LabelSheetUpkeep::followSheet()
 {
     window_.PreviewLabel()->SyncLabelSheet();
-    window_.UpdateCaption();
     // The thumbnails' scale fits the sheet into the view; another sheet or
     // orientation, or content another window put on the canvas, needs
     // every thumbnail drawn again.
@@ -111,7 +111,6 @@ void LabelSheetUpkeep::firstShowing()
     command->setChecked(true);
     window_.show();
     window_.PreviewLabel()->SyncLabelSheet();
-    window_.UpdateCaption();
 }
 
 void LabelSheetUpkeep::toggle()

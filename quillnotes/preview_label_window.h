@@ -21,7 +21,6 @@ public:
     TmcPvLabel* PreviewLabel() const { return previewLabel_; }
     QPushButton* ApplyButton() const { return btnApply_; }
     QPushButton* IncludeMasterButton() const { return btnIncludeMaster_; }
-    void UpdateCaption();
     // The hidden master button shows the design's choice: pressed with
     // "해제" while the common objects print on every label, else "적용".
     void ShowPrintMaster();
@@ -39,6 +38,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The sheet's code and product code while a sheet is chosen.
+    void UpdateCaption();
+
     TmcDesigner& designer_;
     QWidget* caption_;
     QLabel* title_;
