@@ -11,7 +11,6 @@
 #include "app/preferences_dialog.h"
 #include "app/support_pictures.h"
 #include "designer/color_swatch.h"
-#include "platform/settings_key.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -51,15 +50,6 @@ struct EditionWindow {
         if (&profile == &QuillNotesProfile())
             parts = AddQuillNotesParts(*window, [] { return false; });
     }
-    QVariant Stored(const char* name) const
-    {
-        return platform::SettingsKey(account.environment.SettingsPath).Value(QString::fromLatin1(name));
-    }
-    bool Holds(const char* name) const
-    {
-        return platform::SettingsKey(account.environment.SettingsPath).Contains(QString::fromLatin1(name));
-    }
-
     EditionAccount account;
     std::unique_ptr<TfmMain> window;
     QuillNotesParts parts;
@@ -165,11 +155,11 @@ TEST(EditionPreferences, QuillNotesStoresTheNewsIntervalAndOnlyTheDesignFolder)
         edition.window->Command("N114")->trigger();
         EXPECT_TRUE(fourthPageHoldsTheSpin);
         EXPECT_EQ(shownInterval, 3) << "filled from the news setting";
-        EXPECT_EQ(edition.Stored("NoticeInterval").toInt(), c.Interval);
+        EXPECT_EQ(edition.account.Stored("NoticeInterval").toInt(), c.Interval);
         EXPECT_EQ(edition.parts.News->NoticeInterval, c.Interval);
-        EXPECT_EQ(edition.Stored("DefaultDesignPath").toString(), QStringLiteral("내 문서\\Kestrin\\Design"));
-        EXPECT_FALSE(edition.Holds("DefaultAddressPath"));
-        EXPECT_FALSE(edition.Holds("DefaultDataPath"));
+        EXPECT_EQ(edition.account.Stored("DefaultDesignPath").toString(), QStringLiteral("내 문서\\Kestrin\\Design"));
+        EXPECT_FALSE(edition.account.Holds("DefaultAddressPath"));
+        EXPECT_FALSE(edition.account.Holds("DefaultDataPath"));
 
         edition.window.reset();
         auto next = edition.account.Start();

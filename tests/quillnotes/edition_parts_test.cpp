@@ -32,8 +32,7 @@ TEST(QuillNotesParts, FirstStartValuesAndTipStrip)
         EXPECT_EQ(account.Stored(value.Name).toString(), QString::fromLatin1(value.Value)) << value.Name;
     for (const char* absent : {"ShowDataWindow", "MsgInformInterval", "MsgInformLastDate", "DefaultAddressPath",
                                "DefaultDataPath"})
-        EXPECT_FALSE(platform::SettingsKey(account.environment.SettingsPath).Contains(QString::fromLatin1(absent)))
-            << absent;
+        EXPECT_FALSE(account.Holds(absent)) << absent;
     EXPECT_FALSE(QFile::exists(account.root.filePath("home/.config/Kestrin/Quill Mark.ini")));
 
     EXPECT_TRUE(parts.Tips->TimerTip.isActive());
