@@ -304,12 +304,8 @@ bool TfmImage::LoadFile(const QString& path)
     const std::optional<EditorPicture> picture = ReadPictureFile(path);
     if (!picture)
         return false;
-    Editing = RegionEditing();
-    Editing.Picture = picture->Image;
-    Depth = picture->Depth;
-    depthFormat_ = picture->Image.format();
     format_ = picture->Format;
-    PictureReplaced();
+    ShowPicture(*picture);
     return true;
 }
 
@@ -334,14 +330,18 @@ void TfmImage::PopUndo(bool restore)
 {
     if (undo_->IsEmpty())
         return;
-    if (const std::optional<EditorPicture> picture = undo_->PopUndo(restore)) {
-        Editing = RegionEditing();
-        Editing.Picture = picture->Image;
-        Depth = picture->Depth;
-        depthFormat_ = picture->Image.format();
-        PictureReplaced();
-    }
+    if (const std::optional<EditorPicture> picture = undo_->PopUndo(restore))
+        ShowPicture(*picture);
     UpdateUndoControls();
+}
+
+void TfmImage::ShowPicture(const EditorPicture& picture)
+{
+    Editing = RegionEditing();
+    Editing.Picture = picture.Image;
+    Depth = picture.Depth;
+    depthFormat_ = picture.Image.format();
+    PictureReplaced();
 }
 
 void TfmImage::UpdateUndoControls()

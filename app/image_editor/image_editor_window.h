@@ -118,6 +118,8 @@ private:
     QAction* NewAction(const QString& name, const QString& text);
     void Crop();
     void UpdateUndoControls();
+    // `picture` becomes the one edited, without a region or a piece.
+    void ShowPicture(const EditorPicture& picture);
     void PictureReplaced();
     // Saves the picture as the result file of its kind; only a saved file
     // is named in ResultFile.

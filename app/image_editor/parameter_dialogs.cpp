@@ -70,12 +70,16 @@ ImageParameterDialogs DefaultImageParameterDialogs(QWidget* parent)
 
 namespace {
 
-// Asks `ask` when it is set; an unset dialog answers the preset.
-template <typename Values>
-std::optional<Values> Ask(const std::function<std::optional<Values>(const ImageCommand&, const Values&)>& ask,
-                          const ImageCommand& command, const Values& preset)
+// Asks `ask` when it is set (an unset dialog answers the preset) and hands
+// the answer to `take`; false when the dialog was cancelled.
+template <typename Values, typename Take>
+bool Ask(const std::function<std::optional<Values>(const ImageCommand&, const Values&)>& ask,
+         const ImageCommand& command, const Values& preset, Take take)
 {
-    return ask ? ask(command, preset) : std::optional<Values>(preset);
+    const std::optional<Values> answer = ask ? ask(command, preset) : std::optional<Values>(preset);
+    if (answer)
+        take(*answer);
+    return answer.has_value();
 }
 
 }  // namespace
@@ -84,77 +88,55 @@ std::optional<ImageParameters> AskImageParameters(const ImageParameterDialogs& d
                                                   const ImageParameters& preset)
 {
     ImageParameters p = preset;
+    bool answered = true;
     switch (command.Dialog) {
-    case ImageDialog::Angle: {
-        const auto v = Ask(dialogs.Angle, command, AngleValues{p.Value, p.Flag, p.Background});
-        if (!v)
-            return std::nullopt;
-        p.Value = v->Angle;
-        p.Flag = v->Resize;
-        p.Background = v->Background;
+    case ImageDialog::Angle:
+        answered = Ask(dialogs.Angle, command, AngleValues{p.Value, p.Flag, p.Background}, [&](const AngleValues& v) {
+            p.Value = v.Angle;
+            p.Flag = v.Resize;
+            p.Background = v.Background;
+        });
         break;
-    }
-    case ImageDialog::Size: {
-        const auto v = Ask(dialogs.Size, command, SizeValues{p.Size.width(), p.Size.height()});
-        if (!v)
-            return std::nullopt;
-        p.Size = QSize(v->Width, v->Height);
+    case ImageDialog::Size:
+        answered = Ask(dialogs.Size, command, SizeValues{p.Size.width(), p.Size.height()},
+                       [&](const SizeValues& v) { p.Size = QSize(v.Width, v.Height); });
         break;
-    }
-    case ImageDialog::Change: {
-        const auto v = Ask(dialogs.Change, command, ChangeValues{p.Value});
-        if (!v)
-            return std::nullopt;
-        p.Value = v->Value;
+    case ImageDialog::Change:
+        answered =
+            Ask(dialogs.Change, command, ChangeValues{p.Value}, [&](const ChangeValues& v) { p.Value = v.Value; });
         break;
-    }
-    case ImageDialog::Noise: {
-        const auto v = Ask(dialogs.Noise, command, NoiseValues{p.Value, p.Channel});
-        if (!v)
-            return std::nullopt;
-        p.Value = v->Range;
-        p.Channel = v->Channel;
+    case ImageDialog::Noise:
+        answered = Ask(dialogs.Noise, command, NoiseValues{p.Value, p.Channel}, [&](const NoiseValues& v) {
+            p.Value = v.Range;
+            p.Channel = v.Channel;
+        });
         break;
-    }
-    case ImageDialog::Emboss: {
-        const auto v = Ask(dialogs.Emboss, command, EmbossValues{p.Direction, p.Depth});
-        if (!v)
-            return std::nullopt;
-        p.Direction = v->Direction;
-        p.Depth = v->Depth;
+    case ImageDialog::Emboss:
+        answered = Ask(dialogs.Emboss, command, EmbossValues{p.Direction, p.Depth}, [&](const EmbossValues& v) {
+            p.Direction = v.Direction;
+            p.Depth = v.Depth;
+        });
         break;
-    }
-    case ImageDialog::Filter: {
-        const auto v = Ask(dialogs.Filter, command, FilterValues{p.Kernel});
-        if (!v)
-            return std::nullopt;
-        p.Kernel = v->Kernel;
+    case ImageDialog::Filter:
+        answered =
+            Ask(dialogs.Filter, command, FilterValues{p.Kernel}, [&](const FilterValues& v) { p.Kernel = v.Kernel; });
         break;
-    }
-    case ImageDialog::ColorRes: {
-        const auto v = Ask(dialogs.ColorRes, command, p.Resolution);
-        if (!v)
-            return std::nullopt;
-        p.Resolution = *v;
+    case ImageDialog::ColorRes:
+        answered = Ask(dialogs.ColorRes, command, p.Resolution, [&](const ColorResolution& v) { p.Resolution = v; });
         break;
-    }
-    case ImageDialog::Gamma: {
-        const auto v = Ask(dialogs.Gamma, command, GammaValues{p.Value});
-        if (!v)
-            return std::nullopt;
-        p.Value = v->Gamma;
+    case ImageDialog::Gamma:
+        answered = Ask(dialogs.Gamma, command, GammaValues{p.Value}, [&](const GammaValues& v) { p.Value = v.Gamma; });
         break;
-    }
-    case ImageDialog::Range: {
-        const auto v = Ask(dialogs.Range, command, RangeValues{p.Low, p.High});
-        if (!v)
-            return std::nullopt;
-        p.Low = v->Low;
-        p.High = v->High;
+    case ImageDialog::Range:
+        answered = Ask(dialogs.Range, command, RangeValues{p.Low, p.High}, [&](const RangeValues& v) {
+            p.Low = v.Low;
+            p.High = v.High;
+        });
         break;
-    }
     case ImageDialog::None:
     case ImageDialog::Color: break;
     }
+    if (!answered)
+        return std::nullopt;
     return p;
 }

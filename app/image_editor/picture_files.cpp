@@ -2,6 +2,7 @@
 
 #include "image_halftone.h"
 
+#include "drawing/byte_view.h"
 #include "drawing/mc_picture.h"
 #include "drawing/metafile_player.h"
 #include "drawing/picture_file_form.h"
@@ -23,12 +24,9 @@ namespace {
 // The bits per pixel a bitmap file's header gives; 0 when it gives none.
 int BitmapFileBits(const QByteArray& bytes)
 {
-    if (bytes.size() < 30)
-        return 0;
-    const auto byte = [&bytes](int at) { return static_cast<unsigned char>(bytes[at]); };
-    const unsigned headerSize = byte(14) | byte(15) << 8 | byte(16) << 16 | static_cast<unsigned>(byte(17)) << 24;
-    const int at = headerSize == 12 ? 24 : 28;  // the old core header's count sits earlier
-    return byte(at) | byte(at + 1) << 8;
+    const ByteView file(bytes);
+    // The old core header's count sits earlier.
+    return file.at<std::uint16_t>(file.at<std::uint32_t>(14) == 12 ? 24 : 28);
 }
 
 // Whether a JPEG file holds one grey channel (told by its header).

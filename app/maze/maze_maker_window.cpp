@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -94,7 +95,6 @@ int DrawMazePage(QPainter& painter, QSize pageSize, const MazeChoices& choices, 
         painter.setPen(colour);
         const QFontMetrics metrics(font, painter.device());
         painter.drawText(x, pageHeight - metrics.height() + metrics.ascent(), text);
-        return metrics.horizontalAdvance(text);
     };
     QFont maker(QStringLiteral("Arial"));
     maker.setPixelSize(std::max(1, platform::mulDiv(pageHeight, 25, 1000)));
@@ -301,9 +301,16 @@ void TFormMazeMaker::ShapeColorClick()
 bool TFormMazeMaker::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ScrollBox1 && event->type() == QEvent::Resize) {
-        const QSize size = ScrollBox1->size();
-        SpinEditXPixels->setValue((size.width() - 1) / 50 * 50);
-        SpinEditYPixels->setValue((size.height() - 1) / 50 * 50);
+        // Both fields first, then one drawing: a large maze takes a while.
+        const QSize before(SpinEditXPixels->value(), SpinEditYPixels->value());
+        {
+            const QSignalBlocker quietX(SpinEditXPixels), quietY(SpinEditYPixels);
+            const QSize size = ScrollBox1->size();
+            SpinEditXPixels->setValue((size.width() - 1) / 50 * 50);
+            SpinEditYPixels->setValue((size.height() - 1) / 50 * 50);
+        }
+        if (QSize(SpinEditXPixels->value(), SpinEditYPixels->value()) != before)
+            UpdateMaze();
     } else if (watched == ShapeColor && event->type() == QEvent::MouseButtonRelease) {
         ShapeColorClick();
         return true;

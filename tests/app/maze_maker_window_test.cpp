@@ -170,6 +170,7 @@ TEST(MazeMakerWindow, ScrollBoxSizeSetsThePixelFields)
         form.ScrollBox1->resize(c.box);
         EXPECT_EQ(form.SpinEditXPixels->value(), c.xPixels) << c.box.width();
         EXPECT_EQ(form.SpinEditYPixels->value(), c.yPixels) << c.box.height();
+        EXPECT_EQ(form.Picture().size(), QSize(c.xPixels + 1, c.yPixels + 1)) << "drawn again";
     }
 }
 
