@@ -1,5 +1,6 @@
 #include "canvas_operations.h"
 
+#include "command_table.h"
 #include "main_window.h"
 
 #include <QAction>
@@ -23,4 +24,25 @@ void ConnectCanvasOperations(TfmMain& main)
     QObject::connect(&designer, &TmcDesigner::AfterUndoInfoChange, undo,
                      [undo](const std::vector<TUndoList>&, int count) { undo->setEnabled(count > 0); });
     designer.Design().SetMaxUndoLevel(main.Settings.MaxUndoLevel);
+}
+
+void ConnectCanvasEditCommands(QWidget& owner, TmcDesigner& canvas)
+{
+    const auto on = [&owner](CommandName name, auto handler) {
+        QObject::connect(FindCommand(owner, name), &QAction::triggered, &owner, handler);
+    };
+    on("EditCutCmd", [&canvas] { canvas.CutToClipboard(); });
+    on("EditCopyCmd", [&canvas] { canvas.CopyToClipboard(); });
+    on("EditPasteCmd", [&canvas] {
+        if (!canvas.TextEditing)
+            canvas.PasteFromClipboard(true);
+    });
+    on("EditDeleteCmd", [&canvas] {
+        if (!canvas.TextEditing)
+            canvas.DeleteSelection();
+    });
+    on("EditSelectAllCmd", [&canvas] {
+        if (!canvas.TextEditing)
+            canvas.SelectAll();
+    });
 }

@@ -35,6 +35,16 @@ void CreateCommandActions(QWidget& owner, std::span<const CommandSpec> table)
     }
 }
 
+TObjectType KindOfTool(int tag)
+{
+    if (tag == 130)
+        return ot2DBarcode;
+    static const TObjectType kinds[] = {otNone,    otLabel,    otMemo,   otLine,    otArrow,      otRect,
+                                        otEllipse, otBarcode,  otData,   otWordArt, otClipArt,    otImage,
+                                        otZipBarcode, otFxLabel, otRoundRect, otGradRect, otTable};
+    return tag >= 100 && tag <= 116 ? kinds[tag - 100] : otNone;
+}
+
 void AddCommands(QWidget& target, const QWidget& owner, CommandList names)
 {
     for (const CommandName name : names) {

@@ -2,6 +2,8 @@
 
 #include "main_commands.h"
 
+#include "drawing/object_type.h"
+
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -47,6 +49,10 @@ inline void CreateCommandActions(QWidget& owner)
 {
     CreateCommandActions(owner, MainCommandTable());
 }
+
+// The drawing kind a drawing tool's tag stands for; otNone for the editing
+// mode and tags of no tool.
+TObjectType KindOfTool(int tag);
 
 // The owner's action of a command.
 QAction* FindCommand(const QWidget& owner, CommandName name);

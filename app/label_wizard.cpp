@@ -1,5 +1,6 @@
 #include "label_wizard.h"
 
+#include "canvas_operations.h"
 #include "command_table.h"
 #include "main_window.h"
 #include "select_work_dialog.h"
@@ -37,15 +38,6 @@ const FileDialogSpec kClipOpen{QStringLiteral("odClipboard"), QStringLiteral("�
                                QStringLiteral("Kestrin Clipboard File(*.clp)|*.clp"), QStringLiteral("clp")};
 
 const QString kChanged = QStringLiteral("라벨디자인이 수정되었습니다.\r\n");
-
-// The drawing kind of a tool's tag.
-TObjectType KindOfTool(int tag)
-{
-    static const TObjectType kinds[] = {otNone,    otLabel,   otMemo, otLine,    otArrow,   otRect,
-                                        otEllipse, otBarcode, otData, otWordArt, otClipArt, otImage,
-                                        otZipBarcode, otFxLabel, otRoundRect, otGradRect};
-    return tag >= 100 && tag <= 115 ? kinds[tag - 100] : otNone;
-}
 
 QToolButton* ArrowButton(const char* name, const QString& text, const QString& hint)
 {
@@ -304,21 +296,8 @@ void TfmLabelWizard::ConnectCommands()
         if (!Designer.TextEditing)
             Designer.Undo();
     });
-    on("EditCutCmd", [this] { Designer.CutToClipboard(); });
-    on("EditCopyCmd", [this] { Designer.CopyToClipboard(); });
-    on("EditPasteCmd", [this] {
-        if (!Designer.TextEditing)
-            Designer.PasteFromClipboard(true);
-    });
-    on("EditDeleteCmd", [this] {
-        if (!Designer.TextEditing)
-            Designer.DeleteSelection();
-    });
+    ConnectCanvasEditCommands(*this, Designer);
     on("EditPropertyCmd", [this] { EditProperties(); });
-    on("EditSelectAllCmd", [this] {
-        if (!Designer.TextEditing)
-            Designer.SelectAll();
-    });
     on("BringToFrontCmd", [this] { Designer.BringToFront(); });
     on("SendToBackCmd", [this] { Designer.SendToBack(); });
     on("BindGroupCmd", [this] { Designer.GroupSelection(); });

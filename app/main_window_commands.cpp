@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "canvas_operations.h"
 #include "font_toolbar.h"
 #include "position_palette.h"
 #include "print_commands.h"
@@ -33,17 +34,6 @@
 // window follows the canvas's events.
 
 namespace {
-
-// The drawing tools' tags and the kinds they set on the canvas.
-TObjectType kindOfTool(int tag)
-{
-    if (tag == 130)
-        return ot2DBarcode;
-    static const TObjectType kinds[] = {otNone,    otLabel,    otMemo,   otLine,    otArrow,      otRect,
-                                        otEllipse, otBarcode,  otData,   otWordArt, otClipArt,    otImage,
-                                        otZipBarcode, otFxLabel, otRoundRect, otGradRect, otTable};
-    return tag >= 100 && tag <= 116 ? kinds[tag - 100] : otNone;
-}
 
 // The tool the window marks for a kind the canvas reports; kinds outside
 // this map leave the marks alone.
@@ -110,20 +100,7 @@ void TfmMain::ConnectCommands()
         if (!Designer.TextEditing && Operations.Undo)
             Operations.Undo();
     });
-    on("EditCutCmd", [this] { Designer.CutToClipboard(); });
-    on("EditCopyCmd", [this] { Designer.CopyToClipboard(); });
-    on("EditPasteCmd", [this] {
-        if (!Designer.TextEditing)
-            Designer.PasteFromClipboard(true);
-    });
-    on("EditDeleteCmd", [this] {
-        if (!Designer.TextEditing)
-            Designer.DeleteSelection();
-    });
-    on("EditSelectAllCmd", [this] {
-        if (!Designer.TextEditing)
-            Designer.SelectAll();
-    });
+    ConnectCanvasEditCommands(*this, Designer);
     on("EditPropertyCmd", [this] {
         const auto& selection = Designer.Selection();
         TMCGraphic* f = selection.empty() ? nullptr : selection.front().Object;
@@ -335,7 +312,7 @@ void TfmMain::DrawToolSelected(QAction& tool)
     const int tag = tool.data().toInt();
     if (tag == 110 && !CheckClipArtFolder())
         return;
-    Designer.DrawObjectType = kindOfTool(tag);
+    Designer.DrawObjectType = KindOfTool(tag);
 }
 
 void TfmMain::DesignerDrawObjectTypeChange(TObjectType kind)
@@ -375,7 +352,7 @@ void TfmMain::UpdateToolEnabling()
 {
     const bool designOpen = document_->ActionState().DesignOpen;
     for (QAction* tool : findChild<QActionGroup*>(QStringLiteral("DrawTools"))->actions()) {
-        const TObjectType kind = kindOfTool(tool->data().toInt());
+        const TObjectType kind = KindOfTool(tool->data().toInt());
         bool enabled = kind == otNone || (designOpen && TmcDesigner::CanCreate(kind));
         // Merge fields need a label to stand on and data to show.
         if (kind == otData)

@@ -89,13 +89,12 @@ class DataListReport : public testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(account.OpenCatalogue());
         const QString base = account.environment.BaseFolder;
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_BIN_DIR "/Kestrin.mdb"), base + QStringLiteral("Kestrin.mdb")));
         ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("Template")));
         const QDir shipped(QStringLiteral(QUILL_BIN_DIR "/Template"));
         for (const QString& name : shipped.entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(shipped.filePath(name), base + QStringLiteral("Template/") + name));
-        ASSERT_TRUE(account.dm->DataModuleCreate());
         window = account.Start();
         host = ConnectDataWindows(*window, *account.dm, account.sheets);
     }

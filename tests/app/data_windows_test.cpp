@@ -131,9 +131,7 @@ TEST_F(DataWindows, LeavingWithoutLabelWorkLetsTheFileGo)
 // names never carry over from a file shown before.
 TEST_F(DataWindows, ANewAddressBookStartsFromTheCatalogueTemplate)
 {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_BIN_DIR "/Kestrin.mdb"),
-                            account.environment.BaseFolder + QStringLiteral("Kestrin.mdb")));
-    ASSERT_TRUE(account.dm->DataModuleCreate());
+    ASSERT_TRUE(account.OpenCatalogue());
     account.dm->Link.GroupNames = {QStringLiteral("가족")};
     modals.Scripts[QStringLiteral("fmAddGroup")] = [](QDialog& dialog) {
         dialog.findChild<QLineEdit*>(QStringLiteral("edGroup"))->setText(QStringLiteral("가족"));
@@ -175,9 +173,7 @@ class EasyDataRoad : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_BIN_DIR "/Kestrin.mdb"),
-                                account.environment.BaseFolder + QStringLiteral("Kestrin.mdb")));
-        ASSERT_TRUE(account.dm->DataModuleCreate());
+        ASSERT_TRUE(account.OpenCatalogue());
         window = std::make_unique<TfmMain>(account.environment, sheets, *account.dm);
         zipCode = new TfmZipCode(TfmDM::connKestrin, window.get());
         dataWindowHost = ConnectDataWindows(*window, *account.dm, sheets);

@@ -64,18 +64,7 @@ protected:
         window->OpenActiveMembers(MemberRange::All, 0, {});
     }
     // A new design with one text, copied to the clipboard, and changed.
-    void startDesign()
-    {
-        window->Document().StartNewDesign();
-        auto* label = dynamic_cast<TMCLabel*>(window->Designer.CreateObjectAt(otLabel, QRect(20, 150, 100, 15), true));
-        ASSERT_NE(label, nullptr);
-        label->SetCaption(QStringLiteral("복사한 글"));
-        window->Designer.CopyToClipboard();
-        window->Designer.ClearSelection();
-        window->Designer.Design().StartRow = 1;
-        window->Designer.Design().StartCol = 1;
-        ASSERT_TRUE(window->Designer.Modified());
-    }
+    void startDesign() { StartCopiedTextDesign(*window, 1, 1); }
     // The placement run places the first two fields offered and presses OK;
     // the apply choice goes to `newDesign`.
     void placeTwoAndApply(bool newDesign, bool sheetChosenNow = false)

@@ -40,8 +40,7 @@ public:
 struct ConnectedAccount : Account {
     ConnectedAccount()
     {
-        QFile::copy(QStringLiteral(QUILL_BIN_DIR "/Kestrin.mdb"), environment.BaseFolder + QStringLiteral("Kestrin.mdb"));
-        EXPECT_TRUE(dm->DataModuleCreate());
+        EXPECT_TRUE(OpenCatalogue());
     }
     void Execute(const QString& statement)
     {

@@ -65,9 +65,7 @@ class LabelWizardRun : public testing::Test {
 protected:
     void SetUp() override
     {
-        const QString base = account.environment.BaseFolder;
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_BIN_DIR "/Kestrin.mdb"), base + QStringLiteral("Kestrin.mdb")));
-        ASSERT_TRUE(account.dm->DataModuleCreate());
+        ASSERT_TRUE(account.OpenCatalogue());
         window = std::make_unique<TfmMain>(account.environment, sheets, *account.dm);
         const QDir shipped(QStringLiteral(QUILL_BIN_DIR "/Template"));
         for (const QString& file : shipped.entryList(QDir::Files))
@@ -92,18 +90,7 @@ protected:
         wizard.sbAddSample->click();
     }
     // A changed, untitled main design holding one copied text.
-    void StartMainDesign()
-    {
-        window->Document().StartNewDesign();
-        auto* label = dynamic_cast<TMCLabel*>(window->Designer.CreateObjectAt(otLabel, QRect(20, 150, 100, 15), true));
-        ASSERT_NE(label, nullptr);
-        label->SetCaption(QStringLiteral("복사한 글"));
-        window->Designer.CopyToClipboard();
-        window->Designer.ClearSelection();
-        window->Designer.Design().StartRow = 1;
-        window->Designer.Design().StartCol = 2;
-        ASSERT_TRUE(window->Designer.Modified());
-    }
+    void StartMainDesign() { StartCopiedTextDesign(*window, 1, 2); }
 
     Account account;
     RecordingSheets sheets;

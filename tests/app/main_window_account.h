@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "app/sample_sheet.h"
+#include "drawing/mc_label.h"
 #include "mergedata/data_module.h"
 
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+#include <gtest/gtest.h>
 
 struct Account {
     QTemporaryDir root;
@@ -37,6 +40,14 @@ struct Account {
     }
 
     std::unique_ptr<TfmMain> Start() { return std::make_unique<TfmMain>(environment, sheets, *dm); }
+
+    // Installs a copy of the shipped catalogue and opens it; false when
+    // either fails.
+    bool OpenCatalogue()
+    {
+        return QFile::copy(QStringLiteral(QUILL_BIN_DIR "/Kestrin.mdb"), environment.BaseFolder + QStringLiteral("Kestrin.mdb")) &&
+               dm->DataModuleCreate();
+    }
 };
 
 // A command named by a table of the test: looked up when the test runs, so
@@ -52,4 +63,20 @@ inline void BlockSettingsFile(const Account& account)
 {
     QFile::remove(account.environment.SettingsPath);
     QDir().mkpath(account.environment.SettingsPath);
+}
+
+// Starts a new design in `window` holding one text, copied to the clipboard
+// and deselected, printing from row `startRow`, column `startCol`: a changed,
+// untitled design.
+inline void StartCopiedTextDesign(TfmMain& window, int startRow, int startCol)
+{
+    window.Document().StartNewDesign();
+    auto* label = dynamic_cast<TMCLabel*>(window.Designer.CreateObjectAt(otLabel, QRect(20, 150, 100, 15), true));
+    ASSERT_NE(label, nullptr);
+    label->SetCaption(QStringLiteral("복사한 글"));
+    window.Designer.CopyToClipboard();
+    window.Designer.ClearSelection();
+    window.Designer.Design().StartRow = startRow;
+    window.Designer.Design().StartCol = startCol;
+    ASSERT_TRUE(window.Designer.Modified());
 }

@@ -130,9 +130,7 @@ class SelectWorkDataPage : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_BIN_DIR "/Kestrin.mdb"),
-                                account.environment.BaseFolder + QStringLiteral("Kestrin.mdb")));
-        ASSERT_TRUE(account.dm->DataModuleCreate());
+        ASSERT_TRUE(account.OpenCatalogue());
         window = account.Start();
         dataWindowHost = ConnectDataWindows(*window, *account.dm, account.sheets);
         NewWorkWizard(*window, *account.dm, TfmDM::connKestrin, account.environment.BaseFolder, true);
