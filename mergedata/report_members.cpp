@@ -21,5 +21,6 @@ void ReportMembers::Open(MemberRange range, int groupNo, const QString& indexFie
 
 QString ReportMembers::FieldText(const QString& field) const
 {
-    return table_.HasField(field) ? table_.FieldValue(field).toString() : QString();
+    // One look-up of the name; an unknown one reads as null, so as "".
+    return table_.FieldValueAt(table_.FieldIndex(field)).toString();
 }

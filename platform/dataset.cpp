@@ -289,19 +289,10 @@ void DataSet::SetRecordValue(int recNo, const QString& name, const QVariant& val
         if (query.exec() && query.next())
             view_[static_cast<std::size_t>(recNo)] = query.value(0).toLongLong();
     }
-    // The held or kept row shows the value at once; a row not kept is read
-    // from the table when it is next asked for.
-    QVariantList* row = nullptr;
-    if (!byRowId_) {
-        row = &rows_[static_cast<std::size_t>(view_[recNo])];
-    } else {
-        for (RowBlock& block : blocks_) {
-            if (recNo >= block.first && recNo < block.first + static_cast<int>(block.rows.size()))
-                row = &block.rows[static_cast<std::size_t>(recNo - block.first)];
-        }
-    }
-    if (row != nullptr)
-        (*row)[field] = ReadStoredValue(fields_.field(field).metaType(), value);
+    // The row shows the value at once: reading its key above left it held
+    // or kept, and this set is not const.
+    auto& row = const_cast<QVariantList&>(*rowAt(recNo));
+    row[field] = ReadStoredValue(fields_.field(field).metaType(), value);
     emit recordValuesChanged(recNo);
     notifyRecordsChanged();
 }

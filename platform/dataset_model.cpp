@@ -38,14 +38,17 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    const QVariant value = dataSet_.RecordValueAt(index.row(), fields_[static_cast<std::size_t>(index.column())]);
+    // Read only for the roles that show it: a view asks many more per cell.
+    const auto value = [&] {
+        return dataSet_.RecordValueAt(index.row(), fields_[static_cast<std::size_t>(index.column())]);
+    };
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return value;
+        return value();
     case Qt::TextAlignmentRole: {
-        const bool number = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong ||
-                            value.typeId() == QMetaType::Double;
+        const int type = value().typeId();
+        const bool number = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double;
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
     default:
