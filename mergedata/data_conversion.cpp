@@ -12,6 +12,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -87,13 +88,46 @@ TmcFieldInfo fieldOf(const ConversionColumn& column)
     return {column.Name, SqlTypeName(type), type == DataFieldType::String ? std::max(column.Size, 1) : 0};
 }
 
+[[noreturn]] void throwMissingField(const QString& name)
+{
+    throw std::runtime_error(QStringLiteral("'%1' 필드가 없습니다.").arg(name).toStdString());
+}
+
 QVariant columnValue(const ConversionTable& table, const QVariantList& row, const QString& name)
 {
     const int index = table.ColumnIndex(name);
     if (index < 0)
-        throw std::runtime_error(QStringLiteral("'%1' 필드가 없습니다.").arg(name).toStdString());
+        throwMissingField(name);
     return row[index];
 }
+
+// Named columns of a table, looked up once for all of its rows.
+class ColumnPicker {
+public:
+    ColumnPicker(const ConversionTable& table, const QStringList& names) : names_(names)
+    {
+        for (const QString& name : names)
+            indexes_.push_back(table.ColumnIndex(name));
+    }
+
+    // The row's values of the columns in their order; throws for a column
+    // the table lacks.
+    QVariantList Values(const QVariantList& row) const
+    {
+        QVariantList values;
+        values.reserve(names_.size());
+        for (qsizetype i = 0; i < names_.size(); ++i) {
+            if (indexes_[std::size_t(i)] < 0)
+                throwMissingField(names_[i]);
+            values.append(row[indexes_[std::size_t(i)]]);
+        }
+        return values;
+    }
+
+private:
+    QStringList names_;
+    std::vector<int> indexes_;
+};
 
 }  // namespace
 
@@ -185,13 +219,12 @@ void ConversionJob::runOldAddressBook(const QString& target, ConversionProgress&
     for (const auto& [name, source] : loaded_) {
         progress.StartTable(name, int(source.Rows.size()));
         const QVariant group = groups.Run({name});
+        const ColumnPicker picker(source, fields);
         for (const QVariantList& row : source.Rows) {
             progress.Step();
             QVariantList values{false, group};
-            for (const QString& field : fields) {
-                const QVariant value = columnValue(source, row, field);
+            for (const QVariant& value : picker.Values(row))
                 values.append(value.isNull() ? QVariant() : QVariant(value.toString()));
-            }
             members.Run(values);
         }
     }
@@ -249,11 +282,11 @@ void ConversionJob::runImport(const QString& target, ConversionProgress& progres
         const QString groupName = GroupNameOfTable(extension_, name);
         progress.StartTable(groupName, int(source.Rows.size()));
         const QVariant group = groups.Run({groupName});
+        const ColumnPicker picker(source, sourceNames);
         for (const QVariantList& row : source.Rows) {
             progress.Step();
             QVariantList values{false, group};
-            for (const QString& sourceName : sourceNames)
-                values.append(columnValue(source, row, sourceName));
+            values.append(picker.Values(row));
             members.Run(values);
         }
     }
@@ -290,6 +323,7 @@ void ConversionJob::runOriginalDataFile(const QString& target, ConversionProgres
         byGroup[row[groupIndex].toString()].push_back(&row);
     Insert groupInsert(target, kGroupTable, {kGroupKey, kGroupName});
     Insert memberInsert(target, kMemberTable, memberColumns);
+    const ColumnPicker memberPicker(members, memberColumns);
     std::size_t copied = 0;
     for (const QVariantList& group : groups.Rows) {
         const QVariant key = columnValue(groups, group, kGroupKey);
@@ -299,9 +333,7 @@ void ConversionJob::runOriginalDataFile(const QString& target, ConversionProgres
         groupInsert.Run({key, columnValue(groups, group, kGroupName)});
         for (const QVariantList* row : rows) {
             progress.Step();
-            QVariantList values;
-            for (const QString& column : memberColumns)
-                values.append(columnValue(members, *row, column));
+            QVariantList values = memberPicker.Values(*row);
             values[0] = values[0].isNull() ? QVariant(false) : QVariant(values[0].toBool());
             memberInsert.Run(values);
         }
