@@ -12,6 +12,8 @@
 #include "platform/sql_dialect.h"
 #include "platform/sql_names.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
@@ -199,4 +201,29 @@ QString DecodeForeignText(const QByteArray& bytes)
 std::unique_ptr<ConversionSource> MemoryConversionSource(NamedConversionTables tables)
 {
     return std::make_unique<MemorySource>(std::move(tables));
+}
+
+std::unique_ptr<ConversionSource> WholeFileConversionSource(
+    const QString& fileName, const std::function<NamedConversionTables(const QByteArray&)>& read)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ConversionSourceError(UnreadableFileMessage(fileName, file.errorString()));
+    try {
+        return MemoryConversionSource(read(file.readAll()));
+    } catch (const ConversionSourceError& error) {
+        throw ConversionSourceError(UnreadableFileMessage(fileName, QString::fromUtf8(error.what())));
+    }
+}
+
+QByteArray CompanionFileBytes(const QString& fileName, const QString& extension)
+{
+    const QFileInfo info(fileName);
+    const QString wanted = info.completeBaseName() + extension;
+    for (const QString& name : QDir(info.absolutePath()).entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(info.absolutePath() + u'/' + name);
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0 && file.open(QIODevice::ReadOnly))
+            return file.readAll();
+    }
+    return {};
 }

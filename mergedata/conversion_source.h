@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -74,3 +75,13 @@ QString DecodeForeignText(const QByteArray& bytes);
 // Tables read whole beforehand, in their order (names compared without case).
 using NamedConversionTables = std::vector<std::pair<QString, ConversionTable>>;
 std::unique_ptr<ConversionSource> MemoryConversionSource(NamedConversionTables tables);
+
+// The tables `read` finds in the whole of a file's bytes; a file that cannot
+// be opened, or that `read` refuses with ConversionSourceError, throws
+// ConversionSourceError with the file's message.
+std::unique_ptr<ConversionSource> WholeFileConversionSource(
+    const QString& fileName, const std::function<NamedConversionTables(const QByteArray&)>& read);
+
+// The bytes of the file beside `fileName` with its base name and `extension`
+// (".dbt"), whatever the case of that name; empty when there is none.
+QByteArray CompanionFileBytes(const QString& fileName, const QString& extension);

@@ -1,7 +1,5 @@
 #include "csv_reader.h"
 
-#include <QFile>
-
 namespace {
 
 constexpr int textSize = 255;
@@ -83,12 +81,7 @@ ConversionTable ReadCsv(const QByteArray& bytes)
 
 std::unique_ptr<ConversionSource> OpenCsvSource(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ConversionSourceError(UnreadableFileMessage(fileName, file.errorString()));
-    try {
-        return MemoryConversionSource({{FileEntryName(fileName) + QStringLiteral("#csv"), ReadCsv(file.readAll())}});
-    } catch (const ConversionSourceError& error) {
-        throw ConversionSourceError(UnreadableFileMessage(fileName, QString::fromUtf8(error.what())));
-    }
+    return WholeFileConversionSource(fileName, [&fileName](const QByteArray& bytes) {
+        return NamedConversionTables{{FileEntryName(fileName) + QStringLiteral("#csv"), ReadCsv(bytes)}};
+    });
 }

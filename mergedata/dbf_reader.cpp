@@ -3,7 +3,6 @@
 #include "platform/cp949.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,19 +20,6 @@ quint32 littleEndian(const QByteArray& bytes, qint64 at, int size)
     for (int i = size - 1; i >= 0; --i)
         value = (value << 8) | quint8(bytes[at + i]);
     return value;
-}
-
-// The ".dbt" beside the table, whatever the case of its extension.
-QByteArray memoFile(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    const QString wanted = info.completeBaseName() + QStringLiteral(".dbt");
-    for (const QString& name : QDir(info.absolutePath()).entryList(QDir::Files | QDir::Hidden)) {
-        QFile file(info.absolutePath() + u'/' + name);
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0 && file.open(QIODevice::ReadOnly))
-            return file.readAll();
-    }
-    return {};
 }
 
 struct DbfTable {
@@ -147,7 +133,7 @@ std::unique_ptr<ConversionSource> OpenDbfSource(const QString& fileName)
     const QByteArray page = QByteArray(codePage ? codePage : "").toUpper();
     const auto decode = page.contains("UTF-8") || page.contains("UTF8") || page.contains("65001") ? decodeUtf8
                                                                                                      : decodeCp949;
-    const QByteArray memos = memoFile(fileName);
+    const QByteArray memos = CompanionFileBytes(fileName, QStringLiteral(".dbt"));
     ConversionTable result;
     const int fieldCount = DBFGetFieldCount(table.handle);
     for (int i = 0; i < fieldCount; ++i) {

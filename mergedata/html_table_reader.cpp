@@ -1,6 +1,5 @@
 #include "html_table_reader.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <libxml/HTMLparser.h>
@@ -102,12 +101,5 @@ NamedConversionTables ReadHtmlTables(const QByteArray& bytes)
 
 std::unique_ptr<ConversionSource> OpenHtmlSource(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ConversionSourceError(UnreadableFileMessage(fileName, file.errorString()));
-    try {
-        return MemoryConversionSource(ReadHtmlTables(file.readAll()));
-    } catch (const ConversionSourceError& error) {
-        throw ConversionSourceError(UnreadableFileMessage(fileName, QString::fromUtf8(error.what())));
-    }
+    return WholeFileConversionSource(fileName, ReadHtmlTables);
 }

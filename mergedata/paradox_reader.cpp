@@ -4,9 +4,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
 
 #include <bit>
@@ -232,18 +229,6 @@ bool fitsItsType(const Field& field)
     }
 }
 
-QByteArray memoFile(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    const QString wanted = info.completeBaseName() + QStringLiteral(".mb");
-    for (const QString& name : QDir(info.absolutePath()).entryList(QDir::Files | QDir::Hidden)) {
-        QFile file(info.absolutePath() + u'/' + name);
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0 && file.open(QIODevice::ReadOnly))
-            return file.readAll();
-    }
-    return {};
-}
-
 }  // namespace
 
 ConversionTable ReadParadoxTable(const QByteArray& bytes, const QByteArray& memos)
@@ -313,13 +298,8 @@ ConversionTable ReadParadoxTable(const QByteArray& bytes, const QByteArray& memo
 
 std::unique_ptr<ConversionSource> OpenParadoxSource(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ConversionSourceError(UnreadableFileMessage(fileName, file.errorString()));
-    try {
-        return MemoryConversionSource(
-            {{FileEntryName(fileName), ReadParadoxTable(file.readAll(), memoFile(fileName))}});
-    } catch (const ConversionSourceError& error) {
-        throw ConversionSourceError(UnreadableFileMessage(fileName, QString::fromUtf8(error.what())));
-    }
+    return WholeFileConversionSource(fileName, [&fileName](const QByteArray& bytes) {
+        return NamedConversionTables{
+            {FileEntryName(fileName), ReadParadoxTable(bytes, CompanionFileBytes(fileName, QStringLiteral(".mb")))}};
+    });
 }
