@@ -21,23 +21,18 @@
 namespace {
 
 // Checks that the file can be connected as what its extension says, before
-// anything is disconnected.
-void checkDataFile(const QString& fileName, const DataSource& source)
+// anything is disconnected; true when it is a SQLite database.
+bool checkDataFile(const QString& fileName, const DataSource& source)
 {
     const QString name = QFileInfo(fileName).fileName();
     if (source.kind == DataSourceKind::None)
         throw DataConnectionError(QStringLiteral("'%1' 파일은 열 수 있는 자료 파일의 형식이 아닙니다.").arg(name));
     if (source.kind != DataSourceKind::Database)
-        return;
-    switch (DetectDatabaseFormat(fileName)) {
-    case DatabaseFileFormat::Sqlite:
-        return;
-    case DatabaseFileFormat::Jet:
-        return;
-    case DatabaseFileFormat::Unknown:
-        break;
-    }
-    throw DataConnectionError(QStringLiteral("'%1' 파일은 자료 파일이 아니거나 손상되었습니다.").arg(name));
+        return false;
+    const DatabaseFileFormat format = DetectDatabaseFormat(fileName);
+    if (format == DatabaseFileFormat::Unknown)
+        throw DataConnectionError(QStringLiteral("'%1' 파일은 자료 파일이 아니거나 손상되었습니다.").arg(name));
+    return format == DatabaseFileFormat::Sqlite;
 }
 
 // Opens an existing SQLite file; SQLite would otherwise create a missing file
@@ -84,11 +79,11 @@ bool TfmDM::OpenDataConnection(const QString& connection, const QString& fileNam
         return false;
     }
     const DataSource source = DataSourceFor(fileName);
-    checkDataFile(fileName, source);
+    const bool sqlite = checkDataFile(fileName, source);
     // Whatever is not a SQLite file is read through its reader, opened now
     // so that a file it cannot read is refused before any question.
     std::shared_ptr<ConversionSource> reader;
-    if (source.kind != DataSourceKind::Database || DetectDatabaseFormat(fileName) != DatabaseFileFormat::Sqlite) {
+    if (!sqlite) {
         try {
             reader = OpenConversionSource(fileName);
         } catch (const ConversionSourceError& error) {
