@@ -36,5 +36,5 @@ private:
 int FittedSheetWidth(QSize view, long double sheetWidth, long double sheetHeight);
 
 // Turns a picture a quarter clockwise: target pixel (x, y) takes source
-// column y, row (source height - 1 - x); pixels with no source are white.
+// column y, row (source height - 1 - x).
 QImage TurnBitmap(const QImage& source);

@@ -398,7 +398,12 @@ private:
     // file, with the groups that lie wholly in it; a file's objects read.
     void writeLabelFile(int position, const std::function<bool(const TMCGraphic&)>& inLayer) const;
     bool readLabelFile(TmcDesign& into, int position);
-    QImage renderThumbnail(const std::vector<std::unique_ptr<TMCGraphic>>& objects) const;
+    // A label's picture: the background, `common`'s objects when given,
+    // then `objects`.
+    QImage renderThumbnail(const std::vector<std::unique_ptr<TMCGraphic>>& objects,
+                           const TmcDesign* common = nullptr) const;
+    // A position's own objects read from its file, drawn over `common`'s.
+    void renderLabelThumbnail(int position, const TmcDesign* common);
     // The label positions of a per-label file just opened go into their
     // files, and the current one onto the canvas.
     void putLabelBlocks(const LabelBlocks& blocks);

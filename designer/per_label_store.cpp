@@ -195,7 +195,8 @@ void TmcDesigner::SetLabelViewSize(int width, int height)
         RenderAllThumbnails();
 }
 
-QImage TmcDesigner::renderThumbnail(const std::vector<std::unique_ptr<TMCGraphic>>& objects) const
+QImage TmcDesigner::renderThumbnail(const std::vector<std::unique_ptr<TMCGraphic>>& objects,
+                                    const TmcDesign* common) const
 {
     const TmcDesign& design = *design_;
     const long double scale = thumbnails_.Scale;
@@ -214,6 +215,10 @@ QImage TmcDesigner::renderThumbnail(const std::vector<std::unique_ptr<TMCGraphic
             painter.drawImage(image.rect(), picture);
         else
             painter.fillRect(image.rect(), platform::toQColor(design.SheetInfo.SheetColor));
+        if (common != nullptr) {
+            for (const auto& object : common->Objects)
+                object->DrawTo(painter, scale);
+        }
         for (const auto& object : objects)
             object->DrawTo(painter, scale);
     }
@@ -226,8 +231,9 @@ void TmcDesigner::RenderCurrentThumbnail()
     if (design.DocumentMode != TDocumentMode::PerLabel || !design.ThumbnailsEnabled)
         return;
     if (!design.HasContent(design.CurrentLabel)) {
+        // Storing draws the picture of a label position that has content.
         StoreCurrentLabel();
-        if (!design.HasContent(design.CurrentLabel))
+        if (design.CurrentLabel > 0 || !design.HasContent(0))
             return;
     }
     thumbnails_.SetImage(design.CurrentLabel, renderThumbnail(design.Objects));
@@ -235,8 +241,14 @@ void TmcDesigner::RenderCurrentThumbnail()
 
 void TmcDesigner::RenderLabelThumbnail(int position, bool withMaster)
 {
-    const std::unique_ptr<TmcDesign> list = LoadLabelObjects(position, withMaster);
-    thumbnails_.SetImage(position, renderThumbnail(list->Objects));
+    const std::unique_ptr<TmcDesign> common = position > 0 && withMaster ? LoadLabelObjects(0, false) : nullptr;
+    renderLabelThumbnail(position, common.get());
+}
+
+void TmcDesigner::renderLabelThumbnail(int position, const TmcDesign* common)
+{
+    const std::unique_ptr<TmcDesign> own = LoadLabelObjects(position, false);
+    thumbnails_.SetImage(position, renderThumbnail(own->Objects, common));
 }
 
 void TmcDesigner::RenderAllThumbnails()
@@ -245,9 +257,14 @@ void TmcDesigner::RenderAllThumbnails()
     if (design.DocumentMode != TDocumentMode::PerLabel || !design.ThumbnailsEnabled)
         return;
     RenderCurrentThumbnail();
+    // The common objects are read once, when the first position needs them.
+    std::unique_ptr<TmcDesign> common;
     const int positions = design.SheetInfo.LabelRows * design.SheetInfo.LabelCols;
     for (int position = 1; position <= std::min(positions, MostLabelsOnASheet); ++position) {
-        if (position != design.CurrentLabel && design.HasContent(position))
-            RenderLabelThumbnail(position, design.IncludeMaster);
+        if (position == design.CurrentLabel || !design.HasContent(position))
+            continue;
+        if (design.IncludeMaster && !common)
+            common = LoadLabelObjects(0, false);
+        renderLabelThumbnail(position, common.get());
     }
 }

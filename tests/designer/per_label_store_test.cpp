@@ -256,6 +256,9 @@ TEST(TurnBitmapTest, TurnsAQuarterClockwiseLikeATransform)
         const QImage turned = TurnBitmap(source);
         EXPECT_EQ(turned, source.transformed(QTransform().rotate(90))) << size.width() << "x" << size.height();
         EXPECT_EQ(turned.size(), size.transposed());
+        for (int y = 0; y < turned.height(); ++y)
+            for (int x = 0; x < turned.width(); ++x)
+                EXPECT_EQ(turned.pixelColor(x, y), source.pixelColor(y, size.height() - 1 - x)) << x << "," << y;
     }
 }
 
@@ -274,6 +277,29 @@ TEST_F(PerLabelStoreTest, ThumbnailsShowTheLabelAsItLiesOnThePortraitSheet)
     EXPECT_EQ(landscape.size(), QSize(99, 34));
     EXPECT_EQ(landscape.pixelColor(98, 0), QColor(Qt::red));
     EXPECT_EQ(landscape.pixelColor(0, 0), QColor(Qt::white));
+}
+
+// Positions not shown are drawn from their files: the common objects under
+// their own ones while the common layer is shown with them.
+TEST_F(PerLabelStoreTest, ThumbnailsOfOtherPositionsDrawTheCommonObjectsUnderTheirOwn)
+{
+    designer.Design().CurrentLabel = 2;
+    add(1, true, clRed);
+    add(5, false, clBlue);
+    visit(3);
+    add(20, false, clBlue);
+    visit(4);
+    for (bool withCommon : {true, false}) {
+        designer.Design().IncludeMaster = withCommon;
+        designer.Thumbnails().Clear();
+        designer.RenderAllThumbnails();
+        for (int position : {2, 3}) {
+            const QImage thumbnail = designer.Thumbnails().Image(position);
+            EXPECT_EQ(thumbnail.pixelColor(3, 3), withCommon ? QColor(Qt::red) : QColor(Qt::white)) << position;
+        }
+        EXPECT_EQ(designer.Thumbnails().Image(2).pixelColor(8, 3), QColor(Qt::blue)) << "own over common";
+        EXPECT_EQ(designer.Thumbnails().Image(3).pixelColor(25, 3), QColor(Qt::blue));
+    }
 }
 
 TEST_F(PerLabelStoreTest, CellOriginsFollowThePositionNumbering)
