@@ -228,8 +228,10 @@ public:
                        QWidget* owner = nullptr);
     void GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOutlines, bool firstPageOnly, bool useOffsets,
                                    QWidget* owner = nullptr);
-    // Records the cut lines of every label of the sheet on the current page.
-    void DrawLabelOutlines(TmcPageTarget& preview, long double offsetDown, long double offsetAcross);
+    // Records the cut lines of every label of the sheet on the current page;
+    // on a picture sheet, `picture` (LabelPictureOf) in every label cell.
+    void DrawLabelOutlines(TmcPageTarget& preview, long double offsetDown, long double offsetAcross,
+                           const QImage& picture);
     bool GenerationAborted = false;
     // The data set of data-record runs (the main window's member table).
     TmcRecordCursor* DataSet = nullptr;

@@ -129,8 +129,10 @@ void TmcDesign::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOutli
     }
 
     const bool pictureSheet = design.SheetInfo.LabelStyle == stImage;
+    // Read once for the run, not once a page.
+    const QImage picture = drawOutlines ? LabelPictureOf(design.SheetInfo, landscape) : QImage();
     if (drawOutlines && pictureSheet)
-        DrawLabelOutlines(preview, offsetDown, offsetAcross);
+        DrawLabelOutlines(preview, offsetDown, offsetAcross, picture);
 
     SheetWalk walk(design.SheetInfo, landscape, design.StartRow, design.StartCol);
     bool advanceSerials = false;
@@ -154,10 +156,10 @@ void TmcDesign::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOutli
                 break;
             }
             if (drawOutlines && !pictureSheet)
-                DrawLabelOutlines(preview, offsetDown, offsetAcross);
+                DrawLabelOutlines(preview, offsetDown, offsetAcross, picture);
             preview.NewPage();
             if (drawOutlines && pictureSheet)
-                DrawLabelOutlines(preview, offsetDown, offsetAcross);
+                DrawLabelOutlines(preview, offsetDown, offsetAcross, picture);
         }
 
         if (design.PrintUnit == TPrintUnit::DataRecords) {
@@ -180,13 +182,14 @@ void TmcDesign::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOutli
         }
     }
     if (drawOutlines && !pictureSheet)
-        DrawLabelOutlines(preview, offsetDown, offsetAcross);
+        DrawLabelOutlines(preview, offsetDown, offsetAcross, picture);
     progress.reset();
     restorer.reset();
     preview.FinishRun();
 }
 
-void TmcDesign::DrawLabelOutlines(TmcPageTarget& preview, long double offsetDown, long double offsetAcross)
+void TmcDesign::DrawLabelOutlines(TmcPageTarget& preview, long double offsetDown, long double offsetAcross,
+                                  const QImage& picture)
 {
     const TmcDesign& design = *this;
     TmcCanvas& canvas = preview.Canvas();
@@ -197,22 +200,17 @@ void TmcDesign::DrawLabelOutlines(TmcPageTarget& preview, long double offsetDown
 
     const bool landscape = design.Landscape == 1;
     const long double pageHeight = preview.PageHeightMM();
-    const long double width = LabelCellWidth(design.SheetInfo);
-    const long double height = LabelCellHeight(design.SheetInfo);
     const TmcSheetInfo& info = design.SheetInfo;
-    const QImage picture = LabelPictureOf(info, landscape);
+    const LabelShape shape = LabelShapeOf(info, landscape);
+    const TmcHoleRect& hole = shape.Hole;
     for (int row = 0; row < info.LabelCols; ++row) {
         for (int column = 0; column < info.LabelRows; ++column) {
             const MMPoint cell =
                 SheetCellOrigin(info, landscape, pageHeight, row, column, offsetAcross, offsetDown);
-            const long double cellWidth = landscape ? height : width;
-            const long double cellHeight = landscape ? width : height;
-            const long double cornerX = 2 * (landscape ? info.RoundHeight : info.RoundWidth);
-            const long double cornerY = 2 * (landscape ? info.RoundWidth : info.RoundHeight);
-            const TmcUnitsRect cellBox{muMM, cell.X, cell.Y, cell.X + cellWidth, cell.Y + cellHeight};
+            const TmcUnitsRect cellBox{muMM, cell.X, cell.Y, cell.X + shape.Width, cell.Y + shape.Height};
             switch (info.LabelStyle) {
             case stRectangle:
-                canvas.RoundRect(cellBox, cornerX, cornerY, true);
+                canvas.RoundRect(cellBox, 2 * shape.RoundWidth, 2 * shape.RoundHeight, true);
                 break;
             case stEllipse:
                 canvas.Ellipse(cellBox, true);
@@ -221,11 +219,6 @@ void TmcDesign::DrawLabelOutlines(TmcPageTarget& preview, long double offsetDown
                 canvas.StretchDraw(picture, cellBox, true);
                 continue;  // a picture label has no hole outline
             }
-            const TmcHoleRect hole = landscape ? TmcHoleRect{info.HoleTop, width - info.HoleLeft - info.HoleWidth,
-                                                             info.HoleHeight, info.HoleWidth, info.HoleRoundHeight,
-                                                             info.HoleRoundWidth}
-                                               : TmcHoleRect{info.HoleLeft, info.HoleTop, info.HoleWidth,
-                                                             info.HoleHeight, info.HoleRoundWidth, info.HoleRoundHeight};
             const long double x1 = cell.X + hole.Left, y1 = cell.Y + hole.Top;
             const TmcUnitsRect holeBox{muMM, x1, y1, x1 + hole.Width, y1 + hole.Height};
             if (info.HoleStyle == hsRectangle)

@@ -53,8 +53,9 @@ void TmcDesigner::GeneratePerLabelPages(TmcPageTarget& preview, bool drawOutline
     const long double adjustX = landscape ? design.SheetInfo.ClipAdjustY : design.SheetInfo.ClipAdjustX;
     const long double adjustY = landscape ? design.SheetInfo.ClipAdjustX : design.SheetInfo.ClipAdjustY;
     const bool pictureSheet = design.SheetInfo.LabelStyle == stImage;
+    const QImage picture = drawOutlines ? LabelPictureOf(design.SheetInfo, landscape) : QImage();
     if (drawOutlines && pictureSheet)
-        design.DrawLabelOutlines(preview, offsetDown, offsetAcross);
+        design.DrawLabelOutlines(preview, offsetDown, offsetAcross, picture);
 
     const bool repeats = design.PrintUnit == TPrintUnit::DataRecords && design.RepeatRecords && design.RepeatCount > 0;
     const auto startSerials = [&](const std::vector<std::unique_ptr<TMCGraphic>>& objects) {
@@ -99,7 +100,7 @@ void TmcDesigner::GeneratePerLabelPages(TmcPageTarget& preview, bool drawOutline
         stepDone();
     }
     if (drawOutlines && !pictureSheet)
-        design.DrawLabelOutlines(preview, offsetDown, offsetAcross);
+        design.DrawLabelOutlines(preview, offsetDown, offsetAcross, picture);
     progress.reset();
     preview.FinishRun();
 }

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -307,6 +308,33 @@ TEST_F(PageGenerationTest, OutlinesAreGuidesOverEveryCell)
     }
     EXPECT_EQ(outlines, 16);
     EXPECT_EQ(holes, 16);
+}
+
+TEST_F(PageGenerationTest, PictureLabelsLieUnderEveryPageOfTheRun)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("label.png"));
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(file));
+    designer.Design().SheetInfo.LabelStyle = stImage;
+    designer.Design().SheetInfo.ImagePath = file;
+    designer.Design().PrintUnit = TPrintUnit::Labels;
+    designer.Design().LabelCount = 17;
+    designer.GeneratePages(preview, true, false, false);
+    ASSERT_EQ(preview.PageCount(), 2);
+    for (int n = 1; n <= 2; ++n) {
+        int pictures = 0;
+        for (const auto& object : preview.GetPage(n).Objects()) {
+            if (const auto* graphic = dynamic_cast<const TmcGraphicObject*>(object.get())) {
+                ++pictures;
+                EXPECT_TRUE(graphic->GuideOnly);
+                ASSERT_TRUE(std::holds_alternative<QImage>(graphic->Picture));
+                EXPECT_EQ(std::get<QImage>(graphic->Picture).pixelColor(0, 0), QColor(Qt::green)) << n;
+            }
+        }
+        EXPECT_EQ(pictures, 16) << n;
+    }
 }
 
 }  // namespace
