@@ -130,6 +130,7 @@ private:
     Result readText(const ObjectHeader& bounds);
     Result readLabel(const ObjectHeader& bounds);
     Result readBarcode(const ObjectHeader& bounds);
+    void readBarcodeLook(BarcodeRecord& barcode);
     Result readLines(bool closed);
     Result readShape(TObjectType kind, const ObjectHeader& bounds, bool roundCorners);
     Result readPicture(const ObjectHeader& bounds);
@@ -208,6 +209,20 @@ ObjectRecord RecordReader::fresh(TObjectType kind, const ObjectHeader& bounds) c
     return record;
 }
 
+// The symbology, colours and data both barcode records hold alike.
+void RecordReader::readBarcodeLook(BarcodeRecord& barcode)
+{
+    barcode.Symbology = legacy::SymbologyOfOldKind(reader_.readInt32());
+    reader_.skip(12);
+    barcode.ShowLabels = reader_.readInt32() == 0;
+    reader_.skip(24);
+    barcode.LinesColor = ReadOldColor(reader_);
+    reader_.skip(1);
+    barcode.BackgroundColor = ReadOldColor(reader_);
+    reader_.skip(1 + 4);
+    barcode.BarcodeData = ReadZeroTerminated(reader_, 48);
+}
+
 // Kind 1: a merge field, or a barcode bound to a field.
 RecordReader::Result RecordReader::readText(const ObjectHeader& bounds)
 {
@@ -222,15 +237,7 @@ RecordReader::Result RecordReader::readText(const ObjectHeader& bounds)
         auto& barcode = std::get<BarcodeRecord>(record.Body);
         barcode.DataGubun = dgField;
         barcode.Font = ReadOldFont(reader_, barcode.Font);
-        barcode.Symbology = legacy::SymbologyOfOldKind(reader_.readInt32());
-        reader_.skip(12);
-        barcode.ShowLabels = reader_.readInt32() == 0;
-        reader_.skip(24);
-        barcode.LinesColor = ReadOldColor(reader_);
-        reader_.skip(1);
-        barcode.BackgroundColor = ReadOldColor(reader_);
-        reader_.skip(1 + 4);
-        barcode.BarcodeData = ReadZeroTerminated(reader_, 48);
+        readBarcodeLook(barcode);
         reader_.skip(32 + 48 + 36);
         barcode.DataField = ReadZeroTerminated(reader_, checkedLength(reader_, nameLength + 1, "field name"));
         return GroupMember(&make(record));
@@ -296,15 +303,7 @@ RecordReader::Result RecordReader::readBarcode(const ObjectHeader& bounds)
     barcode.Font = ReadOldFont(reader_, barcode.Font);
     ReadOldColor(reader_);  // brush colour, not used
     reader_.skip(1);
-    barcode.Symbology = legacy::SymbologyOfOldKind(reader_.readInt32());
-    reader_.skip(12);
-    barcode.ShowLabels = reader_.readInt32() == 0;
-    reader_.skip(24);
-    barcode.LinesColor = ReadOldColor(reader_);
-    reader_.skip(1);
-    barcode.BackgroundColor = ReadOldColor(reader_);
-    reader_.skip(1 + 4);
-    barcode.BarcodeData = ReadZeroTerminated(reader_, 48);
+    readBarcodeLook(barcode);
     reader_.skip(32 + 48 + 16);
     reader_.skip(checkedLength(reader_, length + 1, "barcode data"));
     barcode.DataGubun = dgFixed;
@@ -499,21 +498,12 @@ void RecordReader::join(Result result)
 // a level that thereby completes closes too.
 void RecordReader::closeLevel()
 {
-    while (!levels_.empty()) {
-        Level closing = std::move(levels_.back());
-        levels_.pop_back();
-        Result group;
-        if (!closing.Members.empty())
-            group = GroupMember(&newGroup(closing.Members));
-        if (levels_.empty())
-            return;
-        Level& outer = levels_.back();
-        if (group)
-            outer.Members.push_back(*group);
-        ++outer.Counted;
-        if (outer.Counted != outer.Expected)
-            return;
-    }
+    const Level closing = std::move(levels_.back());
+    levels_.pop_back();
+    Result group;
+    if (!closing.Members.empty())
+        group = GroupMember(&newGroup(closing.Members));
+    join(group);
 }
 
 }  // namespace
