@@ -1,7 +1,5 @@
 #include "label_thumbnails.h"
 
-#include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 
@@ -27,5 +25,18 @@ int FittedSheetWidth(QSize view, long double sheetWidth, long double sheetHeight
 
 QImage TurnBitmap(const QImage& source)
 {
-    return source.convertToFormat(QImage::Format_RGB888).transformed(QTransform().rotate(90));
+    // A quarter turn by explicit pixel mapping, so the thumbnail does not
+    // depend on Qt's transform rules; white where no source pixel maps.
+    const QImage from = source.convertToFormat(QImage::Format_RGB888);
+    QImage target(from.height(), from.width(), QImage::Format_RGB888);
+    target.fill(Qt::white);
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            const int sourceX = y;
+            const int sourceY = from.height() - 1 - x;
+            if (sourceX < from.width() && sourceY >= 0 && sourceY < from.height())
+                target.setPixel(x, y, from.pixel(sourceX, sourceY));
+        }
+    }
+    return target;
 }
