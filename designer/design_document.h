@@ -64,6 +64,11 @@ QImage LabelPictureOf(const TmcSheetInfo& info, bool landscape);
 // them: position, bytes.
 using LabelBlocks = std::vector<std::pair<int, QByteArray>>;
 
+// Whether a file is a design file that gives each label position its own
+// objects (document mode 2). False for any other file and for one that
+// cannot be read.
+bool IsPerLabelDesignFile(const QString& fileName);
+
 // How a document lays out its labels: one design for every label of the
 // sheet, or a design of its own for every label position.
 enum class TDocumentMode : int { None = 0, SingleDesign = 1, PerLabel = 2 };
@@ -174,8 +179,10 @@ public:
     // Opens a design file. The design is replaced only when the whole file
     // was read; otherwise the user is told why and the design stays as it
     // was. False when the file was not opened.
-    // With `blocks`, a per-label file's label positions go there, each
-    // checked, and none of them onto the design.
+    // With `blocks`, a per-label file's label positions go there, one block
+    // a position in rising order, each checked, and none of them onto the
+    // design; without, the design takes its common objects and those of its
+    // lowest label position that has content.
     bool LoadDesignFile(const QString& fileName, QWidget* owner = nullptr, LabelBlocks* blocks = nullptr);
     void SaveClipFile(const QString& fileName, const std::vector<SelectionItem>& items) const;
     // The objects read; none when the file was not read (the user was told).

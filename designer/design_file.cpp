@@ -7,6 +7,7 @@
 
 #include "legacy_design_import.h"
 #include "object_records.h"
+#include "record_fields.h"
 #include "record_mapping.h"
 
 #include "platform/message_helpers.h"
@@ -14,6 +15,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
+#include <QtEndian>
 
 namespace {
 
@@ -26,51 +28,89 @@ constexpr int signatureReadLength = 46;
 // and gaps leave less (or nothing) cannot be right.
 constexpr long double SmallestLabelMM = 1;
 
+// Objects read from one object stream, and the layer they take. Each part
+// is put on the design on its own, so that the group ids of one stream never
+// bind the objects of another.
+struct DesignPart {
+    ParsedObjectStream Stream;
+    int Layer = 10001;
+};
+
 // Everything a design file holds, read and checked before the design on the
 // canvas is touched.
 struct DesignFileContent {
     int Mode = 1;
     SheetHeaderRecord Header;
-    std::vector<ObjectRecord> Objects;
-    std::vector<std::vector<GroupPair>> Groups;
-    std::vector<int> ObjectLayers;  // per object: 1 common, 10001 own (per-label files)
+    // The objects that go on the design: a one-design file's, or a per-label
+    // file's common objects (layer 1) and those of its first used label
+    // position (layer 10001).
+    std::vector<DesignPart> Parts;
     // Per-label files: the checked bytes of every label position's block.
     LabelBlocks Blocks;
 };
 
-// A per-label file: every block checked and kept; unless `blocksOnly`
-// the common objects (position 0) and those of the first used label
-// position become the objects of one design.
+// A label position's block as the file last stores it.
+struct StoredBlock {
+    int Ordinal = 0;  // counted from 1 in file order; 0: the position has none
+    qint64 At = 0;    // byte of the file where the block starts
+    QByteArray Bytes;
+};
+
+// A per-label file: every position's block checked and kept; unless
+// `blocksOnly` the common objects (position 0) and those of the lowest
+// label position from 1 on that has content become the parts of one design.
+// Both editions read the blocks through here, so they agree on what a file
+// holds. A position stored more than once keeps its last copy: the per-label
+// edition has always loaded a file by writing each block over its
+// position's temporary file, so the last copy is what it showed and what
+// its next save wrote. Copies replaced so are not read at all, which keeps
+// opening linear in the file's size however many blocks repeat a position.
 void readLabelBlocks(platform::BinaryReader& reader, DesignFileContent& content, bool blocksOnly,
                      const std::function<bool()>& confirmNewer)
 {
-    reader.readInt16();  // object stream version of the file
+    using namespace record_fields;
+    field("object stream version", [&] { return reader.readInt16(); });
+    std::vector<StoredBlock> last(MostLabelsOnASheet + 1);
+    for (int ordinal = 1; !reader.atEnd(); ++ordinal) {
+        const qint64 at = reader.position();
+        within(QStringLiteral("label block %1 at byte %2").arg(ordinal).arg(at), [&] {
+            const std::int32_t position = field("label position", [&] { return reader.readInt32(); });
+            const std::int32_t count = field("byte count", [&] { return reader.readInt32(); });
+            if (count < 0 || count > reader.remaining())
+                fail(QStringLiteral("%1 bytes of label position %2 do not fit the %3 bytes left")
+                         .arg(count)
+                         .arg(position)
+                         .arg(reader.remaining()));
+            if (position < 0 || position > MostLabelsOnASheet) {
+                reader.skip(count);
+                return;
+            }
+            last[static_cast<std::size_t>(position)] = {ordinal, at, reader.readBytes(count)};
+        });
+    }
     bool positionTaken = false;
-    while (!reader.atEnd()) {
-        const std::int32_t position = reader.readInt32();
-        const std::int32_t count = reader.readInt32();
-        if (count < 0 || count > reader.remaining())
-            throw RecordFormatError(QStringLiteral("label block of %1 bytes").arg(count));
-        const QByteArray block = reader.readBytes(count);
-        if (position < 0 || position > MostLabelsOnASheet)
+    for (int position = 0; position <= MostLabelsOnASheet; ++position) {
+        StoredBlock& block = last[static_cast<std::size_t>(position)];
+        if (block.Ordinal == 0)
             continue;
-        QByteArray bytes = block;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        platform::BinaryReader blockReader(buffer);
-        const int version = blockReader.readInt16();
-        if (version > CurrentStreamVersion && !confirmNewer())
+        const QString name =
+            QStringLiteral("label block %1 (label position %2) at byte %3").arg(block.Ordinal).arg(position).arg(block.At);
+        std::optional<ParsedObjectStream> parsed = within(name, [&]() -> std::optional<ParsedObjectStream> {
+            QBuffer buffer(&block.Bytes);
+            buffer.open(QIODevice::ReadOnly);
+            platform::BinaryReader blockReader(buffer);
+            const int version = field("object stream version", [&] { return blockReader.readInt16(); });
+            if (version > CurrentStreamVersion && !confirmNewer())
+                return std::nullopt;
+            return ReadObjectStreamBody(blockReader, version, false);
+        });
+        if (!parsed)
             continue;
-        const ParsedObjectStream parsed = ReadObjectStreamBody(blockReader, version, false);
-        content.Blocks.emplace_back(position, block);
+        content.Blocks.emplace_back(position, std::move(block.Bytes));
         if (blocksOnly || (position > 0 && positionTaken))
             continue;
-        for (const ObjectRecord& record : parsed.Objects) {
-            content.Objects.push_back(record);
-            content.ObjectLayers.push_back(position == 0 ? 1 : 10001);
-        }
-        if (position > 0)
-            positionTaken = true;
+        content.Parts.push_back({std::move(*parsed), position == 0 ? 1 : 10001});
+        positionTaken = position > 0;
     }
 }
 
@@ -217,10 +257,7 @@ bool TmcDesign::LoadDesignFile(const QString& fileName, QWidget* owner, LabelBlo
             const int streamVersion = reader.readInt16();
             if (streamVersion > CurrentStreamVersion && !AskYesNo(owner, NewerStreamQuestion()))
                 return false;
-            ParsedObjectStream parsed = ReadObjectStreamBody(reader, streamVersion, false);
-            content.Objects = std::move(parsed.Objects);
-            content.Groups = std::move(parsed.Groups);
-            content.ObjectLayers.assign(content.Objects.size(), 10001);
+            content.Parts.push_back({ReadObjectStreamBody(reader, streamVersion, false), 10001});
         }
     } catch (const std::exception& error) {
         ShowErrorBox(owner,
@@ -240,9 +277,13 @@ bool TmcDesign::LoadDesignFile(const QString& fileName, QWidget* owner, LabelBlo
     fresh.LinkedGroupNo = content.Header.GroupNo;
     fresh.LinkedIndexFields = content.Header.IndexFields;
     fresh.ImportedOldFile = false;  // a file of this system's own
-    const std::vector<TMCGraphic*> objects = attachRecords(fresh, content.Objects, content.Groups);
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        objects[i]->LayerId = content.ObjectLayers[i];
+    std::vector<TMCGraphic*> objects;
+    for (const DesignPart& part : content.Parts) {
+        for (TMCGraphic* object : attachRecords(fresh, part.Stream.Objects, part.Stream.Groups)) {
+            object->LayerId = part.Layer;
+            objects.push_back(object);
+        }
+    }
 
     Replace(std::move(fresh));
     ClearUndo();
@@ -255,4 +296,18 @@ bool TmcDesign::LoadDesignFile(const QString& fileName, QWidget* owner, LabelBlo
     if (blocks != nullptr)
         *blocks = std::move(content.Blocks);
     return true;
+}
+
+bool IsPerLabelDesignFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The document mode follows the signature and the version word; files
+    // older than version 200, and those of the 5.0 format, hold one design.
+    const QByteArray head = file.read(51);
+    if (head.size() < 51 || head.left(7).toUpper() != "KESTRIN" || IsLegacyDesignFile(head))
+        return false;
+    const auto version = qFromLittleEndian<std::int16_t>(head.constData() + 48);
+    return version >= 200 && head.at(50) == 2;
 }

@@ -37,17 +37,6 @@ constexpr qint64 IconEntrySize = 16;
 constexpr qint64 TableEntrySize = 1 + 10 + 1 + 4;  // a table line in its layout
 constexpr qint64 GroupPairSize = 8;
 
-// Runs `read` and names `what` was being read in any refusal.
-template <class Read>
-auto within(const QString& what, Read read)
-{
-    try {
-        return read();
-    } catch (const RecordFormatError& error) {
-        fail(what + QStringLiteral(": ") + error.Detail());
-    }
-}
-
 QString recordName(std::uint8_t tag)
 {
     static const char* const names[] = {

@@ -42,6 +42,17 @@ auto field(const char* name, Read read)
     }
 }
 
+// Runs `read` and names `what` was being read in any refusal.
+template <class Read>
+auto within(const QString& what, Read read)
+{
+    try {
+        return read();
+    } catch (const RecordFormatError& error) {
+        fail(what + QStringLiteral(": ") + error.Detail());
+    }
+}
+
 // A finite Extended value.
 long double readNumber(platform::BinaryReader& reader, const char* name);
 // An enumeration byte whose values the program knows, up to `max`.
