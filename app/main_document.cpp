@@ -38,6 +38,14 @@ QString DropKind(const QString& fileName)
     return FileExt3(fileName).toUpper();
 }
 
+// `fileName` in its folder under its base name, with `extension` in place of
+// its own.
+QString WithExtension(const QString& fileName, const QString& extension)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    return (suffix.isEmpty() ? fileName : fileName.chopped(suffix.size() + 1)) + u'.' + extension;
+}
+
 }  // namespace
 
 FileDialogSpec MainDocument::DesignOpenDialog(const EditionProfile& profile)
@@ -150,6 +158,27 @@ void MainDocument::RemoveFromRecent(const QString& fileName)
         RecentChanged();
 }
 
+bool MainDocument::OtherEditionsFile(const QString& fileName) const
+{
+    if (PerLabelEdition())
+        return FileExt3(fileName).toUpper() == QLatin1String("DGN");
+    return FileExt3(fileName).toUpper() == QLatin1String("DGM") || IsPerLabelDesignFile(fileName);
+}
+
+bool MainDocument::RefusedSaveTarget(const QString& fileName)
+{
+    // The one-design edition holds only the common objects and one label
+    // position of a per-label file: written over it, it would lose every
+    // other position.
+    if (PerLabelEdition() || !OtherEditionsFile(fileName))
+        return false;
+    ShowInfoBox(owner_, u'\'' + QFileInfo(fileName).fileName() +
+                            QStringLiteral("' 파일에는 저장할 수 없습니다.\n라벨마다 디자인을 따로 담는 Quill Notes 의 "
+                                           "디자인 파일이라, 여기서 저장하면 다른 라벨의 디자인이 지워집니다.\n"
+                                           "다른 이름으로 저장하세요."));
+    return true;
+}
+
 bool MainDocument::Load(const QString& fileName)
 {
     // A design that cannot be read leaves the open one, its name and its
@@ -159,14 +188,20 @@ bool MainDocument::Load(const QString& fileName)
     DesignFileName = fileName;
     renamedFrom_.clear();
     DesignerAfterLoadFromFile();
-    // A one-design file becomes a per-label design, to be saved beside it
-    // under the edition's own extension.
-    if (PerLabelEdition() && FileExt3(fileName).toUpper() == QLatin1String("DGN")) {
-        DesignFileName = fileName.chopped(4) + u'.' + profile_.DesignExtension;
+    // The other edition's file is named for this edition's own kind beside
+    // it and marked changed, so that no save replaces it: a one-design file
+    // becomes a per-label design, a per-label file one design.
+    if (OtherEditionsFile(fileName)) {
+        DesignFileName = WithExtension(fileName, profile_.DesignExtension);
         renamedFrom_ = fileName;
         designer_.SetModified(true);
     }
     return true;
+}
+
+QString MainDocument::ListedName(const QString& openedFile) const
+{
+    return renamedFrom_ == openedFile ? DesignFileName : openedFile;
 }
 
 void MainDocument::PostLoad(const QString& fileName, bool addToRecent)
@@ -175,7 +210,7 @@ void MainDocument::PostLoad(const QString& fileName, bool addToRecent)
     sheets_.LocateSheet(designer_.Sheet().MakerName, designer_.Sheet().TypeName, designer_.Sheet().ProductCode);
     Refresh();
     if (addToRecent)
-        AddToRecent(renamedFrom_ == fileName ? DesignFileName : fileName);
+        AddToRecent(ListedName(fileName));
     EditMode();
     Report(TDesignEvent::Opened);
 }
@@ -248,7 +283,7 @@ void MainDocument::MRUDesignClick(const QString& fileName)
         return;
     const bool loaded = Load(fileName);
     if (loaded)
-        AddToRecent(fileName);
+        AddToRecent(ListedName(fileName));
     else
         ShowErrorBox(owner_, QStringLiteral("디자인 파일을 여는중 에러가 발생했습니다."));
     PostLoad(fileName, false);
@@ -302,7 +337,7 @@ bool MainDocument::FileSave()
     // An imported 5.0 design is saved under a name the user confirms: the
     // old program cannot open this format, and the import did not take
     // everything the old file holds.
-    if (IsUntitled() || designer_.Design().ImportedOldFile)
+    if (IsUntitled() || designer_.Design().ImportedOldFile || RefusedSaveTarget(DesignFileName))
         return FileSaveAs();
     // The first save of a renamed design does not silently replace another
     // file that already has the new name.
@@ -341,6 +376,8 @@ bool MainDocument::FileSaveAs()
             Refresh();
             return false;
         }
+        if (RefusedSaveTarget(fileName))
+            continue;
         if (QFileInfo::exists(fileName) &&
             !AskYesNo(owner_, u'\'' + QFileInfo(fileName).fileName() + QStringLiteral("' 파일이 이미 존재합니다. 덮어쓰시겠습니까?")))
             continue;
@@ -351,7 +388,12 @@ bool MainDocument::FileSaveAs()
             ShowErrorBox(owner_, QString::fromStdString(error.what()));
         }
         if (saved) {
+            // A renamed design's name that no save wrote leaves the recent
+            // list, which holds only what was written.
+            if (!renamedFrom_.isEmpty() && DesignFileName != fileName && !QFileInfo::exists(DesignFileName))
+                RemoveFromRecent(DesignFileName);
             DesignFileName = fileName;
+            renamedFrom_.clear();
             designer_.Design().ImportedOldFile = false;  // it is now a file of this format
             AddToRecent(fileName);
         }

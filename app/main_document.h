@@ -150,6 +150,16 @@ private:
     RecentFileList* RecentListFor(const QString& fileName);
     // The edition whose designs give each label its own content.
     bool PerLabelEdition() const;
+    // A design file of the other edition's kind, which this edition opens
+    // under a name of its own kind: in the per-label edition a ".dgn" file;
+    // in the one-design edition a ".dgm" file or any per-label file.
+    bool OtherEditionsFile(const QString& fileName) const;
+    // The one-design edition never writes over the other edition's file:
+    // true, after telling the user, for such a file.
+    bool RefusedSaveTarget(const QString& fileName);
+    // The name an opened file goes on the recent list under: the name of a
+    // renamed design.
+    QString ListedName(const QString& openedFile) const;
     void AddToRecent(const QString& fileName);
     void RemoveFromRecent(const QString& fileName);
     void StoreDataLink();
