@@ -1,8 +1,9 @@
 // Timings of the design file reader and writer, headless: designs of 1,000
 // mixed objects, without barcodes and with barcodes of every kind among
-// them, opened from and saved to a file, and two designs whose loading must
+// them, opened from and saved to a file, and designs whose loading must
 // stay linear in their size: one text string with a 200,000-character
-// caption and a chain of 100,000 nested groups.
+// caption, a chain of 100,000 nested groups, and per-label files of up to
+// 100,000 blocks for one label position, opened the way of each edition.
 
 #include "designer/mc_2d_barcode.h"
 #include "designer/mc_barcode.h"
@@ -175,6 +176,75 @@ void BM_Save(benchmark::State& state, const char* name)
         benchmark::DoNotOptimize(designer.SaveDesignFile(saved));
 }
 
+// A per-label file of `blocks` blocks that all hold label position 2, each
+// one text string: a file that repeats a position must open in time linear
+// in its size in both editions.
+QString perLabelPath(std::int64_t blocks)
+{
+    return folder->filePath(QStringLiteral("repeated_%1.dgm").arg(blocks));
+}
+
+void writeRepeatedPosition(std::int64_t blocks)
+{
+    TmcDesigner source;
+    auto& label = dynamic_cast<TMCLabel&>(source.AttachObject(source.CreateObject(otLabel)));
+    label.SetObjectBounds(2, 2, 40, 8);
+    label.SetCaption(QStringLiteral("라벨 2"));
+    QByteArray stream;
+    QBuffer streamBuffer(&stream);
+    streamBuffer.open(QIODevice::WriteOnly);
+    source.WriteAllObjects(streamBuffer);
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    platform::BinaryWriter writer(buffer);
+    writer.writeBytes(DesignFileSignature());
+    writer.writeInt16(CurrentStreamVersion);
+    writer.writeByte(2);
+    SheetHeaderRecord header;
+    header.Sheet = a4Sheet();
+    WriteSheetHeader(writer, header);
+    writer.writeInt16(CurrentStreamVersion);
+    for (std::int64_t i = 0; i < blocks; ++i) {
+        writer.writeInt32(2);
+        writer.writeInt32(static_cast<std::int32_t>(stream.size()));
+        writer.writeBytes(stream);
+    }
+    QFile file(perLabelPath(blocks));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        std::abort();
+}
+
+// Opened as QuillMark does (one design: the common objects and the first
+// used position) or as QuillNotes does (every position into the running
+// copy's temporary files, with thumbnails).
+void BM_OpenPerLabel(benchmark::State& state, TDocumentMode edition)
+{
+    const QString path = perLabelPath(state.range(0));
+    const qint64 size = QFile(path).size();
+    QTemporaryDir store;
+    for (auto _ : state) {
+        TmcDesigner designer;
+        designer.Design().ForcedMode = edition;
+        designer.TempFolder = store.path();
+        designer.Design().ThumbnailsEnabled = edition == TDocumentMode::PerLabel;
+        if (!designer.LoadDesignFile(path))
+            state.SkipWithError("refused");
+        benchmark::DoNotOptimize(designer.GetObjectCount());
+    }
+    state.counters["file_bytes"] = static_cast<double>(size);
+    state.SetBytesProcessed(state.iterations() * size);
+}
+
+constexpr std::int64_t repeatedBlockCounts[] = {1000, 10000, 100000};
+
+BENCHMARK_CAPTURE(BM_OpenPerLabel, quillmark, TDocumentMode::SingleDesign)
+    ->Arg(repeatedBlockCounts[0])->Arg(repeatedBlockCounts[1])->Arg(repeatedBlockCounts[2])
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenPerLabel, quillnotes, TDocumentMode::PerLabel)
+    ->Arg(repeatedBlockCounts[0])->Arg(repeatedBlockCounts[1])->Arg(repeatedBlockCounts[2])
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, thousand_objects, "thousand.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, thousand_objects, "thousand.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, thousand_with_barcodes, "barcodes.dgn")->Unit(benchmark::kMillisecond);
@@ -198,6 +268,8 @@ int main(int argc, char** argv)
     writeThousandObjects(QStringLiteral(QUILL_FIXTURES), true, "barcodes.dgn");
     writeLongCaption();
     writeGroupChain();
+    for (const std::int64_t blocks : repeatedBlockCounts)
+        writeRepeatedPosition(blocks);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
