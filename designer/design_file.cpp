@@ -42,7 +42,7 @@ struct DesignFileContent {
     int Mode = 1;
     SheetHeaderRecord Header;
     // The objects that go on the design: a one-design file's, or a per-label
-    // file's common objects (layer 1) and those of its first used label
+    // file's common objects (layer 1) and those of its lowest used label
     // position (layer 10001).
     std::vector<DesignPart> Parts;
     // Per-label files: the checked bytes of every label position's block.
