@@ -116,6 +116,19 @@ void writeLongCaption()
         std::abort();
 }
 
+// A design file's bytes up to its objects or blocks: signature, version,
+// document mode (1 one design, 2 per-label), the A4 sheet, stream version.
+void writeDesignHead(platform::BinaryWriter& writer, std::uint8_t mode)
+{
+    writer.writeBytes(DesignFileSignature());
+    writer.writeInt16(CurrentStreamVersion);
+    writer.writeByte(mode);
+    SheetHeaderRecord header;
+    header.Sheet = a4Sheet();
+    WriteSheetHeader(writer, header);
+    writer.writeInt16(CurrentStreamVersion);
+}
+
 // One text string in the innermost of 100,000 nested groups, written from
 // the byte layout: every group is listed before its container.
 void writeGroupChain()
@@ -124,13 +137,7 @@ void writeGroupChain()
     if (!file.open(QIODevice::WriteOnly))
         std::abort();
     platform::BinaryWriter writer(file);
-    writer.writeBytes(DesignFileSignature());
-    writer.writeInt16(CurrentStreamVersion);
-    writer.writeByte(1);
-    SheetHeaderRecord header;
-    header.Sheet = a4Sheet();
-    WriteSheetHeader(writer, header);
-    writer.writeInt16(CurrentStreamVersion);
+    writeDesignHead(writer, 1);
     ObjectRecord label;
     label.Header.Width = 30;
     label.Header.Height = 5;
@@ -199,13 +206,7 @@ void writeRepeatedPosition(std::int64_t blocks)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     platform::BinaryWriter writer(buffer);
-    writer.writeBytes(DesignFileSignature());
-    writer.writeInt16(CurrentStreamVersion);
-    writer.writeByte(2);
-    SheetHeaderRecord header;
-    header.Sheet = a4Sheet();
-    WriteSheetHeader(writer, header);
-    writer.writeInt16(CurrentStreamVersion);
+    writeDesignHead(writer, 2);
     for (std::int64_t i = 0; i < blocks; ++i) {
         writer.writeInt32(2);
         writer.writeInt32(static_cast<std::int32_t>(stream.size()));

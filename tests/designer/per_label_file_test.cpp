@@ -21,23 +21,6 @@
 
 namespace {
 
-// A4, 2 labels across and 8 down.
-TmcSheetInfo twoByEight()
-{
-    TmcSheetInfo info;
-    info.LabelName = QStringLiteral("QS-3216");
-    info.SheetCode = QStringLiteral("A4");
-    info.SheetWidth = 210;
-    info.SheetHeight = 297;
-    info.LabelRows = 2;
-    info.LabelCols = 8;
-    info.LeftMargin = info.RightMargin = 5;
-    info.TopMargin = 14;
-    info.BottomMargin = 10;
-    info.DistRows = 2.5L;
-    return info;
-}
-
 // Everything of a per-label file before its blocks.
 QByteArray perLabelHead()
 {
@@ -48,8 +31,11 @@ QByteArray perLabelHead()
     writer.writeBytes(DesignFileSignature());
     writer.writeInt16(CurrentStreamVersion);
     writer.writeByte(2);
-    SheetHeaderRecord header;
-    header.Sheet = twoByEight();
+    SheetHeaderRecord header;  // A4, 2 labels across and 8 down
+    header.Sheet.SheetWidth = 210;
+    header.Sheet.SheetHeight = 297;
+    header.Sheet.LabelRows = 2;
+    header.Sheet.LabelCols = 8;
     WriteSheetHeader(writer, header);
     writer.writeInt16(CurrentStreamVersion);
     return bytes;
@@ -312,7 +298,6 @@ TEST_F(PerLabelFileTest, DamagedBlocksAreRefusedNamingTheBlock)
 TEST_F(PerLabelFileTest, PerLabelFilesAreToldByTheirDocumentMode)
 {
     TmcDesigner oneDesign;
-    oneDesign.Design().SheetInfo = twoByEight();
     const QString dgn = folder.filePath(QStringLiteral("one.dgn"));
     ASSERT_TRUE(oneDesign.SaveDesignFile(dgn));
     const QString dgm = write(perLabelHead());
