@@ -312,10 +312,8 @@ void TfmFxLabelInfo::SetSerial(const SerialProperties& serial)
 
 void TfmFxLabelInfo::accept()
 {
-    if (!AcceptStoredText(this, startTemplate_, edTokenStr_->text())) {
-        edTokenStr_->setFocus();
+    if (!KeepStorableText(*edTokenStr_, startTemplate_))
         return;
-    }
     QDialog::accept();
 }
 

@@ -155,10 +155,10 @@ TEST(FxLabelDialog, ANewStringNeedsItsDialog)
     EXPECT_EQ(made->Caption(), QStringLiteral("No.007"));
 }
 
-// Text set in a property dialog that the design cannot store: OK is refused
-// with the characters named and the dialog stays open on the field; the
-// object keeps its text until the user takes them out.
-TEST(TextDialogs, OkIsRefusedWhileTheTextHoldsCharactersThatCannotBeStored)
+// Text set in a property dialog that the design cannot store: OK leaves
+// out exactly the refused characters, names every one of them and keeps the
+// dialog open on the field with the rest of the text; a second OK stores it.
+TEST(TextDialogs, OkLeavesOutOnlyTheCharactersThatCannotBeStored)
 {
     const InstalledPropertyDialogs dialogs;
     TmcDesigner designer;
@@ -178,24 +178,23 @@ TEST(TextDialogs, OkIsRefusedWhileTheTextHoldsCharactersThatCannotBeStored)
         messages.Shown.clear();
         TMCGraphic& object = designer.AttachObject(designer.CreateObject(c.kind));
         const auto caption = [&] { return dynamic_cast<TMCCustomLabel&>(object).Caption(); };
-        const QString before = caption();
         bool stayedOpen = false;
+        QString shownAfterRefusal;
         modals.Scripts[QString::fromLatin1(c.dialog)] = [&](QDialog& dialog) {
             auto& field = child<QLineEdit>(dialog, c.field);
-            field.setText(QString::fromUtf8("Caf\xC3\xA9 \xF0\x9F\x98\x80 한글"));
+            field.setText(QString::fromUtf8("Caf\xC3\xA9 \xF0\x9F\x98\x80 한글 \xF0\x9F\x98\x80!"));
             child<QPushButton>(dialog, "btOK").click();
             stayedOpen = dialog.result() != QDialog::Accepted;
-            EXPECT_EQ(field.text(), QString::fromUtf8("Caf\xC3\xA9 \xF0\x9F\x98\x80 한글")) << "nothing replaced";
-            field.setText(QStringLiteral("Cafe 한글"));
+            shownAfterRefusal = field.text();
             child<QPushButton>(dialog, "btOK").click();
         };
         ASSERT_TRUE(object.EditProperties(TEditMode::Edit));
         EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(shownAfterRefusal, QStringLiteral("Caf  한글 !"));
         ASSERT_EQ(messages.Shown.size(), 1u);
         EXPECT_TRUE(messages.Shown[0].Text.contains(QString::fromUtf8("'\xC3\xA9', '\xF0\x9F\x98\x80'")))
             << messages.Shown[0].Text.toStdString();
-        EXPECT_NE(caption(), before);
-        EXPECT_TRUE(caption().startsWith(QStringLiteral("Cafe 한글"))) << caption().toStdString();
+        EXPECT_TRUE(caption().startsWith(QStringLiteral("Caf  한글 !"))) << caption().toStdString();
     }
 }
 
