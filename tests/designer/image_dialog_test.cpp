@@ -155,16 +155,23 @@ TEST_F(ImageDialogTest, AJpegTakesTheChosenOptions)
     EXPECT_EQ(picture.Picture().Width(), 8) << "16 px wide at 1:2";
 }
 
-// "이미지 파일 변경..." loads another picture; a file that cannot be read, or
-// is no picture, is refused with a message and the sample keeps its own.
+// "이미지 파일 변경..." loads another picture; a file that cannot be read, is
+// no picture or is a damaged one (a JPEG cut short among them) is refused
+// with a message and the sample keeps its own.
 TEST_F(ImageDialogTest, ChangingThePictureFile)
 {
     TMCImage& picture = image(fixture("halves.bmp"), true);
     designer.ClipArtFolder = folder.path();
     const QByteArray before = picture.Picture().Bytes();
-    const QString refused[] = {QStringLiteral(QUILL_FIXTURES "/make_picture_fixtures.py"),
-                               folder.filePath(QStringLiteral("missing.jpg"))};
-    for (const QString& file : refused) {
+    const struct {
+        QString file;
+        QString told;
+    } refused[] = {
+        {QStringLiteral(QUILL_FIXTURES "/make_picture_fixtures.py"), QStringLiteral("비트맵(BMP), 아이콘(ICO)")},
+        {folder.filePath(QStringLiteral("missing.jpg")), QStringLiteral("그림 파일을 읽을 수 없습니다.")},
+        {fixture("cut_short.jpg"), QStringLiteral("그림 파일이 손상되어 읽을 수 없습니다.")},
+    };
+    for (const auto& [file, told] : refused) {
         messages.Shown.clear();
         files.Answers = {file};
         bool tab = true;
@@ -174,7 +181,9 @@ TEST_F(ImageDialogTest, ChangingThePictureFile)
             dialog.accept();
         };
         ASSERT_TRUE(picture.EditProperties(TEditMode::Edit));
-        EXPECT_EQ(messages.Shown.size(), 1u) << file.toStdString();
+        ASSERT_EQ(messages.Shown.size(), 1u) << file.toStdString();
+        EXPECT_TRUE(messages.Shown[0].Text.startsWith(told)) << messages.Shown[0].Text.toStdString();
+        EXPECT_TRUE(messages.Shown[0].Text.endsWith(file)) << messages.Shown[0].Text.toStdString();
         EXPECT_EQ(picture.Picture().Bytes(), before) << file.toStdString();
         EXPECT_FALSE(tab);
     }
@@ -234,10 +243,14 @@ TEST_F(ImageDialogTest, ANewPictureNeedsAFileAndTheDialog)
         EXPECT_EQ(designer.CreateObjectAt(tool, QRect(10, 10, 100, 100)), nullptr) << "no file chosen";
         EXPECT_EQ(files.Starts, QStringList{tool == otClipArt ? folder.path() : QString()});
 
-        files.Answers = {QStringLiteral(QUILL_FIXTURES "/make_picture_fixtures.py")};
-        EXPECT_EQ(designer.CreateObjectAt(tool, QRect(10, 10, 100, 100)), nullptr) << "no picture";
-        EXPECT_EQ(messages.Shown.size(), 1u);
-        messages.Shown.clear();
+        modals.Shown.clear();
+        for (const QString& refused : {QStringLiteral(QUILL_FIXTURES "/make_picture_fixtures.py"), fixture("cut_short.jpg")}) {
+            files.Answers = {refused};
+            EXPECT_EQ(designer.CreateObjectAt(tool, QRect(10, 10, 100, 100)), nullptr) << refused.toStdString();
+            EXPECT_EQ(messages.Shown.size(), 1u);
+            EXPECT_EQ(modals.Shown.size(), 0u) << "no image dialog for it";
+            messages.Shown.clear();
+        }
 
         modals.Shown.clear();
         files.Answers = {widePath};
