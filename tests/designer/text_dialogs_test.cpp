@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,40 @@ TEST(FxLabelDialog, FunctionsDescribeThemselvesUnderTheClock)
     child<QPushButton>(dialog, "btAdd").click();
     EXPECT_EQ(dialog.Serial().Template, QStringLiteral("ABC{DATE:2}"));
     EXPECT_EQ(dialog.Serial().DigitWidth, 3);
+}
+
+// Choosing another function or digit width changes the description only:
+// the dialog keeps its size, "추가" and the digit width their places, and
+// every description shows whole in its room.
+TEST(FxLabelDialog, TheLayoutStaysWhateverTheFunction)
+{
+    const QDateTime fixed(QDate(2024, 12, 25), QTime(23, 59, 59));
+    TfmFxLabelInfo dialog([fixed] { return fixed; });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto& functions = child<QComboBox>(dialog, "cbFunctions");
+    auto& digits = child<QSpinBox>(dialog, "txtW");
+    auto& description = child<QLabel>(dialog, "lbFuncDesc");
+    const auto add = [&] { return child<QPushButton>(dialog, "btAdd").geometry(); };
+    const QSize size = dialog.size();
+    const QRect addAt = add();
+    const QRect digitsAt = digits.geometry();
+    for (int function = 0; function < functions.count(); ++function) {
+        for (const int width : {1, 9}) {
+            SCOPED_TRACE(testing::Message() << "function " << function << ", " << width << " digits");
+            functions.setCurrentIndex(function);
+            digits.setValue(width);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dialog.size(), size);
+            EXPECT_EQ(add(), addAt);
+            EXPECT_EQ(description.width(), function == 0 ? 248 : 306);
+            EXPECT_LE(description.heightForWidth(description.width()), description.height())
+                << description.text().toStdString();
+            if (function == 0) {
+                EXPECT_EQ(digits.geometry(), digitsAt);
+            }
+        }
+    }
 }
 
 // A new user-defined string opens its dialog; Cancel drops it, OK keeps it
