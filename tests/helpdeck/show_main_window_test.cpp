@@ -23,7 +23,7 @@ class ShowMainWindowTest : public testing::Test {
 protected:
     ShowMainWindowTest()
     {
-        TInterLink::SetUrlOpener([this](const QUrl& url) { opened << url.toString(); });
+        TInterLink::SetUrlOpener([this](const QUrl& url) { opened << url.toString(); return true; });
         window.show();
     }
     ~ShowMainWindowTest() override { TInterLink::SetUrlOpener({}); }
@@ -173,6 +173,15 @@ TEST_F(ShowMainWindowTest, PagesOpenLocallyAndWebAddressesInTheBrowser)
     EXPECT_FALSE(browser->isVisible());
     EXPECT_FALSE(child<QLabel>("imgHShow")->isVisible());
     EXPECT_TRUE(messages.Shown.empty());
+}
+
+TEST_F(ShowMainWindowTest, AWebTipNoBrowserOpenedIsToldWithItsAddress)
+{
+    TInterLink::SetUrlOpener([](const QUrl&) { return false; });
+    choose("alTip2");
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Warning);
+    EXPECT_TRUE(messages.Shown[0].Text.endsWith(QStringLiteral("\nhttps://www.kestrin.example/tip2")));
 }
 
 TEST_F(ShowMainWindowTest, TheIntervalDialogSetsWholeSeconds)

@@ -221,7 +221,7 @@ TEST(NoticeWindow, LinksOpenOnlyWebAndMailAddresses)
 {
     LoopbackServer server(LoopbackServer::Answer::AtOnce);
     QStringList opened;
-    TInterLink::SetUrlOpener([&](const QUrl& url) { opened << url.toString(); });
+    TInterLink::SetUrlOpener([&](const QUrl& url) { opened << url.toString(); return true; });
     TfmNotice window(NewsPageAddress(server.Address()), {}, false, {});
     EXPECT_EQ(window.size(), QSize(455, 342));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Kestrin News"));
