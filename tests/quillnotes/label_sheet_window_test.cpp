@@ -99,9 +99,17 @@ TEST(LabelSheetWindow, FirstStartShowsTheChosenSheetAtTheCanvasCorner)
     EXPECT_EQ(window.changes.back(), 1);
     // The thumbnails fit the whole A4 sheet into the 258 x 365 view.
     EXPECT_EQ(window.main.Designer.Thumbnails().Scale, 255 / 210.0L);
-    // Its stored place (-999, -999) lies off the screen.
-    const QRect canvas = window.main.Position().CanvasRect();
-    EXPECT_EQ(window.labels->pos(), QPoint(canvas.x() + canvas.width() - window.labels->width() - 5, canvas.y()));
+    // Never placed (-999, -999), both it and the position palette find the
+    // canvas's top-right corner: the palette takes it, and this window lies
+    // to the palette's left, both whole over the canvas.
+    const TfmPosition& palette = window.main.Position();
+    const QRect canvas = palette.CanvasRect();
+    ASSERT_TRUE(palette.isVisible());
+    EXPECT_EQ(palette.pos(), QPoint(canvas.x() + canvas.width() - palette.width() - 5, canvas.y()));
+    EXPECT_EQ(window.labels->pos(),
+              QPoint(palette.frameGeometry().left() - 5 - window.labels->width(), canvas.y()));
+    EXPECT_FALSE(window.labels->frameGeometry().intersects(palette.frameGeometry()));
+    EXPECT_TRUE(canvas.contains(window.labels->frameGeometry())) << "the canvas's width is 1024 less its rulers";
 }
 
 // The window follows the design through new, save, close, open and a
