@@ -47,6 +47,13 @@ struct ConnectedAccount : Account {
         QSqlQuery query(QSqlDatabase::database(TfmDM::connKestrin));
         EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
     }
+    // The installation's service mail address, which the about box links.
+    void StoreServiceMail()
+    {
+        platform::SettingsKey key(environment.SettingsPath);
+        key.SetValue(QStringLiteral("ServiceMailAddress"), QStringLiteral("help@kestrin.example"));
+        EXPECT_TRUE(key.Flush());
+    }
 };
 
 TEST(AboutBox, ShowsTheBuildAndTheCataloguesVersion)
@@ -83,9 +90,7 @@ TEST(AboutBox, PageCarriesTheMakersLinksAndClosesWithCancel)
 {
     ScriptedMessages messages;
     ConnectedAccount account;
-    platform::SettingsKey key(account.environment.SettingsPath);
-    key.SetValue(QStringLiteral("ServiceMailAddress"), QStringLiteral("help@kestrin.example"));
-    ASSERT_TRUE(key.Flush());
+    account.StoreServiceMail();
     auto window = account.Start();
     OpenedUrls opened;
     ScriptedModals modals;
@@ -155,9 +160,7 @@ TEST(LinkLabels, AnAddressNoProgramOpenedIsToldWithIt)
 {
     ScriptedMessages messages;
     ConnectedAccount account;
-    platform::SettingsKey key(account.environment.SettingsPath);
-    key.SetValue(QStringLiteral("ServiceMailAddress"), QStringLiteral("help@kestrin.example"));
-    ASSERT_TRUE(key.Flush());
+    account.StoreServiceMail();
     auto window = account.Start();
     TInterLink::SetUrlOpener([](const QUrl&) { return false; });
     ScriptedModals modals;
