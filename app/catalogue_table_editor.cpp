@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A product code starts as a whole sheet: one white label filling white A4
@@ -31,7 +33,7 @@ QVariantMap WholeSheetProduct()
         {QStringLiteral("LABL_ROWS"), 1},                    {QStringLiteral("LABL_COLS"), 1},
         {QStringLiteral("HOLE_TYPE"), 0},                    {QStringLiteral("SYNC_CODE"), QStringLiteral("0000000000")},
         {QStringLiteral("LABL_WIDT"), 210.0},                {QStringLiteral("LABL_HIGT"), 297.0},
-        {QStringLiteral("LABL_NUMS"), 1},                    {QStringLiteral("SORT_ORDR"), 0},
+        {QStringLiteral("LABL_NUMS"), 1},
     };
     for (const char* length : {"MAGN_LEFT", "MAGN_RIGT", "MAGN_TOPX", "MAGN_BOTM", "DIST_ROWS", "DIST_COLS",
                                "ROND_WIDT", "ROND_HIGT", "HOLE_LEFT", "HOLE_TOPX", "HOLE_WIDT", "HOLE_HIGT",
@@ -39,6 +41,9 @@ QVariantMap WholeSheetProduct()
         values.insert(QLatin1String(length), 0.0);
     return values;
 }
+
+// The lists of every level are in the order of this column.
+const QString kSortOrder = QStringLiteral("SORT_ORDR");
 
 const QString kDeleteWithAll = QStringLiteral("정말 '%1' 항목과 해당 항목의 모든 관련 자료를 삭제하시겠습니까?");
 
@@ -57,7 +62,7 @@ const CatalogueTableSpec& MakerTableSpec()
         {QStringLiteral("DELETE FROM TA130 WHERE TYPE_NOXX IN (SELECT TYPE_NOXX FROM TA120 WHERE COMP_NOXX = ?)"),
          QStringLiteral("DELETE FROM TA120 WHERE COMP_NOXX = ?")},
         kDeleteWithAll,
-        {{QStringLiteral("SORT_ORDR"), 0}},
+        {},
     };
     return spec;
 }
@@ -74,7 +79,7 @@ const CatalogueTableSpec& TypeTableSpec()
         QStringLiteral("COMP_NOXX"),
         {QStringLiteral("DELETE FROM TA130 WHERE TYPE_NOXX = ?")},
         kDeleteWithAll,
-        {{QStringLiteral("SORT_ORDR"), 0}},
+        {},
     };
     return spec;
 }
@@ -167,6 +172,15 @@ TfmModifyCatalogueTable::TfmModifyCatalogueTable(const CatalogueTableSpec& spec,
         grid_->setCurrentIndex(model_->index(0, nameColumn));
 }
 
+qlonglong TfmModifyCatalogueTable::LastSortOrder() const
+{
+    const int column = model_->fieldIndex(kSortOrder);
+    qlonglong last = 0;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        last = std::max(last, model_->index(row, column).data().toLongLong());
+    return last;
+}
+
 bool TfmModifyCatalogueTable::HasParent() const
 {
     return spec_.ParentColumn.isEmpty() || !parentKey_.isNull();
@@ -189,6 +203,9 @@ void TfmModifyCatalogueTable::AppendRow()
             record.setValue(it.key(), it.value());
         if (!spec_.ParentColumn.isEmpty())
             record.setValue(spec_.ParentColumn, parentKey_.toLongLong());
+        // Appended, the row comes after every other of its level.
+        if (record.contains(kSortOrder))
+            record.setValue(kSortOrder, LastSortOrder() + 1);
         record.setGenerated(spec_.KeyColumn, false);
         model_->insertRecord(row, record);
         const QModelIndex name = model_->index(row, model_->fieldIndex(spec_.NameColumn));

@@ -24,7 +24,7 @@ struct CatalogueTableSpec {
     QStringList DependentDeletes;
     // Asked before a delete; "%1" is the row's name.
     QString DeleteQuestion;
-    // Values a new row takes besides its name and parent key.
+    // Values a new row takes besides its name, parent key and sort order.
     QVariantMap NewRowValues;
 };
 
@@ -68,6 +68,8 @@ protected:
 
 private:
     bool HasParent() const;
+    // The highest sort order of the level's rows, new ones included.
+    qlonglong LastSortOrder() const;
     bool DeleteWithDependents(const QVariant& key);
     void DropEmptyNewRows();
 

@@ -3,6 +3,36 @@
 #include "platform/file_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// Where the last picture of this run was picked from, when no folder was
+// asked for.
+QString& lastPictureFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The program's working folder is no place to look for pictures: a choice
+// without a folder of its own starts where the last one ended, else in the
+// user's pictures folder, else at home.
+QString startFolder(const QString& folder)
+{
+    if (!folder.isEmpty())
+        return folder;
+    for (const QString& candidate :
+         {lastPictureFolder(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)}) {
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir())
+            return candidate;
+    }
+    return QDir::homePath();
+}
+
+}  // namespace
 
 QString ChoosePictureFile(QWidget* owner, const QString& folder)
 {
@@ -12,7 +42,10 @@ QString ChoosePictureFile(QWidget* owner, const QString& folder)
                        "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Metafiles (*.wmf;*.emf)|*.wmf;*.emf|"
                        "JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|CompuServe GIF Image (*.gif)|*.gif"),
         QString()};
-    return FileDialogs().OpenFileName(owner, spec, folder);
+    const QString chosen = FileDialogs().OpenFileName(owner, spec, startFolder(folder));
+    if (!chosen.isEmpty() && folder.isEmpty())
+        lastPictureFolder() = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 bool RunOpenPictureDialog(OpenPictureRequest& request)

@@ -232,11 +232,20 @@ TfmFxLabelInfo::TfmFxLabelInfo(std::function<QDateTime()> now, QWidget* parent) 
     txtW_ = new QSpinBox(functions);
     txtW_->setObjectName(QStringLiteral("txtW"));
     txtW_->setRange(1, 9);
-    functionGrid->addWidget(cbFunctions_, 0, 0, 1, 3);
-    functionGrid->addWidget(add, 0, 3);
-    functionGrid->addWidget(lbFuncDesc_, 1, 0, 1, 2);
-    functionGrid->addWidget(digitsLabel_, 1, 2, Qt::AlignRight);
-    functionGrid->addWidget(txtW_, 1, 3);
+    // The description keeps two lines' room and the digit width sits at the
+    // row's end, so that neither the description's width nor its text moves
+    // anything else when another function is chosen.
+    lbFuncDesc_->setFixedHeight(2 * lbFuncDesc_->fontMetrics().lineSpacing());
+    lbFuncDesc_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* descriptionRow = new QHBoxLayout;
+    descriptionRow->addWidget(lbFuncDesc_, 0, Qt::AlignTop);
+    descriptionRow->addStretch(1);
+    descriptionRow->addWidget(digitsLabel_, 0, Qt::AlignTop);
+    descriptionRow->addWidget(txtW_, 0, Qt::AlignTop);
+    functionGrid->addWidget(cbFunctions_, 0, 0);
+    functionGrid->addWidget(add, 0, 1);
+    functionGrid->setColumnStretch(0, 1);
+    functionGrid->addLayout(descriptionRow, 1, 0, 1, 2);
     generalLayout->addWidget(functions);
 
     auto* counter = new QGridLayout;
@@ -312,10 +321,8 @@ void TfmFxLabelInfo::SetSerial(const SerialProperties& serial)
 
 void TfmFxLabelInfo::accept()
 {
-    if (!AcceptStoredText(this, startTemplate_, edTokenStr_->text())) {
-        edTokenStr_->setFocus();
+    if (!KeepStorableText(*edTokenStr_, startTemplate_))
         return;
-    }
     QDialog::accept();
 }
 

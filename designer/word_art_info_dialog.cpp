@@ -205,10 +205,8 @@ void TfmWordArtInfo::pairSpinAndSlider(QSpinBox* spin, QSlider* slider)
 
 void TfmWordArtInfo::accept()
 {
-    if (!AcceptStoredText(this, start_.Text, edText_->text())) {
-        edText_->setFocus();
+    if (!KeepStorableText(*edText_, start_.Text))
         return;
-    }
     QDialog::accept();
 }
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs: the message codes.
+#include <jerror.h>
 
 namespace {
 
@@ -14,6 +16,7 @@ namespace {
 struct ErrorJump {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
+    bool endedEarly = false;
 };
 
 [[noreturn]] void jumpBack(j_common_ptr info)
@@ -23,6 +26,17 @@ struct ErrorJump {
 
 void quiet(j_common_ptr) {}
 
+// Data that end before the picture does are only a warning to libjpeg,
+// which then makes up the rest; the caller is told.
+void noteWarning(j_common_ptr info, int level)
+{
+    if (level >= 0)
+        return;  // trace messages
+    ++info->err->num_warnings;
+    if (info->err->msg_code == JWRN_JPEG_EOF)
+        reinterpret_cast<ErrorJump*>(info->err)->endedEarly = true;
+}
+
 class Decompressor {
 public:
     explicit Decompressor(const QByteArray& bytes)
@@ -30,6 +44,7 @@ public:
         info_.err = jpeg_std_error(&errors_.manager);
         errors_.manager.error_exit = jumpBack;
         errors_.manager.output_message = quiet;
+        errors_.manager.emit_message = noteWarning;
         jpeg_create_decompress(&info_);
         jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes.constData()),
                      static_cast<unsigned long>(bytes.size()));
@@ -40,6 +55,7 @@ public:
 
     jpeg_decompress_struct& info() { return info_; }
     std::jmp_buf& jump() { return errors_.jump; }
+    bool endedEarly() const { return errors_.endedEarly; }
 
 private:
     ErrorJump errors_;
@@ -119,14 +135,18 @@ bool decode(Decompressor& decompressor, const JpegDecoding& decoding, QImage& im
 
 }  // namespace
 
-QImage DecodeJpeg(const QByteArray& bytes, const JpegDecoding& decoding)
+QImage DecodeJpeg(const QByteArray& bytes, const JpegDecoding& decoding, bool* endedEarly)
 {
+    if (endedEarly != nullptr)
+        *endedEarly = false;
     if (bytes.isEmpty())
         return {};
     QImage image;
     Decompressor decompressor(bytes);
     if (!decode(decompressor, decoding, image))
         return {};
+    if (endedEarly != nullptr)
+        *endedEarly = decompressor.endedEarly();
     return image;
 }
 

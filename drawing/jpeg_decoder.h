@@ -15,8 +15,9 @@ struct JpegDecoding {
 
 // The picture of a JPEG file; a null image when the bytes are not one, or
 // when it is larger than the program draws (the data come from outside).
-// Data that end early decode as far as they go.
-QImage DecodeJpeg(const QByteArray& bytes, const JpegDecoding& decoding);
+// Data that end early decode as far as they go (grey below), and
+// `endedEarly`, when given, tells whether they did.
+QImage DecodeJpeg(const QByteArray& bytes, const JpegDecoding& decoding, bool* endedEarly = nullptr);
 
 // Whether the JPEG data are progressively encoded.
 bool JpegIsProgressive(const QByteArray& bytes);

@@ -10,6 +10,9 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr TColor clMoneyGreen = 0xC0DCC0;
@@ -46,36 +49,42 @@ void TmcMemoBox::TextChanged()
 {
     if (label_ == nullptr)
         return;
+    const QString entered = toPlainText();
+    const QString storable = StorableText(this, label_->Caption(), entered);
+    if (storable != entered)
+        ShowOnly(storable);
     // Captions keep CR LF between lines, as the label records store them.
-    const QString caption = toPlainText().split(u'\n').join(QStringLiteral("\r\n"));
-    if (!AcceptStoredText(this, label_->Caption(), caption)) {
-        TakeBackLastChange();
-        return;
-    }
-    label_->SetCaption(caption);
+    label_->SetCaption(storable.split(u'\n').join(QStringLiteral("\r\n")));
     setGeometry(label_->Left(), label_->Top(), label_->Width(), label_->Height() + 5);
 }
 
-void TmcMemoBox::TakeBackLastChange()
+void TmcMemoBox::ShowOnly(const QString& storable)
 {
-    // The caption still holds the text before the change (typed, pasted or
-    // dropped): the part that differs is put back, the cursor after it, so
-    // the rest of the editing, and its undo, go on.
+    // The storable text is the editor's without some characters: matched
+    // from the start, every unit that does not match is one of them. They
+    // are taken out run by run, the last first, as one undo step with the
+    // change that brought them, so the cursor keeps its place in the rest
+    // and an undo takes the whole change back.
     const QString now = toPlainText();
-    const QString before = SplitTextLines(label_->Caption()).join(u'\n');
-    qsizetype head = 0;
-    while (head < now.size() && head < before.size() && now.at(head) == before.at(head))
-        ++head;
-    qsizetype tail = 0;
-    while (tail < now.size() - head && tail < before.size() - head &&
-           now.at(now.size() - 1 - tail) == before.at(before.size() - 1 - tail))
-        ++tail;
+    std::vector<std::pair<int, int>> runs;  // start and end in the editor's text
+    for (qsizetype i = 0, kept = 0; i < now.size(); ++i) {
+        if (kept < storable.size() && now.at(i) == storable.at(kept)) {
+            ++kept;
+        } else if (!runs.empty() && runs.back().second == i) {
+            ++runs.back().second;
+        } else {
+            runs.emplace_back(static_cast<int>(i), static_cast<int>(i + 1));
+        }
+    }
     const QSignalBlocker quiet(this);
     QTextCursor cursor(document());
-    cursor.setPosition(static_cast<int>(head));
-    cursor.setPosition(static_cast<int>(now.size() - tail), QTextCursor::KeepAnchor);
-    cursor.insertText(before.mid(head, before.size() - head - tail));
-    setTextCursor(cursor);
+    cursor.joinPreviousEditBlock();
+    for (auto run = runs.crbegin(); run != runs.crend(); ++run) {
+        cursor.setPosition(run->first);
+        cursor.setPosition(run->second, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
 }
 
 void TmcMemoBox::focusOutEvent(QFocusEvent* event)

@@ -56,7 +56,12 @@ TmcPicture TmcPicture::LoadFromFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw PictureFileError(unreadable(fileName));
-    return FromFileBytes(file.readAll(), fileName);
+    TmcPicture picture = FromFileBytes(file.readAll(), fileName);
+    // Taken from a design, such a picture stays as it was stored; a file
+    // the user picks is refused rather than placed with a made-up part.
+    if (picture.endsEarly_)
+        throw PictureFileError(damaged(fileName));
+    return picture;
 }
 
 TmcPicture TmcPicture::FromFileBytes(const QByteArray& bytes, const QString& fileName)
@@ -98,6 +103,7 @@ void TmcPicture::decode()
 {
     image_ = QImage();
     natural_ = QSize();
+    endsEarly_ = false;
     switch (kind_) {
     case gkBitmap:
         image_ = QImage::fromData(bytes_, "BMP");
@@ -114,7 +120,7 @@ void TmcPicture::decode()
         decoding.Grayscale = jpegOptions_.Grayscale != 0;
         decoding.EightBit = jpegOptions_.PixelFormat != 0;
         decoding.Fast = jpegFast_;
-        image_ = DecodeJpeg(bytes_, decoding);
+        image_ = DecodeJpeg(bytes_, decoding, &endsEarly_);
         break;
     }
     case gkMetafile:

@@ -56,6 +56,8 @@ public:
     // exactly (bytes after it, a gap before the bits) is kept in the form
     // that does, pixels untouched. Throws PictureFileError.
     static TmcPicture FromFileBytes(const QByteArray& bytes, const QString& fileName = {});
+    // The picture file a user picked; besides what FromFileBytes refuses, a
+    // JPEG whose data end before its picture does is refused as damaged.
     static TmcPicture LoadFromFile(const QString& fileName);
     // A picture as a design stores it. Bytes that cannot be decoded are
     // kept, and draw nothing.
@@ -97,4 +99,5 @@ private:
     bool jpegFast_ = false;
     QImage image_;
     QSize natural_;
+    bool endsEarly_ = false;  // JPEG data that end before the picture does
 };

@@ -4,6 +4,7 @@
 #include "helpdeck/menu_group.h"
 #include "helpdeck/title_strip.h"
 
+#include "platform/application.h"
 #include "platform/modal_dialog.h"
 #include "shell/inter_link.h"
 
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <exception>
 #include <stdexcept>
 
 namespace {
@@ -90,7 +92,16 @@ TfrmShowMain::TfrmShowMain(const QString& programFolder, StepTimer* timer, QWidg
         move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
     }
 
-    player_.Start();
+    // Content that is missing or damaged is told once the window shows, as
+    // at every later step, and the viewer carries on: it never ends the
+    // program before its window is up.
+    try {
+        player_.Start();
+    } catch (...) {
+        QMetaObject::invokeMethod(
+            this, [failure = std::current_exception()] { platform::Application::handleException(failure); },
+            Qt::QueuedConnection);
+    }
 }
 
 TfrmShowMain::~TfrmShowMain()

@@ -30,9 +30,10 @@ LabelSheetUpkeep::LabelSheetUpkeep(TfmMain& main, TfmPreviewLabel& window)
     const platform::SettingsKey key(main.Environment().SettingsPath);
     ViewChecked = StoredOr(key, kShown, true).toBool();
     // Never placed (-999), it lies off the screen and so finds the canvas's
-    // top-right corner when it shows.
+    // top-right corner when it shows, beside the position palette.
     window.move(StoredOr(key, kLeft, -999).toInt(), StoredOr(key, kTop, -999).toInt());
     window.CanvasRect = main.Position().CanvasRect;
+    window.CornerPalette = &main.Position();
 
     QAction* command = main.Command("ShowPvLabelWindowCmd");
     // Enabled at the first showing; until then the window cannot be closed.

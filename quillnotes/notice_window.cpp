@@ -15,6 +15,8 @@
 namespace {
 const QString kStop = QStringLiteral("중지");
 const QString kClose = QStringLiteral("닫기");
+const QString kStopped = QStringLiteral("연결을 중지했습니다.");
+const QString kFailed = QStringLiteral("Kestrin News에 연결할 수 없습니다.\n인터넷 연결을 확인해 주십시오.");
 }  // namespace
 
 TfmNotice::TfmNotice(const QString& pageAddress, const QString& message, bool switchedOff,
@@ -88,10 +90,13 @@ void TfmNotice::PageFinished()
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     reply->deleteLater();
-    // Stopped or failed: nothing to show, the window can only be closed.
     btClose->setText(kClose);
-    if (reply->error() != QNetworkReply::NoError)
+    // Stopped or failed: nothing to show, the window can only be closed, and
+    // it says why in place of still connecting.
+    if (reply->error() != QNetworkReply::NoError) {
+        stConnecting->setText(reply->error() == QNetworkReply::OperationCanceledError ? kStopped : kFailed);
         return;
+    }
     // Shown as rich text: no script runs and nothing more is fetched.
     WB->setHtml(QString::fromUtf8(reply->readAll()));
     pageLoaded_ = true;

@@ -129,7 +129,10 @@ void TfmPreviewLabel::showEvent(QShowEvent* event)
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (CanvasRect && screen && MostlyOffScreen(frameGeometry(), screen->virtualGeometry())) {
         const QRect canvas = CanvasRect();
-        move(canvas.x() + canvas.width() - width() - 5, canvas.y());
+        int right = canvas.x() + canvas.width() - 5;
+        if (CornerPalette)
+            right -= CornerPalette->frameGeometry().width() + 5;
+        move(right - width(), canvas.y());
     }
 }
 

@@ -31,6 +31,9 @@ public:
     std::function<bool()> ViewCommandEnabled;
     std::function<QRect()> CanvasRect;
     std::function<void()> Closed;
+    // The palette whose first place is the canvas's top-right corner; this
+    // window, never placed, then lies to its left rather than under it.
+    const QWidget* CornerPalette = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

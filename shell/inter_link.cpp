@@ -1,13 +1,15 @@
 #include "inter_link.h"
 
+#include "platform/message_helpers.h"
+
 #include <QDesktopServices>
 #include <QMouseEvent>
 
 namespace {
 
-std::function<void(const QUrl&)>& urlOpener()
+std::function<bool(const QUrl&)>& urlOpener()
 {
-    static std::function<void(const QUrl&)> opener;
+    static std::function<bool(const QUrl&)> opener;
     return opener;
 }
 
@@ -22,6 +24,17 @@ void setTextColor(QLabel& label, const QColor& color)
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, color);
     label.setPalette(palette);
+}
+
+// Nothing on the desktop took the address: the user gets it to open by
+// hand.
+QString NotOpenedText(const QUrl& url)
+{
+    if (url.scheme() == QLatin1String("mailto"))
+        return QStringLiteral("메일 프로그램을 시작할 수 없습니다.\n다음 주소로 직접 메일을 보내 주십시오:\n%1")
+            .arg(url.path());
+    return QStringLiteral("웹 브라우저를 시작할 수 없습니다.\n다음 주소를 브라우저에서 직접 열어 주십시오:\n%1")
+        .arg(url.toString());
 }
 
 }  // namespace
@@ -81,10 +94,9 @@ void TInterLink::OpenLink(const QString& address)
     const std::optional<QUrl> url = SafeLinkUrl(address.isEmpty() ? linkAddress_ : address);
     if (!url)
         return;
-    if (urlOpener())
-        urlOpener()(*url);
-    else
-        QDesktopServices::openUrl(*url);
+    const bool opened = urlOpener() ? urlOpener()(*url) : QDesktopServices::openUrl(*url);
+    if (!opened)
+        ShowWarningBox(window(), NotOpenedText(*url));
 }
 
 void TInterLink::Click()
@@ -95,7 +107,7 @@ void TInterLink::Click()
         OpenLink(linkAddress_);
 }
 
-void TInterLink::SetUrlOpener(std::function<void(const QUrl&)> opener)
+void TInterLink::SetUrlOpener(std::function<bool(const QUrl&)> opener)
 {
     urlOpener() = std::move(opener);
 }

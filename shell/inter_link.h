@@ -42,14 +42,15 @@ public:
     std::function<void()> OnClick;
 
     // Opens the address (the label's own when empty) when it is a web or
-    // mail address. Failures are not reported.
+    // mail address. When no browser or mail program takes it, the user is
+    // told so, with the address to open by hand.
     void OpenLink(const QString& address = {});
     // What a click does.
     void Click();
 
-    // How addresses are opened (the desktop's handler unless replaced);
-    // tests replace it.
-    static void SetUrlOpener(std::function<void(const QUrl&)> opener);
+    // How addresses are opened (the desktop's handler unless replaced),
+    // answering whether something took the address; tests replace it.
+    static void SetUrlOpener(std::function<bool(const QUrl&)> opener);
     // The address new labels start with; the program gives its setting at
     // start.
     static QString DefaultLinkAddress();

@@ -6,6 +6,7 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QTest>
 #include <QSqlQuery>
@@ -135,6 +136,41 @@ TEST_F(CatalogueTableEditorTest, NewRowsTakeTheirParentAndAProductIsAWholeSheet)
                                {"SYNC_CODE", "0000000000"}, {"MAGN_LEFT", 0.0}};
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         EXPECT_EQ(row.value(it.key()).toString(), it.value().toString()) << it.key().toStdString();
+}
+
+// The selection dialog's lists follow the sort-order column: rows added in
+// the editors come after the level's existing ones, in the order added.
+TEST_F(CatalogueTableEditorTest, AddedRowsComeLastInTheSelectionLists)
+{
+    const auto add = [this](const CatalogueTableSpec& spec, const QVariant& parent, const QStringList& names) {
+        auto editor = Open(spec, parent);
+        for (const QString& name : names) {
+            editor->AppendRow();
+            Type(*editor, name);
+        }
+        editor->accept();
+    };
+    add(MakerTableSpec(), {}, {"Zeta", "Alpha"});
+    add(TypeTableSpec(), 1, {"가 유형", "하 유형"});
+    add(ProductTableSpec(), 1, {"KS-99", "KS-00"});
+
+    TfmSelectSheet selection(TestCatalogue::Connection, catalogue.BaseFolder());
+    const auto rows = [&](const char* list) {
+        const auto* view = selection.findChild<QAbstractItemView*>(QString::fromLatin1(list));
+        QStringList shown;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            shown << view->model()->index(row, 0).data().toString();
+        return shown;
+    };
+    const auto* makers = selection.findChild<QComboBox*>("DBLComp");
+    QStringList makerNames;
+    for (int i = 0; i < makers->count(); ++i)
+        makerNames << makers->itemText(i);
+    EXPECT_EQ(makerNames, (QStringList{"Kestrin", "Zeta", "Alpha"}));
+    EXPECT_EQ(rows("dgTypeName"),
+              (QStringList{"주소 라벨", "원형 라벨", "CD/DVD 라벨", "명함", "LETTER 라벨", "가 유형", "하 유형"}));
+    EXPECT_EQ(rows("dgLablName"),
+              (QStringList{"KS-21", "KS-24", "KS-14", "KS-16", "KS-40", "KS-65", "KS-01", "KS-99", "KS-00"}));
 }
 
 TEST_F(CatalogueTableEditorTest, RefusedAndEmptyNamesAreNotStored)

@@ -30,7 +30,7 @@ class OpenedUrls {
 public:
     OpenedUrls()
     {
-        TInterLink::SetUrlOpener([this](const QUrl& url) { urls << url.toString(); });
+        TInterLink::SetUrlOpener([this](const QUrl& url) { urls << url.toString(); return true; });
     }
     ~OpenedUrls() { TInterLink::SetUrlOpener({}); }
     QStringList urls;
@@ -46,6 +46,13 @@ struct ConnectedAccount : Account {
     {
         QSqlQuery query(QSqlDatabase::database(TfmDM::connKestrin));
         EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+    }
+    // The installation's service mail address, which the about box links.
+    void StoreServiceMail()
+    {
+        platform::SettingsKey key(environment.SettingsPath);
+        key.SetValue(QStringLiteral("ServiceMailAddress"), QStringLiteral("help@kestrin.example"));
+        EXPECT_TRUE(key.Flush());
     }
 };
 
@@ -83,9 +90,7 @@ TEST(AboutBox, PageCarriesTheMakersLinksAndClosesWithCancel)
 {
     ScriptedMessages messages;
     ConnectedAccount account;
-    platform::SettingsKey key(account.environment.SettingsPath);
-    key.SetValue(QStringLiteral("ServiceMailAddress"), QStringLiteral("help@kestrin.example"));
-    ASSERT_TRUE(key.Flush());
+    account.StoreServiceMail();
     auto window = account.Start();
     OpenedUrls opened;
     ScriptedModals modals;
@@ -146,6 +151,48 @@ TEST(LinkLabels, StartWithTheInstallationsDefaultAddress)
     auto window = account.Start();
     EXPECT_EQ(TInterLink().LinkAddress(), QStringLiteral("https://start.kestrin.example/"));
     TInterLink::SetDefaultLinkAddress(kDefaultLinkAddress);
+}
+
+// Every address the designer opens through the desktop, when nothing there
+// takes it, is told with the address: the home page command, the remote
+// support page and the about box's two links.
+TEST(LinkLabels, AnAddressNoProgramOpenedIsToldWithIt)
+{
+    ScriptedMessages messages;
+    ConnectedAccount account;
+    account.StoreServiceMail();
+    auto window = account.Start();
+    TInterLink::SetUrlOpener([](const QUrl&) { return false; });
+    ScriptedModals modals;
+    const auto clickInAbout = [&](const char* link) {
+        return [&modals, &window, link] {
+            modals.Scripts[QStringLiteral("fmAbout")] = [link](QDialog& dialog) {
+                QTest::mouseClick(&child<TInterLink>(dialog, link), Qt::LeftButton);
+            };
+            window->Command("HelpAboutItem")->trigger();
+        };
+    };
+    const struct {
+        const char* place;
+        std::function<void()> open;
+        const char* address;
+    } cases[] = {
+        {"도움말 > Kestrin 홈페이지", [&] { window->Command("Kestrin1")->trigger(); }, "https://www.kestrin.example/"},
+        {"1:1원격 고객지원", [&] { window->Command("mnRemoteHelp")->trigger(); }, "https://www.kestrin.example/remote/"},
+        {"about box, home page", clickInAbout("InterLink1"), "https://www.kestrin.example/"},
+        {"about box, mail", clickInAbout("InterLink2"), "help@kestrin.example"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        messages.Shown.clear();
+        c.open();
+        ASSERT_EQ(messages.Shown.size(), 1u);
+        EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Warning);
+        EXPECT_TRUE(messages.Shown[0].Text.contains(QStringLiteral("시작할 수 없습니다")));
+        EXPECT_TRUE(messages.Shown[0].Text.endsWith(u'\n' + QString::fromUtf8(c.address)))
+            << messages.Shown[0].Text.toStdString();
+    }
+    TInterLink::SetUrlOpener({});
 }
 
 // Which pictures of the guide show, by number.

@@ -97,7 +97,7 @@ TEST(MainWindowServices, CommandsOpenTheirWindows)
 
     // The home page is the installation's setting.
     QStringList urls;
-    TInterLink::SetUrlOpener([&](const QUrl& url) { urls << url.toString(); });
+    TInterLink::SetUrlOpener([&](const QUrl& url) { urls << url.toString(); return true; });
     window->Command("Kestrin1")->trigger();
     TInterLink::SetUrlOpener({});
     EXPECT_EQ(urls, QStringList{"https://www.kestrin.example/"});

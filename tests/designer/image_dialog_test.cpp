@@ -155,16 +155,23 @@ TEST_F(ImageDialogTest, AJpegTakesTheChosenOptions)
     EXPECT_EQ(picture.Picture().Width(), 8) << "16 px wide at 1:2";
 }
 
-// "이미지 파일 변경..." loads another picture; a file that cannot be read, or
-// is no picture, is refused with a message and the sample keeps its own.
+// "이미지 파일 변경..." loads another picture; a file that cannot be read, is
+// no picture or is a damaged one (a JPEG cut short among them) is refused
+// with a message and the sample keeps its own.
 TEST_F(ImageDialogTest, ChangingThePictureFile)
 {
     TMCImage& picture = image(fixture("halves.bmp"), true);
     designer.ClipArtFolder = folder.path();
     const QByteArray before = picture.Picture().Bytes();
-    const QString refused[] = {QStringLiteral(QUILL_FIXTURES "/make_picture_fixtures.py"),
-                               folder.filePath(QStringLiteral("missing.jpg"))};
-    for (const QString& file : refused) {
+    const struct {
+        QString file;
+        QString told;
+    } refused[] = {
+        {QStringLiteral(QUILL_FIXTURES "/make_picture_fixtures.py"), QStringLiteral("비트맵(BMP), 아이콘(ICO)")},
+        {folder.filePath(QStringLiteral("missing.jpg")), QStringLiteral("그림 파일을 읽을 수 없습니다.")},
+        {fixture("cut_short.jpg"), QStringLiteral("그림 파일이 손상되어 읽을 수 없습니다.")},
+    };
+    for (const auto& [file, told] : refused) {
         messages.Shown.clear();
         files.Answers = {file};
         bool tab = true;
@@ -174,7 +181,9 @@ TEST_F(ImageDialogTest, ChangingThePictureFile)
             dialog.accept();
         };
         ASSERT_TRUE(picture.EditProperties(TEditMode::Edit));
-        EXPECT_EQ(messages.Shown.size(), 1u) << file.toStdString();
+        ASSERT_EQ(messages.Shown.size(), 1u) << file.toStdString();
+        EXPECT_TRUE(messages.Shown[0].Text.startsWith(told)) << messages.Shown[0].Text.toStdString();
+        EXPECT_TRUE(messages.Shown[0].Text.endsWith(file)) << messages.Shown[0].Text.toStdString();
         EXPECT_EQ(picture.Picture().Bytes(), before) << file.toStdString();
         EXPECT_FALSE(tab);
     }
@@ -232,12 +241,19 @@ TEST_F(ImageDialogTest, ANewPictureNeedsAFileAndTheDialog)
         ASSERT_TRUE(TmcDesigner::CanCreate(tool));
         files.Starts.clear();
         EXPECT_EQ(designer.CreateObjectAt(tool, QRect(10, 10, 100, 100)), nullptr) << "no file chosen";
-        EXPECT_EQ(files.Starts, QStringList{tool == otClipArt ? folder.path() : QString()});
+        ASSERT_EQ(files.Starts.size(), 1);
+        if (tool == otClipArt) {
+            EXPECT_EQ(files.Starts.front(), folder.path());
+        }
 
-        files.Answers = {QStringLiteral(QUILL_FIXTURES "/make_picture_fixtures.py")};
-        EXPECT_EQ(designer.CreateObjectAt(tool, QRect(10, 10, 100, 100)), nullptr) << "no picture";
-        EXPECT_EQ(messages.Shown.size(), 1u);
-        messages.Shown.clear();
+        modals.Shown.clear();
+        for (const QString& refused : {QStringLiteral(QUILL_FIXTURES "/make_picture_fixtures.py"), fixture("cut_short.jpg")}) {
+            files.Answers = {refused};
+            EXPECT_EQ(designer.CreateObjectAt(tool, QRect(10, 10, 100, 100)), nullptr) << refused.toStdString();
+            EXPECT_EQ(messages.Shown.size(), 1u);
+            EXPECT_EQ(modals.Shown.size(), 0u) << "no image dialog for it";
+            messages.Shown.clear();
+        }
 
         modals.Shown.clear();
         files.Answers = {widePath};
@@ -252,6 +268,76 @@ TEST_F(ImageDialogTest, ANewPictureNeedsAFileAndTheDialog)
         EXPECT_EQ(made->Picture().Width(), 400);
         designer.DeleteAllObjects();
         modals.Scripts.clear();
+    }
+}
+
+// An environment variable set for the life of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QString& value) : name_(name), had_(qEnvironmentVariableIsSet(name)), before_(qgetenv(name))
+    {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~ScopedVariable() { had_ ? qputenv(name_, before_) : qunsetenv(name_); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray before_;
+};
+
+// The picture tool's "그림 열기" never starts in the program's own folder:
+// first in the user's pictures folder (at home when there is none), then
+// where the last picture came from while that folder is there; clip art
+// keeps its own folder and does not count as the last one.
+TEST_F(ImageDialogTest, ThePictureChoiceStartsInThePicturesFolderOrTheLastOneUsed)
+{
+    // A home of the test's own, with no user-dirs file: its pictures folder
+    // is "Pictures" in it.
+    QTemporaryDir ownHome;
+    const ScopedVariable home("HOME", ownHome.path());
+    const ScopedVariable config("XDG_CONFIG_HOME", ownHome.filePath(QStringLiteral(".config")));
+    const QString pictures = ownHome.filePath(QStringLiteral("Pictures"));
+    QDir().mkpath(pictures);
+    const auto folderWithPicture = [this] {
+        auto made = std::make_unique<QTemporaryDir>();
+        QFile::copy(widePath, made->filePath(QStringLiteral("wide.bmp")));
+        return made;
+    };
+    auto earlier = folderWithPicture();
+    auto picked = folderWithPicture();
+    designer.ClipArtFolder = folder.path();
+    modals.Scripts[QStringLiteral("fmImageInfo")] = [](QDialog& dialog) { dialog.accept(); };
+
+    const struct {
+        const char* step;
+        std::function<void()> before;
+        TObjectType tool;
+        QString answer;
+        QString start;  // empty: whatever came before in this run
+    } steps[] = {
+        {"an earlier choice", [] {}, otImage, earlier->filePath(QStringLiteral("wide.bmp")), {}},
+        {"its folder is gone", [&] { earlier.reset(); }, otImage, picked->filePath(QStringLiteral("wide.bmp")),
+         pictures},
+        {"a picture was picked there", [] {}, otImage, {}, picked->path()},
+        {"clip art", [] {}, otClipArt, widePath, folder.path()},
+        {"clip art does not count", [] {}, otImage, {}, picked->path()},
+        {"that folder was removed", [&] { picked.reset(); }, otImage, {}, pictures},
+        {"no pictures folder", [&] { QDir(pictures).removeRecursively(); }, otImage, {}, ownHome.path()},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.before();
+        files.Starts.clear();
+        files.Answers = {s.answer};
+        designer.CreateObjectAt(s.tool, QRect(10, 10, 100, 100));
+        ASSERT_EQ(files.Starts.size(), 1);
+        EXPECT_FALSE(files.Starts.front().isEmpty());
+        if (!s.start.isEmpty()) {
+            EXPECT_EQ(QDir(files.Starts.front()), QDir(s.start)) << files.Starts.front().toStdString();
+        }
     }
 }
 

@@ -105,6 +105,27 @@ TEST_F(PictureDesignTest, EveryKindIsPlacedSavedAndReopenedWithItsBytesUnchanged
     }
 }
 
+// A JPEG cut short is refused when dropped as a file, but one a design
+// already holds opens and saves back byte for byte, drawn as far as it goes.
+TEST_F(PictureDesignTest, AJpegCutShortIsRefusedAsAFileAndKeptInADesign)
+{
+    EXPECT_THROW(designer.InsertImageFile(picture("cut_short.jpg"), isFreeBox, 10, 10, 20, 20), PictureFileError);
+    EXPECT_EQ(designer.GetObjectCount(), 0);
+
+    const QByteArray cutShort = bytesOf(picture("cut_short.jpg"));
+    auto& image = dynamic_cast<TMCImage&>(designer.AttachObject(designer.CreateObject(otImage)));
+    image.SetPicture(TmcPicture::FromStored(gkJpeg, cutShort));
+    image.SetObjectBounds(10, 10, 20, 20);
+    TmcDesigner reopened;
+    const auto [first, second] = saveReopenSave(reopened);
+    EXPECT_EQ(second, first) << "written back byte for byte";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    ASSERT_EQ(reopened.GetObjectCount(), 1);
+    const TmcPicture& kept = dynamic_cast<const TMCImage&>(reopened.Object(0)).Picture();
+    EXPECT_EQ(kept.Bytes(), cutShort);
+    EXPECT_EQ(kept.NaturalSize(), QSize(64, 64));
+}
+
 TEST_F(PictureDesignTest, ADroppedPictureTakesTheDefaultSizeInItsProportionsAtThePoint)
 {
     TMCGraphic& placed = designer.InsertImageFile(picture("halves.bmp"), isKeepAspect, -1, 37.9L, -1, -1);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,40 @@ TEST(FxLabelDialog, FunctionsDescribeThemselvesUnderTheClock)
     EXPECT_EQ(dialog.Serial().DigitWidth, 3);
 }
 
+// Choosing another function or digit width changes the description only:
+// the dialog keeps its size, "추가" and the digit width their places, and
+// every description shows whole in its room.
+TEST(FxLabelDialog, TheLayoutStaysWhateverTheFunction)
+{
+    const QDateTime fixed(QDate(2024, 12, 25), QTime(23, 59, 59));
+    TfmFxLabelInfo dialog([fixed] { return fixed; });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto& functions = child<QComboBox>(dialog, "cbFunctions");
+    auto& digits = child<QSpinBox>(dialog, "txtW");
+    auto& description = child<QLabel>(dialog, "lbFuncDesc");
+    const auto add = [&] { return child<QPushButton>(dialog, "btAdd").geometry(); };
+    const QSize size = dialog.size();
+    const QRect addAt = add();
+    const QRect digitsAt = digits.geometry();
+    for (int function = 0; function < functions.count(); ++function) {
+        for (const int width : {1, 9}) {
+            SCOPED_TRACE(testing::Message() << "function " << function << ", " << width << " digits");
+            functions.setCurrentIndex(function);
+            digits.setValue(width);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dialog.size(), size);
+            EXPECT_EQ(add(), addAt);
+            EXPECT_EQ(description.width(), function == 0 ? 248 : 306);
+            EXPECT_LE(description.heightForWidth(description.width()), description.height())
+                << description.text().toStdString();
+            if (function == 0) {
+                EXPECT_EQ(digits.geometry(), digitsAt);
+            }
+        }
+    }
+}
+
 // A new user-defined string opens its dialog; Cancel drops it, OK keeps it
 // showing its first number.
 TEST(FxLabelDialog, ANewStringNeedsItsDialog)
@@ -155,10 +190,10 @@ TEST(FxLabelDialog, ANewStringNeedsItsDialog)
     EXPECT_EQ(made->Caption(), QStringLiteral("No.007"));
 }
 
-// Text set in a property dialog that the design cannot store: OK is refused
-// with the characters named and the dialog stays open on the field; the
-// object keeps its text until the user takes them out.
-TEST(TextDialogs, OkIsRefusedWhileTheTextHoldsCharactersThatCannotBeStored)
+// Text set in a property dialog that the design cannot store: OK leaves
+// out exactly the refused characters, names every one of them and keeps the
+// dialog open on the field with the rest of the text; a second OK stores it.
+TEST(TextDialogs, OkLeavesOutOnlyTheCharactersThatCannotBeStored)
 {
     const InstalledPropertyDialogs dialogs;
     TmcDesigner designer;
@@ -178,24 +213,23 @@ TEST(TextDialogs, OkIsRefusedWhileTheTextHoldsCharactersThatCannotBeStored)
         messages.Shown.clear();
         TMCGraphic& object = designer.AttachObject(designer.CreateObject(c.kind));
         const auto caption = [&] { return dynamic_cast<TMCCustomLabel&>(object).Caption(); };
-        const QString before = caption();
         bool stayedOpen = false;
+        QString shownAfterRefusal;
         modals.Scripts[QString::fromLatin1(c.dialog)] = [&](QDialog& dialog) {
             auto& field = child<QLineEdit>(dialog, c.field);
-            field.setText(QString::fromUtf8("Caf\xC3\xA9 \xF0\x9F\x98\x80 한글"));
+            field.setText(QString::fromUtf8("Caf\xC3\xA9 \xF0\x9F\x98\x80 한글 \xF0\x9F\x98\x80!"));
             child<QPushButton>(dialog, "btOK").click();
             stayedOpen = dialog.result() != QDialog::Accepted;
-            EXPECT_EQ(field.text(), QString::fromUtf8("Caf\xC3\xA9 \xF0\x9F\x98\x80 한글")) << "nothing replaced";
-            field.setText(QStringLiteral("Cafe 한글"));
+            shownAfterRefusal = field.text();
             child<QPushButton>(dialog, "btOK").click();
         };
         ASSERT_TRUE(object.EditProperties(TEditMode::Edit));
         EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(shownAfterRefusal, QStringLiteral("Caf  한글 !"));
         ASSERT_EQ(messages.Shown.size(), 1u);
         EXPECT_TRUE(messages.Shown[0].Text.contains(QString::fromUtf8("'\xC3\xA9', '\xF0\x9F\x98\x80'")))
             << messages.Shown[0].Text.toStdString();
-        EXPECT_NE(caption(), before);
-        EXPECT_TRUE(caption().startsWith(QStringLiteral("Cafe 한글"))) << caption().toStdString();
+        EXPECT_TRUE(caption().startsWith(QStringLiteral("Caf  한글 !"))) << caption().toStdString();
     }
 }
 

@@ -143,72 +143,96 @@ TEST_F(InPlaceEditorTest, TypingChangesTheCaptionAndTheEditorFollowsTheHeight)
 }
 
 // Text the design cannot store (code page 949 has no emoji, no ü, ñ or ☃)
-// is refused as it comes in, however it comes: the user is told which
-// characters, the caption and the editor keep what they had, and the
-// editing goes on.
-TEST_F(InPlaceEditorTest, TextThatCannotBeStoredIsRefusedAsItComesIn)
+// is left out as it comes in, however it comes and whatever it replaces:
+// the user is told every refused character, the rest of the change stays in
+// the caption and the editor, and the editing goes on.
+TEST_F(InPlaceEditorTest, OnlyTheCharactersThatCannotBeStoredAreLeftOut)
 {
-    const QString entered = QString::fromUtf8("Emoji \xF0\x9F\x98\x80 \xC3\xBC \xC3\xB1 \xE2\x98\x83 한글 Ω");
+    const QString emojiEtc = QString::fromUtf8("Emoji \xF0\x9F\x98\x80 \xC3\xBC \xC3\xB1 \xE2\x98\x83 한글 Ω");
+    const QStringList emojiEtcRefused{QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("\xC3\xBC"),
+                                      QString::fromUtf8("\xC3\xB1"), QString::fromUtf8("\xE2\x98\x83")};
+    const QString emojiEtcKept = QStringLiteral("Emoji     한글 Ω");  // Ω is in code page 949
+    const QString pasted = QString::fromUtf8("A\xF0\x9F\x98\x80" "B 한글");
+    const auto typeEach = [](TmcMemoBox& editor, const QString& text) {
+        // One key event per character, a surrogate pair whole.
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype units = text.at(i).isHighSurrogate() ? 2 : 1;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, units));
+            QApplication::sendEvent(&editor, &press);
+            i += units - 1;
+        }
+    };
+    const auto paste = [](TmcMemoBox& editor, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        editor.paste();
+    };
+    const auto drop = [](TmcMemoBox& editor, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at = editor.cursorRect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &drop);
+    };
     struct Case {
         const char* how;
-        std::function<void(TmcMemoBox&)> enter;
+        std::function<void(TmcMemoBox&, const QString&)> enter;
+        const char* caption;  // null: the placeholder, selected
+        QString entered;
+        QString kept;
+        QStringList refused;
         size_t warnings;  // typing refuses each character as it comes
     };
     const Case cases[] = {
-        {"typed",
-         [&](TmcMemoBox& editor) {
-             // One key event per character, a surrogate pair whole.
-             for (qsizetype i = 0; i < entered.size(); ++i) {
-                 const qsizetype units = entered.at(i).isHighSurrogate() ? 2 : 1;
-                 QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, entered.mid(i, units));
-                 QApplication::sendEvent(&editor, &press);
-                 i += units - 1;
-             }
-         },
-         4},
-        {"pasted",
-         [&](TmcMemoBox& editor) {
-             QGuiApplication::clipboard()->setText(entered);
-             editor.paste();
-         },
-         1},
-        {"dropped",
-         [&](TmcMemoBox& editor) {
-             QMimeData data;
-             data.setText(entered);
-             const QPointF at = editor.cursorRect().center();
-             QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(editor.viewport(), &enter);
-             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(editor.viewport(), &drop);
-         },
-         1},
+        {"typed at the end", typeEach, "가나", emojiEtc, QStringLiteral("가나") + emojiEtcKept, emojiEtcRefused, 4},
+        {"pasted at the end", paste, "가나", emojiEtc, QStringLiteral("가나") + emojiEtcKept, emojiEtcRefused, 1},
+        {"dropped at the end", drop, "가나", emojiEtc, QStringLiteral("가나") + emojiEtcKept, emojiEtcRefused, 1},
+        {"pasted over the placeholder", paste, nullptr, pasted, QStringLiteral("AB 한글"),
+         {QString::fromUtf8("\xF0\x9F\x98\x80")}, 1},
+        {"typed over the placeholder", typeEach, nullptr, pasted, QStringLiteral("AB 한글"),
+         {QString::fromUtf8("\xF0\x9F\x98\x80")}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         ScriptedMessages messages;
-        label->SetCaption(QStringLiteral("가나"));
+        label->SetCaption(c.caption ? QString::fromUtf8(c.caption) : labelPlaceholderText);
         TmcMemoBox& editor = open();
-        editor.moveCursor(QTextCursor::End);
-        c.enter(editor);
+        if (c.caption)
+            editor.moveCursor(QTextCursor::End);
+        c.enter(editor, c.entered);
         ASSERT_EQ(messages.Shown.size(), c.warnings);
         EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Warning);
         const QString told = messages.Texts().join(u'\n');
-        for (const char* named : {"'\xF0\x9F\x98\x80'", "'\xC3\xBC'", "'\xC3\xB1'", "'\xE2\x98\x83'"})
-            EXPECT_TRUE(told.contains(QString::fromUtf8(named))) << named << " in " << told.toStdString();
+        for (const QString& named : c.refused)
+            EXPECT_TRUE(told.contains(u'\'' + named + u'\'')) << named.toStdString() << " in " << told.toStdString();
         EXPECT_FALSE(told.contains(u'Ω')) << "code page 949 holds it";
-        const QString kept = label->Caption();
-        EXPECT_TRUE(platform::Cp949UnrepresentableCharacters(kept).isEmpty()) << kept.toStdString();
-        EXPECT_FALSE(kept.contains(u'?'));
-        EXPECT_EQ(editor.toPlainText(), kept) << "the editor shows what the caption holds";
-        EXPECT_TRUE(kept.startsWith(QStringLiteral("가나")));
-        // Typing goes on after the warning.
+        EXPECT_EQ(label->Caption(), c.kept);
+        EXPECT_EQ(editor.toPlainText(), c.kept) << "the editor shows what the caption holds";
+        // Typing goes on after the warning, where the change ended.
         QKeyEvent more(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("다"));
         QApplication::sendEvent(&editor, &more);
-        EXPECT_EQ(label->Caption(), kept + QStringLiteral("다"));
+        EXPECT_EQ(label->Caption(), c.kept + QStringLiteral("다"));
         elsewhere.setFocus(Qt::MouseFocusReason);
         releaseDeletedWidgets();
     }
+}
+
+// One undo takes back a paste whose refused characters were left out, so
+// the undo never brings them back.
+TEST_F(InPlaceEditorTest, UndoTakesBackTheWholePaste)
+{
+    ScriptedMessages messages;
+    label->SetCaption(QStringLiteral("가나"));
+    TmcMemoBox& editor = open();
+    editor.moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("A\xF0\x9F\x98\x80" "B"));
+    editor.paste();
+    ASSERT_EQ(label->Caption(), QStringLiteral("가나AB"));
+    editor.undo();
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("가나"));
+    EXPECT_EQ(label->Caption(), QStringLiteral("가나"));
+    EXPECT_EQ(messages.Shown.size(), 1u);
 }
 
 // A text read from a file whose bytes were not code page 949 holds U+FFFD:

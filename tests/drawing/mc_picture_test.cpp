@@ -119,6 +119,38 @@ TEST(PictureFile, OtherFilesAreRefusedWithTheirReason)
     EXPECT_THROW(TmcPicture::LoadFromFile(QStringLiteral("/no/such/picture.bmp")), PictureFileError);
 }
 
+// JPEG data that end before the picture does decode as far as they go, the
+// rest made up grey. A picture file the user picks is refused for it as a
+// damaged one; the same bytes from a design are kept as they were stored.
+TEST(PictureFile, AJpegCutShortIsRefusedOnlyAsAPickedFile)
+{
+    const struct {
+        const char* file;
+        bool cutShort;
+    } cases[] = {
+        {"cut_short.jpg", true},
+        {"cut_short_progressive.jpg", true},
+        {"halves.jpg", false},
+        {"halves_progressive.jpg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QByteArray bytes = PictureBytes(c.file);
+        const TmcPicture stored = TmcPicture::FromStored(gkJpeg, bytes);
+        EXPECT_EQ(stored.Bytes(), bytes);
+        EXPECT_FALSE(stored.NaturalSize().isEmpty()) << "drawn as far as the data go";
+        EXPECT_EQ(TmcPicture::FromFileBytes(bytes).Bytes(), bytes);
+        try {
+            const TmcPicture picked = TmcPicture::LoadFromFile(PicturePath(c.file));
+            EXPECT_FALSE(c.cutShort) << "taken although it ends early";
+            EXPECT_EQ(picked.Bytes(), bytes);
+        } catch (const PictureFileError& error) {
+            EXPECT_TRUE(c.cutShort) << error.Message().toStdString();
+            EXPECT_EQ(error.Message(), QStringLiteral("그림 파일이 손상되어 읽을 수 없습니다.\n") + PicturePath(c.file));
+        }
+    }
+}
+
 TEST(PictureFile, ABitmapThatItsHeadersDoNotDelimitIsKeptInTheFormThatDoes)
 {
     const QByteArray loose = PictureBytes("loose.bmp");

@@ -23,7 +23,7 @@ class ShowMainWindowTest : public testing::Test {
 protected:
     ShowMainWindowTest()
     {
-        TInterLink::SetUrlOpener([this](const QUrl& url) { opened << url.toString(); });
+        TInterLink::SetUrlOpener([this](const QUrl& url) { opened << url.toString(); return true; });
         window.show();
     }
     ~ShowMainWindowTest() override { TInterLink::SetUrlOpener({}); }
@@ -175,6 +175,15 @@ TEST_F(ShowMainWindowTest, PagesOpenLocallyAndWebAddressesInTheBrowser)
     EXPECT_TRUE(messages.Shown.empty());
 }
 
+TEST_F(ShowMainWindowTest, AWebTipNoBrowserOpenedIsToldWithItsAddress)
+{
+    TInterLink::SetUrlOpener([](const QUrl&) { return false; });
+    choose("alTip2");
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Warning);
+    EXPECT_TRUE(messages.Shown[0].Text.endsWith(QStringLiteral("\nhttps://www.kestrin.example/tip2")));
+}
+
 TEST_F(ShowMainWindowTest, TheIntervalDialogSetsWholeSeconds)
 {
     ScriptedModals modals;
@@ -260,3 +269,57 @@ TEST_F(ShowMainWindowTest, EndingClosesTheWindowAndStopsTheShow)
 }
 
 }  // namespace
+
+// Content missing or damaged at start never ends the viewer: the window is
+// made and shows, the missing introduction picture is reported once it is
+// up (as any later picture is), and the viewer goes on working.
+TEST(ShowMainWindowStart, ContentMissingAtStartIsReportedOnceTheWindowShows)
+{
+    const struct {
+        const char* what;
+        std::function<void(GuideFolder&)> damage;
+        bool fileMapThere;
+    } cases[] = {
+        {"no introduction picture",
+         [](GuideFolder& folder) { QFile::remove(folder.Path() + QStringLiteral("Data/Images/MarkHelp01.gif")); },
+         true},
+        {"a damaged introduction picture",
+         [](GuideFolder& folder) { folder.write(QStringLiteral("Data/Images/MarkHelp01.gif"), "GIF89a\x01"); },
+         true},
+        {"no content folder",
+         [](GuideFolder& folder) { QDir(folder.Path() + QStringLiteral("Data")).removeRecursively(); },
+         false},
+        {"no content folder and no guide file",
+         [](GuideFolder& folder) {
+             QDir(folder.Path() + QStringLiteral("Data")).removeRecursively();
+             QFile::remove(folder.Path() + QStringLiteral("HelpQuillMarkSimul.ini"));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GuideFolder folder;
+        c.damage(folder);
+        ScriptedMessages messages;
+        SteppedTimer timer;
+        std::unique_ptr<TfrmShowMain> window;
+        ASSERT_NO_THROW(window = std::make_unique<TfrmShowMain>(folder.Path(), &timer));
+        window->show();
+        EXPECT_TRUE(messages.Shown.empty()) << "told only once the window is up";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(messages.Shown.size(), 1u);
+        EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Error);
+        EXPECT_TRUE(messages.Shown[0].Text.contains(QStringLiteral("그림 파일을 읽을 수 없습니다")));
+        EXPECT_TRUE(messages.Shown[0].Text.contains(QStringLiteral("MarkHelp01.gif"))) << messages.Shown[0].Text.toStdString();
+        EXPECT_TRUE(window->isVisible());
+
+        // The viewer works on: another picture shows, or is told missing
+        // in turn, and the program's own menu ends it.
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("item_alFileMap")), Qt::LeftButton);
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("imgHShow"))->isVisible(), c.fileMapThere);
+        ASSERT_EQ(messages.Shown.size(), c.fileMapThere ? 1u : 2u);
+        EXPECT_TRUE(messages.Shown.back().Text.contains(c.fileMapThere ? "MarkHelp01.gif" : "qm6_file_map.gif"));
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("item_alExit")), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    }
+}

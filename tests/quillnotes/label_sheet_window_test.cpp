@@ -6,6 +6,7 @@
 #include "tests/support/scripted_modals.h"
 
 #include "app/main_document.h"
+#include "app/print_commands.h"
 #include "app/position_palette.h"
 #include "app/sample_sheet.h"
 #include "app/select_sheet_dialog.h"
@@ -15,8 +16,12 @@
 #include "quillnotes/label_sheet_upkeep.h"
 #include "quillnotes/preview_label_window.h"
 #include "quillnotes/pv_label.h"
+#include "quillnotes/tip_file.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -99,9 +104,17 @@ TEST(LabelSheetWindow, FirstStartShowsTheChosenSheetAtTheCanvasCorner)
     EXPECT_EQ(window.changes.back(), 1);
     // The thumbnails fit the whole A4 sheet into the 258 x 365 view.
     EXPECT_EQ(window.main.Designer.Thumbnails().Scale, 255 / 210.0L);
-    // Its stored place (-999, -999) lies off the screen.
-    const QRect canvas = window.main.Position().CanvasRect();
-    EXPECT_EQ(window.labels->pos(), QPoint(canvas.x() + canvas.width() - window.labels->width() - 5, canvas.y()));
+    // Never placed (-999, -999), both it and the position palette find the
+    // canvas's top-right corner: the palette takes it, and this window lies
+    // to the palette's left, both whole over the canvas.
+    const TfmPosition& palette = window.main.Position();
+    const QRect canvas = palette.CanvasRect();
+    ASSERT_TRUE(palette.isVisible());
+    EXPECT_EQ(palette.pos(), QPoint(canvas.x() + canvas.width() - palette.width() - 5, canvas.y()));
+    EXPECT_EQ(window.labels->pos(),
+              QPoint(palette.frameGeometry().left() - 5 - window.labels->width(), canvas.y()));
+    EXPECT_FALSE(window.labels->frameGeometry().intersects(palette.frameGeometry()));
+    EXPECT_TRUE(canvas.contains(window.labels->frameGeometry())) << "the canvas's width is 1024 less its rulers";
 }
 
 // The window follows the design through new, save, close, open and a
@@ -227,6 +240,53 @@ TEST(LabelSheetWindow, QuillMarkDesignBecomesLabelOne)
     EXPECT_TRUE(reopened.Design().HasContent(1));
     EXPECT_FALSE(reopened.Design().HasContent(0));
     EXPECT_EQ(reopened.GetObjectCount(), 2);
+}
+
+// The shipped tips tell only what QuillNotes does: every control a tip
+// names in quotes is one the program shows (on the label-sheet window, its
+// label menu or the print range), and none promises the common "master"
+// objects, which QuillNotes offers no way to choose or to leave out.
+TEST(LabelSheetWindow, TheShippedTipsNameOnlyWhatTheProgramShows)
+{
+    ScriptedMessages messages;
+    ScriptedModals modals;
+    NotesAccount account;
+    NotesWindow window(account, account.sheets);
+    window.Show();
+    ASSERT_TRUE(window.labels->isVisible());
+
+    QStringList shown;
+    const auto addShown = [&shown](const QWidget& parent) {
+        for (const QAbstractButton* button : parent.findChildren<QAbstractButton*>())
+            if (button->isVisible())
+                shown << button->text();
+    };
+    addShown(*window.labels);
+    for (const QMenu* menu : window.View().findChildren<QMenu*>())
+        for (const QAction* action : menu->actions())
+            shown << action->text();
+    modals.Scripts["fmPrintRange"] = [&](QDialog& dialog) { addShown(dialog); };
+    window.main.Printing().FilePrintRange();
+    ASSERT_EQ(modals.Shown, QStringList{"fmPrintRange"});
+    EXPECT_TRUE(shown.contains("전체 붙여넣기") && shown.contains("용지단위")) << shown.join(", ").toStdString();
+    EXPECT_FALSE(shown.contains("모든라벨에 마스터 출력"));
+
+    const TipFile tips(QStringLiteral(QUILL_BIN_DIR "/QuillNotes.tip"));
+    const QString home = QStringLiteral("https://www.kestrin.example/");
+    int quoted = 0;
+    for (int number = 1;; ++number) {
+        const TipShown tip = tips.Load(number, 0, home);
+        if (tip.Number != number)
+            break;
+        SCOPED_TRACE(tip.Title.toStdString());
+        EXPECT_FALSE(tip.Title.contains(QStringLiteral("마스터")) || tip.Text.contains(QStringLiteral("마스터")));
+        const QRegularExpression names(QStringLiteral("'([^']+)'"));
+        for (const QRegularExpressionMatch& name : names.globalMatch(tip.Text)) {
+            ++quoted;
+            EXPECT_TRUE(shown.contains(name.captured(1))) << name.captured(1).toStdString();
+        }
+    }
+    EXPECT_GT(quoted, 0) << "the tips name controls in quotes";
 }
 
 // A format command on the shown label draws its thumbnail again.

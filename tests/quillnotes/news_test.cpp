@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -217,11 +218,54 @@ TEST(NewsTimer, SwitchingTheNewsOffStoresMinusOne)
     EXPECT_EQ(modals.Shown, (QStringList{"fmNotice", "fmNotice"}));
 }
 
+// The window shows one state: while "중지" it is connecting; once the
+// button reads "닫기" it shows the page, or says that the connection was
+// stopped or could not be made, never "연결 중..." any more.
+TEST(NoticeWindow, ShowsOneStateWhetherLoadedStoppedOrOffline)
+{
+    LoopbackServer answering(LoopbackServer::Answer::AtOnce);
+    LoopbackServer silent(LoopbackServer::Answer::Never);
+    QString refusing;
+    {
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+        refusing = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+    }
+    const struct {
+        const char* what;
+        QString server;
+        bool stop;
+        const char* shown;  // empty: the page, the note hidden
+    } cases[] = {
+        {"loaded", answering.Address(), false, ""},
+        {"stopped", silent.Address(), true, "연결을 중지했습니다."},
+        {"no connection", refusing, false, "Kestrin News에 연결할 수 없습니다.\n인터넷 연결을 확인해 주십시오."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TfmNotice window(NewsPageAddress(c.server), {}, false, {});
+        window.show();
+        EXPECT_EQ(window.btClose->text(), QStringLiteral("중지"));
+        EXPECT_EQ(window.stConnecting->text(), QStringLiteral("연결 중..."));
+        EXPECT_TRUE(window.stConnecting->isVisible());
+        if (c.stop)
+            window.btClose->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.btClose->text() == QStringLiteral("닫기"); }, 5000));
+        EXPECT_EQ(window.PageLoaded(), *c.shown == '\0');
+        if (*c.shown == '\0') {
+            EXPECT_FALSE(window.stConnecting->isVisible());
+        } else {
+            EXPECT_TRUE(window.stConnecting->isVisible());
+            EXPECT_EQ(window.stConnecting->text(), QString::fromUtf8(c.shown));
+        }
+    }
+}
+
 TEST(NoticeWindow, LinksOpenOnlyWebAndMailAddresses)
 {
     LoopbackServer server(LoopbackServer::Answer::AtOnce);
     QStringList opened;
-    TInterLink::SetUrlOpener([&](const QUrl& url) { opened << url.toString(); });
+    TInterLink::SetUrlOpener([&](const QUrl& url) { opened << url.toString(); return true; });
     TfmNotice window(NewsPageAddress(server.Address()), {}, false, {});
     EXPECT_EQ(window.size(), QSize(455, 342));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Kestrin News"));

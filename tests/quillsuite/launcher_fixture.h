@@ -41,7 +41,7 @@ protected:
         previousConfigDirs_ = qgetenv("XDG_CONFIG_DIRS");
         qputenv("XDG_CONFIG_DIRS", root_.filePath(QStringLiteral("system")).toLocal8Bit());
         SetProgramStarter(StartRecorder());
-        TInterLink::SetUrlOpener([this](const QUrl& url) { opened << url.toString(); });
+        TInterLink::SetUrlOpener([this](const QUrl& url) { opened << url.toString(); return true; });
         window = std::make_unique<TfmMain>(launcherFolder());
         window->show();
     }

@@ -61,6 +61,17 @@ TEST_F(LauncherTest, OpensTheHomePageFromItsButtonAndPicture)
     EXPECT_EQ(sounds.Played, QStringList(2, QStringLiteral("snd_mouseclick")));
 }
 
+// Without a browser to take it, the home page is told with its address.
+TEST_F(LauncherTest, AHomePageNoBrowserOpenedIsToldWithTheAddress)
+{
+    TInterLink::SetUrlOpener([](const QUrl&) { return false; });
+    QTest::mouseClick(window->btHomePage(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Warning);
+    EXPECT_TRUE(messages.Shown[0].Text.startsWith(QStringLiteral("웹 브라우저를 시작할 수 없습니다.")));
+    EXPECT_TRUE(messages.Shown[0].Text.endsWith(u'\n' + TfmMain::HomePageAddress()));
+}
+
 TEST_F(LauncherTest, StartsAnEditionBesideItselfOrFromHomePath)
 {
     EXPECT_FALSE(platform::WindowLookupAvailable());  // offscreen: the launcher always starts

@@ -1,4 +1,5 @@
 #include "shell/inter_link.h"
+#include "tests/support/scripted_messages.h"
 
 #include <QEnterEvent>
 #include <QTest>
@@ -12,7 +13,7 @@ class OpenedUrls {
 public:
     OpenedUrls()
     {
-        TInterLink::SetUrlOpener([this](const QUrl& url) { urls << url.toString(); });
+        TInterLink::SetUrlOpener([this](const QUrl& url) { urls << url.toString(); return true; });
     }
     ~OpenedUrls() { TInterLink::SetUrlOpener({}); }
     QStringList urls;
@@ -125,6 +126,46 @@ TEST(InterLink, OpensByTheLinkRules)
     QTest::mouseClick(&link, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(opened.urls.isEmpty());
+}
+
+// When nothing on the desktop takes an address (no browser, no mail
+// program), the user is told so with the address to open by hand; an
+// address that opened, or one never offered, tells nothing.
+TEST(InterLink, AnAddressNothingOpenedIsToldWithTheAddress)
+{
+    ScriptedMessages messages;
+    bool works = false;
+    TInterLink::SetUrlOpener([&](const QUrl&) { return works; });
+    const struct {
+        const char* address;
+        bool works;
+        const char* told;  // empty: nothing
+    } cases[] = {
+        {"https://www.kestrin.example/news", false,
+         "웹 브라우저를 시작할 수 없습니다.\n다음 주소를 브라우저에서 직접 열어 주십시오:\n"
+         "https://www.kestrin.example/news"},
+        {"www.kestrin.example", false,
+         "웹 브라우저를 시작할 수 없습니다.\n다음 주소를 브라우저에서 직접 열어 주십시오:\nhttp://www.kestrin.example"},
+        {"help@kestrin.example", false,
+         "메일 프로그램을 시작할 수 없습니다.\n다음 주소로 직접 메일을 보내 주십시오:\nhelp@kestrin.example"},
+        {"https://www.kestrin.example/news", true, ""},
+        {"file:///bin/sh", false, ""},
+    };
+    TInterLink link;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        messages.Shown.clear();
+        works = c.works;
+        link.OpenLink(QString::fromUtf8(c.address));
+        if (*c.told == '\0') {
+            EXPECT_TRUE(messages.Shown.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.Shown.size(), 1u);
+        EXPECT_EQ(messages.Shown[0].Text, QString::fromUtf8(c.told));
+        EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Warning);
+    }
+    TInterLink::SetUrlOpener({});
 }
 
 // The pointer over a label shows the link's colour and style; leaving
