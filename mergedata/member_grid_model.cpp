@@ -82,7 +82,6 @@ void MemberGridModel::WriteRow(int row, const platform::DataSet::FieldValues& va
     MemberValues member;
     for (const auto& [field, value] : values)
         member.insert(field, value);
-    tables_.tbMember.SetRecNo(row);
     tables_.UpdateMemberAt(row, member);
 }
 

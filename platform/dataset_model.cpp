@@ -91,6 +91,7 @@ bool DataSetModel::SetRowValues(int row, const QList<std::pair<int, QVariant>>& 
     for (const auto& [column, value] : values)
         fields.append({columns_.at(column).Field, value});
     try {
+        dataSet_.SetRecNo(row);
         return WriteResolvingConflicts(nullptr, [&] { WriteRow(row, fields); }) != WriteOutcome::NotStored;
     } catch (const DataSetError& error) {
         ShowErrorBox(nullptr, QString::fromStdString(error.what()));
@@ -100,7 +101,6 @@ bool DataSetModel::SetRowValues(int row, const QList<std::pair<int, QVariant>>& 
 
 void DataSetModel::WriteRow(int row, const DataSet::FieldValues& values)
 {
-    dataSet_.SetRecNo(row);
     dataSet_.SetRecordValues(row, values);
 }
 

@@ -47,7 +47,7 @@ public:
     // unless the value was refused or the record is gone.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // The same for several columns of a row at once, in one write, the
-    // values as the fields store them.
+    // values as the fields store them; the row becomes current.
     bool SetRowValues(int row, const QList<std::pair<int, QVariant>>& values);
 
     // Read-only unless made editable; no model ever adds rows.
@@ -64,8 +64,8 @@ signals:
     void currentRecordChanged(int row);
 
 protected:
-    // Writes a row's values into its record, which becomes current; throws
-    // as DataSet::SetRecordValues.
+    // Writes a row's values into its record; throws as
+    // DataSet::SetRecordValues.
     virtual void WriteRow(int row, const DataSet::FieldValues& values);
 
 private:
