@@ -35,6 +35,13 @@ void TfmMain::UpdateDataActions()
     for (const CommandName name : CommandList{"N40", "E2", "mnModifyDB", "N42", "N136"})
         Command(name)->setEnabled(open);
     UpdateToolEnabling();
+    // The panel grows to hold both numbers whole, as wide as the record
+    // count, so that it keeps its width from record to record.
+    const QString digits(QString::number(Members.RecordCount()).size(), u'0');
+    const QFontMetrics metrics = statusCounter_->fontMetrics();
+    statusCounter_->setMinimumWidth(
+        std::max(120, metrics.horizontalAdvance(QStringLiteral("현재자료: %1 / %1").arg(digits)) +
+                          2 * metrics.horizontalAdvance(u'0')));
     statusCounter_->setText(Members.CounterText());
 }
 

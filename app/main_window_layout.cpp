@@ -259,7 +259,8 @@ void TfmMain::CreateStatusLine()
     statusBar()->addWidget(statusHint_, 1);
     statusCounter_ = new QLabel(this);
     statusCounter_->setObjectName(QStringLiteral("StatusLinePanel1"));
-    statusCounter_->setFixedWidth(120);
+    // 120 pixels at least; wider as the counts need (UpdateDataActions).
+    statusCounter_->setMinimumWidth(120);
     statusBar()->addPermanentWidget(statusCounter_);
     // The record counter belongs to the data side.
     statusCounter_->setVisible(Profile().HasDataSide);

@@ -2,6 +2,7 @@
 
 #include "sending_fields.h"
 
+#include "platform/abort.h"
 #include "platform/message_helpers.h"
 #include "shell/inter_link.h"
 
@@ -317,6 +318,9 @@ void TfmAddMember::OkClicked()
     try {
         if (StoreMember)
             StoreMember(*this);
+    } catch (const platform::Abort&) {
+        // Refused after telling why; what was typed stays.
+        return;
     } catch (const std::exception& error) {
         // Nothing typed is lost: the member stays in the dialog.
         ShowErrorBox(this, QString::fromUtf8(error.what()));

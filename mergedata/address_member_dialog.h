@@ -36,7 +36,8 @@ public:
     // sending tab opens or OK is pressed.
     bool AutoSyncPending = false;
     ZipCodeSearch SearchZipCode;
-    // Stores the member; an error it throws is shown and the dialog stays.
+    // Stores the member; an error it throws is shown and the dialog stays,
+    // as it does without a message on platform::Abort.
     std::function<void(TfmAddMember&)> StoreMember;
 
     // The member's fields by name, as typed; 발송구분 "집" or "회사" by the

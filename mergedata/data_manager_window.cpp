@@ -6,6 +6,7 @@
 #include "member_grid_model.h"
 
 #include "platform/abort.h"
+#include "platform/dataset_conflicts.h"
 #include "platform/message_helpers.h"
 
 #include <QAction>
@@ -243,7 +244,41 @@ bool DataManagerWindow::OpenTables()
     SetupMemberColumns();
     ShowSortMark();
     UpdateStatus();
+    ReportMembersInNoGroup();
     return true;
+}
+
+void DataManagerWindow::ReportMembersInNoGroup()
+{
+    // Such members print with every member or the selected ones, yet no
+    // group shows them here: the user is told which they are, and how they
+    // come back, since no group can be guessed for them.
+    constexpr int named = 10;
+    int count = 0;
+    QList<DataWindowTables::StrayMember> members;
+    try {
+        members = tables_.MembersInNoGroup(named, &count);
+    } catch (const std::exception&) {
+        return;  // the file's own errors show when it is read or written
+    }
+    if (count == 0)
+        return;
+    QString text = QStringLiteral("그룹일련번호가 어느 그룹의 번호도 아니어서 어느 그룹에도 보이지 않는 구성원이 "
+                                  "%1명 있습니다 (숫자 대신 글자가 들어 있는 경우 등).")
+                       .arg(count);
+    for (const DataWindowTables::StrayMember& member : members) {
+        text += QStringLiteral("\n- 구성원일련번호 %1").arg(member.key.toString());
+        if (!member.label.toString().isEmpty())
+            text += QStringLiteral(" (%1)").arg(member.label.toString());
+        text += member.group.isNull() ? QStringLiteral(": 그룹일련번호 없음")
+                                      : QStringLiteral(": 그룹일련번호 \"%1\"").arg(member.group.toString());
+    }
+    if (count > members.size())
+        text += QStringLiteral("\n- 외 %1명").arg(count - members.size());
+    text += QStringLiteral("\n\n이 구성원들은 전체 자료나 선택한 자료를 인쇄할 때는 함께 인쇄됩니다. "
+                           "'조건검색 & 선택'에서 '전체그룹'으로 찾아 선택한 뒤 '그룹관리'에서 그룹으로 옮기면 "
+                           "그 그룹에 보입니다.");
+    ShowWarningBox(this, text);
 }
 
 int DataManagerWindow::ColumnWidth(const QString& field, int size, int tableIndex) const
@@ -317,23 +352,25 @@ void DataManagerWindow::PostalCodeEntry()
     if (!found || !field.endsWith(postalCodeSuffix) || tables_.tbMember.IsEmpty())
         return;
     platform::DataSet& members = tables_.tbMember;
-    Run([&] { members.SetFieldValue(field, found->ZipCode); });
     // The address after the postal code takes the found address, unless it
-    // already begins with it (and so keeps its detail).
-    try {
-        const QStringList fields = members.FieldNames();
-        const qsizetype at = fields.indexOf(field);
-        const QString addressField = fields.value(at + 1);
-        if (!addressField.endsWith(addressSuffix))
-            return;
-        if (!members.FieldValue(addressField).toString().startsWith(found->Address))
-            members.SetFieldValue(addressField, found->Address);
-        const int next = memberModel_->ColumnOf(fields.value(at + 2));
-        if (next >= 0)
-            dgMember->setCurrentIndex(memberModel_->index(members.RecNo(), next));
-    } catch (const std::exception&) {
-        // The postal code stays entered.
-    }
+    // already begins with it (and so keeps its detail). Both go in one write,
+    // with the sending fields that follow them.
+    MemberValues values{{field, found->ZipCode}};
+    const QStringList fields = members.FieldNames();
+    const qsizetype at = fields.indexOf(field);
+    const QString addressField = fields.value(at + 1);
+    const bool address = addressField.endsWith(addressSuffix);
+    if (address && !members.FieldValue(addressField).toString().startsWith(found->Address))
+        values.insert(addressField, found->Address);
+    const int recNo = members.RecNo();
+    bool stored = false;
+    Run([&] {
+        stored = platform::WriteResolvingConflicts(this, [&] { tables_.UpdateMemberAt(recNo, values); }) ==
+                 platform::WriteOutcome::Stored;
+    });
+    const int next = memberModel_->ColumnOf(fields.value(at + 2));
+    if (stored && address && next >= 0)
+        dgMember->setCurrentIndex(memberModel_->index(recNo, next));
 }
 
 void DataManagerWindow::TakeRangeAtClosing()

@@ -132,6 +132,8 @@ protected:
 private:
     void showEvent(QShowEvent* event) override;
     void UpdateStatus();
+    // Names the members no group shows (MembersInNoGroup), when there are any.
+    void ReportMembersInNoGroup();
 
     bool activated_ = false;
 };

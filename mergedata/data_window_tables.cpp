@@ -178,6 +178,31 @@ QStringList DataWindowTables::DataFields() const
     return fields;
 }
 
+QList<DataWindowTables::StrayMember> DataWindowTables::MembersInNoGroup(int limit, int* count) const
+{
+    // Compared the way SQLite compares a column of numbers: a number kept
+    // as text ("3") still finds its group, as it does in the member filter.
+    const QStringList fields = DataFields();
+    const QString where = QStringLiteral(" FROM %1 m WHERE NOT EXISTS (SELECT 1 FROM %2 g WHERE g.%3 = m.%3)")
+                              .arg(platform::QuoteSqlName(kMemberTable), platform::QuoteSqlName(kGroupTable),
+                                   platform::QuoteSqlName(kGroupKey));
+    QSqlQuery counted = Execute(QStringLiteral("SELECT count(*)") + where);
+    *count = counted.next() ? counted.value(0).toInt() : 0;
+    QList<StrayMember> members;
+    if (*count == 0)
+        return members;
+    QSqlQuery query = Execute(QStringLiteral("SELECT m.%1, %2, m.%3")
+                                  .arg(platform::QuoteSqlName(kMemberKey),
+                                       fields.isEmpty() ? QStringLiteral("NULL")
+                                                        : QStringLiteral("m.") + platform::QuoteSqlName(fields.first()),
+                                       platform::QuoteSqlName(kGroupKey)) +
+                              where + QStringLiteral(" ORDER BY m.%1 LIMIT ?").arg(platform::QuoteSqlName(kMemberKey)),
+                              {limit});
+    while (query.next())
+        members.append({query.value(0), query.value(1), query.value(2)});
+    return members;
+}
+
 QString DataWindowTables::CounterText() const
 {
     const bool any = tbMember.Active() && !tbMember.IsEmpty();
@@ -241,14 +266,40 @@ QVariant DataWindowTables::AppendMember(const MemberValues& values)
     return key;
 }
 
-void DataWindowTables::UpdateMember(const MemberValues& values)
+void DataWindowTables::UpdateMemberAt(int recNo, const MemberValues& values)
 {
-    WriteMembers([&] {
-        for (auto value = values.begin(); value != values.end(); ++value) {
-            if (tbMember.HasField(value.key()))
-                tbMember.SetFieldValue(value.key(), value.value());
+    platform::DataSet::FieldValues writes;
+    for (auto value = values.begin(); value != values.end(); ++value) {
+        if (tbMember.HasField(value.key()))
+            writes.append({value.key(), value.value()});
+    }
+    // The sending fields follow here, where every road to a member's values
+    // passes, so that no way of changing a home or company field (a cell,
+    // the postal-code search, a dialog) leaves its sending field behind.
+    if (addressBook_) {
+        QString type = values.value(kSendingType).toString();
+        if (!values.contains(kSendingType) && tbMember.HasField(kSendingType))
+            type = tbMember.RecordValue(recNo, kSendingType).toString();
+        if (!IsSendingType(type))
+            type = SendingType;
+        for (const SendingCopy& copy : SendingCopies(type)) {
+            const auto source = values.constFind(copy.source);
+            if (source == values.constEnd() || values.contains(copy.target) || !tbMember.HasField(copy.target) ||
+                !tbMember.HasField(copy.source) ||
+                platform::SameFieldValue(tbMember.RecordValue(recNo, copy.source), *source))
+                continue;
+            writes.append({copy.target, *source});
         }
-    });
+    }
+    tbMember.SetRecordValues(recNo, writes);
+}
+
+void DataWindowTables::UpdateMember(const QVariant& key, const MemberValues& values)
+{
+    const bool current = !key.isNull() && platform::SameFieldValue(CurrentMemberKey(), key);
+    if (!current && !LocateMember(key))
+        throw platform::DataSetConflict(platform::DataSetConflict::Kind::Deleted, {});
+    UpdateMemberAt(tbMember.RecNo(), values);
 }
 
 void DataWindowTables::DeleteMember(const QVariant& key)

@@ -65,6 +65,17 @@ public:
     QVariant CurrentMemberKey() const;  // null without a member
     bool LocateMember(const QVariant& key);
 
+    // A member that no group shows: its group number names no group (a
+    // text where a number belongs, say). `label` is its first data field.
+    struct StrayMember {
+        QVariant key;
+        QVariant label;
+        QVariant group;
+    };
+    // Such members in key order, read from the file; at most `limit`, and
+    // how many there are in all.
+    QList<StrayMember> MembersInNoGroup(int limit, int* count) const;
+
     // The member fields without the bookkeeping ones, in table order.
     QStringList DataFields() const;
     DataFieldType FieldType(const QString& field) const;
@@ -80,8 +91,19 @@ public:
     // A new member of the defaults overwritten by `values` (fields the
     // table lacks are left out), which becomes current; its key.
     QVariant AppendMember(const MemberValues& values = {});
-    // Writes the values into the current member, all or none.
-    void UpdateMember(const MemberValues& values);
+    // Writes the values (fields the table lacks are left out) into the
+    // member at a position among those shown, in one write; in an address
+    // book the sending fields that follow a changed field under the
+    // member's sending type (the window's while the member has none) take
+    // its value too, unless the values name them. Only values that change
+    // are written, each only while the file still holds what the member
+    // shows: throws platform::DataSetConflict when another copy of the
+    // program changed one of them or deleted the member in the meantime,
+    // platform::DataSetError when the database refuses.
+    void UpdateMemberAt(int recNo, const MemberValues& values);
+    // The same for the member with the key, which becomes current; a key
+    // no member shown has counts as a member deleted elsewhere.
+    void UpdateMember(const QVariant& key, const MemberValues& values);
     void DeleteMember(const QVariant& key);
     // Deletes the current group with its members, all or none.
     void DeleteCurrentGroup();

@@ -7,6 +7,7 @@
 #include "record_member_dialog.h"
 
 #include "platform/abort.h"
+#include "platform/dataset_conflicts.h"
 #include "platform/modal_dialog.h"
 
 #include <QCheckBox>
@@ -16,6 +17,12 @@
 namespace {
 
 const QString postalCodeSuffix = QStringLiteral("우편번호");
+
+// An empty edit stores no value.
+QVariant storedText(const QVariant& text)
+{
+    return text.toString().isEmpty() ? QVariant() : text;
+}
 
 }  // namespace
 
@@ -46,35 +53,49 @@ void TfmInputData::EditAddressMember(bool newMember)
     // while it is open.
     auto* dialog = new TfmAddMember(this);
     dialog->SearchZipCode = [this](QWidget* owner, int mode) { return host_.SearchZipCode(owner, mode); };
+    QVariant key;
+    MemberValues shown;
     if (newMember) {
         dialog->cbMultipleAdd->setChecked(false);
         dialog->AutoSyncPending = true;
     } else {
-        MemberValues values;
+        key = tables_.CurrentMemberKey();
         for (const QString& field : tables_.DataFields())
-            values.insert(field, tables_.tbMember.FieldValue(field));
-        dialog->SetFieldValues(values);
+            shown.insert(field, tables_.tbMember.FieldValue(field));
+        dialog->SetFieldValues(shown);
         dialog->cbMultipleAdd->hide();
         dialog->cbMultipleAdd->setChecked(false);
         dialog->AutoSyncPending = false;
     }
-    dialog->StoreMember = [this](TfmAddMember& member) {
-        StoreAddressMember(member.FieldValues(), !member.cbMultipleAdd->isHidden());
+    dialog->StoreMember = [this, key, shown](TfmAddMember& member) {
+        if (!member.cbMultipleAdd->isHidden())
+            return AppendAddressMember(member.FieldValues());
+        // Only what differs from the member as read is written, so that a
+        // value another copy stored meanwhile is kept unless it was changed
+        // here too.
+        const MemberValues typed = member.FieldValues();
+        MemberValues changed;
+        for (auto value = typed.begin(); value != typed.end(); ++value) {
+            const QVariant text = storedText(value.value());
+            if (text != storedText(shown.value(value.key())))
+                changed.insert(value.key(), text);
+        }
+        const auto outcome =
+            platform::WriteResolvingConflicts(&member, [&] { tables_.UpdateMember(key, changed); });
+        // A member gone meanwhile keeps the dialog open with what was typed.
+        if (outcome == platform::WriteOutcome::NotStored)
+            throw platform::Abort();
     };
     RunModal(*dialog);
     dgMember->setFocus();
 }
 
-void TfmInputData::StoreAddressMember(const MemberValues& values, bool append)
+void TfmInputData::AppendAddressMember(const MemberValues& values)
 {
-    // An empty edit stores no value.
     MemberValues stored;
     for (auto value = values.begin(); value != values.end(); ++value)
-        stored.insert(value.key(), value.value().toString().isEmpty() ? QVariant() : value.value());
-    if (append)
-        tables_.AppendMember(stored);
-    else
-        tables_.UpdateMember(stored);
+        stored.insert(value.key(), storedText(value.value()));
+    tables_.AppendMember(stored);
 }
 
 void TfmInputData::EditDataMember(bool newMember)
@@ -96,16 +117,20 @@ void TfmInputData::EditDataMember(bool newMember)
     dialog.cbMultipleAdd->setVisible(newMember);
     dialog.cbMultipleAdd->setChecked(false);
     // The dialog posts before it closes, so that a refused row keeps what
-    // was typed on screen.
+    // was typed on screen. The row goes in one write, outside any
+    // transaction, since a value another copy changed meanwhile is settled
+    // with the user; a member another copy deleted leaves nothing to edit.
+    QVariant member = tables_.CurrentMemberKey();
     dialog.PostRow = [&] {
-        tables_.WriteMembers([&] {
-            if (!dialog.Post())
-                throw platform::Abort();
-        });
+        if (!dialog.Post()) {
+            if (!tables_.LocateMember(member))
+                dialog.reject();
+            throw platform::Abort();
+        }
         pending = QVariant();
     };
     dialog.AppendRow = [&] {
-        pending = tables_.AppendMember();
+        member = pending = tables_.AppendMember();
         return tables_.tbMember.RecNo();
     };
     dialog.SetCurrentRow(tables_.tbMember.RecNo());

@@ -92,7 +92,6 @@ void TfmInputData::FormActivate()
                                                            QList<platform::DataSetColumn>{{kGroupName, kGroupName}});
     groupModel_->SetEditable(true);
     groupModel_->BindView(*dgGroup);
-    connect(dgMember->selectionModel(), &QItemSelectionModel::currentColumnChanged, this, &TfmInputData::CellLeft);
 
     if (tables_.GroupCount() == 0) {
         TfmAddGroup dialog(this);
@@ -117,18 +116,6 @@ platform::DataSet& TfmInputData::NavigatedTable()
 void TfmInputData::MemberDoubleClicked()
 {
     EditMember(true);
-}
-
-void TfmInputData::CellLeft(const QModelIndex&, const QModelIndex& previous)
-{
-    // The column that counts is the one being left.
-    if (!tables_.IsAddressBook() || !previous.isValid() || previous.column() <= 0 || !memberModel_)
-        return;
-    const QVariant shown = memberModel_->data(previous, Qt::DisplayRole);
-    Run([&] {
-        CopyToSendingField(tables_, previous.row(), memberModel_->FieldOf(previous.column()),
-                           shown.isNull() ? QVariant() : QVariant(shown.toString()));
-    });
 }
 
 void TfmInputData::SendingTypeChanged(const QString& text)

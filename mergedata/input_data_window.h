@@ -53,12 +53,11 @@ protected:
 
 private:
     void EditAddressMember(bool newMember);
-    void StoreAddressMember(const MemberValues& values, bool append);
+    void AppendAddressMember(const MemberValues& values);
     void EditDataMember(bool newMember);
     // The range dialog, preset from the main window's range; on OK the
     // range and the current group are taken.
     bool AskRange();
-    void CellLeft(const QModelIndex& current, const QModelIndex& previous);
     void SendingTypeChanged(const QString& text);
 
     std::unique_ptr<platform::DataSetModel> groupModel_;

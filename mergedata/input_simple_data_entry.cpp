@@ -4,8 +4,8 @@
 #include "member_grid.h"
 #include "member_grid_model.h"
 
+#include "platform/dataset_conflicts.h"
 #include "platform/message_helpers.h"
-#include "platform/sql_names.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -49,9 +49,14 @@ void TfmInputSimpleData::ClearEntry()
 
 void TfmInputSimpleData::ResetToAddMode()
 {
-    EditMemberNo.clear();
     ClearEntry();
     txtName2->setText(QStringLiteral("귀하"));
+    EnterAddMode();
+}
+
+void TfmInputSimpleData::EnterAddMode()
+{
+    EditMemberNo.clear();
     btnAddMember->setEnabled(true);
     btnUpdate->setEnabled(false);
     lblInfo->hide();
@@ -74,6 +79,7 @@ void TfmInputSimpleData::LoadMember(int row)
         // A long address shows from its beginning.
         box->setCursorPosition(0);
     }
+    loadedValues_ = EntryValues();
     btnAddMember->setEnabled(false);
     btnUpdate->setEnabled(true);
     lblInfo->show();
@@ -112,24 +118,19 @@ void TfmInputSimpleData::AddMemberCmd()
 void TfmInputSimpleData::UpdateClick()
 {
     if (AskYesNo(this, QStringLiteral("해당 구성원 자료를 정말 수정하시겠습니까?"))) {
+        // Only what was changed in the boxes is written, so that a value
+        // another copy stored meanwhile is kept unless it was changed here too.
         const MemberValues values = EntryValues();
-        QStringList assignments;
-        QVariantList bound;
+        MemberValues changed;
         for (auto value = values.begin(); value != values.end(); ++value) {
-            if (!tables_.tbMember.HasField(value.key()))
-                continue;
-            assignments << platform::QuoteSqlName(value.key()) + QStringLiteral(" = ?");
-            bound << value.value();
+            if (value.value() != loadedValues_.value(value.key()))
+                changed.insert(value.key(), value.value());
         }
-        bound << EditMemberNo.toLongLong();
+        platform::WriteOutcome outcome = platform::WriteOutcome::NotStored;
         try {
             const QVariant current = tables_.CurrentMemberKey();
-            tables_.WriteMembers([&] {
-                tables_.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                    .arg(platform::QuoteSqlName(kMemberTable), assignments.join(QStringLiteral(", ")),
-                                         platform::QuoteSqlName(kMemberKey)),
-                                bound);
-            });
+            outcome = platform::WriteResolvingConflicts(
+                this, [&] { tables_.UpdateMember(EditMemberNo.toLongLong(), changed); });
             tables_.ReloadMembers(current);
         } catch (const std::exception& error) {
             // The changes stay in the boxes.
@@ -137,6 +138,13 @@ void TfmInputSimpleData::UpdateClick()
             return;
         }
         SetupMemberColumns();
+        // A member gone meanwhile leaves what was typed in the boxes, to be
+        // added as a new member.
+        if (outcome == platform::WriteOutcome::NotStored) {
+            EnterAddMode();
+            txtName->setFocus();
+            return;
+        }
     }
     ResetToAddMode();
     txtName->setFocus();

@@ -83,6 +83,8 @@ private:
     void SelectGroupItem(int index);
     // Empties the name, postal-code and address boxes.
     void ClearEntry();
+    // Add mode, the boxes as they are.
+    void EnterAddMode();
     // The five boxes by the member field each shows, and their texts,
     // trimmed, by field.
     QList<std::pair<QString, QLineEdit*>> EntryBoxes() const;
@@ -91,4 +93,6 @@ private:
     bool ApplyToDesign();
 
     bool choosingGroup_ = false;
+    // The boxes' values as the member shown for modification filled them.
+    MemberValues loadedValues_;
 };

@@ -60,7 +60,7 @@ void markGroupMembers(DataWindowTables& tables, SelectProgress& progress, bool m
     progress.Start(tables.CurrentGroupName(), count, {}, mark);
     for (int row = 0; row < count; ++row) {
         progress.Step();
-        tables.tbMember.SetRecordValue(row, kSelectionField, mark);
+        tables.tbMember.SetRecordValue(row, kSelectionField, mark, platform::DataSet::WriteCheck::None);
     }
 }
 
@@ -198,14 +198,4 @@ void SyncSendingFields(DataWindowTables& tables, const QString& sendingType)
                        values);
     });
     tables.ReloadMembers(key);
-}
-
-void CopyToSendingField(DataWindowTables& tables, int recNo, const QString& field, const QVariant& value)
-{
-    if (!tables.IsAddressBook())
-        return;
-    const QString target = SendingTarget(tables.SendingType, field);
-    if (target.isEmpty() || !tables.tbMember.HasField(target))
-        return;
-    tables.tbMember.SetRecordValue(recNo, target, value);
 }

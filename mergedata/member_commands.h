@@ -47,6 +47,3 @@ void FindAndSelect(DataWindowTables& tables, const QString& field, const QString
 // made to follow the home ("집") or company ("회사") fields; any other type
 // changes nothing.
 void SyncSendingFields(DataWindowTables& tables, const QString& sendingType);
-// A member's cell was left: the sending field that follows its field under
-// the sending type takes the value (an address book only).
-void CopyToSendingField(DataWindowTables& tables, int recNo, const QString& field, const QVariant& value);

@@ -77,6 +77,14 @@ bool MemberGridModel::setData(const QModelIndex& index, const QVariant& value, i
     return platform::DataSetModel::setData(index, std::get<QVariant>(typed), role);
 }
 
+void MemberGridModel::WriteRow(int row, const platform::DataSet::FieldValues& values)
+{
+    MemberValues member;
+    for (const auto& [field, value] : values)
+        member.insert(field, value);
+    tables_.UpdateMemberAt(row, member);
+}
+
 bool MemberGridModel::InvertMark(int row)
 {
     const QModelIndex mark = index(row, 0);

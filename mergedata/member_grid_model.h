@@ -8,6 +8,8 @@ class DataWindowTables;
 // check box, then every data field in table order. Text typed into a cell
 // is stored as its field's type (TypedFieldValue); a text the field cannot
 // hold is refused with a message, and a cleared cell stores no value.
+// Values reach the member through the tables (UpdateMemberAt), so that its
+// sending fields follow.
 class MemberGridModel : public platform::DataSetModel {
     Q_OBJECT
 public:
@@ -23,6 +25,9 @@ public:
 
     // Inverts the selection mark of a row; false when the database refused.
     bool InvertMark(int row);
+
+protected:
+    void WriteRow(int row, const platform::DataSet::FieldValues& values) override;
 
 private:
     DataWindowTables& tables_;

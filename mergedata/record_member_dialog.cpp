@@ -3,6 +3,7 @@
 #include "typed_field_value.h"
 
 #include "platform/abort.h"
+#include "platform/dataset_model.h"
 #include "platform/message_helpers.h"
 
 #include <QAbstractItemModel>
@@ -176,9 +177,16 @@ bool TfmAddMember2::Post()
     const auto values = ChangedValues();
     if (!values)
         return false;
-    for (const auto& [column, value] : *values) {
-        if (!model_.setData(model_.index(row_, column), value, Qt::EditRole))
+    // A data set's grid takes the row in one write: all of it or none, and a
+    // value another copy stored meanwhile settled once for the whole row.
+    if (auto* records = qobject_cast<platform::DataSetModel*>(&model_)) {
+        if (!values->isEmpty() && !records->SetRowValues(row_, *values))
             return false;
+    } else {
+        for (const auto& [column, value] : *values) {
+            if (!model_.setData(model_.index(row_, column), value, Qt::EditRole))
+                return false;
+        }
     }
     Revert();
     return true;

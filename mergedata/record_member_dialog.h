@@ -37,10 +37,10 @@ public:
 
     // The member row the editors show; they show its stored values.
     void SetCurrentRow(int row);
-    // Writes the fields whose editors were changed into the row. False, with
-    // nothing written, when a typed value does not fit its field (the box
-    // names the field and its editor takes the focus), or when the model
-    // refused a value.
+    // Writes the fields whose editors were changed into the row (into a data
+    // set's record in one write). False, with nothing written, when a typed
+    // value does not fit its field (the box names the field and its editor
+    // takes the focus), or when the model refused a value or lost the row.
     bool Post();
     // Shows the row's stored values again.
     void Revert();

@@ -77,7 +77,79 @@ bool hasRowIds(const QSqlDatabase& database, const QString& table)
                                        QStringLiteral(" LIMIT 0"));
 }
 
+// A write's own savepoint: inside a caller's transaction it nests, outside
+// one it is a transaction of its own, so that what a write checks still
+// stands when it writes. Left unreleased, it takes back what it wrote.
+class WriteSavepoint {
+public:
+    explicit WriteSavepoint(const QString& connection) : connection_(connection)
+    {
+        run(QStringLiteral("SAVEPOINT dataset_write"));
+    }
+    ~WriteSavepoint()
+    {
+        if (released_)
+            return;
+        QSqlQuery query(QSqlDatabase::database(connection_, false));
+        query.exec(QStringLiteral("ROLLBACK TO dataset_write"));
+        query.exec(QStringLiteral("RELEASE dataset_write"));
+    }
+    WriteSavepoint(const WriteSavepoint&) = delete;
+    WriteSavepoint& operator=(const WriteSavepoint&) = delete;
+
+    void Release()
+    {
+        run(QStringLiteral("RELEASE dataset_write"));
+        released_ = true;
+    }
+
+private:
+    void run(const QString& statement) const
+    {
+        QSqlQuery query(QSqlDatabase::database(connection_, false));
+        if (!query.exec(statement))
+            throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
+    }
+
+    QString connection_;
+    bool released_ = false;
+};
+
+// A value as a conflict message shows it.
+QString shownValue(const QVariant& value)
+{
+    if (value.isNull())
+        return QStringLiteral("(빈 값)");
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("예") : QStringLiteral("아니오");
+    return u'"' + value.toString() + u'"';
+}
+
+QString conflictText(DataSetConflict::Kind kind, const QList<DataSetConflict::Value>& values)
+{
+    if (kind == DataSetConflict::Kind::Deleted)
+        return QStringLiteral("이 자료는 다른 창이나 다른 사용자가 이미 지웠습니다. 고친 내용은 저장되지 않았습니다.");
+    QString text = QStringLiteral("이 자료는 그동안 다른 창이나 다른 사용자가 고쳐 저장했습니다. "
+                                  "입력한 값은 아직 저장되지 않았습니다.");
+    for (const DataSetConflict::Value& value : values)
+        text += QStringLiteral("\n%1: 지금 저장된 값 %2, 입력한 값 %3")
+                    .arg(value.field, shownValue(value.stored), shownValue(value.wanted));
+    return text;
+}
+
 }  // namespace
+
+DataSetConflict::DataSetConflict(Kind kind, QList<Value> values)
+    : DataSetError(conflictText(kind, values)), kind_(kind), values_(std::move(values))
+{
+}
+
+bool SameFieldValue(const QVariant& left, const QVariant& right)
+{
+    if (left.isNull() || right.isNull())
+        return left.isNull() == right.isNull();
+    return left == right;
+}
 
 int CompareFieldValues(const QVariant& left, const QVariant& right, Qt::CaseSensitivity caseSensitivity)
 {
@@ -264,37 +336,107 @@ QVariant DataSet::writableKey(int position) const
 
 void DataSet::SetFieldValue(const QString& name, const QVariant& value)
 {
-    SetRecordValue(position_, name, value);
+    SetRecordValues(position_, {{name, value}});
 }
 
-void DataSet::SetRecordValue(int recNo, const QString& name, const QVariant& value)
+void DataSet::SetRecordValue(int recNo, const QString& name, const QVariant& value, WriteCheck check)
 {
-    const int field = fieldIndex(name);
+    SetRecordValues(recNo, {{name, value}}, check);
+}
+
+void DataSet::SetRecordValues(int recNo, const FieldValues& values, WriteCheck check)
+{
+    std::vector<std::pair<int, QVariant>> writes;
+    for (const auto& [name, value] : values)
+        writes.emplace_back(fieldIndex(name), value);
     const QVariant key = writableKey(recNo);
+    const QVariantList shown = *rowAt(recNo);
+    const auto asStored = [this](int field, const QVariant& value) {
+        return ReadStoredValue(fields_.field(field).metaType(), value);
+    };
+    const bool checked = check == WriteCheck::StoredValues;
+    if (checked) {
+        std::erase_if(writes, [&](const auto& write) {
+            return SameFieldValue(shown.at(write.first), asStored(write.first, write.second));
+        });
+    }
+    if (writes.empty())
+        return;
+
+    WriteSavepoint savepoint(connection_);
+    if (checked) {
+        // The values read for the check stand until the write is made: the
+        // savepoint keeps other writers out in between.
+        const std::optional<QVariantList> stored = readStoredRecord(key);
+        if (!stored) {
+            savepoint.Release();
+            forgetRecord(recNo);
+            throw DataSetConflict(DataSetConflict::Kind::Deleted, {});
+        }
+        QList<DataSetConflict::Value> changed;
+        // A value another copy stored already needs no write.
+        std::erase_if(writes, [&](const auto& write) {
+            return SameFieldValue(stored->at(write.first), asStored(write.first, write.second));
+        });
+        for (const auto& [field, value] : writes) {
+            if (!SameFieldValue(stored->at(field), shown.at(field)))
+                changed.append({fields_.fieldName(field), stored->at(field), value});
+        }
+        if (!changed.isEmpty() || writes.empty()) {
+            savepoint.Release();
+            showValues(recNo, *stored);
+            if (!changed.isEmpty())
+                throw DataSetConflict(DataSetConflict::Kind::Changed, changed);
+            return;
+        }
+    }
+
+    QStringList assignments;
+    for (const auto& write : writes)
+        assignments << QuoteSqlName(fields_.fieldName(write.first)) + QStringLiteral(" = ?");
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                           .arg(QuoteSqlName(table_), QuoteSqlName(fields_.fieldName(field)),
+    if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                           .arg(QuoteSqlName(table_), assignments.join(QStringLiteral(", ")),
                                 QuoteSqlName(primaryKey_))))
         throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
-    query.addBindValue(value);
+    for (const auto& write : writes)
+        query.addBindValue(write.second);
     query.addBindValue(key);
     if (!query.exec())
         throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
+    if (query.numRowsAffected() < 1) {
+        savepoint.Release();
+        forgetRecord(recNo);
+        throw DataSetConflict(DataSetConflict::Kind::Deleted, {});
+    }
+    query.finish();
     // A new key of a table whose key is its row id gives the record a new id.
-    if (byRowId_ && field == findField(primaryKey_)) {
-        query.finish();
+    QVariant storedKey = key;
+    const int keyField = findField(primaryKey_);
+    for (const auto& write : writes) {
+        if (write.first == keyField)
+            storedKey = write.second;
+    }
+    if (byRowId_ && storedKey != key) {
         query.prepare(QStringLiteral("SELECT _rowid_ FROM %1 WHERE %2 = ?")
                           .arg(QuoteSqlName(table_), QuoteSqlName(primaryKey_)));
-        query.addBindValue(value);
+        query.addBindValue(storedKey);
         if (query.exec() && query.next())
             view_[static_cast<std::size_t>(recNo)] = query.value(0).toLongLong();
+        query.finish();
     }
-    // The row shows the value at once: reading its key above left it held
-    // or kept, and this set is not const.
-    auto& row = const_cast<QVariantList&>(*rowAt(recNo));
-    row[field] = ReadStoredValue(fields_.field(field).metaType(), value);
-    emit recordValuesChanged(recNo);
-    notifyRecordsChanged();
+    // A checked write shows the record as stored (the file's own types);
+    // a write over many records takes the values as given.
+    std::optional<QVariantList> stored;
+    if (checked)
+        stored = readStoredRecord(storedKey);
+    savepoint.Release();
+    if (!stored) {
+        stored = shown;
+        for (const auto& [field, value] : writes)
+            (*stored)[field] = asStored(field, value);
+    }
+    showValues(recNo, *stored);
 }
 
 void DataSet::Delete()
@@ -306,10 +448,47 @@ void DataSet::Delete()
     query.addBindValue(key);
     if (!query.exec())
         throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
-    // The rows after the deleted one move up by one in the held rows and
-    // the view alike; the order of the rest stays.
-    const qint64 row = view_[position_];
-    view_.erase(view_.begin() + position_);
+    forgetRecord(position_);
+}
+
+std::optional<QVariantList> DataSet::readStoredRecord(const QVariant& key) const
+{
+    QString statement = QStringLiteral("SELECT ");
+    for (int i = 0; i < fields_.count(); ++i)
+        statement += (i == 0 ? QString() : QStringLiteral(", ")) + QuoteSqlName(fields_.fieldName(i));
+    statement += QStringLiteral(" FROM %1 WHERE %2 = ?").arg(QuoteSqlName(table_), QuoteSqlName(primaryKey_));
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    if (!query.prepare(statement))
+        throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
+    query.addBindValue(key);
+    if (!query.exec())
+        throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
+    if (!query.next()) {
+        if (query.lastError().isValid())
+            throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
+        return std::nullopt;
+    }
+    QVariantList values;
+    for (int i = 0; i < fields_.count(); ++i)
+        values.append(ReadStoredValue(fields_.field(i).metaType(), query.value(i)));
+    return values;
+}
+
+void DataSet::showValues(int position, const QVariantList& values)
+{
+    // The record is held: it was read for the write, and this set is not const.
+    const_cast<QVariantList&>(*rowAt(position)) = values;
+    emit recordValuesChanged(position);
+    notifyRecordsChanged();
+}
+
+void DataSet::forgetRecord(int position)
+{
+    // The rows after the record move up by one in the held rows and the
+    // view alike; the order of the rest stays.
+    const qint64 row = view_[static_cast<std::size_t>(position)];
+    view_.erase(view_.begin() + position);
     blocks_.clear();
     ++version_;
     if (!byRowId_) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -18,6 +19,32 @@ class DataSetError : public std::runtime_error {
 public:
     explicit DataSetError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
+
+// A write refused because another copy of the program (a second window on
+// the file, another user of a shared folder) changed the same values of the
+// record, or deleted it, since this set read them. Nothing of the write was
+// stored; the set shows what the file holds now. The message says so in
+// Korean and names each value as stored now beside the one refused.
+class DataSetConflict : public DataSetError {
+public:
+    enum class Kind { Changed, Deleted };
+    struct Value {
+        QString field;
+        QVariant stored;  // what the file holds now
+        QVariant wanted;  // what the write would have stored
+    };
+    DataSetConflict(Kind kind, QList<Value> values);
+    Kind ConflictKind() const { return kind_; }
+    const QList<Value>& Values() const { return values_; }
+
+private:
+    Kind kind_;
+    QList<Value> values_;
+};
+
+// Whether two field values are the same as a data set holds them: both null,
+// or equal (numbers by value).
+bool SameFieldValue(const QVariant& left, const QVariant& right);
 
 // One condition of a filter: the field holds the value.
 struct FieldMatch {
@@ -123,13 +150,32 @@ public:
     void SetOrder(const QStringList& fields);
     QStringList Order() const { return order_; }
 
-    // Writes a value into a field of the current record, in the table at
-    // once, found by its primary key. Throws DataSetError when the set reads
-    // a statement, the table has no primary key, there is no current record
-    // or the database refuses; the record then keeps its value.
+    // How a write treats what another copy of the program may have stored
+    // since the set read the record.
+    enum class WriteCheck {
+        // A value is written only when it differs from the one the set
+        // shows, and only while the file still holds that one.
+        StoredValues,
+        // Every value is written over whatever the file holds: for commands
+        // that set one value on many records at the user's word.
+        None,
+    };
+    using FieldValues = QList<std::pair<QString, QVariant>>;
+
+    // Writes values into fields of the record at a position (from 0),
+    // without moving: in the table at once, in one statement, found by its
+    // primary key; the record then shows the values as stored. A write
+    // that changes nothing stores nothing. Throws DataSetConflict when
+    // another copy changed one of the values or deleted the record since
+    // the set read it (the record then shows what is stored, or leaves the
+    // set), and DataSetError when the set reads a statement, the table has
+    // no primary key, there is no such record or the database refuses; the
+    // record then keeps its values.
+    void SetRecordValues(int recNo, const FieldValues& values, WriteCheck check = WriteCheck::StoredValues);
+    void SetRecordValue(int recNo, const QString& name, const QVariant& value,
+                        WriteCheck check = WriteCheck::StoredValues);
+    // The same for the current record.
     void SetFieldValue(const QString& name, const QVariant& value);
-    // The same for the record at a position (from 0), without moving.
-    void SetRecordValue(int recNo, const QString& name, const QVariant& value);
     // Deletes the current record from the table; the set then stands on the
     // record that followed it, or on the new last one. Throws as above.
     void Delete();
@@ -185,6 +231,12 @@ private:
     void notifyRecordsChanged();
     // The primary key value of the record at a position, checked for a write.
     QVariant writableKey(int position) const;
+    // The record with the key as the file holds it now; none when it is gone.
+    std::optional<QVariantList> readStoredRecord(const QVariant& key) const;
+    // The record at a position shows these values.
+    void showValues(int position, const QVariantList& values);
+    // The record at a position leaves the set (deleted here or elsewhere).
+    void forgetRecord(int position);
 
     QString connection_;
     QString table_;

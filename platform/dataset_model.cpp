@@ -1,5 +1,6 @@
 #include "dataset_model.h"
 
+#include "dataset_conflicts.h"
 #include "message_helpers.h"
 
 #include <QAbstractItemView>
@@ -76,16 +77,31 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (!editable_ || role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() ||
         index.column() >= columnCount())
         return false;
-    if (data(index, Qt::EditRole) == value)
+    // A cell left as it was writes nothing, however the view got there.
+    const QVariant shown = data(index, Qt::EditRole);
+    const bool emptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
+    if (SameFieldValue(shown, value) || (shown.isNull() && emptyText))
         return true;
+    return SetRowValues(index.row(), {{index.column(), value}});
+}
+
+bool DataSetModel::SetRowValues(int row, const QList<std::pair<int, QVariant>>& values)
+{
+    DataSet::FieldValues fields;
+    for (const auto& [column, value] : values)
+        fields.append({columns_.at(column).Field, value});
     try {
-        dataSet_.SetRecNo(index.row());
-        dataSet_.SetFieldValue(columns_.at(index.column()).Field, value);
+        dataSet_.SetRecNo(row);
+        return WriteResolvingConflicts(nullptr, [&] { WriteRow(row, fields); }) != WriteOutcome::NotStored;
     } catch (const DataSetError& error) {
         ShowErrorBox(nullptr, QString::fromStdString(error.what()));
         return false;
     }
-    return true;
+}
+
+void DataSetModel::WriteRow(int row, const DataSet::FieldValues& values)
+{
+    dataSet_.SetRecordValues(row, values);
 }
 
 std::vector<int> DataSetModel::readFields() const

@@ -39,9 +39,16 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Writes an edited value into its record's field; a value the database
-    // refuses is reported and the cell keeps what it held.
+    // Writes an edited value into its record's field, only when it differs
+    // from what the cell shows (empty text over no value counts as none).
+    // A value the database refuses is reported and the cell keeps what it
+    // held; a value another copy of the program changed or deleted in the
+    // meantime is settled with the user (WriteResolvingConflicts). True
+    // unless the value was refused or the record is gone.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The same for several columns of a row at once, in one write, the
+    // values as the fields store them; the row becomes current.
+    bool SetRowValues(int row, const QList<std::pair<int, QVariant>>& values);
 
     // Read-only unless made editable; no model ever adds rows.
     void SetEditable(bool editable) { editable_ = editable; }
@@ -55,6 +62,11 @@ public:
 signals:
     // The set's current record after any change; -1 without one.
     void currentRecordChanged(int row);
+
+protected:
+    // Writes a row's values into its record; throws as
+    // DataSet::SetRecordValues.
+    virtual void WriteRow(int row, const DataSet::FieldValues& values);
 
 private:
     void refresh();

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -221,6 +222,72 @@ TEST_F(MainWindowData, MembersAreEditedAndDeletedInPlaceButNeverAdded)
     EXPECT_EQ(currentName(), QStringLiteral("김민지")) << "Lee was deleted; the next member is current";
     EXPECT_EQ(window->StatusText(1), QStringLiteral("현재자료: 1 / 5"));
     EXPECT_EQ(AddressBookCopy::MemberNames(book.FileName).size(), 11);
+}
+
+// Another copy of the program on the same book (a connection of its own):
+// an edit in the pane of a value it stored since is settled with the user,
+// and an edit of a member it deleted is reported, never shown as stored.
+TEST_F(MainWindowData, ThePaneKeepsWhatAnotherCopyStored)
+{
+    const QString other = QStringLiteral("otherCopy");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        database.setDatabaseName(book.FileName);
+        ASSERT_TRUE(database.open());
+    }
+    const auto run = [&](const QString& statement) {
+        QSqlQuery query(QSqlDatabase::database(other, false));
+        EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+        return query.next() ? query.value(0).toString() : QString();
+    };
+    window->OpenActiveMembers(MemberRange::Group, 3, QStringLiteral("[이름]"));  // Lee, 김민지, ...
+    const int memo = columnOf(QStringLiteral("메모"));
+    EXPECT_EQ(shown().data(shown().index(0, memo)).toString(), QStringLiteral("lee"));
+
+    run(QStringLiteral("UPDATE 구성원 SET 메모 = '그쪽 메모' WHERE 이름 = 'Lee'"));
+    messages.Answers = {MessageAnswer::No};
+    EXPECT_TRUE(shown().setData(shown().index(0, memo), QStringLiteral("이쪽 메모")));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_TRUE(messages.Shown[0].Text.contains(QStringLiteral("메모: 지금 저장된 값 \"그쪽 메모\"")));
+    EXPECT_EQ(run(QStringLiteral("SELECT 메모 FROM 구성원 WHERE 이름 = 'Lee'")), QStringLiteral("그쪽 메모"));
+    EXPECT_EQ(shown().data(shown().index(0, memo)).toString(), QStringLiteral("그쪽 메모"));
+
+    run(QStringLiteral("DELETE FROM 구성원 WHERE 이름 = '김민지'"));
+    messages.Shown.clear();
+    EXPECT_FALSE(shown().setData(shown().index(1, memo), QStringLiteral("이쪽 메모")));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_TRUE(messages.Shown[0].Text.contains(QStringLiteral("고친 내용은 저장되지 않았습니다")));
+    EXPECT_EQ(shown().rowCount(), 5);
+    EXPECT_TRUE(window->StatusText(1).endsWith(QStringLiteral(" / 5")));
+    EXPECT_EQ(run(QStringLiteral("SELECT count(*) FROM 구성원 WHERE 메모 = '이쪽 메모'")), QStringLiteral("0"));
+    QSqlDatabase::database(other, false).close();
+    QSqlDatabase::removeDatabase(other);
+}
+
+// The record counter shows both numbers whole, however many members.
+TEST_F(MainWindowData, TheCounterShowsWholeCounts)
+{
+    {
+        QSqlQuery query(QSqlDatabase::database(TfmDM::connData1, false));
+        ASSERT_TRUE(query.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                              "WHERE i < 99988) INSERT INTO 구성원 (그룹일련번호, 이름) "
+                                              "SELECT 3, '이름' || i FROM n")));
+    }
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->OpenActiveMembers(MemberRange::All, 0, QString());
+    window->Command("DataLastCmd")->trigger();
+    const QString text = QStringLiteral("현재자료: 100000 / 100000");
+    EXPECT_EQ(window->StatusText(1), text);
+    auto* counter = window->findChild<QLabel*>(QStringLiteral("StatusLinePanel1"));
+    ASSERT_NE(counter, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_GE(counter->contentsRect().width(), counter->fontMetrics().horizontalAdvance(text));
+    const int width = counter->width();
+    window->Command("DataFirstCmd")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->StatusText(1), QStringLiteral("현재자료: 1 / 100000"));
+    EXPECT_EQ(counter->width(), width) << "the panel keeps its width from record to record";
 }
 
 TEST_F(MainWindowData, ThePreviewByDataRecordsGivesEveryMemberItsOwnLabel)

@@ -282,9 +282,8 @@ TEST_F(WindowTables, FindAndSelectMatchesTheKeywordAnywhere)
 }
 
 // The sending fields follow the home or company fields by name: the whole
-// current group at once, or one field as its cell is left.
-TEST_F(WindowTables, SendingFieldsFollowHomeOrCompanyByName)
-{
+// current group at once, or the fields a write changes.
+TEST_F(WindowTables, SendingFieldsFollowHomeOrCompanyByName){
     showGroup(1);
     SyncSendingFields(*tables, QStringLiteral("회사"));
     const QString sending = QStringLiteral("발송구분 || '|' || 발송이름 || '|' || ifnull(발송회사, '-') || '|' || "
@@ -301,19 +300,38 @@ TEST_F(WindowTables, SendingFieldsFollowHomeOrCompanyByName)
     EXPECT_EQ(stored(sending, QStringLiteral("구성원일련번호 = 2")),
               QStringList{"집|김철수|||06236|서울 강남구 테헤란로 152"});
 
-    // A dropped column moves every later one; the copy still goes by name.
+    // A dropped column moves every later one; the copy still goes by name,
+    // under the member's own sending type (the window's while it has none),
+    // and a sending field the write names itself keeps that value.
     tables->Close();
     exec(QStringLiteral("ALTER TABLE 구성원 DROP COLUMN 집팩스"));
-    tables->Open(3);
-    tables->SendingType = QStringLiteral("회사");
-    CopyToSendingField(*tables, 1, QStringLiteral("회사우편번호"), QStringLiteral("12345"));
-    CopyToSendingField(*tables, 1, QStringLiteral("집전화번호"), QStringLiteral("02-000"));
-    EXPECT_EQ(stored(QStringLiteral("ifnull(발송우편번호, '-') || '|' || ifnull(발송주소, '-')"),
-                     QStringLiteral("구성원일련번호 = 9")),
-              QStringList{"12345|-"});
-    tables->SendingType = QStringLiteral("기타");
-    CopyToSendingField(*tables, 1, QStringLiteral("이름"), QStringLiteral("누구"));
-    EXPECT_EQ(stored(QStringLiteral("ifnull(발송이름, '-')"), QStringLiteral("구성원일련번호 = 9")), QStringList{"-"});
+    exec(QStringLiteral("UPDATE 구성원 SET 발송구분 = '회사' WHERE 구성원일련번호 = 9"));
+    tables->Open(3);  // 한지민 (8), 김도윤 (9), O'Neil (10)
+    tables->SendingType = QStringLiteral("집");
+    const QString copies = QStringLiteral("ifnull(발송이름, '-') || '|' || ifnull(발송우편번호, '-') || '|' || "
+                                          "ifnull(발송주소, '-')");
+    struct Case {
+        const char* sendingType;
+        int row;
+        MemberValues values;
+        int key;
+        const char* copied;
+    };
+    const Case cases[] = {
+        {"집", 1, {{QStringLiteral("회사우편번호"), QStringLiteral("12345")}, {QStringLiteral("집전화번호"), QStringLiteral("02-000")}},
+         9, "-|12345|-"},
+        {"집", 1, {{QStringLiteral("이름"), QStringLiteral("김도윤")}}, 9, "-|12345|-"},
+        {"집", 1, {{QStringLiteral("이름"), QStringLiteral("누구")}, {QStringLiteral("발송이름"), QStringLiteral("받는이")}},
+         9, "받는이|12345|-"},
+        {"기타", 2, {{QStringLiteral("이름"), QStringLiteral("누구")}}, 10, "-|-|-"},
+        {"집", 2, {{QStringLiteral("집주소"), QStringLiteral("새 주소")}}, 10, "-|-|새 주소"},
+    };
+    for (const Case& c : cases) {
+        tables->SendingType = QString::fromUtf8(c.sendingType);
+        tables->UpdateMemberAt(c.row, c.values);
+        EXPECT_EQ(stored(copies, QStringLiteral("구성원일련번호 = %1").arg(c.key)), QStringList{c.copied})
+            << c.sendingType << " " << c.values.keys().join(u',').toStdString();
+    }
 }
 
 TEST_F(WindowTables, DeletingAGroupTakesExactlyItsMembers)

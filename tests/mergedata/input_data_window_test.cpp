@@ -29,8 +29,10 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QSqlDatabase>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -50,6 +52,36 @@ TEST(MemberColumnWidth, ByNameSizeAndPlace)
     for (const Case& c : cases)
         EXPECT_EQ(MemberColumnWidth(QString::fromUtf8(c.field), c.size, c.tableIndex), c.characters) << c.field;
 }
+
+// Another copy of the program on the same book: a connection and data
+// window tables of its own, opened on a group.
+class OtherCopy {
+public:
+    OtherCopy(const QString& fileName, int group)
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(fileName);
+        EXPECT_TRUE(database.open());
+        tables = std::make_unique<DataWindowTables>(connection, true);
+        tables->Open(group);
+    }
+    ~OtherCopy()
+    {
+        tables.reset();
+        QSqlDatabase::database(connection, false).close();
+        QSqlDatabase::removeDatabase(connection);
+    }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+
+    void Write(int key, const char* field, const char* value)
+    {
+        tables->UpdateMember(key, {{QString::fromUtf8(field), QString::fromUtf8(value)}});
+    }
+
+    const QString connection = QStringLiteral("otherCopy");
+    std::unique_ptr<DataWindowTables> tables;
+};
 
 // The data window over a copy of the full address book (가족: 김영희*, 김철수,
 // 이민호, 박지은*; 친구: 김하늘, 최수진, 정우성; 회사: 한지민*, 김도윤*,
@@ -362,6 +394,225 @@ TEST_F(DataWindow, ADoubleClickEditsSearchesOrDoesNothing)
               (QStringList{"04525|서울 중구 세종대로 110", "04525|서울 중구"}));
     EXPECT_EQ(grid.currentIndex(), members().index(1, column("집전화번호")));
     EXPECT_EQ(modals.Shown.size(), 1);
+}
+
+// Two copies of the program on one book (two windows, or two users of a
+// shared folder). An edit of a value the other copy stored since this one
+// read it is refused with what is stored now, and the user decides; an edit
+// of a member the other copy deleted is reported, not taken as stored;
+// edits of different fields both stand. Every road to a member's values:
+// a cell, the member dialog and the postal-code search.
+TEST_F(DataWindow, TwoCopiesOnOneBookNeverOverwriteEachOtherUnasked)
+{
+    open(3);  // 한지민 (8), 김도윤 (9), O'Neil (10), 윤서연 (11), 강감찬 (12)
+    EXPECT_EQ(shown().size(), 5);  // shown, and so read, before the other copy writes
+    OtherCopy other(fileName, 3);
+    MemberGrid& grid = window->MemberView();
+    const auto cell = [&](int row, const char* field) { return members().index(row, column(field)); };
+
+    enum class Road { Cell, Dialog, Search };
+    struct Case {
+        const char* name;
+        Road road;
+        int key;
+        const char* field;
+        const char* theirs;
+        const char* mine;
+        MessageAnswer answer;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"a cell, theirs kept", Road::Cell, 8, "집전화번호", "02-1111-0011", "02-3333-0011", MessageAnswer::No,
+         "02-1111-0011"},
+        {"a cell, mine stored", Road::Cell, 9, "집전화번호", "031-1111", "031-3333", MessageAnswer::Yes, "031-3333"},
+        {"the member dialog", Road::Dialog, 10, "휴대폰", "010-1111-0010", "010-3333-0010", MessageAnswer::No,
+         "010-1111-0010"},
+        {"the postal-code search", Road::Search, 11, "집우편번호", "11111", "22222", MessageAnswer::No, "11111"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Shown.clear();
+        messages.Answers = {c.answer};
+        const int row = c.key - 8;
+        const QString mine = QString::fromUtf8(c.mine);
+        other.Write(c.key, c.field, c.theirs);
+        switch (c.road) {
+        case Road::Cell:
+            EXPECT_TRUE(members().setData(cell(row, c.field), mine));
+            break;
+        case Road::Dialog:
+            modals.Scripts[QStringLiteral("fmAddMember")] = [&](QDialog& dialog) {
+                static_cast<TfmAddMember&>(dialog).Edit16->setText(mine);
+                static_cast<TfmAddMember&>(dialog).btOK->click();
+            };
+            grid.setCurrentIndex(cell(row, "이름"));
+            window->EditMember(true);
+            break;
+        case Road::Search:
+            host.Found = ZipSearchResult{mine, QStringLiteral("새 주소"), 1};
+            grid.setCurrentIndex(cell(row, c.field));
+            window->EditMember(true);
+            break;
+        }
+        ASSERT_EQ(messages.Shown.size(), 1u);
+        EXPECT_EQ(messages.Shown[0].Buttons, MessageButtons::YesNo);
+        EXPECT_TRUE(messages.Shown[0].Text.contains(QStringLiteral("%1: 지금 저장된 값 \"%2\", 입력한 값 \"%3\"")
+                                                        .arg(QString::fromUtf8(c.field), QString::fromUtf8(c.theirs),
+                                                             mine)))
+            << messages.Shown[0].Text.toStdString();
+        const QString where = QStringLiteral("구성원일련번호 = %1").arg(c.key);
+        EXPECT_EQ(stored(QString::fromUtf8(c.field), where), QStringList{QString::fromUtf8(c.stored)});
+        EXPECT_EQ(members().data(cell(row, c.field)).toString(), QString::fromUtf8(c.stored))
+            << "the grid shows what is stored";
+    }
+    EXPECT_EQ(stored(QStringLiteral("ifnull(집주소, '-')"), QStringLiteral("구성원일련번호 = 11")), QStringList{"-"})
+        << "a refused search stores nothing of it";
+
+    // Different fields of one member: both stand, without a word.
+    messages.Shown.clear();
+    other.Write(12, "휴대폰", "010-1111-0012");
+    EXPECT_TRUE(members().setData(cell(4, "집전화번호"), QStringLiteral("032-3333-0012")));
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_EQ(stored(QStringLiteral("휴대폰 || '|' || 집전화번호"), QStringLiteral("구성원일련번호 = 12")),
+              QStringList{"010-1111-0012|032-3333-0012"});
+
+    // A member the other copy deleted: said so, nothing stored, and the grid
+    // and the counter let it go.
+    other.tables->DeleteMember(9);
+    grid.setCurrentIndex(cell(1, "메모"));
+    EXPECT_FALSE(members().setData(cell(1, "메모"), QStringLiteral("이쪽 메모")));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Buttons, MessageButtons::Ok);
+    EXPECT_TRUE(messages.Shown[0].Text.contains(QStringLiteral("고친 내용은 저장되지 않았습니다")));
+    EXPECT_EQ(stored(QStringLiteral("count(*)"), QStringLiteral("구성원일련번호 = 9 OR 메모 = '이쪽 메모'")),
+              QStringList{"0"});
+    EXPECT_EQ(shown(), (QStringList{"한지민", "O'Neil", "윤서연", "강감찬"}));
+    EXPECT_TRUE(window->StatusText().endsWith(QStringLiteral(" / 4")));
+
+    // The member dialog on a member deleted meanwhile stays open with what
+    // was typed.
+    modals.Scripts[QStringLiteral("fmAddMember")] = [&](QDialog& dialog) {
+        auto& member = static_cast<TfmAddMember&>(dialog);
+        other.tables->DeleteMember(10);
+        member.Edit16->setText(QStringLiteral("010-0000-0000"));
+        member.btOK->click();
+        EXPECT_TRUE(member.isVisible());
+        EXPECT_EQ(member.Edit16->text(), QStringLiteral("010-0000-0000"));
+        member.btCancel->click();
+    };
+    messages.Shown.clear();
+    grid.setCurrentIndex(cell(1, "이름"));
+    window->EditMember(true);
+    EXPECT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(stored(QStringLiteral("count(*)"), QStringLiteral("구성원일련번호 = 10")), QStringList{"0"});
+}
+
+// The postal-code search fills a postal code and its address; the sending
+// fields that follow them (by the member's sending type, else the window's)
+// take both, whether the search ran from the grid or the member dialog.
+TEST_F(DataWindow, ThePostalCodeSearchKeepsBothAddressPairsInStep)
+{
+    execOn(fileName, {QStringLiteral("UPDATE 구성원 SET 발송구분 = '회사' WHERE 구성원일련번호 = 10")});
+    open(3);
+    MemberGrid& grid = window->MemberView();
+    struct Case {
+        const char* name;
+        bool dialog;
+        int key;
+        const char* field;
+        const char* pairs;  // postal code and address, then the sending ones
+    };
+    const Case cases[] = {
+        {"the grid, home", false, 8, "집우편번호", "집우편번호 || '|' || 집주소"},
+        {"the dialog, home", true, 9, "집우편번호", "집우편번호 || '|' || 집주소"},
+        {"the grid, company", false, 10, "회사우편번호", "회사우편번호 || '|' || 회사주소"},
+    };
+    int found = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString zip = QStringLiteral("0%1").arg(++found);
+        const QString address = QStringLiteral("찾은 주소 %1").arg(found);
+        host.Found = ZipSearchResult{zip, address, 1};
+        const int row = c.key - 8;
+        if (c.dialog) {
+            modals.Scripts[QStringLiteral("fmAddMember")] = [](QDialog& dialog) {
+                auto& member = static_cast<TfmAddMember&>(dialog);
+                member.SpeedButton11->click();
+                member.btOK->click();
+            };
+            grid.setCurrentIndex(members().index(row, column("이름")));
+        } else {
+            grid.setCurrentIndex(members().index(row, column(c.field)));
+        }
+        window->EditMember(true);
+        const QString pair = zip + u'|' + address;
+        EXPECT_EQ(stored(QString::fromUtf8(c.pairs) + QStringLiteral(" || '|' || 발송우편번호 || '|' || 발송주소"),
+                         QStringLiteral("구성원일련번호 = %1").arg(c.key)),
+                  QStringList{pair + u'|' + pair});
+    }
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+// Walking the grid, and an editor left as it was, write nothing: the sending
+// fields follow a value as it is written, not a cell as it is left.
+TEST_F(DataWindow, MovingThroughTheGridWritesNothing)
+{
+    execOn(fileName, {QStringLiteral("CREATE TABLE writes (n INTEGER)"), QStringLiteral("INSERT INTO writes VALUES (0)"),
+                      QStringLiteral("CREATE TRIGGER counted AFTER UPDATE ON 구성원 "
+                                     "BEGIN UPDATE writes SET n = n + 1; END")});
+    const auto writes = [&] { return firstColumn(fileName, QStringLiteral("SELECT n FROM writes")); };
+    open(3);
+    MemberGrid& grid = window->MemberView();
+    grid.setFocus();
+    const QModelIndex name = members().index(1, column("이름"));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(name).center());
+    ASSERT_EQ(grid.currentIndex(), name);
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_End, Qt::ControlModifier},
+                                         std::pair{Qt::Key_Home, Qt::ControlModifier},
+                                         std::pair{Qt::Key_Right, Qt::NoModifier},
+                                         std::pair{Qt::Key_Tab, Qt::NoModifier},
+                                         std::pair{Qt::Key_Return, Qt::NoModifier}})
+        QTest::keyClick(&grid, key, modifiers);
+    // Editors left as they were: on an empty cell, and on the name.
+    for (const QModelIndex& edited : {members().index(0, column("발송이름")), name}) {
+        grid.setCurrentIndex(edited);
+        grid.edit(edited);
+        auto* editor = grid.viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(writes(), QStringList{"0"});
+    EXPECT_EQ(stored(QStringLiteral("count(*)"), QStringLiteral("발송이름 IS NOT NULL")), QStringList{"0"});
+
+    // A name typed in brings its sending name along, in the one write.
+    ASSERT_TRUE(members().setData(name, QStringLiteral("김도윤2")));
+    EXPECT_EQ(writes(), QStringList{"1"});
+    EXPECT_EQ(stored(QStringLiteral("발송이름"), QStringLiteral("구성원일련번호 = 9")), QStringList{"김도윤2"});
+}
+
+// A member whose group number names no group (a text where the number
+// belongs) shows in no group: the window names it as the book opens.
+TEST_F(DataWindow, MembersNoGroupShowsAreNamedAtOpening)
+{
+    open(3);
+    EXPECT_TRUE(messages.Shown.empty());
+    window.reset();
+    execOn(fileName, {QStringLiteral("UPDATE 구성원 SET 그룹일련번호 = '３' WHERE 구성원일련번호 = 8"),
+                      QStringLiteral("UPDATE 구성원 SET 그룹일련번호 = 9 WHERE 구성원일련번호 = 11"),
+                      QStringLiteral("UPDATE 구성원 SET 그룹일련번호 = '2' WHERE 구성원일련번호 = 12")});
+    open(3);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    const ShownMessage& told = messages.Shown[0];
+    EXPECT_EQ(told.Caption, kCaptionWarning);
+    EXPECT_TRUE(told.Text.contains(QStringLiteral("어느 그룹에도 보이지 않는 구성원이 2명")));
+    EXPECT_TRUE(told.Text.contains(QStringLiteral("구성원일련번호 8 (한지민): 그룹일련번호 \"３\"")));
+    EXPECT_TRUE(told.Text.contains(QStringLiteral("구성원일련번호 11 (윤서연): 그룹일련번호 \"9\"")));
+    EXPECT_FALSE(told.Text.contains(QStringLiteral("강감찬"))) << "a number stored as digits finds its group";
+    EXPECT_EQ(shown(), (QStringList{"김도윤", "O'Neil"}));
+    showGroup(2);
+    EXPECT_EQ(shown(), (QStringList{"김하늘", "최수진", "정우성", "강감찬"}));
 }
 
 TEST_F(DataWindow, BulkCommandsRunFromTheirDialogs)

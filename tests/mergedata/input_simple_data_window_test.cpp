@@ -324,6 +324,57 @@ TEST_F(EasyDataWindow, APressLoadsAMemberAndAddModeComesBack)
     EXPECT_EQ(window->txtPostNo->text(), QStringLiteral("123-456"));
 }
 
+// Another copy of the program on the same file (its own connection) stores
+// into the member the panel shows. The panel writes only what was changed in
+// its boxes, each only while the file holds what the panel was loaded with;
+// a member deleted meanwhile is reported and what was typed stays, to be
+// added anew. A postal-code search stores its code and address together.
+TEST_F(EasyDataWindow, TheEntryPanelKeepsWhatAnotherCopyStored)
+{
+    fill();
+    open(1);
+    const QString row1 = QStringLiteral("이름 || '|' || 우편번호 || '|' || 주소 || '|' || ifnull(상세주소, '-')");
+
+    // The same field: the panel's address is refused, No keeps theirs.
+    pressCell(0, "이름");
+    execOn(fileName, {QStringLiteral("UPDATE 구성원 SET 주소 = '그쪽 주소' WHERE 구성원일련번호 = 1")});
+    window->txtAddr1->setText(QStringLiteral("이쪽 주소"));
+    messages.Answers = {MessageAnswer::Yes, MessageAnswer::No};
+    window->btnUpdate->click();
+    ASSERT_EQ(texts().size(), 2);
+    EXPECT_TRUE(texts()[1].contains(QStringLiteral("주소: 지금 저장된 값 \"그쪽 주소\", 입력한 값 \"이쪽 주소\"")))
+        << texts()[1].toStdString();
+    EXPECT_EQ(stored(row1, QStringLiteral("구성원일련번호 = 1")), QStringList{"홍길동|123-450|그쪽 주소|1-1"});
+    EXPECT_EQ(shown("주소").first(), QStringLiteral("그쪽 주소"));
+
+    // Different fields: both stand. A search stores its code and address.
+    pressCell(0, "이름");
+    execOn(fileName, {QStringLiteral("UPDATE 구성원 SET 상세주소 = '그쪽 상세' WHERE 구성원일련번호 = 1")});
+    host.Found = ZipSearchResult{QStringLiteral("123-999"), QStringLiteral("가람 새동네"), 1};
+    QTest::keyClick(window->txtName, Qt::Key_F2);
+    messages.Shown.clear();
+    messages.Answers = {MessageAnswer::Yes};
+    window->btnUpdate->click();
+    EXPECT_EQ(texts(), QStringList{"해당 구성원 자료를 정말 수정하시겠습니까?"});
+    EXPECT_EQ(stored(row1, QStringLiteral("구성원일련번호 = 1")), QStringList{"홍길동|123-999|가람 새동네|그쪽 상세"});
+
+    // A member deleted meanwhile: said so; the boxes keep what was typed.
+    pressCell(1, "이름");
+    execOn(fileName, {QStringLiteral("DELETE FROM 구성원 WHERE 구성원일련번호 = 2")});
+    window->txtName->setText(QStringLiteral("김철수2"));
+    messages.Shown.clear();
+    messages.Answers = {MessageAnswer::Yes};
+    window->btnUpdate->click();
+    ASSERT_EQ(texts().size(), 2);
+    EXPECT_TRUE(texts()[1].contains(QStringLiteral("고친 내용은 저장되지 않았습니다")));
+    EXPECT_EQ(entry(), QStringLiteral("김철수2|님께|412-705|누리 별빛시 노을동|15"));
+    EXPECT_TRUE(window->EditMemberNo.isEmpty());
+    EXPECT_TRUE(window->btnAddMember->isEnabled());
+    EXPECT_FALSE(window->btnUpdate->isEnabled());
+    EXPECT_EQ(stored(QStringLiteral("count(*)"), QStringLiteral("이름 LIKE '김철수%'")), QStringList{"0"});
+    EXPECT_EQ(shown(), QStringList{"홍길동"});
+}
+
 // F2 searches for the panel: OK fills the postal code and address, with the
 // name and honorific a double click picked up; Cancel forgets them.
 TEST_F(EasyDataWindow, ADoubleClickCarriesNameAndHonorificIntoTheSearch)

@@ -179,6 +179,84 @@ TEST_F(ProductGrid, EditableGridsWriteCellsIntoTheirRecords)
     EXPECT_EQ(column(model), (QStringList{"a", "x"})) << "read back from the file";
 }
 
+// Another copy of the program on the same file changed or deleted the
+// record in the meantime: the user is told what is stored now and decides,
+// and a record gone is reported, never taken as written. A cell left as it
+// was writes nothing.
+TEST_F(ProductGrid, AnEditAnotherCopyForestalledIsSettledWithTheUser)
+{
+    const QString otherConnection = QStringLiteral("dataset_model_other_copy");
+    {
+        QSqlQuery query(QSqlDatabase::database(connection, false));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE codes (id INTEGER PRIMARY KEY, code VARCHAR(10))")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO codes VALUES (1, 'a'), (2, 'b'), (3, 'c'), (4, NULL)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE writes (n INTEGER)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO writes VALUES (0)")));
+        ASSERT_TRUE(query.exec(
+            QStringLiteral("CREATE TRIGGER counted AFTER UPDATE ON codes BEGIN UPDATE writes SET n = n + 1; END")));
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), otherConnection);
+        other.setDatabaseName(folder.filePath(QStringLiteral("grid.mdb")));
+        ASSERT_TRUE(other.open());
+    }
+    const auto run = [&](const QString& statement) {
+        QSqlQuery query(QSqlDatabase::database(otherConnection, false));
+        EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+        return query.next() ? query.value(0).toString() : QString();
+    };
+    {
+        DataSet codes;
+        codes.SetConnection(connection);
+        codes.SetTableName(QStringLiteral("codes"));
+        codes.Open();
+        DataSetModel model(codes, {{QStringLiteral("code"), QStringLiteral("코드")}});
+        model.SetEditable(true);
+        ScriptedMessages messages;
+        EXPECT_EQ(column(model), (QStringList{"a", "b", "c", ""})) << "shown, so read";
+
+        struct Case {
+            const char* name;
+            int row;
+            const char* other;  // what the other copy runs
+            MessageAnswer answer;
+            bool result;
+            const char* stored;
+            const char* shown;
+        };
+        const Case cases[] = {
+            {"overwrite", 0, "UPDATE codes SET code = 'A' WHERE id = 1", MessageAnswer::Yes, true, "x", "x"},
+            {"keep theirs", 1, "UPDATE codes SET code = 'B' WHERE id = 2", MessageAnswer::No, true, "B", "B"},
+            {"deleted", 2, "DELETE FROM codes WHERE id = 3", MessageAnswer::Ok, false, "", "-"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            messages.Shown.clear();
+            messages.Answers = {c.answer};
+            const int rows = model.rowCount();
+            run(QString::fromUtf8(c.other));
+            EXPECT_EQ(model.setData(model.index(c.row, 0), QStringLiteral("x")), c.result);
+            ASSERT_EQ(messages.Shown.size(), 1u);
+            const ShownMessage& shown = messages.Shown[0];
+            EXPECT_EQ(shown.Buttons, c.result ? MessageButtons::YesNo : MessageButtons::Ok);
+            EXPECT_TRUE(shown.Text.contains(QStringLiteral("다른 창이나 다른 사용자"))) << shown.Text.toStdString();
+            EXPECT_EQ(run(QStringLiteral("SELECT code FROM codes WHERE id = %1").arg(c.row + 1)),
+                      QString::fromUtf8(c.stored));
+            if (c.result)
+                EXPECT_EQ(model.data(model.index(c.row, 0)).toString(), QString::fromUtf8(c.shown));
+            else
+                EXPECT_EQ(model.rowCount(), rows - 1) << "the record left the grid";
+        }
+        EXPECT_TRUE(messages.Shown[0].Text.contains(QStringLiteral("고친 내용은 저장되지 않았습니다")));
+
+        const QString writes = run(QStringLiteral("SELECT n FROM writes"));
+        EXPECT_TRUE(model.setData(model.index(0, 0), QStringLiteral("x")));
+        EXPECT_TRUE(model.setData(model.index(2, 0), QString())) << "empty text over no value";
+        EXPECT_EQ(run(QStringLiteral("SELECT n FROM writes")), writes);
+        EXPECT_EQ(run(QStringLiteral("SELECT count(*) FROM codes WHERE code IS NULL")), QStringLiteral("1"));
+    }
+    QSqlDatabase::database(otherConnection, false).close();
+    QSqlDatabase::removeDatabase(otherConnection);
+}
+
 // A change of one record's values updates that row alone, so a bound view
 // keeps its current cell (column included) instead of starting again.
 TEST_F(ProductGrid, OneChangedRecordKeepsTheViewsCell)

@@ -363,3 +363,141 @@ TEST_F(MemberTable, WritesNeedATableKeyAndACurrentRecord)
 }
 
 }  // namespace
+
+namespace {
+
+// Two copies of the program on one file, each with its connection and its
+// set, each showing the values it read at opening. A write stores a value
+// only while the file still holds the one its set shows: an edit never
+// overwrites the other copy's unasked, and edits of different fields both
+// stand.
+class TwoCopies : public MemberTable {
+protected:
+    void SetUp() override
+    {
+        MemberTable::SetUp();
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), otherConnection);
+        other.setDatabaseName(folder.filePath(QStringLiteral("members.mdb")));
+        ASSERT_TRUE(other.open());
+        exec(QStringLiteral("INSERT INTO 구성원 VALUES (6, '육', 1, 0, 'f'), (7, '칠', 1, 0, 'g')"));
+        exec(QStringLiteral("CREATE TABLE writes (n INTEGER)"));
+        exec(QStringLiteral("INSERT INTO writes VALUES (0)"));
+        exec(QStringLiteral("CREATE TRIGGER counted AFTER UPDATE ON 구성원 BEGIN UPDATE writes SET n = n + 1; END"));
+        theirs.SetConnection(otherConnection);
+        theirs.SetTableName(QStringLiteral("구성원"));
+        for (DataSet* set : {&members, &theirs}) {
+            set->SetOrder({QStringLiteral("번호")});
+            set->Open();
+            set->RecordValue(0, QStringLiteral("이름"));  // shown, so read
+        }
+    }
+    void TearDown() override
+    {
+        theirs.Close();
+        QSqlDatabase::database(otherConnection, false).close();
+        QSqlDatabase::removeDatabase(otherConnection);
+        MemberTable::TearDown();
+    }
+    QVariant stored(qlonglong key, const QString& field)
+    {
+        QSqlQuery query(QSqlDatabase::database(connection, false));
+        query.prepare(QStringLiteral("SELECT %1 FROM 구성원 WHERE 번호 = ?").arg(QuoteSqlName(field)));
+        query.addBindValue(key);
+        EXPECT_TRUE(query.exec());
+        return query.next() ? query.value(0) : QVariant(QStringLiteral("(없음)"));
+    }
+    int writes()
+    {
+        QSqlQuery query(QSqlDatabase::database(connection, false));
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT n FROM writes")) && query.next());
+        return query.value(0).toInt();
+    }
+
+    const QString otherConnection = QStringLiteral("dataset_test_other_copy");
+    DataSet theirs;
+};
+
+TEST_F(TwoCopies, AWriteNeverOverwritesTheOtherCopysUnasked)
+{
+    enum class Ending { Stored, Changed, Deleted };
+    struct Case {
+        const char* name;
+        qlonglong key;
+        const char* theirField;  // nullptr: the other copy deletes the record
+        const char* theirValue;
+        const char* field;
+        const char* mine;
+        Ending ending;
+        const char* stored;  // the field's value in the file afterwards
+        int writes;          // writes of both copies together
+    };
+    const Case cases[] = {
+        {"the same field", 1, "메모", "그쪽 메모", "메모", "이쪽 메모", Ending::Changed, "그쪽 메모", 1},
+        {"another field", 2, "이름", "그쪽 이름", "메모", "이쪽 메모", Ending::Stored, "이쪽 메모", 2},
+        {"the same value", 3, "메모", "같은 메모", "메모", "같은 메모", Ending::Stored, "같은 메모", 1},
+        {"a deleted record", 4, nullptr, nullptr, "메모", "이쪽 메모", Ending::Deleted, "(없음)", 0},
+        {"nothing changed", 5, nullptr, nullptr, "메모", "e", Ending::Stored, "e", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = writes();
+        const int position = static_cast<int>(c.key) - 1 - (c.key > 4);  // record 4 goes in its case
+        const QString field = QString::fromUtf8(c.field);
+        if (c.theirField != nullptr) {
+            theirs.SetRecordValue(position, QString::fromUtf8(c.theirField), QString::fromUtf8(c.theirValue));
+        } else if (c.ending == Ending::Deleted) {
+            theirs.SetRecNo(position);
+            theirs.Delete();
+        }
+        const int count = members.RecordCount();
+        try {
+            members.SetRecordValue(position, field, QString::fromUtf8(c.mine));
+            EXPECT_EQ(c.ending, Ending::Stored);
+            EXPECT_EQ(members.RecordValue(position, field).toString(), QString::fromUtf8(c.stored));
+        } catch (const DataSetConflict& conflict) {
+            if (c.ending == Ending::Changed) {
+                EXPECT_EQ(conflict.ConflictKind(), DataSetConflict::Kind::Changed);
+                ASSERT_EQ(conflict.Values().size(), 1);
+                EXPECT_EQ(conflict.Values()[0].field, field);
+                EXPECT_EQ(conflict.Values()[0].stored.toString(), QString::fromUtf8(c.stored));
+                EXPECT_EQ(conflict.Values()[0].wanted.toString(), QString::fromUtf8(c.mine));
+                EXPECT_TRUE(QString::fromStdString(conflict.what()).contains(QStringLiteral("다른 창이나 다른 사용자")));
+                EXPECT_EQ(members.RecordValue(position, field).toString(), QString::fromUtf8(c.stored))
+                    << "the set shows what is stored now";
+                EXPECT_EQ(members.RecordCount(), count);
+            } else {
+                EXPECT_EQ(c.ending, Ending::Deleted);
+                EXPECT_EQ(conflict.ConflictKind(), DataSetConflict::Kind::Deleted);
+                EXPECT_EQ(members.RecordCount(), count - 1) << "the record left the set";
+            }
+        }
+        EXPECT_EQ(stored(c.key, field).toString(), QString::fromUtf8(c.stored));
+        EXPECT_EQ(writes() - before, c.writes);
+    }
+    // The other copy's name stands beside this copy's memo, and shows here.
+    EXPECT_EQ(stored(2, QStringLiteral("이름")).toString(), QStringLiteral("그쪽 이름"));
+    EXPECT_EQ(members.RecordValue(1, QStringLiteral("이름")).toString(), QStringLiteral("그쪽 이름"));
+}
+
+// After a refusal the set shows the stored value, so the same write again
+// is the user's considered overwrite; a write over many records stores over
+// whatever the file holds, and a record gone is still reported.
+TEST_F(TwoCopies, ARefusedWriteTriedAgainAndAWriteWithoutCheck)
+{
+    theirs.SetRecordValue(0, QStringLiteral("메모"), QStringLiteral("그쪽"));
+    EXPECT_THROW(members.SetRecordValue(0, QStringLiteral("메모"), QStringLiteral("이쪽")), DataSetConflict);
+    members.SetRecordValue(0, QStringLiteral("메모"), QStringLiteral("이쪽"));
+    EXPECT_EQ(stored(1, QStringLiteral("메모")).toString(), QStringLiteral("이쪽"));
+
+    theirs.SetRecordValue(1, QStringLiteral("선택"), false);
+    members.SetRecordValue(1, QStringLiteral("선택"), true, DataSet::WriteCheck::None);
+    EXPECT_EQ(stored(2, QStringLiteral("선택")).toInt(), 1);
+    EXPECT_EQ(members.RecordValue(1, QStringLiteral("선택")), QVariant(true));
+
+    theirs.SetRecNo(2);
+    theirs.Delete();
+    EXPECT_THROW(members.SetRecordValue(2, QStringLiteral("선택"), true, DataSet::WriteCheck::None), DataSetConflict);
+    EXPECT_EQ(members.RecordCount(), 6);
+}
+
+}  // namespace
