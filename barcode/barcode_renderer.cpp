@@ -463,8 +463,14 @@ bool BarcodePaperDrawing::DrawOnPaper(QPainter& painter, const QRect& target) co
     const double scaleY = static_cast<double>(target.height()) / frame_.height();
     const bool upright = drawing_.Angle % 180 == 0;
     const TextLook text{frameDpi_, upright ? scaleX : scaleY, upright ? scaleY : scaleX};
+    // Text reaching past the target stays inside it, as the picture's
+    // frame keeps it.
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
     // A box too narrow for a dot per module draws nothing here.
-    return drawFitted(painter, target, drawing_, true, text) == BarcodePaintResult::Ok;
+    const BarcodePaintResult result = drawFitted(painter, target, drawing_, true, text);
+    painter.restore();
+    return result == BarcodePaintResult::Ok;
 }
 
 QSize BarcodePictureSize(TTypBarCode symbology, const QByteArray& data)
