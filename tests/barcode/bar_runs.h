@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include <ostream>
 #include <vector>
 
 // What a line across the bars shows: where the first bar begins (pixels
@@ -21,6 +22,13 @@ struct BarRuns {
 
     bool operator==(const BarRuns&) const = default;
 };
+
+inline void PrintTo(const BarRuns& runs, std::ostream* out)
+{
+    *out << "from " << runs.Offset << ':';
+    for (const int width : runs.Widths)
+        *out << ' ' << width;
+}
 
 inline bool IsBarModule(char module)
 {
