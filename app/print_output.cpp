@@ -112,6 +112,9 @@ PrintOutput::PrintOutput(const QPrinter& chosen, QString target, QString queue)
         target_.isEmpty() ? QDir::temp().filePath(QStringLiteral("quill-print-XXXXXX.pdf"))
                           : place.dir().filePath(QStringLiteral(".") + place.fileName() + QStringLiteral(".XXXXXX")));
     spool_->setOutputFormat(QPrinter::PdfFormat);
+    // Pages are laid out in the chosen printer's own dots, so that a
+    // barcode's bars, whole dots each, stay whole when it prints them.
+    spool_->setResolution(chosen.resolution());
     spool_->setPageLayout(chosen.pageLayout());
     spool_->setDocName(chosen.docName());
 }

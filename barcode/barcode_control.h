@@ -3,6 +3,7 @@
 #include "barcode/barcode_renderer.h"
 #include "barcode/module_pattern.h"
 #include "barcode/symbology.h"
+#include "drawing/page_metafile.h"
 #include "drawing/text_block.h"  // TAlignment, the class library's alignment
 #include "platform/font.h"
 #include "platform/pen_brush.h"
@@ -199,6 +200,9 @@ public:
     // symbol fills (BarcodeSymbolFrame); the system clipboard is never
     // involved, so the user's clipboard survives.
     QPicture Picture();
+    // The same recording as a design object keeps it: with that frame, and
+    // with the drawing a printer makes in its place (BarcodePaperDrawing).
+    TmcMetafile PagePicture();
 
     // ---- picture export (barcode_export.cpp), all at the control's size
     // Each returns true when a file was written. An empty name asks for one
@@ -249,6 +253,9 @@ private:
     };
     Check Examine(const QByteArray& data) const;
     ModulePattern Dispatch(const QByteArray& data) const;
+    // Paint with the renderer's input already made.
+    BarcodePaintResult PaintDrawing(QPainter& painter, const QRect& rect, const BarcodeDrawing& drawing,
+                                    bool onPrinter);
     void StoreBarCode(const QByteArray& value, bool normaliseUnchanged);
     void Repaint() const;
     void WidenToMinWidth();

@@ -5,6 +5,7 @@
 #include "barcode/barcode_dialog.h"
 
 #include "barcode/barcode_preview.h"
+#include "barcode/data_notice.h"
 #include "barcode/serial_number.h"
 #include "drawing/member_columns.h"
 #include "platform/application.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -104,8 +106,14 @@ TfmBarCode::TfmBarCode(TBarCodePreview& preview, QWidget* parent)
     BuildControls();
     RadioClick();
     TCustomEAN& control = preview_.eaBarCode;
-    control.OnResize = [this] { FollowControlSize(); };
-    control.OnRepaint = [this] { eaBarCodeView->update(); };
+    control.OnResize = [this] {
+        FollowControlSize();
+        ShowDataNotice();
+    };
+    control.OnRepaint = [this] {
+        eaBarCodeView->update();
+        ShowDataNotice();
+    };
     FollowControlSize();
     ConnectHandlers();
 }
@@ -170,6 +178,7 @@ void TfmBarCode::showEvent(QShowEvent* event)
         return;
     FormShow();
     active_ = true;
+    ShowDataNotice();
 }
 
 void TfmBarCode::hideEvent(QHideEvent* event)
@@ -183,6 +192,7 @@ void TfmBarCode::FormShow()
 {
     active_ = false;
     const TCustomEAN& control = preview_.eaBarCode;
+    entered_ = control.BarCodeText();
     edBarCode->setText(control.BarCodeText());
     {
         const QSignalBlocker blocker(cbBarCodeType);
@@ -203,7 +213,28 @@ void TfmBarCode::FormShow()
 void TfmBarCode::edBarCodeChange()
 {
     if (active_)
-        preview_.eaBarCode.SetBarCodeText(edBarCode->text().trimmed());
+        EnterData(edBarCode->text().trimmed());
+}
+
+void TfmBarCode::EnterData(const QString& text)
+{
+    entered_ = text;
+    preview_.eaBarCode.SetBarCodeText(text);
+    // The same data again repaints nothing, yet may have been typed
+    // differently.
+    ShowDataNotice();
+}
+
+void TfmBarCode::ShowDataNotice()
+{
+    // Objects render through the control while the dialog is hidden.
+    if (!isVisible())
+        return;
+    const BarcodeDataNotice notice = DataNotice(preview_.eaBarCode, entered_);
+    lbNotice->setText(notice.Text);
+    QPalette palette = lbNotice->palette();
+    palette.setColor(QPalette::WindowText, notice.Refused ? QColor(0xC0, 0, 0) : QColor(0, 0x50, 0xA0));
+    lbNotice->setPalette(palette);
 }
 
 void TfmBarCode::cbBarCodeTypeChange(int index)
@@ -279,7 +310,7 @@ void TfmBarCode::ShowFieldValue()
     // The remembered set may have been reopened without the field.
     if (field.isEmpty() || !dataSet_->HasField(field))
         return;
-    preview_.eaBarCode.SetBarCodeText(dataSet_->FieldValue(field).toString());
+    EnterData(dataSet_->FieldValue(field).toString());
 }
 
 void TfmBarCode::edPrefixChange()
@@ -287,9 +318,8 @@ void TfmBarCode::edPrefixChange()
     if (seEndNo->Value() < seStartNo->Value())
         seEndNo->SetValue(seStartNo->Value());
     // The text the first printed label carries.
-    preview_.eaBarCode.SetBarCodeText(SerialBarcodeData(edPrefix->text(), static_cast<long double>(seStartNo->Value()),
-                                                        edSuffix->text(), cbPaddingZero->isChecked(),
-                                                        seNumberWidth->value()));
+    EnterData(SerialBarcodeData(edPrefix->text(), static_cast<long double>(seStartNo->Value()), edSuffix->text(),
+                                cbPaddingZero->isChecked(), seNumberWidth->value()));
 }
 
 void TfmBarCode::cbPaddingZeroClick()

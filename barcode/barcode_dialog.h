@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
@@ -82,6 +83,11 @@ private:
     void FilenameEdit1Browse();
     // The current field's value in the remembered data set, as the data.
     void ShowFieldValue();
+    // `text` as the control's data, with the notice about it.
+    void EnterData(const QString& text);
+    // Under the preview: why the data cannot be encoded, or what was
+    // changed in what was entered to encode it.
+    void ShowDataNotice();
     // The file name without double quotes and with the extension of the
     // chosen format.
     QString FileNameForFormat() const;
@@ -93,6 +99,8 @@ private:
     // The last open data set given to SetDataSource; it may go away first.
     QPointer<platform::DataSet> dataSet_;
     int filterIndex_ = 2;
+    // What the data last came from: the edit, a field or the serial text.
+    QString entered_;
 
     QComboBox* cbBarCodeType = nullptr;
     QLineEdit* edBarCode = nullptr;
@@ -106,4 +114,5 @@ private:
     QRadioButton* RadioGroup2[2] = {};
     QLineEdit* FilenameEdit1 = nullptr;
     QWidget* eaBarCodeView = nullptr;
+    QLabel* lbNotice = nullptr;
 };

@@ -1,6 +1,7 @@
 // The controls of the 1-D barcode dialog and where they stand. The form is
-// 685 x 526 with a fixed border: the preview below spans the whole width,
-// since the widest symbol the control shows is 654 pixels.
+// 685 wide with a fixed border: the preview below spans the whole width,
+// since the widest symbol the control shows is 654 pixels. It is 526 high
+// and a line more for the notice of two lines under the preview.
 
 #include "barcode/barcode_dialog.h"
 
@@ -95,7 +96,7 @@ void TfmBarCode::BuildControls()
     layout->addLayout(top);
     layout->addWidget(BuildPreviewGroup());
     layout->addWidget(buttons);
-    setFixedSize(685, 526);
+    setFixedSize(685, 526 + fontMetrics().lineSpacing());
 }
 
 QWidget* TfmBarCode::BuildGeneralGroup()
@@ -257,9 +258,17 @@ QWidget* TfmBarCode::BuildPreviewGroup()
     row->addWidget(eaBarCodeView, 0, Qt::AlignLeft | Qt::AlignVCenter);
     row->addStretch(1);
 
+    lbNotice = Named(new QLabel, QStringLiteral("lbNotice"));
+    lbNotice->setWordWrap(true);
+    // Room for two lines whether or not there is a notice, so that the
+    // form does not move as one comes and goes.
+    lbNotice->setMinimumHeight(2 * lbNotice->fontMetrics().lineSpacing());
+    lbNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(3, 2, 3, 3);
     column->addWidget(panel);
+    column->addWidget(lbNotice);
     return group;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <memory>
+
 namespace {
 
 BarcodeCaptionDrawing ToDrawing(const TBarcodeCaption& caption)
@@ -81,7 +83,12 @@ BarcodeDrawing TCustomEAN::Drawing()
 
 BarcodePaintResult TCustomEAN::Paint(QPainter& painter, const QRect& rect, bool onPrinter)
 {
-    const BarcodeDrawing drawing = Drawing();
+    return PaintDrawing(painter, rect, Drawing(), onPrinter);
+}
+
+BarcodePaintResult TCustomEAN::PaintDrawing(QPainter& painter, const QRect& rect, const BarcodeDrawing& drawing,
+                                            bool onPrinter)
+{
     const BarcodePaintResult result = DrawBarcode(painter, rect, drawing, onPrinter);
     switch (result) {
     case BarcodePaintResult::Ok:
@@ -113,12 +120,24 @@ QSize TCustomEAN::PictureSize() const
 
 QPicture TCustomEAN::Picture()
 {
-    const QSize size = BarcodeSymbolFrame(Drawing(), PictureSize());
-    QPicture picture;
+    return PagePicture().Picture;
+}
+
+TmcMetafile TCustomEAN::PagePicture()
+{
+    const BarcodeDrawing drawing = Drawing();
+    // The frame is the part the symbol fills, so a design object stretching
+    // the picture over its box spans the box on the canvas, the preview and
+    // the page alike.
+    const QSize size = BarcodeSymbolFrame(drawing, PictureSize());
+    TmcMetafile page;
     {
-        QPainter painter(&picture);
-        Paint(painter, QRect(QPoint(0, 0), size));
+        QPainter painter(&page.Picture);
+        PaintDrawing(painter, QRect(QPoint(0, 0), size), drawing, false);
     }
-    picture.setBoundingRect(QRect(QPoint(0, 0), size));
-    return picture;
+    page.Picture.setBoundingRect(QRect(QPoint(0, 0), size));
+    page.Width = size.width();
+    page.Height = size.height();
+    page.OnPaper = std::make_shared<BarcodePaperDrawing>(drawing, size, page.Picture.logicalDpiY());
+    return page;
 }

@@ -39,9 +39,9 @@ void TBarCodePreview::eaBarCodeChangeBarCode()
     eaBarCode.SetBounds(size.width(), PreviewHeight);
 }
 
-QPicture TBarCodePreview::Picture()
+TmcMetafile TBarCodePreview::Picture()
 {
     eaBarCodeChangeBarCode();
     // The control's picture is drawn at the size the same rule gives.
-    return eaBarCode.Picture();
+    return eaBarCode.PagePicture();
 }

@@ -2,7 +2,7 @@
 
 #include "barcode/barcode_control.h"
 
-#include <QPicture>
+#include "drawing/page_metafile.h"
 
 // The preview control of the 1-D barcode dialog, eaBarCode, set up as the
 // dialog shows it, with the dialog's rule for its width. Each design canvas
@@ -33,9 +33,9 @@ public:
     // every data change.
     void eaBarCodeChangeBarCode();
 
-    // The symbol recorded at the control's size once the width rule has
-    // been applied, so the picture's size never depends on what the control
-    // showed before (a symbology change can leave it wider). The system
-    // clipboard is never used: rendering leaves the user's copy alone.
-    QPicture Picture();
+    // The control's PagePicture once the width rule has been applied, so
+    // the picture's size never depends on what the control showed before
+    // (a symbology change can leave it wider). The system clipboard is
+    // never used: rendering leaves the user's copy alone.
+    TmcMetafile Picture();
 };

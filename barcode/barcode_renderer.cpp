@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -44,11 +45,21 @@ struct Box {
     int Bottom = 0;
 };
 
+// How text stands on the device: fonts get their pixel size at `Dpi` and
+// are then stretched by the two scales, along the symbol's own axes (its
+// modules run along x). On paper the bars are laid out in the printer's
+// dots while the text keeps the size it has in the recorded picture.
+struct TextLook {
+    int Dpi = 96;
+    double ScaleX = 1.0;
+    double ScaleY = 1.0;
+};
+
 struct Context {
     QPainter& Painter;
     Rotation Rot;
     int Angle = 0;
-    int Dpi = 96;
+    TextLook Text;
 };
 
 void fillBox(Context& c, int left, int top, int right, int bottom, const QBrush& brush)
@@ -66,12 +77,23 @@ void fillBox(Context& c, int left, int top, int right, int bottom, const QBrush&
 
 QFont fontAt(const Context& c, const TFont& font, int points)
 {
-    return platform::toQFont(font, points, c.Dpi);
+    return platform::toQFont(font, points, c.Text.Dpi);
 }
 
 QFontMetrics metrics(const Context& c, const QFont& font)
 {
     return QFontMetrics(font, c.Painter.device());
+}
+
+// The width and the line height of text as drawn, in the symbol's pixels.
+int textWidth(const Context& c, const QFont& font, const QString& text)
+{
+    return roundToInt(metrics(c, font).horizontalAdvance(text) * c.Text.ScaleX);
+}
+
+int textHeight(const Context& c, const QFont& font)
+{
+    return roundToInt(metrics(c, font).height() * c.Text.ScaleY);
 }
 
 // Text with its top left corner at (x, y) of the upright symbol, turned with
@@ -89,6 +111,7 @@ void drawText(Context& c, int x, int y, const QString& text, const QFont& font, 
     // Qt turns clockwise for positive angles on a y-down canvas; the symbol
     // turns counter-clockwise.
     c.Painter.rotate(-c.Angle);
+    c.Painter.scale(c.Text.ScaleX, c.Text.ScaleY);
     c.Painter.drawText(QPoint(0, metrics(c, font).ascent()), text);
     c.Painter.restore();
 }
@@ -106,19 +129,19 @@ void drawCaption(Context& c, Box& box, int span, const BarcodeCaptionDrawing& ca
     int size = caption.Font.Size;
     QFont font = fontAt(c, caption.Font, size);
     if (caption.AutoSize) {
-        const int width = metrics(c, font).horizontalAdvance(caption.Text);
+        const int width = textWidth(c, font, caption.Text);
         if (width > 0) {
             size = static_cast<int>(size * 0.9 * span / width);
             font = fontAt(c, caption.Font, size);
         }
     }
-    const int width = metrics(c, font).horizontalAdvance(caption.Text);
+    const int width = textWidth(c, font, caption.Text);
     int x = box.Left;
     if (caption.Alignment == BarcodeCaptionDrawing::Right)
         x = box.Left + span - width;
     else if (caption.Alignment == BarcodeCaptionDrawing::Center)
         x = box.Left + roundToInt((span - width) / 2.0);
-    const int band = roundToInt(std::abs(platform::fontPixelSize(size, c.Dpi)) * 1.2);
+    const int band = roundToInt(std::abs(platform::fontPixelSize(size, c.Text.Dpi)) * 1.2 * c.Text.ScaleY);
     if (upper) {
         drawText(c, x, box.Top, caption.Text, font, caption.Font.Color);
         box.Top += band + 1;
@@ -212,11 +235,10 @@ void drawLabels(Context& c, const Box& box, const Scaled& scaled, const BarcodeD
     const TTypBarCode s = d.Symbology;
     const int y = box.Bottom - h;
     const int supplementY = d.Ean13AddUp ? box.Top : y;
-    const QFontMetrics fm = metrics(c, font);
     const TColor color = d.Font.Color;
     const auto at = [&](const QString& part, int x, int top) { drawText(c, x, top, part, font, color); };
     const auto centred = [&](const QString& part, int pa, int pb) {
-        at(part, box.Left + pa + roundToInt((pb - pa - fm.horizontalAdvance(part)) / 2.0), y);
+        at(part, box.Left + pa + roundToInt((pb - pa - textWidth(c, font, part)) / 2.0), y);
     };
     const auto supplement = [&](int from, int count) {
         if (scaled.p(5) > 0)
@@ -244,7 +266,7 @@ void drawLabels(Context& c, const Box& box, const Scaled& scaled, const BarcodeD
         supplement(10, 5);
         // The number system and check digits stand smaller outside the guards.
         const QFont small = fontAt(c, d.Font, roundToInt(points * 0.75));
-        const int smallY = box.Bottom - metrics(c, small).height();
+        const int smallY = box.Bottom - textHeight(c, small);
         drawText(c, box.Left, smallY, chars(text, 1, 1), small, color);
         drawText(c, box.Left + scaled.p(6), smallY, chars(text, 8, 1), small, color);
     } else if (s == bcUPCShipping) {
@@ -300,13 +322,13 @@ BarcodePaintResult drawSymbol(Context& c, Box box, const BarcodeDrawing& d, bool
     int points = d.Font.Size;
     QFont font = fontAt(c, d.Font, points);
     if (d.FontAutoSize) {
-        const int width = metrics(c, font).horizontalAdvance(autoSizeReference(d.Symbology, d.Text));
+        const int width = textWidth(c, font, autoSizeReference(d.Symbology, d.Text));
         if (width > 0) {
             points = static_cast<int>(points * 0.9 * (scaled.p(2) - scaled.p(1)) / width);
             font = fontAt(c, d.Font, points);
         }
     }
-    int h = metrics(c, font).height();
+    int h = textHeight(c, font);
     // Whatever size the font rule gives, the bars keep at least half of the
     // box's height: fitted to one or two characters the digits would grow
     // as tall as the box and leave no bars to scan. The digits shrink.
@@ -314,7 +336,7 @@ BarcodePaintResult drawSymbol(Context& c, Box box, const BarcodeDrawing& d, bool
     while (h > maxBand && points > 1) {
         points = std::max(1, std::min(points - 1, points * maxBand / h));
         font = fontAt(c, d.Font, points);
-        h = metrics(c, font).height();
+        h = textHeight(c, font);
     }
 
     // Bars: runs of bar pixels become one rectangle each; the kind of the
@@ -378,9 +400,10 @@ BarcodePaintResult drawSymbol(Context& c, Box box, const BarcodeDrawing& d, bool
     return BarcodePaintResult::Ok;
 }
 
-}  // namespace
-
-BarcodePaintResult DrawBarcode(QPainter& painter, const QRect& rect, const BarcodeDrawing& drawing, bool onPrinter)
+// Fits the symbol, turned by drawing.Angle about the rectangle's centre,
+// into `rect` and draws it with text as `text` says.
+BarcodePaintResult drawFitted(QPainter& painter, const QRect& rect, const BarcodeDrawing& drawing, bool onPrinter,
+                              const TextLook& text)
 {
     if (drawing.Pattern.Length() == 0 && drawing.Text.isEmpty())
         return BarcodePaintResult::Empty;
@@ -406,12 +429,48 @@ BarcodePaintResult DrawBarcode(QPainter& painter, const QRect& rect, const Barco
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    Context c{painter, Rotation{cx, cy, std::cos(radians), std::sin(radians)}, drawing.Angle,
-              painter.device() ? painter.device()->logicalDpiY() : 96};
+    Context c{painter, Rotation{cx, cy, std::cos(radians), std::sin(radians)}, drawing.Angle, text};
     const BarcodePaintResult result =
         drawSymbol(c, Box{cx - L / 2, cy - M / 2, cx + L / 2, cy + M / 2}, drawing, onPrinter);
     painter.restore();
     return result;
+}
+
+}  // namespace
+
+BarcodePaintResult DrawBarcode(QPainter& painter, const QRect& rect, const BarcodeDrawing& drawing, bool onPrinter)
+{
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    return drawFitted(painter, rect, drawing, onPrinter, TextLook{dpi});
+}
+
+BarcodePaperDrawing::BarcodePaperDrawing(BarcodeDrawing drawing, QSize frame, int frameDpi)
+    : drawing_(std::move(drawing)), frame_(frame), frameDpi_(frameDpi)
+{
+    // Every module a whole number of dots: bars and spaces keep their
+    // ratio exactly, and the symbol stands where it would with whole
+    // pixels per module on screen.
+    drawing_.Security = true;
+}
+
+bool BarcodePaperDrawing::DrawOnPaper(QPainter& painter, const QRect& target) const
+{
+    if (frame_.isEmpty() || target.isEmpty() || drawing_.Angle % 90 != 0)
+        return false;
+    // The text keeps the size the picture stretched over `target` gives it;
+    // a quarter turn stretches the symbol's x along the page's y.
+    const double scaleX = static_cast<double>(target.width()) / frame_.width();
+    const double scaleY = static_cast<double>(target.height()) / frame_.height();
+    const bool upright = drawing_.Angle % 180 == 0;
+    const TextLook text{frameDpi_, upright ? scaleX : scaleY, upright ? scaleY : scaleX};
+    // Text reaching past the target stays inside it, as the picture's
+    // frame keeps it.
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    // A box too narrow for a dot per module draws nothing here.
+    const BarcodePaintResult result = drawFitted(painter, target, drawing_, true, text);
+    painter.restore();
+    return result == BarcodePaintResult::Ok;
 }
 
 QSize BarcodePictureSize(TTypBarCode symbology, const QByteArray& data)

@@ -2,6 +2,7 @@
 
 #include "barcode/module_pattern.h"
 #include "barcode/symbology.h"
+#include "drawing/page_metafile.h"
 #include "platform/font.h"
 #include "platform/pen_brush.h"
 #include "platform/tcolor.h"
@@ -69,6 +70,24 @@ enum class BarcodePaintResult : std::uint8_t {
 // box blank instead of showing the red hatch.
 BarcodePaintResult DrawBarcode(QPainter& painter, const QRect& rect, const BarcodeDrawing& drawing,
                                bool onPrinter = false);
+
+// A symbol recorded into a picture of `frame` pixels at `frameDpi`, drawn
+// afresh on paper: every module a whole number of the printer's dots, the
+// symbol as wide as whole dots allow within the target, placed and turned
+// as DrawBarcode places a symbol of whole pixels per module (Security), its
+// text as large as in the picture stretched over the target. A target too
+// narrow for one dot per module, or data that draws no symbol, is left to
+// the picture.
+class BarcodePaperDrawing : public TmcPaperDrawing {
+public:
+    BarcodePaperDrawing(BarcodeDrawing drawing, QSize frame, int frameDpi);
+    bool DrawOnPaper(QPainter& painter, const QRect& target) const override;
+
+private:
+    BarcodeDrawing drawing_;
+    QSize frame_;
+    int frameDpi_;
+};
 
 // The pixel size of a 1-D barcode object's picture: 654 x 129 for Code 128
 // and UCC/EAN 128 data longer than 20 characters (blanks trimmed), else

@@ -56,13 +56,7 @@ void TMCBarcode::PushSettings() const
 void TMCBarcode::Render() const
 {
     PushSettings();
-    TBarCodePreview& preview = canvas_.BarcodePreview();
-    picture_.Picture = preview.Picture();
-    // The frame is the part the symbol fills, so the symbol spans the
-    // object's width on the canvas, the preview and the page alike.
-    const QSize frame = picture_.Picture.boundingRect().size();
-    picture_.Width = frame.width();
-    picture_.Height = frame.height();
+    picture_ = canvas_.BarcodePreview().Picture();
     pictureStale_ = false;
 }
 

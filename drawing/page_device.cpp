@@ -294,7 +294,13 @@ void PageDevice::StretchMetafile(const QRect& box, const TmcMetafile& metafile)
     const Edges edges(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
     if (edges.empty())
         return;
-    metafile.StretchDraw(painter_, QRect(edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top));
+    const QRect target(edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top);
+    // Only a printer's pixels are its dots: the screen, its page pictures
+    // and images show the recording as the canvas does.
+    const bool onPaper = painter_.device() != nullptr && painter_.device()->devType() == QInternal::Printer;
+    if (onPaper && metafile.OnPaper != nullptr && metafile.OnPaper->DrawOnPaper(painter_, target))
+        return;
+    metafile.StretchDraw(painter_, target);
 }
 
 void PageDevice::StretchMetafile(const QRect& box, const TmcWindowsMetafile& metafile)

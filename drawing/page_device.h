@@ -99,6 +99,7 @@ public:
     void DrawText(const QRect& box, int flags, const QString& text);
 
     void StretchImage(const QRect& box, const QImage& image);
+    // On a printer a picture with a drawing for paper draws that instead.
     void StretchMetafile(const QRect& box, const TmcMetafile& metafile);
     void StretchMetafile(const QRect& box, const TmcWindowsMetafile& metafile);
 

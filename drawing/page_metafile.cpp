@@ -16,6 +16,7 @@ TmcMetafile TmcMetafile::Copy() const
     TmcMetafile copy;
     copy.Width = Width;
     copy.Height = Height;
+    copy.OnPaper = OnPaper;
     if (!Picture.isNull()) {
         copy.Picture.setData(Picture.data(), Picture.size());
         copy.Picture.setBoundingRect(Picture.boundingRect());

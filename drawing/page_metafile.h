@@ -3,8 +3,23 @@
 #include <QByteArray>
 #include <QPicture>
 
+#include <memory>
+
 class QPainter;
 class QRect;
+
+// A picture's own drawing for paper. Stretched over a printer's dots, a
+// recording keeps its proportions only to the nearest dot, which a linear
+// symbol cannot afford: its wide and narrow bars must keep their exact
+// ratio. Such a picture lays itself out afresh on the printer instead.
+class TmcPaperDrawing {
+public:
+    virtual ~TmcPaperDrawing() = default;
+    // Draws over `target`, in device pixels that are the printer's dots,
+    // what the picture shows stretched over it. False when it cannot do
+    // better there: nothing was drawn, and the recording is stretched.
+    virtual bool DrawOnPaper(QPainter& painter, const QRect& target) const = 0;
+};
 
 // A recorded picture and the frame it was recorded in: the page picture the
 // preview shows, and vector pictures placed on a label. Drawing it stretches
@@ -12,6 +27,9 @@ class QRect;
 struct TmcMetafile {
     QPicture Picture;
     int Width = 0, Height = 0;  // frame, pixels of the recording device
+    // What a printer draws in the recording's place, if anything; it never
+    // changes once made, so copies share it.
+    std::shared_ptr<const TmcPaperDrawing> OnPaper;
 
     bool IsEmpty() const;
     // A copy with a recording of its own, read afresh when first played, that

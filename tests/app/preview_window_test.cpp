@@ -960,6 +960,21 @@ TEST_F(PrintCommandsFixture, AQueueJobIsHandedOverOrRefusedWithTheReason)
     }
 }
 
+// A job is laid out in the dots of the printer it goes to, so that the
+// bars of its barcodes, whole dots each, stay whole on that printer.
+TEST_F(PrintCommandsFixture, AJobIsLaidOutInTheChosenPrintersDots)
+{
+    ScriptedPrintQueues queues;
+    queues.States[QStringLiteral("LabelPDF")] = {true, true, false, {}};
+    for (const int dpi : {300, 600}) {
+        QPrinter chosen(QPrinter::HighResolution);
+        chosen.setResolution(dpi);
+        const auto output = PrintOutput::ToQueue(&main, chosen, QStringLiteral("LabelPDF"));
+        ASSERT_NE(output, nullptr) << dpi;
+        EXPECT_EQ(output->JobPrinter().resolution(), dpi);
+    }
+}
+
 // A job handed over is looked at again: while it waits in a queue that is
 // stopped or reports a problem, the status line says so.
 TEST_F(PrintCommandsFixture, AJobLeftWaitingInItsQueueIsReported)

@@ -3,8 +3,10 @@
 // range, the preview and the print into a PDF; every label's symbols decode
 // at 300 dpi, its texts come back from the text layer with their blanks, the
 // records print in the order and number the range chose, and the same design
-// prints the same pixels every time.
+// prints the same pixels every time. Every linear symbology printed by a
+// 300 dpi printer reads, its bars and spaces whole dots in their ratio.
 
+#include "tests/barcode/bar_runs.h"
 #include "tests/barcode/symbol_reading.h"
 #include "tests/designer/every_object_label.h"
 #include "tests/designer/label_run.h"
@@ -17,9 +19,12 @@
 
 #include "app/preview_window.h"
 #include "app/print_commands.h"
+#include "barcode/barcode_preview.h"
+#include "barcode/symbology_catalogue.h"
 #include "designer/sheet_info.h"
 #include "drawing/field_data_link.h"
 #include "drawing/mc_data.h"
+#include "platform/rounding.h"
 
 #include <QMainWindow>
 #include <QPainter>
@@ -33,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -40,20 +46,22 @@ constexpr int Dpi = 300;
 
 // Runs the print command: the range dialog worked by `range`, then the
 // preview, whose print button prints into the PDF `pdf`, which the save
-// dialog (`saveAs`) answers. Where the PDF goes is decided here and nowhere
-// else.
+// dialog (`saveAs`) answers, as a printer of `printerDpi` dots per inch
+// when that is given. Where the PDF goes is decided here and nowhere else.
 void PrintThroughTheCommand(PrintCommands& commands, ScriptedModals& modals, ScriptedDialogs& saveAs,
-                            const std::function<void(QDialog&)>& range, const QString& pdf)
+                            const std::function<void(QDialog&)>& range, const QString& pdf, int printerDpi = 0)
 {
     modals.Scripts[QStringLiteral("fmPrintRange")] = [range](QDialog& dialog) {
         range(dialog);
         dialog.accept();
     };
-    modals.Scripts[QStringLiteral("fmPreview")] = [pdf, &saveAs](QDialog& dialog) {
+    modals.Scripts[QStringLiteral("fmPreview")] = [pdf, printerDpi, &saveAs](QDialog& dialog) {
         auto& window = dynamic_cast<TfmPreview&>(dialog);
         QPrinter& printer = window.Preview().Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
+        if (printerDpi > 0)
+            printer.setResolution(printerDpi);
         saveAs.Answers = {pdf};
         window.PrintCmd();
     };
@@ -253,6 +261,158 @@ TEST_F(PrintOutput, MergeLabelsCarryEachMemberInRecordOrder)
     designer.Design().DataSet = nullptr;
     designer.DeleteAllObjects();
     members.Close();
+}
+
+// A symbol printed in its object, and how it must read back.
+struct PrintedSymbol {
+    TTypBarCode Symbology;
+    const char* Data;  // null keeps the symbology's sample
+    // None: zxing reads no such symbology; its bars are measured alone.
+    ZXing::BarcodeFormat Format;
+    const char* Expected;
+    bool Code39Extended = false;
+};
+
+// Expected texts as worked out by hand from each symbology's check rules.
+const std::vector<PrintedSymbol>& EveryLinearSymbology()
+{
+    using F = ZXing::BarcodeFormat;
+    static const std::vector<PrintedSymbol> symbols = {
+        {bcEan8, nullptr, F::EAN8, "12345670"},
+        {bcEan13, nullptr, F::EAN13, "9771210107001"},
+        {bcCodabar, nullptr, F::Codabar, "A0123+-$/:68+A"},
+        {bcCode39Standard, "QUILL-39 $/+%", F::Code39, "QUILL-39 $/+%"},
+        {bcCode39Full, nullptr, F::Code39, "Kestrin", true},
+        {bcCode93Standard, nullptr, F::Code93, "MORVA"},
+        {bcCode93Full, nullptr, F::Code93, "Kestrin"},
+        {bcCode128, nullptr, F::Code128, "Kestrin"},
+        {bcABCCodabar, nullptr, F::None, ""},
+        {bc25Datalogic, nullptr, F::None, ""},
+        {bc25Interleaved, nullptr, F::ITF, "123456"},
+        {bc25Matrix, nullptr, F::None, ""},
+        {bc25Industrial, nullptr, F::None, ""},
+        {bc25IATA, nullptr, F::None, ""},
+        {bc25Invert, nullptr, F::None, ""},
+        {bcITF, nullptr, F::ITF, "09771210107001"},
+        {bcISBN, nullptr, F::EAN13, "9788956743165"},
+        {bcISSN, nullptr, F::EAN13, "9771227116003"},
+        {bcISMN, nullptr, F::EAN13, "9798072261023"},
+        {bcUPCA, nullptr, F::UPCA, "012345678905"},
+        {bcUPCE0, nullptr, F::UPCE, "01234565"},
+        {bcUPCE1, nullptr, F::UPCE, "11234562"},
+        {bcUPCShipping, nullptr, F::ITF, "12345678901231"},
+        {bcJAN8, nullptr, F::EAN8, "49123456"},
+        {bcJAN13, nullptr, F::EAN13, "4912345678904"},
+        {bcMSIPlessey, "123456", F::None, ""},
+        {bcPostNet, nullptr, F::None, ""},
+        {bcOPC, nullptr, F::ITF, "1234567897"},
+        {bcEan128, nullptr, F::Code128, "EAN 128"},
+        {bc25Coop, nullptr, F::None, ""},
+        {bcCode11, nullptr, F::None, ""},
+        {bcPZN, nullptr, F::Code39, "-1234562"},
+    };
+    return symbols;
+}
+
+QString ReadLinear(const QImage& image, const PrintedSymbol& symbol)
+{
+    ZXing::DecodeHints hints;
+    hints.setTryCode39ExtendedMode(symbol.Code39Extended);
+    hints.setReturnCodabarStartEnd(true);
+    const ZXing::Result result = ReadSymbol(image, symbol.Format, false, hints);
+    return result.isValid() ? QString::fromStdString(result.text()) : QStringLiteral("<unread>");
+}
+
+// Every linear symbology, in objects 28 and 53.6 mm wide, printed by a
+// printer of 300 dots per inch and read from the PDF rasterised at 300 dpi:
+// every bar and space is a whole number of dots in the exact ratio of its
+// modules, the symbol starts at its object's left edge and is as wide as
+// whole dots allow, and it reads as its data. A symbol too long for one
+// dot per module in its object prints as it always did: the picture
+// stretched over the object.
+TEST_F(PrintOutput, EveryLinearSymbologyPrintsInWholeDotsAndReads)
+{
+    UseA4Sheet(designer, 1, 1, 5);
+    const TmcSheetInfo& sheet = designer.Design().SheetInfo;
+    const QPointF origin(sheet.LeftMargin, sheet.TopMargin);
+    const long double widths[] = {28, 53.6L};
+    constexpr long double Height = 10, Pitch = 16;
+
+    struct Placed {
+        const PrintedSymbol* symbol;
+        QRectF box;  // mm on the label
+        ModulePattern pattern;
+    };
+    std::vector<Placed> placed;
+    const auto place = [&](const PrintedSymbol& symbol, const QString& data, QRectF box) -> TMCBarcode& {
+        auto& barcode = dynamic_cast<TMCBarcode&>(designer.AttachObject(designer.CreateObject(otBarcode)));
+        barcode.SetObjectBounds(box.x(), box.y(), box.width(), box.height());
+        barcode.Symbology = symbol.Symbology;
+        barcode.SetBarcodeData(data);
+        barcode.LinesColor = clBlack;
+        barcode.BackgroundColor = clWhite;
+        barcode.ShowLabels = false;
+        barcode.UpdatePicture();
+        placed.push_back({&symbol, box, designer.BarcodePreview().eaBarCode.Drawing().Pattern});
+        return barcode;
+    };
+    const std::vector<PrintedSymbol>& symbols = EveryLinearSymbology();
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const PrintedSymbol& symbol = symbols[i];
+        const QString data = QString::fromLatin1(symbol.Data != nullptr ? QByteArray(symbol.Data)
+                                                                          : BarCodeRecord(symbol.Symbology).Sample);
+        // Two pairs of objects across, a 28 and a 53.6 mm one each.
+        const qreal left = 2 + static_cast<qreal>(i % 2) * 96, top = 2 + static_cast<qreal>(i / 2) * Pitch;
+        place(symbol, data, QRectF(left, top, static_cast<qreal>(widths[0]), Height));
+        place(symbol, data, QRectF(left + 34, top, static_cast<qreal>(widths[1]), Height));
+    }
+    // Code 128 of 376 modules: fewer dots than modules in 28 mm.
+    const PrintedSymbol tooLong{bcCode128, "Label designer ABCDEFGHIJKLMNOP", ZXing::BarcodeFormat::None, ""};
+    place(tooLong, QString::fromLatin1(tooLong.Data), QRectF(2, 2 + 16 * Pitch, 28, Height));
+
+    const QString pdf = Pdf(QStringLiteral("linear.pdf"));
+    PrintThroughTheCommand(
+        commands, modals, saveAs,
+        [](QDialog& dialog) {
+            Child<QRadioButton>(dialog, "rbLabels").setChecked(true);
+            Child<QSpinBox>(dialog, "seLabels").setValue(1);
+        },
+        pdf, Dpi);
+    const QImage page = RasterisedPage(pdf, 1, Dpi);
+    ASSERT_FALSE(page.isNull());
+
+    // Page positions in dots as the printer's page lays them out.
+    const auto dots = [](qreal mm) {
+        return platform::roundHalfEvenToInt(Dpi * platform::roundHalfEven(static_cast<long double>(mm) * 100) / 2540.0L);
+    };
+    for (const Placed& p : placed) {
+        const QRectF box = p.box.translated(origin);
+        SCOPED_TRACE(testing::Message() << SymbologyNames(true).at(p.symbol->Symbology).toStdString() << " in "
+                                        << box.width() << " mm");
+        const int left = dots(box.left()), width = dots(box.right()) - left;
+        const int row = dots(box.center().y());
+        // The object's box is centred on the symbol's: an odd width loses
+        // its last dot.
+        const int perModule = width / 2 * 2 / p.pattern.Length();
+        const int scanFrom = left - dots(2);
+        const BarRuns measured = MeasuredRuns(page, QPoint(scanFrom, row), QPoint(1, 0), width + dots(4));
+        if (perModule == 0) {
+            // The stretched picture, from edge to edge.
+            ASSERT_FALSE(measured.Widths.empty());
+            int span = 0;
+            for (const int run : measured.Widths)
+                span += run;
+            EXPECT_NEAR(measured.Offset, left - scanFrom, 2);
+            EXPECT_NEAR(span, width, 3);
+            continue;
+        }
+        BarRuns expected = PatternRuns(p.pattern, perModule);
+        expected.Offset += left - scanFrom;
+        EXPECT_EQ(measured, expected);
+        if (p.symbol->Format != ZXing::BarcodeFormat::None)
+            EXPECT_EQ(ReadLinear(PageArea(page, box), *p.symbol), QString::fromLatin1(p.symbol->Expected));
+    }
+    EXPECT_EQ(errors, QStringList());
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(BarCodeDialog, FormAsBuilt)
 {
     EXPECT_EQ(dialog->objectName(), "fmBarCode");
     EXPECT_EQ(dialog->windowTitle(), "바코드 등록정보");
-    EXPECT_EQ(dialog->size(), QSize(685, 526));
+    // A line more than the original form, for the notice under the preview.
+    EXPECT_EQ(dialog->size(), QSize(685, 526 + dialog->fontMetrics().lineSpacing()));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
 
     const std::vector<std::pair<const char*, QString>> groups = {
@@ -629,6 +630,61 @@ TEST_F(BarCodeDialog, PreviewShowsTheSymbolOrTheHatch)
         EXPECT_EQ(red > 1000, c.hatched) << c.data.toStdString();
         EXPECT_EQ(view->width(), 268) << c.data.toStdString();
     }
+}
+
+// Under the preview the dialog says, in Korean, what it changed in the
+// entered data to encode it, or why the data cannot be encoded; in red for
+// the latter. Expected texts were worked out by hand from the symbologies'
+// rules.
+TEST_F(BarCodeDialog, TheNoticeSaysWhatWasChangedOrWhyNothingEncodes)
+{
+    struct Case {
+        TTypBarCode typ;
+        QString data;
+        QString notice;
+        bool refused;
+    };
+    const QString supplements = QStringLiteral(" 부가 번호는 공백 뒤에 숫자 2자리나 5자리로 붙입니다.");
+    const std::vector<Case> cases = {
+        {bcEan13, "8801234567893", "", false},
+        {bcEan13, "8801234567890", "검사 숫자가 맞지 않아 13번째 글자 '0'을 '3'으로 바꿨습니다.", false},
+        {bcEan13, "8801234567890 12", "검사 숫자가 맞지 않아 13번째 글자 '0'을 '3'으로 바꿨습니다.", false},
+        {bcEan13, "880123456789", "검사 숫자 '3'을 끝에 붙였습니다.", false},
+        {bcJAN13, "8801234567890", "JAN13 바코드의 규칙에 맞게 내용을 '4901234567894'로 고쳤습니다.", false},
+        {bcISSN, "1227-116", "끝에 '000'을 붙였습니다.", false},
+        {bcEan13, "88012345ABC", "EAN 13 바코드의 내용은 12 또는 13자리여야 합니다(지금 11자리). 숫자만 쓸 수 있습니다.",
+         true},
+        {bcEan13, "88012345678 12", "EAN 13 바코드의 내용은 12 또는 13자리여야 합니다(지금 14자리)." + supplements, true},
+        {bcEan13, "88012345678 1", "12번째 글자 공백은 EAN 13 바코드에 쓸 수 없습니다. 숫자만 쓸 수 있습니다.", true},
+        {bcCode128, "A😀", "2번째 글자는 바코드에 쓸 수 없는 글자입니다. 영문자, 숫자와 기호만 쓸 수 있습니다.", true},
+        {bcISBN, "978-89-5674-31",
+         "ISBN (Bookland) 바코드의 내용은 10자리여야 합니다(지금 8자리). 하이픈(-)은 세지 않습니다.", true},
+        {bcEan13, "88012345678A", "12번째 글자 'A'는 EAN 13 바코드에 쓸 수 없습니다. 숫자만 쓸 수 있습니다.", true},
+        {bcEan13, "8801234567893-12", "14번째 글자는 공백이어야 합니다. 부가 번호는 공백 뒤에 붙입니다.", true},
+        {bcCode39Standard, "QUILl",
+         "5번째 글자 'l'은 Code 39 Standard 바코드에 쓸 수 없습니다. 쓸 수 있는 글자: "
+         "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-.*$/+%, 공백",
+         true},
+        {bcCode128, "라벨", "1번째 글자 '라'는 Code 128 바코드에 쓸 수 없습니다. 영문자, 숫자와 기호만 쓸 수 있습니다.", true},
+        {bcCodabar, "1234", "Codabar 바코드의 처음과 끝 글자는 A, B, C, D 가운데 하나여야 합니다.", true},
+        {bc25Interleaved, "12345", "2/5 Interleaved (ITF) 바코드의 숫자는 짝수 개여야 합니다(지금 5개).", true},
+        {bcPostNet, "1234", "PostNet 바코드의 내용은 5, 9 또는 11자리여야 합니다(지금 4자리).", true},
+        {bcMSIPlessey, "12345678901234", "MSI/Plessey 바코드의 내용은 1~13자리여야 합니다(지금 14자리).", true},
+        {bcCode128, "", "내용이 비어 있습니다. 바코드에 넣을 내용을 입력하세요.", true},
+        {bcCode39Standard, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "내용이 길어 미리보기에는 막대를 다 그릴 수 없습니다.", true},
+    };
+    dialog->show();
+    auto* notice = Find<QLabel>("lbNotice");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data.toStdString());
+        ChooseSymbology(c.typ);
+        Type("edBarCode", c.data);
+        EXPECT_EQ(notice->text().toStdString(), c.notice.toStdString());
+        EXPECT_EQ(notice->palette().color(QPalette::WindowText).red() > 128, c.refused);
+    }
+    // Data that encodes as entered takes the notice away.
+    Type("edBarCode", QStringLiteral("MORVA"));
+    EXPECT_EQ(notice->text(), QString());
 }
 
 }  // namespace

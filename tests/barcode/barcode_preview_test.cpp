@@ -42,7 +42,7 @@ QPicture Render(TBarCodePreview& preview, const Pushed& object)
     control.SetLinesColor(clBlack);
     control.SetAngle(object.angle);
     control.SetStartStopLines(true);
-    return preview.Picture();
+    return preview.Picture().Picture;
 }
 
 TEST(BarcodePreview, ControlAsTheDialogBuildsIt)
@@ -125,7 +125,7 @@ TEST(BarcodePreview, PictureSizeDoesNotDependOnAnEarlierWidth)
     preview.eaBarCode.SetBounds(654, 129);
     preview.eaBarCode.SetTypBarCode(bcCode128);
     ASSERT_EQ(preview.eaBarCode.Width(), 654);
-    EXPECT_EQ(preview.Picture().boundingRect().size(), BarcodeSymbolFrame(preview.eaBarCode.Drawing(), {268, 129}));
+    EXPECT_EQ(preview.Picture().Picture.boundingRect().size(), BarcodeSymbolFrame(preview.eaBarCode.Drawing(), {268, 129}));
 }
 
 TEST(BarcodePreview, RenderingLeavesTheSystemClipboardAlone)

@@ -34,13 +34,15 @@ inline QImage RenderModuleRows(const std::vector<std::string>& rows, int module 
 }
 
 // What zxing reads from `picture` as `format`: `pure` for a symbol drawn on
-// its own, straight and unscaled, else searched for the hard way.
-inline ZXing::Result ReadSymbol(const QImage& picture, ZXing::BarcodeFormat format, bool pure = false)
+// its own, straight and unscaled, else searched for the hard way; `hints`
+// may add what a symbology needs (full ASCII Code 39, Codabar's start and
+// stop characters).
+inline ZXing::Result ReadSymbol(const QImage& picture, ZXing::BarcodeFormat format, bool pure = false,
+                                ZXing::DecodeHints hints = {})
 {
     const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
     const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
                                 static_cast<int>(gray.bytesPerLine()));
-    ZXing::DecodeHints hints;
     hints.setFormats(format);
     if (pure)
         hints.setIsPure(true);

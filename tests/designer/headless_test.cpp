@@ -110,7 +110,7 @@ TEST(Headless, TheCanvasRendersBarcodesWithoutItsDialog)
     control.SetTypBarCode(bcCode128);
     control.SetBarCode(QByteArray(21, 'A'));
     // The 654-pixel picture cut to the 266 modules the symbol takes twice.
-    EXPECT_EQ(designer.BarcodePreview().Picture().boundingRect(), QRect(0, 0, 532, 129));
+    EXPECT_EQ(designer.BarcodePreview().Picture().Picture.boundingRect(), QRect(0, 0, 532, 129));
     EXPECT_EQ(control.LastPaintError(), erOK);
 }
 

@@ -1,14 +1,20 @@
 #include "tests/qt_printers.h"
 #include "drawing/page_device.h"
+#include "drawing/page_metafile.h"
 #include "tests/drawing/geometry_printers.h"
 #include "tests/drawing/page_test_support.h"
+#include "tests/support/pdf_pages.h"
 
 #include <QFontInfo>
 #include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -323,6 +329,87 @@ TEST(PageDeviceClip, TheWholePageReachesFarObjectsAtHighResolution)
     painter.fillRect(image.rect(), Qt::red);
     painter.end();
     EXPECT_EQ(Count(image, image.rect(), Is(Qt::white)), 0);
+}
+
+// A drawing for paper that paints its target blue when it says it can.
+class BluePaper : public TmcPaperDrawing {
+public:
+    explicit BluePaper(bool can) : can_(can) {}
+    bool DrawOnPaper(QPainter& painter, const QRect& target) const override
+    {
+        targets.push_back(target);
+        if (can_)
+            painter.fillRect(target, Qt::blue);
+        return can_;
+    }
+    mutable std::vector<QRect> targets;
+
+private:
+    bool can_;
+};
+
+// A red picture, with or without a drawing for paper.
+TmcMetafile RedPicture(std::shared_ptr<const TmcPaperDrawing> onPaper)
+{
+    TmcMetafile picture;
+    picture.Width = 20;
+    picture.Height = 10;
+    QPainter painter(&picture.Picture);
+    painter.fillRect(QRect(0, 0, 20, 10), Qt::red);
+    painter.end();
+    picture.Picture.setBoundingRect(QRect(0, 0, 20, 10));
+    picture.OnPaper = std::move(onPaper);
+    return picture;
+}
+
+// Only a printer gets a picture's drawing for paper, and a drawing that
+// cannot do better leaves the picture stretched as everywhere else.
+TEST(PageDeviceMetafile, APrinterDrawsAPicturesDrawingForPaper)
+{
+    struct Case {
+        const char* name;
+        bool printer;
+        int paper;  // -1 none, 0 cannot, 1 can
+        Qt::GlobalColor shown;
+    };
+    const std::vector<Case> cases = {
+        {"on an image the picture", false, 1, Qt::red},
+        {"on a printer the drawing for paper", true, 1, Qt::blue},
+        {"on a printer, when that cannot, the picture", true, 0, Qt::red},
+        {"on a printer without one the picture", true, -1, Qt::red},
+    };
+    constexpr int Dpi = 300;
+    // 10 to 30 by 10 to 20 mm.
+    const QRect box(118, 118, 236, 118);
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto paper = c.paper < 0 ? nullptr : std::make_shared<BluePaper>(c.paper == 1);
+        const TmcMetafile picture = RedPicture(paper);
+        QImage page;
+        if (c.printer) {
+            const QString pdf = folder.filePath(QStringLiteral("paper.pdf"));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setResolution(Dpi);
+            printer.setFullPage(true);
+            QPainter painter(&printer);
+            PageDevice device(painter, Dpi);
+            device.StretchMetafile(device.Box(1000, 1000, 3000, 2000), picture);
+            painter.end();
+            page = RasterisedPage(pdf, 1, Dpi);
+        } else {
+            page = PageImage(Dpi, 500, 400);
+            QPainter painter(&page);
+            PageDevice device(painter, Dpi);
+            device.StretchMetafile(device.Box(1000, 1000, 3000, 2000), picture);
+        }
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(At(page, box.center()), QColor(c.shown));
+        if (paper != nullptr)
+            EXPECT_EQ(paper->targets, c.printer ? std::vector<QRect>{box} : std::vector<QRect>{});
+    }
 }
 
 }  // namespace
