@@ -409,8 +409,9 @@ TEST_F(PrintOutput, EveryLinearSymbologyPrintsInWholeDotsAndReads)
         BarRuns expected = PatternRuns(p.pattern, perModule);
         expected.Offset += left - scanFrom;
         EXPECT_EQ(measured, expected);
-        if (p.symbol->Format != ZXing::BarcodeFormat::None)
+        if (p.symbol->Format != ZXing::BarcodeFormat::None) {
             EXPECT_EQ(ReadLinear(PageArea(page, box), *p.symbol), QString::fromLatin1(p.symbol->Expected));
+        }
     }
     EXPECT_EQ(errors, QStringList());
 }

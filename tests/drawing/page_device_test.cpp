@@ -407,8 +407,9 @@ TEST(PageDeviceMetafile, APrinterDrawsAPicturesDrawingForPaper)
         }
         ASSERT_FALSE(page.isNull());
         EXPECT_EQ(At(page, box.center()), QColor(c.shown));
-        if (paper != nullptr)
+        if (paper != nullptr) {
             EXPECT_EQ(paper->targets, c.printer ? std::vector<QRect>{box} : std::vector<QRect>{});
+        }
     }
 }
 
