@@ -11,10 +11,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 namespace {
+
+// The dots a PDF file's pages are laid out in (see the constructor).
+constexpr int PdfFileDotsPerInch = 300;
 
 QString withReason(const QString& text, const QString& reason)
 {
@@ -113,8 +117,12 @@ PrintOutput::PrintOutput(const QPrinter& chosen, QString target, QString queue)
                           : place.dir().filePath(QStringLiteral(".") + place.fileName() + QStringLiteral(".XXXXXX")));
     spool_->setOutputFormat(QPrinter::PdfFormat);
     // Pages are laid out in the chosen printer's own dots, so that a
-    // barcode's bars, whole dots each, stay whole when it prints them.
-    spool_->setResolution(chosen.resolution());
+    // barcode's bars, whole dots each, stay whole when it prints them. A
+    // PDF file is printed later on a printer unknown here: 300 dots per inch
+    // divide the common printer resolutions (600, 1200), so bars whole in
+    // them stay whole there too. A 300-dot grid still places every edge
+    // within 0.05 mm.
+    spool_->setResolution(target_.isEmpty() ? chosen.resolution() : std::min(chosen.resolution(), PdfFileDotsPerInch));
     spool_->setPageLayout(chosen.pageLayout());
     spool_->setDocName(chosen.docName());
 }

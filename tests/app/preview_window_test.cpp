@@ -961,17 +961,28 @@ TEST_F(PrintCommandsFixture, AQueueJobIsHandedOverOrRefusedWithTheReason)
 }
 
 // A job is laid out in the dots of the printer it goes to, so that the
-// bars of its barcodes, whole dots each, stay whole on that printer.
+// bars of its barcodes, whole dots each, stay whole on that printer; a PDF
+// file, printed later on any printer, in 300 dots per inch, which the common
+// printer resolutions are multiples of.
 TEST_F(PrintCommandsFixture, AJobIsLaidOutInTheChosenPrintersDots)
 {
     ScriptedPrintQueues queues;
     queues.States[QStringLiteral("LabelPDF")] = {true, true, false, {}};
-    for (const int dpi : {300, 600}) {
+    const struct {
+        bool toQueue;
+        int chosen, laidOut;
+    } cases[] = {{true, 300, 300}, {true, 600, 600}, {true, 1200, 1200}, {false, 1200, 300}, {false, 150, 150}};
+    for (const auto& c : cases) {
         QPrinter chosen(QPrinter::HighResolution);
-        chosen.setResolution(dpi);
-        const auto output = PrintOutput::ToQueue(&main, chosen, QStringLiteral("LabelPDF"));
-        ASSERT_NE(output, nullptr) << dpi;
-        EXPECT_EQ(output->JobPrinter().resolution(), dpi);
+        chosen.setResolution(c.chosen);
+        if (!c.toQueue) {
+            chosen.setOutputFormat(QPrinter::PdfFormat);
+            saveAs.Answers.push_back(folder.filePath(QStringLiteral("dots.pdf")));
+        }
+        const auto output = c.toQueue ? PrintOutput::ToQueue(&main, chosen, QStringLiteral("LabelPDF"))
+                                      : PrintOutput::Choose(&main, chosen);
+        ASSERT_NE(output, nullptr) << c.chosen;
+        EXPECT_EQ(output->JobPrinter().resolution(), c.laidOut) << c.toQueue << " " << c.chosen;
     }
 }
 

@@ -46,22 +46,20 @@ constexpr int Dpi = 300;
 
 // Runs the print command: the range dialog worked by `range`, then the
 // preview, whose print button prints into the PDF `pdf`, which the save
-// dialog (`saveAs`) answers, as a printer of `printerDpi` dots per inch
-// when that is given. Where the PDF goes is decided here and nowhere else.
+// dialog (`saveAs`) answers. Where the PDF goes is decided here and nowhere
+// else.
 void PrintThroughTheCommand(PrintCommands& commands, ScriptedModals& modals, ScriptedDialogs& saveAs,
-                            const std::function<void(QDialog&)>& range, const QString& pdf, int printerDpi = 0)
+                            const std::function<void(QDialog&)>& range, const QString& pdf)
 {
     modals.Scripts[QStringLiteral("fmPrintRange")] = [range](QDialog& dialog) {
         range(dialog);
         dialog.accept();
     };
-    modals.Scripts[QStringLiteral("fmPreview")] = [pdf, printerDpi, &saveAs](QDialog& dialog) {
+    modals.Scripts[QStringLiteral("fmPreview")] = [pdf, &saveAs](QDialog& dialog) {
         auto& window = dynamic_cast<TfmPreview&>(dialog);
         QPrinter& printer = window.Preview().Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        if (printerDpi > 0)
-            printer.setResolution(printerDpi);
         saveAs.Answers = {pdf};
         window.PrintCmd();
     };
@@ -323,8 +321,9 @@ QString ReadLinear(const QImage& image, const PrintedSymbol& symbol)
     return result.isValid() ? QString::fromStdString(result.text()) : QStringLiteral("<unread>");
 }
 
-// Every linear symbology, in objects 28 and 53.6 mm wide, printed by a
-// printer of 300 dots per inch and read from the PDF rasterised at 300 dpi:
+// Every linear symbology, in objects 28 and 53.6 mm wide, printed to a
+// PDF file, whose pages are laid out in 300 dots per inch, and read from it
+// rasterised at 300 dpi:
 // every bar and space is a whole number of dots in the exact ratio of its
 // modules, the symbol starts at its object's left edge and is as wide as
 // whole dots allow, and it reads as its data. A symbol too long for one
@@ -377,7 +376,7 @@ TEST_F(PrintOutput, EveryLinearSymbologyPrintsInWholeDotsAndReads)
             Child<QRadioButton>(dialog, "rbLabels").setChecked(true);
             Child<QSpinBox>(dialog, "seLabels").setValue(1);
         },
-        pdf, Dpi);
+        pdf);
     const QImage page = RasterisedPage(pdf, 1, Dpi);
     ASSERT_FALSE(page.isNull());
 
