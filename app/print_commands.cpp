@@ -123,6 +123,19 @@ std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
         window->Generate = [this](TmcPageTarget& pages, bool, bool useOffsets) {
             designer_.GeneratePerLabelPages(pages, true, useOffsets);
         };
+    window->Generate = [this, generate = window->Generate](TmcPageTarget& pages, bool firstPageOnly, bool useOffsets) {
+        if (Generating)
+            Generating(true);
+        const struct Done {
+            const std::function<void(bool)>& told;
+            ~Done()
+            {
+                if (told)
+                    told(false);
+            }
+        } done{Generating};
+        generate(pages, firstPageOnly, useOffsets);
+    };
     // Generation can take a while on a long run; the cursor says so.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const struct CursorRestorer {

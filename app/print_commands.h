@@ -83,6 +83,10 @@ public:
     // a queue that is stopped or reports a problem.
     void CheckQueuedJob();
 
+    // Told when a preview or a print starts making its pages (true) and
+    // when it has made them (false), however it ended.
+    std::function<void(bool generating)> Generating;
+
     // Where generation errors go; tests replace it.
     std::function<void(const QString& caption, const QString& text)> ShowError;
 
