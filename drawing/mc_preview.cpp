@@ -626,9 +626,15 @@ bool TmcPreview::remakePagesAround(int number)
         remake_(*this);
         ranToItsEnd = true;
     } catch (const RemakeDone&) {
-    } catch (...) {
+    } catch (const platform::Abort&) {
+        // Said why itself.
         remaking_.reset();
-        throw;
+        return false;
+    } catch (const std::exception& error) {
+        // Asked from a page command: the page shown stays, and the box says why.
+        remaking_.reset();
+        ShowPreviewError(*this, QString::fromStdString(error.what()));
+        return false;
     }
     const std::unique_ptr<Remake> remade = std::move(remaking_);
     // A run that ended early was stopped on the page it was making.
