@@ -616,7 +616,8 @@ bool TmcPreview::remakePagesAround(int number)
     // The page with the one before it and those after it, as pages are
     // mostly browsed forwards.
     const int count = PageCount();
-    const int last = std::min(count, std::max(1, number - 1) + pagesHeld_ - 1);
+    const int start = std::max(1, pagesHeld_ > 1 ? number - 1 : number);
+    const int last = std::min(count, start + pagesHeld_ - 1);
     const int first = std::max(1, last - pagesHeld_ + 1);
     remaking_ = std::make_unique<Remake>();
     remaking_->first = first;
@@ -654,7 +655,6 @@ bool TmcPreview::remakePagesAround(int number)
     }
     heldFirst_ = first;
     heldLast_ = complete;
-    resizeMetafiles();
     return true;
 }
 
