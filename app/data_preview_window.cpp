@@ -3,6 +3,7 @@
 #include "preview_navigation.h"
 #include "preview_window.h"
 #include "print_output.h"
+#include "printer_panel.h"
 #include "printer_setup.h"
 
 #include "drawing/mc_preview.h"
@@ -102,11 +103,8 @@ TfmDataPreview::TfmDataPreview(QPrinter* printer, QWidget* settingsWindow)
     tools->addWidget(imgNext);
     tools->addSpacing(6);
     actionButton(acPrintSetup);
-    pnPrinter_ = new QLabel(panel);
+    pnPrinter_ = new PrinterPanel(panel);
     pnPrinter_->setObjectName(QStringLiteral("pnPrinter"));
-    pnPrinter_->setFrameShape(QFrame::Panel);
-    pnPrinter_->setFrameShadow(QFrame::Sunken);
-    pnPrinter_->setMargin(2);
     tools->addWidget(pnPrinter_);
     actionButton(acPrint);
     tools->addStretch(1);
@@ -150,8 +148,7 @@ QString TfmDataPreview::PrinterNameText() const
 
 void TfmDataPreview::showPrinterName()
 {
-    pnPrinter_->setText(PrinterNameText());
-    pnPrinter_->setToolTip(pnPrinter_->text());
+    pnPrinter_->ShowName(PrinterNameText());
 }
 
 void TfmDataPreview::updateStatus()
@@ -239,7 +236,9 @@ void TfmDataPreview::PrintSetupCmd()
 
 void TfmDataPreview::PrintCmd()
 {
-    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(this, preview_->Printer());
+    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(
+        this, preview_->Printer(),
+        PdfNamedAfter(preview_->Printer(), ReportTitle.isEmpty() ? QStringLiteral("자료인쇄") : ReportTitle));
     if (output == nullptr)
         return;
     struct PrinterRestorer {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class PrinterPanel;
 class QAction;
 class QLabel;
 class QPrinter;
@@ -72,5 +73,5 @@ private:
     QWidget* settingsWindow_;
     TmcPreview* preview_;
     QLabel* statusText_;
-    QLabel* pnPrinter_;
+    PrinterPanel* pnPrinter_;
 };

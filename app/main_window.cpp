@@ -171,6 +171,7 @@ TfmMain::TfmMain(const MainWindowEnvironment& environment, SheetSelection& sheet
     printing_->Settings.ImagePrintMode = Settings.ImagePrintMode;
     printing_->DocumentsFolder = environment.PersonalFolder;
     printing_->PerLabelDesigns = Profile().DocumentMode == static_cast<int>(TDocumentMode::PerLabel);
+    printing_->Generating = [this](bool generating) { RestMemberFollowers(generating); };
 
     CreateMenus();
     CreateToolbars();

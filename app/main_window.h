@@ -7,6 +7,7 @@
 #include "format_commands.h"
 #include "main_document.h"
 #include "selection_rule.h"
+#include "sheet_line.h"
 #include "main_settings.h"
 
 #include "shell/edition_profile.h"
@@ -246,6 +247,10 @@ private:
     // unit follow.
     void MemberTableChanged();
     void UpdateDataActions();
+    // While a print makes its pages, the data pane and the record commands
+    // rest instead of following every record the run passes; they catch up
+    // with the record it ends on.
+    void RestMemberFollowers(bool resting);
     // The data pane's columns: widths by field size, the sort mark.
     void LayOutMemberColumns();
     void MemberTitleClicked(int column);
@@ -271,6 +276,7 @@ private:
     QLabel* statusHint_ = nullptr;
     QLabel* statusPointer_ = nullptr;
     QString hint_;
+    SheetLineCache sheetLine_;
     SelectionCommands selectionState_;
     QMenu* recentMenu_ = nullptr;
     QMenu* recentDataMenu_ = nullptr;
@@ -281,4 +287,5 @@ private:
     QSplitter* spActiveMember_ = nullptr;
     QTableView* dgActiveMember_ = nullptr;
     std::unique_ptr<platform::DataSetModel> memberModel_;
+    bool membersResting_ = false;
 };

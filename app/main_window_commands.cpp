@@ -530,7 +530,7 @@ void TfmMain::ShowSheetInfo()
 void TfmMain::ShowHint(const QString& hint)
 {
     hint_ = hint;
-    statusHint_->setText(!hint.isEmpty() ? hint : DesignerSheetLine(Designer, TfmDM::connKestrin));
+    statusHint_->setText(!hint.isEmpty() ? hint : sheetLine_.Line(Designer, TfmDM::connKestrin));
 }
 
 bool TfmMain::event(QEvent* event)

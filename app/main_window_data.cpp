@@ -20,6 +20,8 @@
 
 void TfmMain::UpdateDataActions()
 {
+    if (membersResting_)
+        return;
     const platform::DataSet& table = Members.Table();
     const bool open = table.Active();
     const bool atStart = !open || table.IsEmpty() || table.RecNo() == 0;
@@ -43,6 +45,18 @@ void TfmMain::UpdateDataActions()
         std::max(120, metrics.horizontalAdvance(QStringLiteral("현재자료: %1 / %1").arg(digits)) +
                           2 * metrics.horizontalAdvance(u'0')));
     statusCounter_->setText(Members.CounterText());
+}
+
+void TfmMain::RestMemberFollowers(bool resting)
+{
+    membersResting_ = resting;
+    if (memberModel_)
+        memberModel_->blockSignals(resting);
+    if (resting)
+        return;
+    if (memberModel_ && Members.IsOpen())
+        emit memberModel_->currentRecordChanged(Members.Table().RecNo());
+    UpdateDataActions();
 }
 
 void TfmMain::PostNewDataCommand()

@@ -2,19 +2,21 @@
 
 #include "preview_navigation.h"
 #include "print_output.h"
+#include "printer_panel.h"
 #include "printer_setup.h"
 
 #include "designer/mc_designer.h"
+#include "drawing/mc_page_image.h"
 #include "drawing/mc_preview.h"
 
 #include <QAction>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPrinter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
@@ -25,6 +27,9 @@
 namespace {
 
 constexpr int indicatorWidth = 14;
+
+// Pages of a whole preview kept at a time.
+constexpr int pagesHeld = 5;
 
 // A small arrow at the outer edge of a page button, shown while that
 // direction has no page: the caption stays readable beside it.
@@ -106,6 +111,7 @@ TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* 
     if (printer != nullptr)
         p.SetPrinter(printer);
     p.installEventFilter(this);
+    p.PageImage().installEventFilter(this);
 
     btnZToFit_ = addButton(QStringLiteral("btnZToFit"), QStringLiteral("전 체"));
     btnZToFit_->setCheckable(true);
@@ -135,11 +141,8 @@ TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* 
     auto* setup = addButton(QStringLiteral("SpeedButton6"), QStringLiteral("프린터설정"));
     connect(setup, &QToolButton::clicked, this, &TfmPreview::PrintSetupCmd);
     tools->addWidget(setup);
-    pnDspPrt_ = new QLabel(toolPanel_);
+    pnDspPrt_ = new PrinterPanel(toolPanel_);
     pnDspPrt_->setObjectName(QStringLiteral("pnDspPrt"));
-    pnDspPrt_->setFrameShape(QFrame::Panel);
-    pnDspPrt_->setFrameShadow(QFrame::Sunken);
-    pnDspPrt_->setMargin(2);
     tools->addWidget(pnDspPrt_);
     tools->addSpacing(4);
 
@@ -188,13 +191,20 @@ TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* 
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     print->setShortcutContext(Qt::WindowShortcut);
 
+    // A zoom of any other kind (a click on the page, an action) releases
+    // "전 체": the button says whether the whole page shows.
+    p.OnZoom = [this](TmcPreview&, int, int) {
+        if (!fitting_)
+            btnZToFit_->setChecked(false);
+    };
+
     // What the main window chose last time.
     btnPrnLine_->setChecked(settings_.PrintCutLines);
     preview_->PrintGuides = settings_.PrintCutLines;
     preview_->SetImagePrintMode(settings_.ImagePrintMode);
     showPrinterName();
     placeOnScreen();
-    preview_->ZoomToFit();
+    fitPage();
 }
 
 TfmPreview::~TfmPreview() = default;
@@ -206,6 +216,10 @@ void TfmPreview::GeneratePages(bool firstPageOnly)
         ~Restorer() { flag = false; }
     } restorer{showEarly_};
     showEarly_ = !firstPageOnly;
+    // A preview of every page holds as few pages as a print does: the page
+    // shown and a few around it. The others are made again when shown.
+    if (!firstPageOnly)
+        preview_->HoldPages(pagesHeld, [this](TmcPageTarget& pages) { Generate(pages, false, false); });
     Generate(*preview_, firstPageOnly, false);
 }
 
@@ -229,13 +243,6 @@ QString TfmPreview::StatusText() const
     return text;
 }
 
-QString PrinterPanelText(const QPrinter& printer)
-{
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return QStringLiteral("PDF 파일: ") + QFileInfo(printer.outputFileName()).fileName();
-    return printer.printerName().isEmpty() ? QStringLiteral("(프린터 없음)") : printer.printerName();
-}
-
 QString TfmPreview::PrinterNameText() const
 {
     return PrinterPanelText(preview_->Printer());
@@ -243,11 +250,7 @@ QString TfmPreview::PrinterNameText() const
 
 void TfmPreview::showPrinterName()
 {
-    // The name is shown whole: the panel is as wide as it needs.
-    const QString name = PrinterNameText();
-    pnDspPrt_->setToolTip(name);
-    pnDspPrt_->setText(name);
-    pnDspPrt_->setMinimumWidth(pnDspPrt_->sizeHint().width());
+    pnDspPrt_->ShowName(PrinterNameText());
 }
 
 QSize PreviewWindowSize(const QSize& available, int toolPanelWidth)
@@ -304,10 +307,16 @@ void TfmPreview::placePrintKey()
     printKey_->setGeometry(left, (btnPrint_->height() - size.height()) / 2, size.width(), size.height());
 }
 
+void TfmPreview::fitPage()
+{
+    const QScopedValueRollback<bool> fitting(fitting_, true);
+    preview_->ZoomToFit();
+}
+
 void TfmPreview::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    preview_->ZoomToFit();
+    fitPage();
     preview_->setFocus();
     updateStatus();
     updateNavigation();
@@ -315,9 +324,18 @@ void TfmPreview::showEvent(QShowEvent* event)
 
 bool TfmPreview::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &preview_->PageImage()) {
+        // A click on the page zooms in. The second click of a double-click
+        // begun on the opener (the print range's or the tool bar's button)
+        // lands on the page as the window opens: it was never meant for it.
+        if (event->type() == QEvent::MouseButtonPress)
+            pagePressed_ = true;
+        else if (event->type() == QEvent::MouseButtonDblClick && !pagePressed_)
+            return true;
+    }
     if (event->type() == QEvent::Resize) {
         if (watched == preview_ && btnZToFit_->isChecked())
-            preview_->ZoomToFit();
+            fitPage();
         else if (watched == btnPrevPage_)
             imgPre_->setGeometry(2, 0, indicatorWidth, btnPrevPage_->height());
         else if (watched == btnNextPage_)
@@ -330,7 +348,7 @@ bool TfmPreview::eventFilter(QObject* watched, QEvent* event)
 
 void TfmPreview::ZoomToFitCmd()
 {
-    preview_->ZoomToFit();
+    fitPage();
     btnZToFit_->setChecked(true);
 }
 
@@ -385,24 +403,26 @@ void TfmPreview::PrintSetupCmd()
     if (!RunPrinterSetup(this, preview_->Printer(), preview_->Orientation() == mcLandscape))
         return;
     showPrinterName();
-    if (width() < layout()->minimumSize().width())
-        resize(layout()->minimumSize().width(), height());
 }
 
 void TfmPreview::PrintCmd()
 {
     // Where the pages go is asked first: a cancelled choice, or a queue
     // that takes no jobs, prints nothing and leaves the window open.
-    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(this, preview_->Printer());
+    QPrinter& printer = preview_->Printer();
+    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(this, printer, printer.outputFileName());
     if (output == nullptr)
         return;
+    // The next print of these labels starts from the file chosen now.
+    if (!output->PdfFile().isEmpty())
+        printer.setOutputFileName(output->PdfFile());
     // The job draws into the output's file; the chosen printer is back
     // afterwards, however the job ends.
     struct PrinterRestorer {
         TmcPreview& preview;
         QPrinter& printer;
         ~PrinterRestorer() { preview.SetPrinter(&printer); }
-    } restorer{*preview_, preview_->Printer()};
+    } restorer{*preview_, printer};
     preview_->SetPrinter(&output->JobPrinter());
     // The window goes away whatever happens to the job; an error still
     // reaches the caller.

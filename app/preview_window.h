@@ -8,6 +8,7 @@
 
 struct PrintReport;
 class QAction;
+class PrinterPanel;
 class QLabel;
 class QPrinter;
 class QStatusBar;
@@ -26,10 +27,6 @@ struct PrintSettings {
     bool ClippingOuter = true;
     int ImagePrintMode = 0;
 };
-
-// What a preview window's printer panel shows for `printer`: its name, or
-// the PDF file it writes.
-QString PrinterPanelText(const QPrinter& printer);
 
 // The size the preview window opens at, where it is not maximised, on a
 // screen with `available` room: nearly the full height, wide enough for an
@@ -99,15 +96,19 @@ private:
     void updateStatus();
     void updateNavigation();
     void placePrintKey();
-    // The printer panel's text, whole.
     void showPrinterName();
     // Opens maximised, or centred at a size that shows a whole page.
     void placeOnScreen();
+    // The whole page, as "전 체" shows it.
+    void fitPage();
 
     TmcDesigner& designer_;
     PrintSettings& settings_;
     // The run being generated shows the window at its first page.
     bool showEarly_ = false;
+    bool fitting_ = false;
+    // A mouse button went down on the page since the window opened.
+    bool pagePressed_ = false;
     QWidget* mainWindow_;
     TmcPreview* preview_;
     QStatusBar* statusBar_;
@@ -119,7 +120,7 @@ private:
     QToolButton* btnPrnLine_;
     QToolButton* btnPrint_;
     QLabel* printKey_;
-    QLabel* pnDspPrt_;
+    PrinterPanel* pnDspPrt_;
     QLabel* imgPre_;
     QLabel* imgNext_;
     QAction* acPageFirst_;

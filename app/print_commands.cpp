@@ -6,6 +6,7 @@
 #include "platform/message_helpers.h"
 #include "platform/modal_dialog.h"
 #include "platform/print_queue.h"
+#include "platform/printer_device.h"
 
 #include "designer/mc_designer.h"
 
@@ -17,7 +18,6 @@
 #include <QMenuBar>
 #include <QDir>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStatusBar>
 
 
@@ -30,6 +30,7 @@ PrintCommands::PrintCommands(TmcDesigner& designer, QMainWindow& window, std::fu
     : QObject(&window), designer_(designer), window_(window), designFileName_(std::move(designFileName)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
+    platform::UseDefaultQueue(*printer_);
     ShowError = [this](const QString&, const QString& text) { ShowErrorBox(&window_, text); };
     // Long enough for the print system to have tried the printer.
     queuedJobCheck_.setSingleShot(true);
@@ -86,17 +87,21 @@ void PrintCommands::PreparePrinter()
         fresh->setPageLayout(printer_->pageLayout());
         printer_ = std::move(fresh);
     }
-    if (printer_->outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty())
+    // A queue removed since it was chosen, or none at all: a PDF file.
+    if (printer_->outputFormat() == QPrinter::NativeFormat && !QueueInstalled(printer_->printerName()))
         printer_->setOutputFormat(QPrinter::PdfFormat);
     // The print dialog names a PDF after the document; the job title (set
     // when a job starts) would make that "Kestrin Design File [a.pdf".
     printer_->setDocName(QFileInfo(SuggestedPdfName()).completeBaseName());
-    // A name the user chose stays; the suggestion follows the design.
+    // A name the user chose stays while the same design is printed; another
+    // design proposes its own.
+    const QString design = designFileName_();
     if (printer_->outputFormat() == QPrinter::PdfFormat &&
-        (printer_->outputFileName().isEmpty() || printer_->outputFileName() == suggestedPdf_)) {
+        (printer_->outputFileName().isEmpty() || printer_->outputFileName() == suggestedPdf_ || design != pdfDesign_)) {
         suggestedPdf_ = SuggestedPdfName();
         printer_->setOutputFileName(suggestedPdf_);
     }
+    pdfDesign_ = design;
 }
 
 std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
@@ -118,6 +123,19 @@ std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
         window->Generate = [this](TmcPageTarget& pages, bool, bool useOffsets) {
             designer_.GeneratePerLabelPages(pages, true, useOffsets);
         };
+    window->Generate = [this, generate = window->Generate](TmcPageTarget& pages, bool firstPageOnly, bool useOffsets) {
+        if (Generating)
+            Generating(true);
+        const struct Done {
+            const std::function<void(bool)>& told;
+            ~Done()
+            {
+                if (told)
+                    told(false);
+            }
+        } done{Generating};
+        generate(pages, firstPageOnly, useOffsets);
+    };
     // Generation can take a while on a long run; the cursor says so.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const struct CursorRestorer {

@@ -39,7 +39,8 @@ public:
     // Makes the printer ready before a preview or the set-up dialog: a
     // fresh one after a job that failed or was aborted (such a printer
     // refuses every change), PDF output where the system has no printer,
-    // and a PDF file named after the design in the documents folder.
+    // and a PDF file named after the design in the documents folder (one
+    // the user chose for this design stays).
     void PreparePrinter();
     // The PDF a job of the open design writes by default.
     QString SuggestedPdfName() const;
@@ -82,6 +83,10 @@ public:
     // a queue that is stopped or reports a problem.
     void CheckQueuedJob();
 
+    // Told when a preview or a print starts making its pages (true) and
+    // when it has made them (false), however it ended.
+    std::function<void(bool generating)> Generating;
+
     // Where generation errors go; tests replace it.
     std::function<void(const QString& caption, const QString& text)> ShowError;
 
@@ -94,8 +99,10 @@ private:
     QMainWindow& window_;
     std::function<QString()> designFileName_;
     std::unique_ptr<QPrinter> printer_;
-    // The PDF name last suggested, replaced when the design changes.
+    // The PDF name last suggested, replaced when the design changes, and
+    // the design the printer's PDF name was kept for.
     QString suggestedPdf_;
+    QString pdfDesign_;
     PrintReport queuedJob_;
     QTimer queuedJobCheck_;
 };

@@ -25,13 +25,13 @@ QString withReason(const QString& text, const QString& reason)
     return reason.isEmpty() ? text : text + QStringLiteral("\n사유: ") + reason;
 }
 
-// The PDF file the user picks, starting from the printer's file name;
-// empty when cancelled or when an existing file is not to be replaced.
-QString choosePdfFile(QWidget* owner, const QPrinter& printer)
+// The PDF file the user picks, starting from `proposed`; empty when
+// cancelled or when an existing file is not to be replaced.
+QString choosePdfFile(QWidget* owner, const QString& proposed)
 {
     const FileDialogSpec spec{QStringLiteral("PdfSaveDialog"), QStringLiteral("PDF 파일로 인쇄"),
                               QStringLiteral("PDF 파일|*.pdf"), QStringLiteral("pdf")};
-    const QString chosen = FileDialogs().SaveFileName(owner, spec, printer.outputFileName());
+    const QString chosen = FileDialogs().SaveFileName(owner, spec, proposed);
     if (chosen.isEmpty())
         return {};
     if (QFileInfo::exists(chosen) &&
@@ -75,15 +75,13 @@ QFileDevice::Permissions newFilePermissions()
 
 }  // namespace
 
-std::unique_ptr<PrintOutput> PrintOutput::Choose(QWidget* owner, QPrinter& printer)
+std::unique_ptr<PrintOutput> PrintOutput::Choose(QWidget* owner, const QPrinter& printer, const QString& proposedPdf)
 {
     if (printer.outputFormat() != QPrinter::PdfFormat)
         return ToQueue(owner, printer, printer.printerName());
-    const QString target = choosePdfFile(owner, printer);
+    const QString target = choosePdfFile(owner, proposedPdf);
     if (target.isEmpty())
         return nullptr;
-    // The next job starts from the file chosen now.
-    printer.setOutputFileName(target);
     return opened(owner, std::unique_ptr<PrintOutput>(new PrintOutput(printer, target, QString())));
 }
 
@@ -163,6 +161,16 @@ PrintReport PrintOutput::Finish(QWidget* owner)
     if (state.Stopped)
         report.Status += QLatin1Char(' ') + StalledJobText(queue_, job.JobId, true, state.Reason);
     return report;
+}
+
+QString PdfNamedAfter(const QPrinter& printer, const QString& title)
+{
+    const QString file = printer.outputFileName();
+    const QDir folder = file.isEmpty() ? QDir::home() : QFileInfo(file).dir();
+    // A title may hold a slash, which no file name can.
+    QString name = title;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return folder.filePath(name + QStringLiteral(".pdf"));
 }
 
 QString StalledJobText(const QString& queue, int jobId, bool stopped, const QString& reason)

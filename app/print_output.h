@@ -23,11 +23,11 @@ struct PrintReport {
 // job leaves no file and sends nothing.
 class PrintOutput {
 public:
-    // Asks where the job goes for `printer`: the save dialog for a PDF
-    // (and whether to replace a file of that name), the queue's state for a
-    // printer. Nothing when the user cancelled, or when the queue refuses
-    // jobs (an error box has said why).
-    static std::unique_ptr<PrintOutput> Choose(QWidget* owner, QPrinter& printer);
+    // Asks where the job goes for `printer`: the save dialog for a PDF,
+    // proposing `proposedPdf` (and whether to replace a file of that name),
+    // the queue's state for a printer. Nothing when the user cancelled, or
+    // when the queue refuses jobs (an error box has said why).
+    static std::unique_ptr<PrintOutput> Choose(QWidget* owner, const QPrinter& printer, const QString& proposedPdf);
     // A job for `queue` on `printer`'s paper; nothing when the queue takes
     // no jobs now (an error box has said why).
     static std::unique_ptr<PrintOutput> ToQueue(QWidget* owner, const QPrinter& printer, const QString& queue);
@@ -35,6 +35,8 @@ public:
 
     // The printer the job's pages are drawn on.
     QPrinter& JobPrinter() { return *spool_; }
+    // The PDF file chosen; empty for a queue.
+    const QString& PdfFile() const { return target_; }
     // Moves the finished PDF into place, or hands it to the queue. An
     // empty report when the queue refused the job (an error box has said
     // why, and nothing is called printed).
@@ -51,6 +53,11 @@ private:
     std::unique_ptr<QTemporaryFile> file_;
     std::unique_ptr<QPrinter> spool_;
 };
+
+// `title` (a job's title) as the name of a PDF file in the folder of the
+// PDF `printer` writes, or in the home folder: what a job other than the
+// labels proposes, so that each job proposes the name of what it prints.
+QString PdfNamedAfter(const QPrinter& printer, const QString& title);
 
 // What the status line says while job `jobId` still waits in `queue` and
 // the queue reports `reason`: empty while nothing seems wrong.

@@ -68,7 +68,7 @@ QLabel* coloured(const QString& text, const char* colour, QWidget* parent)
 
 }  // namespace
 
-TfmSetMargin::TfmSetMargin(QPrinter& printer, long double cutLineWidth, QWidget* parent)
+TfmSetMargin::TfmSetMargin(const QPrinter& printer, long double cutLineWidth, QWidget* parent)
     : QDialog(parent), printer_(printer), cutLineWidth_(cutLineWidth)
 {
     setObjectName(QStringLiteral("fmSetMargin"));
@@ -266,7 +266,8 @@ void TfmSetMargin::btTestPrintClick()
     const PrinterOffsetProfile& selected = offsets.Profiles[offsets.SecondActive ? 1 : 0];
     // Where the page goes is asked first; a cancelled choice prints nothing
     // and says nothing.
-    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(this, printer_);
+    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(
+        this, printer_, PdfNamedAfter(printer_, windowTitle()));
     if (output == nullptr)
         return;
     TmcPreview page;

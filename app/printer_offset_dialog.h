@@ -30,7 +30,7 @@ class TfmSetMargin : public QDialog {
     Q_OBJECT
 public:
     // Test pages go to `printer`, their lines `cutLineWidth` mm wide.
-    TfmSetMargin(QPrinter& printer, long double cutLineWidth, QWidget* parent = nullptr);
+    TfmSetMargin(const QPrinter& printer, long double cutLineWidth, QWidget* parent = nullptr);
     ~TfmSetMargin() override;
 
     void SetOffsets(const PrinterOffsets& offsets);
@@ -58,7 +58,7 @@ private:
     // empty or "-".
     void offsetEdited(QDoubleSpinBox& edit, int tag, const QString& text);
 
-    QPrinter& printer_;
+    const QPrinter& printer_;
     long double cutLineWidth_;
     ProfileControls profiles_[2]{};
     TmcPreview* prvMgn_ = nullptr;

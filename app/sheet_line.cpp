@@ -1,7 +1,6 @@
 #include "sheet_line.h"
 
 #include "designer/mc_designer.h"
-#include "designer/sheet_info.h"
 #include "shell/number_format.h"
 
 #include <QSqlDatabase>
@@ -41,6 +40,16 @@ QString DesignerSheetLine(const TmcDesigner& designer, const QString& catalogueC
     const TmcSheetInfo& sheet = designer.Design().SheetInfo;
     const QString product = designer.Sheet().ProductCode.isEmpty() ? sheet.LabelName : designer.Sheet().ProductCode;
     return SheetLine(sheet, product, PaperInInches(catalogueConnection, sheet.SheetCode));
+}
+
+QString SheetLineCache::Line(const TmcDesigner& designer, const QString& catalogueConnection)
+{
+    Sheet sheet{designer.Sheet().Visible(), designer.Design().SheetInfo, designer.Sheet().ProductCode};
+    if (sheet_ != sheet) {
+        line_ = DesignerSheetLine(designer, catalogueConnection);
+        sheet_ = std::move(sheet);
+    }
+    return line_;
 }
 
 QString PointerPositionText(long double x, long double y)

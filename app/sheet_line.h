@@ -1,9 +1,12 @@
 #pragma once
 
+#include "designer/sheet_info.h"
+
 #include <QString>
 
+#include <optional>
+
 class TmcDesigner;
-struct TmcSheetInfo;
 
 // The status line's description of a sheet: "description: product code
 // (paper [w x h unit], Size: w x h unit,  Labels: down x across = n개)".
@@ -18,6 +21,25 @@ bool PaperInInches(const QString& catalogueConnection, const QString& paperCode)
 
 // The sheet line of the canvas's sheet, empty when it shows no label.
 QString DesignerSheetLine(const TmcDesigner& designer, const QString& catalogueConnection);
+
+// The sheet line of a canvas, made again only when its sheet changed: the
+// status line is redrawn at every change of the design (a merge run makes
+// one for every record), and the catalogue is asked once per sheet.
+class SheetLineCache {
+public:
+    QString Line(const TmcDesigner& designer, const QString& catalogueConnection);
+
+private:
+    // What the line is made of, besides the catalogue.
+    struct Sheet {
+        bool Visible = false;
+        TmcSheetInfo Info;
+        QString ProductCode;
+        bool operator==(const Sheet&) const = default;
+    };
+    std::optional<Sheet> sheet_;
+    QString line_;
+};
 
 // "X: 12.35  Y: 40.00" for the pointer position in millimetres.
 QString PointerPositionText(long double x, long double y);

@@ -1,16 +1,20 @@
-// A merge print of a whole address book through QuillMark's own print path:
-// the book opened in the main window with its data pane, a 3 x 8 sheet with
-// three merge text fields, two fixed texts and a merge Code 128, the preview
-// made by the print command and printed to a PDF file by the preview window.
+// A merge print of a whole address book through QuillMark's own print path,
+// set up as QuillMark sets it up: the catalogue connected, the book opened
+// by the data task and handed to the main window's data pane, a 3 x 8 sheet
+// with three merge text fields, two fixed texts and a merge Code 128, the
+// preview made by the print command and printed to a PDF file by the preview
+// window.
 //
 // Without arguments it runs itself once per size (1,000, 10,000 and 100,000
 // members, or the sizes given after --sizes) and prints a table of the time
 // and the peak memory of each run; each size runs in a process of its own so
 // that its peak memory is its own. With one number it prints that many
 // members and reports "members seconds peak-KiB preview-seconds
-// cpu-seconds". With a number and --first-page it previews every page of
-// that many members instead and reports the seconds until the preview
-// window has painted its first page; the run is stopped there.
+// cpu-seconds". With a number and --whole-preview it does the same with a
+// preview of every page, made to its end before printing. With a number and
+// --first-page it previews every page of that many members instead and
+// reports the seconds until the preview window has painted its first page;
+// the run is stopped there.
 
 #include "app/main_window.h"
 #include "app/preview_window.h"
@@ -179,11 +183,17 @@ protected:
     }
 };
 
+enum class Run {
+    FirstPagePreview,  // the preview of the first page, then the print
+    WholePreview,      // a preview of every page, made to its end, then the print
+    FirstPageShown,    // a preview of every page, until its first page shows
+};
+
 // One run: returns 0 and prints "members seconds peak-KiB preview-seconds
-// cpu-seconds", the preview time until the preview window has its first
-// page; with `firstPage`, every page is previewed and it prints the seconds
-// until the window painted the first of them.
-int runOnce(int members, bool firstPage)
+// cpu-seconds", the preview time until the preview window has all its pages
+// made; for FirstPageShown it prints the seconds until the window painted
+// the first page.
+int runOnce(int members, Run run)
 {
     QTemporaryDir root;
     MainWindowEnvironment environment;
@@ -194,23 +204,30 @@ int runOnce(int members, bool firstPage)
     environment.RecentPath = root.filePath(QStringLiteral("home/.config/Kestrin/QuillMark.ini"));
     environment.DataHome = root.filePath(QStringLiteral("home/.local/share"));
     QDir().mkpath(environment.BaseFolder);
-    QFile::copy(QStringLiteral(QUILL_BIN_DIR "/empty.mdb"), environment.BaseFolder + QStringLiteral("empty.mdb"));
+    for (const QString& database : {QStringLiteral("empty.mdb"), QStringLiteral("Kestrin.mdb")})
+        QFile::copy(QStringLiteral(QUILL_BIN_DIR "/") + database, environment.BaseFolder + database);
     const QString book = root.filePath(QStringLiteral("주소록.mdb"));
     if (!makeAddressBook(book, members))
         return 1;
 
     SampleSheetSelection sheets;
     TfmDM dm(environment.BaseFolder);
-    if (!dm.OpenDataConnection(TfmDM::connData1, book))
+    if (!dm.DataModuleCreate())
         return 1;
-    dm.Link.DataFileName = book;
-    dm.Link.DataKind = QStringLiteral("DM_ADDRESS");
     auto window = std::make_unique<TfmMain>(environment, sheets, dm);
     ApplySampleSheet(window->Designer);
     useThreeByEightSheet(window->Designer);
     addDesign(window->Designer);
     window->show();
-    window->OpenActiveMembers(MemberRange::All, 0, QString());  // every member, in the data pane
+    // The book opened as the user opens it: the data window goes on to
+    // label work with every member, in the data pane.
+    dm.Seams.RunDataWindow = [](DataWindowKind) {
+        DataWindowChoice choice;
+        choice.GoToLabelWork = 1;
+        choice.RangeMode = MemberRange::All;
+        return choice;
+    };
+    dm.OpenAddressBook(book);
     if (window->Members.Table().RecordCount() != members) {
         std::fprintf(stderr, "the data pane holds %d members\n", window->Members.Table().RecordCount());
         return 1;
@@ -225,8 +242,8 @@ int runOnce(int members, bool firstPage)
     pdf.setOutputFileName(output);
     const PdfFileAnswer answer(output);
 
-    if (firstPage) {
-        window->Printing().Settings.PreviewFirstPageOnly = false;
+    window->Printing().Settings.PreviewFirstPageOnly = run == Run::FirstPagePreview;
+    if (run == Run::FirstPageShown) {
         FirstPagePainted painted;
         painted.Timer.start();
         if (!window->Printing().CreatePreview() || painted.Seconds < 0)
@@ -264,8 +281,12 @@ int main(int argc, char* argv[])
     // Page generation shows its progress window as in the program.
     SetProgressWindowFactory(&TfmPrintProg::Open);
     QStringList arguments = application.arguments().mid(1);
-    if (arguments.size() == 1 || (arguments.size() == 2 && arguments.last() == QLatin1String("--first-page")))
-        return runOnce(arguments.first().toInt(), arguments.size() == 2);
+    if (arguments.size() == 1)
+        return runOnce(arguments.first().toInt(), Run::FirstPagePreview);
+    if (arguments.size() == 2 && arguments.last() == QLatin1String("--whole-preview"))
+        return runOnce(arguments.first().toInt(), Run::WholePreview);
+    if (arguments.size() == 2 && arguments.last() == QLatin1String("--first-page"))
+        return runOnce(arguments.first().toInt(), Run::FirstPageShown);
 
     QList<int> sizes{1000, 10000, 100000};
     if (arguments.size() > 1 && arguments.first() == QLatin1String("--sizes")) {
@@ -284,21 +305,25 @@ int main(int argc, char* argv[])
         return QString::fromLocal8Bit(run.readAllStandardOutput()).trimmed().split(u' ');
     };
     out << "| members | first preview page, s | first page of a whole preview, s | preview and print, s | CPU, s | "
-           "CPU ms per member | peak MiB |\n"
-           "|---|---|---|---|---|---|---|\n";
+           "CPU ms per member | peak MiB | whole preview and print, s | its peak MiB |\n"
+           "|---|---|---|---|---|---|---|---|---|\n";
+    const auto mebibytes = [](const QString& kibibytes) { return QString::number(kibibytes.toDouble() / 1024, 'f', 0); };
     for (int members : sizes) {
         const QStringList fields = runChild({QString::number(members)});
         if (fields.size() < 5) {
-            out << "| " << members << " | failed | | | | | |\n";
+            out << "| " << members << " | failed | | | | | | | |\n";
             continue;
         }
-        const QStringList whole = runChild({QString::number(members), QStringLiteral("--first-page")});
-        const QString firstPage = whole.size() == 1 ? QString::number(whole[0].toDouble(), 'f', 2) : QStringLiteral("failed");
+        const QStringList shown = runChild({QString::number(members), QStringLiteral("--first-page")});
+        const QString firstPage = shown.size() == 1 ? QString::number(shown[0].toDouble(), 'f', 2) : QStringLiteral("failed");
+        const QStringList whole = runChild({QString::number(members), QStringLiteral("--whole-preview")});
         const double cpu = fields[4].toDouble();
         out << "| " << members << " | " << QString::number(fields[3].toDouble(), 'f', 2) << " | " << firstPage << " | "
             << QString::number(fields[1].toDouble(), 'f', 2) << " | " << QString::number(cpu, 'f', 2) << " | "
-            << QString::number(cpu * 1000 / members, 'f', 3) << " | "
-            << QString::number(fields[2].toDouble() / 1024, 'f', 0) << " |\n";
+            << QString::number(cpu * 1000 / members, 'f', 3) << " | " << mebibytes(fields[2]) << " | "
+            << (whole.size() < 5 ? QStringLiteral("failed | ")
+                                 : QString::number(whole[1].toDouble(), 'f', 2) + QStringLiteral(" | ") + mebibytes(whole[2]))
+            << " |\n";
         out.flush();
     }
     return 0;

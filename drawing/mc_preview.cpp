@@ -23,11 +23,16 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
 
 const QString outOfRange = QStringLiteral("Page is out of range.");
+
+// Thrown through page generation when a run made again has made the pages
+// wanted.
+struct RemakeDone {};
 
 // Frame a page image leaves around the paper: its border on both sides.
 constexpr int imageFrame = 40;
@@ -288,9 +293,16 @@ TmcPage& TmcPreview::GetPage(int number)
 
 void TmcPreview::Clear()
 {
+    if (remaking_) {
+        remaking_->number = 1;
+        remaking_->pages.clear();
+        return;
+    }
     if (job_ != nullptr && !job_->streaming)
         throw platform::Abort();
     expectedPages_ = 0;
+    heldFirst_ = 1;
+    heldLast_ = pagesHeld_ > 0 ? pagesHeld_ : std::numeric_limits<int>::max();
     recording_ = false;
     {
         Restore<bool> restore(updating_, updating_);
@@ -321,6 +333,13 @@ void TmcPreview::Clear()
 
 void TmcPreview::NewPage()
 {
+    if (remaking_) {
+        // Past the last page wanted, the rest of the run is not needed.
+        if (remaking_->number >= remaking_->last)
+            throw RemakeDone();
+        ++remaking_->number;
+        return;
+    }
     if (job_ != nullptr && job_->streaming && currentPage_ != nullptr) {
         streamCurrentPage(currentPageNumber_ + 1);
         return;
@@ -332,8 +351,11 @@ void TmcPreview::NewPage()
         pages_.push_back(std::make_unique<TmcPage>(*this, PageCount() + 1));
         currentPage_ = pages_.back().get();
         currentPageNumber_ = PageCount();
-        if (!recording_)
+        if (!recording_) {
+            // A page added outside a run has nothing to be made again from.
+            heldLast_ = std::max(heldLast_, PageCount());
             GotoPage(PageCount());
+        }
         else if (PageCount() == 2)
             RefreshPage();  // the first page is complete: it shows while the rest are made
     }
@@ -496,6 +518,9 @@ void TmcPreview::GotoPage(int number)
         ShowPreviewError(*this, outOfRange);
         return;
     }
+    // A run stopped before the page keeps the screen where it was.
+    if (!pageHeld(number) && !remakePagesAround(number))
+        return;
     // Only the page shown keeps a picture.
     if (currentPage_ != nullptr && currentPage_ != pages_[static_cast<std::size_t>(number - 1)].get())
         currentPage_->Metafile().Picture = QPicture();
@@ -545,12 +570,16 @@ void TmcPreview::LastPage()
 
 void TmcPreview::ExpectPages(int pages)
 {
+    if (remaking_)
+        return;
     expectedPages_ = pages;
     recording_ = job_ == nullptr || !job_->streaming;
 }
 
 void TmcPreview::FinishRun()
 {
+    if (remaking_)
+        return;
     if (job_ != nullptr && job_->streaming) {
         // The last page goes out; an empty page 1 stays, as after Clear.
         if (currentPage_ != nullptr)
@@ -560,6 +589,73 @@ void TmcPreview::FinishRun()
     recording_ = false;
     RefreshPage();
     FirstPage();
+}
+
+void TmcPreview::HoldPages(int pages, std::function<void(TmcPageTarget&)> remake)
+{
+    pagesHeld_ = std::max(0, pages);
+    remake_ = std::move(remake);
+}
+
+int TmcPreview::HeldPageCount() const
+{
+    return static_cast<int>(std::count_if(pages_.begin(), pages_.end(),
+                                          [](const std::unique_ptr<TmcPage>& page) { return !page->Objects().empty(); }));
+}
+
+bool TmcPreview::pageHeld(int number) const
+{
+    return pagesHeld_ == 0 || (number >= heldFirst_ && number <= heldLast_);
+}
+
+bool TmcPreview::remakePagesAround(int number)
+{
+    // Nothing can be recorded while a job prints or a run is made again.
+    if (!remake_ || job_ != nullptr || remaking_)
+        return true;
+    // The page with the one before it and those after it, as pages are
+    // mostly browsed forwards.
+    const int count = PageCount();
+    const int start = std::max(1, pagesHeld_ > 1 ? number - 1 : number);
+    const int last = std::min(count, start + pagesHeld_ - 1);
+    const int first = std::max(1, last - pagesHeld_ + 1);
+    remaking_ = std::make_unique<Remake>();
+    remaking_->first = first;
+    remaking_->last = last;
+    bool ranToItsEnd = false;
+    try {
+        remake_(*this);
+        ranToItsEnd = true;
+    } catch (const RemakeDone&) {
+    } catch (const platform::Abort&) {
+        // Said why itself.
+        remaking_.reset();
+        return false;
+    } catch (const std::exception& error) {
+        // Asked from a page command: the page shown stays, and the box says why.
+        remaking_.reset();
+        ShowPreviewError(*this, QString::fromStdString(error.what()));
+        return false;
+    }
+    const std::unique_ptr<Remake> remade = std::move(remaking_);
+    // A run that ended early was stopped on the page it was making.
+    const int complete = !ranToItsEnd ? last : remade->number >= count ? count : remade->number - 1;
+    if (complete < number)
+        return false;
+    for (int held = heldFirst_; held <= std::min(heldLast_, count); ++held)
+        pages_[static_cast<std::size_t>(held - 1)]->Clear();
+    for (int page = first; page <= complete; ++page) {
+        const auto index = static_cast<std::size_t>(page - first);
+        std::unique_ptr<TmcPage> fresh = index < remade->pages.size() ? std::move(remade->pages[index])
+                                                                       : std::make_unique<TmcPage>(*this, page);
+        std::unique_ptr<TmcPage>& slot = pages_[static_cast<std::size_t>(page - 1)];
+        if (currentPage_ == slot.get())
+            currentPage_ = fresh.get();
+        slot = std::move(fresh);
+    }
+    heldFirst_ = first;
+    heldLast_ = complete;
+    return true;
 }
 
 TmcPage* TmcPreview::shownPage() const
@@ -713,6 +809,20 @@ void TmcPreview::RenderToMetafile(const TmcPage& page, TmcMetafile& metafile, in
 
 void TmcPreview::AddToCurrentPage(std::unique_ptr<TmcBaseObject> object)
 {
+    if (remaking_) {
+        Remake& remake = *remaking_;
+        if (remake.number < remake.first)
+            return;
+        while (static_cast<int>(remake.pages.size()) <= remake.number - remake.first)
+            remake.pages.push_back(
+                std::make_unique<TmcPage>(*this, remake.first + static_cast<int>(remake.pages.size())));
+        remake.pages.back()->Objects().push_back(std::move(object));
+        return;
+    }
+    // A page of a run being recorded outside the pages held is made again
+    // when it is shown.
+    if (recording_ && !pageHeld(currentPageNumber_))
+        return;
     // Only a handler of Clear can record while there is no page; the object
     // has nowhere to go.
     if (currentPage_ != nullptr)
@@ -731,8 +841,10 @@ QPrinter& TmcPreview::Printer()
 {
     if (printer_ != nullptr)
         return *printer_;
-    if (ownPrinter_ == nullptr)
+    if (ownPrinter_ == nullptr) {
         ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        platform::UseDefaultQueue(*ownPrinter_);
+    }
     return *ownPrinter_;
 }
 
@@ -753,6 +865,8 @@ QStringList TmcPreview::GetPrinterNames()
 
 bool TmcPreview::Print()
 {
+    if (pagesHeld_ > 0 && remake_)
+        return PrintGenerated(remake_);
     return PrintRange(1, PageCount());
 }
 
@@ -791,7 +905,7 @@ bool TmcPreview::PrintRange(int from, int to)
     // refused.
     if (job_ != nullptr)
         return false;
-    if (from < 1 || to > PageCount() || from > to) {
+    if (from < 1 || to > PageCount() || from > to || !pageHeld(from) || !pageHeld(to)) {
         ShowPreviewError(*this, outOfRange);
         return false;
     }

@@ -165,7 +165,7 @@ public:
     // The page that receives recordings and, outside a run being recorded,
     // is shown; null only while Clear runs.
     TmcPage* CurrentPage() const { return currentPage_; }
-    int CurrentPageNumber() const override { return currentPageNumber_; }
+    int CurrentPageNumber() const override { return remaking_ ? remaking_->number : currentPageNumber_; }
     // The page on the screen: the current page, except while a run is being
     // recorded, when the first page shows from the moment it is complete.
     int ShownPageNumber() const { return recording_ ? 1 : currentPageNumber_; }
@@ -177,7 +177,7 @@ public:
     // not yet ended it.
     bool Recording() const { return recording_; }
     // Page `number`; outside the document the error box says so and the
-    // current page is returned.
+    // current page is returned. A page not held (HoldPages) has no objects.
     TmcPage& GetPage(int number);
 
     // Frees every page and starts over with one empty page 1. Refused (a
@@ -194,6 +194,17 @@ public:
     // Ends the run and shows its first page.
     void FinishRun() override;
     void SetPrintCopies(int copies) override { PrintCopies = copies; }
+
+    // Keeps the recorded objects of at most `pages` pages of each run
+    // recorded from now on: the first ones while the run is made, then the
+    // page shown and those around it. Any other page is made again when it
+    // is shown, by `remake`, which records the run once more onto this
+    // preview: only the pages wanted are kept, and the run stops after
+    // them. A run of any length so holds a few pages, as a streamed print
+    // does. 0 (the start) keeps every page.
+    void HoldPages(int pages, std::function<void(TmcPageTarget&)> remake);
+    // The pages that hold recorded objects now.
+    int HeldPageCount() const;
 
     // ---- page size ----------------------------------------------------
     // Hundredths of a millimetre.
@@ -282,7 +293,8 @@ public:
     int ImagePrintMode() const override { return imagePrintMode_; }
     void SetImagePrintMode(int mode) { imagePrintMode_ = mode; }
 
-    // Every page, PrintCopies times over (1, 2, 3, 1, 2, 3, ...).
+    // Every page, PrintCopies times over (1, 2, 3, 1, 2, 3, ...); while
+    // only some pages are held, the run made again as PrintGenerated does.
     bool Print();
     // Prints what `generate` records on this preview, PrintCopies times
     // over, generating again for each copy. Each page goes to the printer as
@@ -292,8 +304,9 @@ public:
     // fails before it leaves no job behind.
     bool PrintGenerated(const std::function<void(TmcPageTarget&)>& generate);
     // Pages `from` to `to`, PrintCopies times over. Returns false when
-    // nothing was printed to the end: a range outside the document (the error
-    // box says so), a job already running, or an abort. A printer error
+    // nothing was printed to the end: a range outside the document or the
+    // pages held (the error box says so), a job already running, or an
+    // abort. A printer error
     // throws TmcPrintError; the job is over and AfterPrint has fired by then.
     bool PrintRange(int from, int to);
     // Asks the running job to stop after the sheet it is on; kept for the
@@ -370,6 +383,12 @@ private:
     void streamCurrentPage(int nextNumber);
     // The page the screen shows: see ShownPageNumber.
     TmcPage* shownPage() const;
+    // Whether page `number` holds its recorded objects.
+    bool pageHeld(int number) const;
+    // Records the run again through the remake for the pages around page
+    // `number` and holds them in place of those held before; false, and
+    // nothing changed, when the run stopped before that page.
+    bool remakePagesAround(int number);
     // Puts the paper, orientation, title and copy count of this document on
     // the printer before the job starts.
     void preparePrinter(QPrinter& printer) const;
@@ -412,4 +431,18 @@ private:
     bool recording_ = false;
     // A deleteLater that arrived while a job ran; honoured when it ends.
     bool deleteWhenPrinted_ = false;
+
+    // Pages held (0: all), and the range of them held now.
+    int pagesHeld_ = 0;
+    int heldFirst_ = 1;
+    int heldLast_ = 0;
+    std::function<void(TmcPageTarget&)> remake_;
+    // A run being made again for some of its pages: the pages it keeps, the
+    // page it records on, and those it keeps so far (first, first + 1, ...).
+    struct Remake {
+        int first = 1, last = 1;
+        int number = 1;
+        std::vector<std::unique_ptr<TmcPage>> pages;
+    };
+    std::unique_ptr<Remake> remaking_;
 };

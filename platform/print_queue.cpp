@@ -5,6 +5,8 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
+
 namespace {
 
 QString lastCupsError()
@@ -19,6 +21,29 @@ QString option(const cups_dest_t& dest, const char* name)
 
 class CupsQueues : public PrintQueues {
 public:
+    QList<InstalledQueue> Installed() override
+    {
+        cups_dest_t* dests = nullptr;
+        const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+        QList<InstalledQueue> queues;
+        for (int i = 0; i < count; ++i) {
+            const cups_dest_t& dest = dests[i];
+            InstalledQueue queue;
+            // An instance is a queue of its own with its own options.
+            queue.Name = QString::fromLocal8Bit(dest.name);
+            if (dest.instance != nullptr)
+                queue.Name += QLatin1Char('/') + QString::fromLocal8Bit(dest.instance);
+            queue.MakeAndModel = option(dest, "printer-make-and-model");
+            queue.Description = option(dest, "printer-info");
+            queue.Default = dest.is_default != 0;
+            const QString state = option(dest, "printer-state");
+            queue.State = state == QLatin1String("4") ? 1 : state == QLatin1String("5") ? 3 : 0;
+            queues.append(queue);
+        }
+        cupsFreeDests(count, dests);
+        return queues;
+    }
+
     PrintQueueState State(const QString& queue) override
     {
         PrintQueueState state;
@@ -88,4 +113,21 @@ PrintQueues& PrintQueueProvider()
 void SetPrintQueueProvider(PrintQueues* queues)
 {
     installed = queues;
+}
+
+QString DefaultQueueName()
+{
+    for (const InstalledQueue& queue : PrintQueueProvider().Installed()) {
+        if (queue.Default)
+            return queue.Name;
+    }
+    return {};
+}
+
+bool QueueInstalled(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    const QList<InstalledQueue> queues = PrintQueueProvider().Installed();
+    return std::any_of(queues.begin(), queues.end(), [&name](const InstalledQueue& queue) { return queue.Name == name; });
 }

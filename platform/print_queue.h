@@ -1,11 +1,26 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
-// The system's print queues, as far as a job handed to one needs them: the
-// job goes in as a finished PDF file, and the queue answers with a job
-// number or the reason it refused. Everything goes through one provider,
-// which tests replace with a scripted one; the default one asks CUPS.
+// The system's print queues, as far as choosing one and handing it a job
+// need them: the job goes in as a finished PDF file, and the queue answers
+// with a job number or the reason it refused. Everything goes through one
+// provider, which tests replace with a scripted one; the default one asks
+// CUPS.
+
+// A queue the print system lists.
+struct InstalledQueue {
+    QString Name;
+    QString MakeAndModel;
+    QString Description;
+    // Jobs go here unless the user picks another queue.
+    bool Default = false;
+    // As QPrinter::PrinterState numbers it: 0 idle, 1 printing, 3 stopped.
+    int State = 0;
+
+    bool operator==(const InstalledQueue&) const = default;
+};
 
 // A queue as it stands now.
 struct PrintQueueState {
@@ -26,6 +41,8 @@ struct PrintQueueSubmission {
 class PrintQueues {
 public:
     virtual ~PrintQueues() = default;
+    // Every queue, in the order the print system lists them.
+    virtual QList<InstalledQueue> Installed() = 0;
     virtual PrintQueueState State(const QString& queue) = 0;
     // Hands `pdfFile` to `queue` as one job titled `title`, on paper named
     // `media` (a print-system paper name; empty leaves it to the file).
@@ -38,3 +55,8 @@ public:
 PrintQueues& PrintQueueProvider();
 // Installs `queues` (not owned); nullptr goes back to CUPS.
 void SetPrintQueueProvider(PrintQueues* queues);
+
+// The queue jobs go to by default; empty when the system has none.
+QString DefaultQueueName();
+// Whether `name` is one of the queues the system lists.
+bool QueueInstalled(const QString& name);

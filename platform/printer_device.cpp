@@ -1,10 +1,10 @@
 #include "printer_device.h"
 
+#include "print_queue.h"
 #include "rounding.h"
 
 #include <QPageLayout>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace platform {
 
@@ -57,18 +57,27 @@ int PrinterOffsetY(const QPrinter& printer)
 
 void EnumeratePrinters(QList<TmcPrinterInfo>& list)
 {
-    const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-    if (printers.isEmpty())
-        return;
-    list.reserve(list.size() + printers.size());
-    for (const QPrinterInfo& printer : printers) {
+    const QList<InstalledQueue> queues = PrintQueueProvider().Installed();
+    list.reserve(list.size() + queues.size());
+    for (const InstalledQueue& queue : queues) {
         TmcPrinterInfo info;
-        info.PrinterName = printer.printerName();
-        info.DriverName = printer.makeAndModel();
-        info.Comment = printer.description();
-        info.Status = static_cast<std::int32_t>(printer.state());
+        info.PrinterName = queue.Name;
+        info.DriverName = queue.MakeAndModel;
+        info.Comment = queue.Description;
+        info.Status = queue.State;
         list.append(info);
     }
+}
+
+void UseDefaultQueue(QPrinter& printer)
+{
+    const QString queue = DefaultQueueName();
+    // A name Qt's print support does not know turns the printer to PDF
+    // output as well.
+    if (queue.isEmpty())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    else
+        printer.setPrinterName(queue);
 }
 
 }  // namespace platform

@@ -32,8 +32,12 @@ QPoint PrinterOffset(const QPrinter& printer);
 int PrinterOffsetX(const QPrinter& printer);
 int PrinterOffsetY(const QPrinter& printer);
 
-// Appends one record per installed printer, in the order the print system
-// lists them; with no printer installed the list is left as it was.
+// Appends one record per installed printer, in the order the print queues
+// list them; with no printer installed the list is left as it was.
 void EnumeratePrinters(QList<TmcPrinterInfo>& list);
+
+// Points `printer` at the print queue jobs go to by default, or at PDF
+// output where the system has none.
+void UseDefaultQueue(QPrinter& printer);
 
 }  // namespace platform

@@ -115,7 +115,7 @@ int DrawMazePage(QPainter& painter, QSize pageSize, const MazeChoices& choices, 
     return length;
 }
 
-TFormMazeMaker::TFormMazeMaker(QPrinter& printer, const MazeFooter& footer, QWidget* parent)
+TFormMazeMaker::TFormMazeMaker(const QPrinter& printer, const MazeFooter& footer, QWidget* parent)
     : QDialog(parent), printer_(printer), footer_(footer)
 {
     setObjectName(QStringLiteral("FormMazeMaker"));
@@ -256,8 +256,9 @@ void TFormMazeMaker::ButtonPrintClick()
 {
     // The maze is read once, so the paper shows the maze on the screen.
     const MazeChoices choices = Choices();
-    printer_.setPageOrientation(QPageLayout::Landscape);
-    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(this, printer_);
+    // The printer is the labels' too: only the job's own paper is turned.
+    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(
+        this, printer_, PdfNamedAfter(printer_, windowTitle()));
     if (output == nullptr)
         return;
     QPrinter& job = output->JobPrinter();

@@ -40,11 +40,12 @@ struct MazeFooter {
 int DrawMazePage(QPainter& painter, QSize pageSize, const MazeChoices& choices, const MazeFooter& footer);
 
 // The maze game window: a random maze of the chosen size, redrawn on every
-// change, that prints on `printer` (not owned) and saves as a bitmap.
+// change, that prints where `printer` (not owned) prints, leaving it as it
+// was, and saves as a bitmap.
 class TFormMazeMaker : public QDialog {
     Q_OBJECT
 public:
-    TFormMazeMaker(QPrinter& printer, const MazeFooter& footer, QWidget* parent = nullptr);
+    TFormMazeMaker(const QPrinter& printer, const MazeFooter& footer, QWidget* parent = nullptr);
 
     QScrollArea* ScrollBox1 = nullptr;
     QLabel* ImageMaze = nullptr;
@@ -87,7 +88,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPrinter& printer_;
+    const QPrinter& printer_;
     MazeFooter footer_;
     QColor pathColor_ = Qt::red;
     QImage picture_;

@@ -462,6 +462,33 @@ TEST(SheetLine, DescribesTheSheetInItsCataloguesUnit)
     EXPECT_TRUE(PaperInInches(QStringLiteral("sheetLine"), QStringLiteral("LETTER")));
     EXPECT_FALSE(PaperInInches(QStringLiteral("sheetLine"), QStringLiteral("A4")));
     EXPECT_FALSE(PaperInInches(QStringLiteral("sheetLine"), QStringLiteral("B5"))) << "no row: millimetres";
+
+    // The canvas's line is made again only when its sheet changed: the
+    // catalogue is asked once per sheet, however often the status line is
+    // redrawn (a changed unit in the catalogue shows with the next sheet).
+    TmcDesigner designer;
+    designer.PutSheet(sheet, 0, QStringLiteral("Maker"), QStringLiteral("Type"), QStringLiteral("KS-2114"));
+    SheetLineCache cache;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QString unit;  // empty: no line
+    } cases[] = {
+        {"a fresh sheet", [] {}, QStringLiteral("mm")},
+        {"the catalogue's unit changed", [&] { query.exec(QStringLiteral("UPDATE TA100 SET DISP_UNIT = 'INCH'")); },
+         QStringLiteral("mm")},
+        {"another paper", [&] { designer.Design().SheetInfo.SheetCode = QStringLiteral("LETTER"); }, QStringLiteral("Inch")},
+        {"the sheet hidden", [&] { designer.Sheet().SetVisible(false); }, QString()},
+        {"the sheet shown", [&] { designer.Sheet().SetVisible(true); }, QStringLiteral("Inch")},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        const QString line = cache.Line(designer, QStringLiteral("sheetLine"));
+        EXPECT_EQ(line.isEmpty(), c.unit.isEmpty()) << c.what;
+        if (!c.unit.isEmpty()) {
+            EXPECT_TRUE(line.contains(QStringLiteral(" %1], Size: ").arg(c.unit))) << c.what << ": " << line.toStdString();
+        }
+    }
     catalogue = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("sheetLine"));
 }

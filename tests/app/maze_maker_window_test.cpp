@@ -193,18 +193,37 @@ TEST(MazeMakerWindow, SavesThePictureAsABitmap)
     EXPECT_EQ(messages.Texts(), QStringList{"파일을 저장할 수 없습니다.\n" + folder.filePath("missing/maze.bmp")});
 }
 
-// The paper shows the maze on the screen, at the page's proportions.
+// The paper shows the maze on the screen, at the page's proportions. The
+// printer is the labels' too: the maze proposes a PDF of its own beside
+// theirs and leaves the printer as it found it, whichever way it stood.
 TEST(MazeMakerWindow, PrintsTheSameMazeOnALandscapePage)
 {
+    QTemporaryDir folder;
+    const QString labels = folder.filePath(QStringLiteral("주소 라벨.pdf"));
+    for (const QPageLayout::Orientation before : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        ScriptedDialogs files;
+        ScriptedMessages messages;
+        MazeWindow window;
+        window.printer.setOutputFileName(labels);
+        window.printer.setPageOrientation(before);
+        const QString turned = folder.filePath(QStringLiteral("turned %1.pdf").arg(before));
+        files.Answers = {turned};
+        window.form->ButtonPrintClick();
+        EXPECT_EQ(messages.Texts(), QStringList{"미로게임판이 인쇄되었습니다."}) << before;
+        EXPECT_EQ(files.Starts, QStringList{folder.filePath(QStringLiteral("미로게임.pdf"))}) << before;
+        EXPECT_EQ(window.printer.pageLayout().orientation(), before);
+        EXPECT_EQ(window.printer.outputFileName(), labels);
+        const QImage page = RasterisedFirstPage(turned);
+        EXPECT_GT(page.width(), page.height()) << before;
+    }
+
     ScriptedMessages messages;
     ScriptedDialogs files;
-    QTemporaryDir folder;
     MazeWindow window("12345");
     const QString pdf = folder.filePath("maze.pdf");
     files.Answers = {pdf, QString()};
     window.form->ButtonPrintClick();
     EXPECT_EQ(messages.Texts(), QStringList{"미로게임판이 인쇄되었습니다."});
-    EXPECT_EQ(window.printer.pageLayout().orientation(), QPageLayout::Landscape);
     const QString text = PdfText(pdf);
     // pdftotext parts the footer's line at its wide gap.
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Cells = 50 by 30\\s+Seed = 12345"))))

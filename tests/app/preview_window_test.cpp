@@ -14,11 +14,15 @@
 #include "designer/mc_designer.h"
 #include "designer/pv_sheet.h"
 #include "drawing/mc_label.h"
+#include "app/maze/maze_maker_window.h"
+#include "app/data_preview_window.h"
+#include "app/printer_offset_dialog.h"
 #include "drawing/mc_page_image.h"
 #include "drawing/mc_preview.h"
 #include "platform/progress_window.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -27,8 +31,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSet>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -36,6 +44,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -177,8 +187,16 @@ TEST(PreviewWindowSizeTest, ShowsAWholePageReadably)
         EXPECT_EQ(PreviewWindowSize(c.screen, c.toolPanel), c.size) << c.screen.width() << 'x' << c.screen.height();
 }
 
-TEST_F(PreviewWindowTest, OpensAtAReadablePageAndShowsThePrinterWhole)
+// The window opens at a readable page. The printer panel keeps its width
+// whatever it names, so that the buttons after it stay where they are (a
+// click meant for the print button must not land on the cut-line switch):
+// a name too long for it is shortened in the middle, and its tool tip
+// holds it whole.
+TEST_F(PreviewWindowTest, OpensAtAReadablePageAndKeepsItsButtonsWhereTheyAre)
 {
+    QPrinter& printer = window.Preview().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/tmp/주소.pdf"));
     const QSize size = PreviewWindowSize(QSize(1280, 1024), child<QWidget>(window, "Panel1").sizeHint().width());
     window.showNormal();
     window.resize(size);
@@ -187,35 +205,118 @@ TEST_F(PreviewWindowTest, OpensAtAReadablePageAndShowsThePrinterWhole)
     EXPECT_GE(window.Preview().Zoom(), 70);
     EXPECT_GE(window.Preview().ImageSizeAt(window.Preview().Zoom()).width(), 560);
 
-    // The printer's name is never cut, however long.
-    window.Preview().Printer().setOutputFileName(QStringLiteral("/tmp/라벨 인쇄 - 2026년 12월 거래처 주소록 전체.pdf"));
+    const auto buttonPlaces = [this] {
+        QList<QRect> places;
+        for (const char* name : {"btnPrnLine", "btnPrint", "btClose"})
+            places.append(child<QToolButton>(window, name).geometry());
+        return places;
+    };
+    const QList<QRect> places = buttonPlaces();
+    const struct {
+        const char* file;
+        bool whole;
+    } cases[] = {
+        {"/tmp/주소.pdf", true},
+        {"/tmp/도형 디자인.pdf", true},
+        {"/tmp/라벨 인쇄 - 2026년 12월 거래처 주소록 전체.pdf", false},
+        {"/tmp/PDF 파일 도형 디자인 도형 디자인 도형 디자인 도형 디자인.pdf", false},
+    };
     ScriptedModals modals;
     modals.Scripts[QStringLiteral("PrinterSetupDialog1")] = [](QDialog& dialog) { dialog.done(QDialog::Accepted); };
-    window.PrintSetupCmd();
-    QApplication::processEvents();
-    auto& printer = child<QLabel>(window, "pnDspPrt");
-    EXPECT_EQ(printer.text(), QStringLiteral("PDF 파일: 라벨 인쇄 - 2026년 12월 거래처 주소록 전체.pdf"));
-    EXPECT_GE(printer.contentsRect().width(), printer.fontMetrics().horizontalAdvance(printer.text()));
+    auto& panel = child<QLabel>(window, "pnDspPrt");
+    for (const auto& c : cases) {
+        printer.setOutputFileName(QString::fromUtf8(c.file));
+        window.PrintSetupCmd();
+        QApplication::processEvents();
+        const QString name = QStringLiteral("PDF 파일: ") + QFileInfo(QString::fromUtf8(c.file)).fileName();
+        EXPECT_EQ(window.PrinterNameText(), name);
+        EXPECT_EQ(panel.toolTip(), name);
+        EXPECT_EQ(panel.text() == name, c.whole) << panel.text().toStdString();
+        if (!c.whole) {
+            EXPECT_TRUE(panel.text().startsWith(QStringLiteral("PDF 파일"))) << panel.text().toStdString();
+            EXPECT_TRUE(panel.text().endsWith(QStringLiteral(".pdf"))) << panel.text().toStdString();
+        }
+        EXPECT_LE(panel.fontMetrics().horizontalAdvance(panel.text()), panel.contentsRect().width()) << c.file;
+        EXPECT_EQ(buttonPlaces(), places) << c.file;
+    }
 }
 
-// The sheet decides the orientation: another one chosen in the printer's
-// set-up is put back, and the user is told so.
+// The preview opens showing what the pressed "전 체" says: the whole page
+// from its top. The second click of a double-click on the button that
+// opened it lands on the page as it opens and changes nothing; any zoom of
+// the user's own releases "전 체".
+TEST_F(PreviewWindowTest, OpensShowingTheWholePageAsItsFitButtonSays)
+{
+    const auto pressAt = [](QWidget& page, QEvent::Type type) {
+        const QPoint point(page.width() / 2, page.height() * 3 / 4);
+        QMouseEvent press(type, point, page.mapToGlobal(point), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&page, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, page.mapToGlobal(point), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&page, &release);
+    };
+    const struct {
+        const char* what;
+        std::function<void(TfmPreview&)> act;
+        bool whole;
+    } cases[] = {
+        {"opened", [](TfmPreview&) {}, true},
+        {"the opener's second click", [&](TfmPreview& w) { pressAt(w.Preview().PageImage(), QEvent::MouseButtonDblClick); },
+         true},
+        {"a click on the page", [&](TfmPreview& w) { pressAt(w.Preview().PageImage(), QEvent::MouseButtonPress); }, false},
+        {"a double-click on the page",
+         [&](TfmPreview& w) {
+             pressAt(w.Preview().PageImage(), QEvent::MouseButtonPress);
+             pressAt(w.Preview().PageImage(), QEvent::MouseButtonDblClick);
+         },
+         false},
+        {"100%", [](TfmPreview& w) { child<QAction>(w, "acZoomTo100").trigger(); }, false},
+        {"폭 맞춤", [](TfmPreview& w) { child<QAction>(w, "acZoomToWidth").trigger(); }, false},
+    };
+    for (const auto& c : cases) {
+        TfmPreview opened(designer, settings);
+        opened.showNormal();
+        opened.resize(700, 600);
+        QApplication::processEvents();
+        const int whole = opened.Preview().Zoom();
+        c.act(opened);
+        QApplication::processEvents();
+        EXPECT_EQ(child<QToolButton>(opened, "btnZToFit").isChecked(), c.whole) << c.what;
+        EXPECT_EQ(opened.Preview().Zoom() == whole, c.whole) << c.what;
+        if (c.whole) {
+            EXPECT_EQ(opened.Preview().verticalScrollBar()->value(), 0) << c.what;
+        }
+    }
+}
+
+// The sheet decides the orientation: the set-up opens on it, whatever
+// another job left on the printer, and another one chosen there is put back,
+// and the user is told so. The dialog only chooses: its button says OK.
 TEST(PrinterSetupTest, TheSheetKeepsItsOrientationAndSaysSo)
 {
     const struct {
         bool landscapeSheet;
+        QPageLayout::Orientation left;  // by the job before
         QPageLayout::Orientation chosen;
         bool told;
     } cases[] = {
-        {false, QPageLayout::Portrait, false},
-        {false, QPageLayout::Landscape, true},
-        {true, QPageLayout::Portrait, true},
-        {true, QPageLayout::Landscape, false},
+        {false, QPageLayout::Portrait, QPageLayout::Portrait, false},
+        {false, QPageLayout::Landscape, QPageLayout::Portrait, false},  // a maze print turned it
+        {false, QPageLayout::Portrait, QPageLayout::Landscape, true},
+        {true, QPageLayout::Landscape, QPageLayout::Portrait, true},
+        {true, QPageLayout::Portrait, QPageLayout::Landscape, false},
     };
     for (const auto& c : cases) {
         QPrinter printer(QPrinter::HighResolution);
+        printer.setPageOrientation(c.left);
         ScriptedModals modals;
         modals.Scripts[QStringLiteral("PrinterSetupDialog1")] = [&](QDialog& dialog) {
+            EXPECT_EQ(printer.pageLayout().orientation(), c.landscapeSheet ? QPageLayout::Landscape : QPageLayout::Portrait)
+                << "opens on the sheet's orientation";
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("프린터 설정"));
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("확인"));
             printer.setPageOrientation(c.chosen);
             dialog.done(QDialog::Accepted);
         };
@@ -833,6 +934,120 @@ TEST_F(PrintCommandsFixture, AWholePreviewShowsItsFirstPageWhileTheRestAreMade)
         EXPECT_EQ(pageCount(fileName), 3);
         const QString text = PdfText(fileName);
         EXPECT_TRUE(text.contains(QStringLiteral("MARK 1")) && text.contains(QStringLiteral("MARK 3"))) << text.toStdString();
+    }
+}
+
+// A preview of every page holds a few pages however long the run, as a
+// print does: the page shown is made again when it is not held, and every
+// page still prints. A remake the user stops keeps the page shown.
+TEST_F(PrintCommandsFixture, AWholePreviewHoldsAFewPagesAndMakesTheOthersWhenShown)
+{
+    dynamic_cast<TMCLabel&>(*designer.Design().Objects.front()).SetCaption(QStringLiteral("MARK {PAGE}"));
+    designer.Design().LabelCount = 300;  // thirty sheets of ten
+    commands.Settings.PreviewFirstPageOnly = false;
+    std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+    ASSERT_NE(window, nullptr);
+    TmcPreview& preview = window->Preview();
+    EXPECT_EQ(preview.PageCount(), 30);
+    EXPECT_LE(preview.HeldPageCount(), 5);
+
+    // The pages the texts of the page shown were recorded on (only a text
+    // keeps its page, for the page macros).
+    const auto shownPage = [&preview] {
+        QSet<int> recordedOn;
+        for (const auto& object : preview.CurrentPage()->Objects()) {
+            if (object->PageNumber != 0)
+                recordedOn.insert(object->PageNumber);
+        }
+        return recordedOn;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> go;
+        bool stopped;
+        int shown;
+    } cases[] = {
+        {"the first", [] {}, false, 1},
+        {"the last", [&] { window->PageLastCmd(); }, false, 30},
+        {"back one", [&] { window->PagePrevCmd(); }, false, 29},
+        {"page 12", [&] { preview.GotoPage(12); }, false, 12},
+        {"on one", [&] { window->PageNextCmd(); }, false, 13},
+        {"page 25, stopped", [&] { preview.GotoPage(25); }, true, 13},
+        {"back to the first", [&] { window->PageFirstCmd(); }, false, 1},
+    };
+    for (const auto& c : cases) {
+        SetProgressWindowFactory([&c](QWidget*) { return std::make_unique<ProgressStub>(c.stopped); });
+        c.go();
+        SetProgressWindowFactory({});
+        EXPECT_EQ(preview.CurrentPageNumber(), c.shown) << c.what;
+        EXPECT_EQ(shownPage(), QSet<int>{c.shown}) << c.what;
+        EXPECT_GT(preview.CurrentPage()->Objects().size(), 10u) << c.what;
+        EXPECT_LE(preview.HeldPageCount(), 5) << c.what;
+        EXPECT_EQ(window->StatusText(), QStringLiteral("페이지: %1 of 30 [QS-2010 -A4 세로용지]").arg(c.shown)) << c.what;
+    }
+
+    const QString fileName = folder.filePath(QStringLiteral("thirty.pdf"));
+    usePdf(fileName);
+    preview.SetPrinter(&pdf);
+    window->PrintCmd();
+    EXPECT_EQ(pageCount(fileName), 30);
+    const QString text = PdfText(fileName);
+    EXPECT_TRUE(text.contains(QStringLiteral("MARK 7")) && text.contains(QStringLiteral("MARK 30"))) << text.toStdString();
+}
+
+// Each print proposes the name of what it prints, in the folder of the
+// labels' PDF: the labels their design's, or the file chosen for them while
+// that design is printed; the maze, the printer test page and the data
+// list report their own titles. None carries over to the next print.
+TEST_F(PrintCommandsFixture, EachPrintProposesTheNameOfWhatItPrints)
+{
+    commands.DocumentsFolder = folder.path();
+    const auto labels = [this] {
+        std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+        window->PrintCmd();
+    };
+    const auto maze = [this] {
+        TFormMazeMaker window(commands.Printer(), {QStringLiteral("Kestrin"), QStringLiteral("kestrin.example")});
+        window.ButtonPrintClick();
+    };
+    const auto testPage = [this] {
+        TfmSetMargin dialog(commands.Printer(), 0.1);
+        dialog.btTestPrintClick();
+    };
+    const auto report = [this] {
+        TfmDataPreview window(&commands.Printer());
+        window.ReportTitle = QStringLiteral("거래처 목록");
+        window.PrintCmd();
+    };
+    const auto anotherDesign = [this, labels] {
+        designFileName = folder.filePath(QStringLiteral("mycard.dgn"));
+        labels();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> print;
+        const char* proposed;
+        const char* chosen;  // empty: cancelled
+    } cases[] = {
+        {"labels", labels, "주소 라벨.pdf", "고른 이름.pdf"},
+        {"the same labels", labels, "고른 이름.pdf", ""},
+        {"the maze", maze, "미로게임.pdf", "미로.pdf"},
+        {"labels after the maze", labels, "고른 이름.pdf", ""},
+        {"the test page", testPage, "프린터 여백 조정.pdf", ""},
+        {"the data list report", report, "거래처 목록.pdf", ""},
+        {"labels after the report", labels, "고른 이름.pdf", ""},
+        {"another design", anotherDesign, "mycard.pdf", ""},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessages messages;
+        ScriptedDialogs dialogs;
+        dialogs.Answers = {*c.chosen ? folder.filePath(QString::fromUtf8(c.chosen)) : QString()};
+        commands.PreparePrinter();
+        c.print();
+        EXPECT_EQ(dialogs.Starts, QStringList{folder.filePath(QString::fromUtf8(c.proposed))}) << c.what;
+        if (*c.chosen) {
+            EXPECT_TRUE(QFileInfo::exists(folder.filePath(QString::fromUtf8(c.chosen)))) << c.what;
+        }
     }
 }
 

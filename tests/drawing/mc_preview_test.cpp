@@ -1,5 +1,6 @@
 #include "tests/qt_printers.h"
 #include "drawing/mc_preview.h"
+#include "drawing/preview_error.h"
 #include "drawing/mc_canvas.h"
 #include "drawing/mc_page_image.h"
 #include "drawing/page_device.h"
@@ -452,6 +453,60 @@ TEST_F(PreviewTest, ARecordedRunShowsItsFirstPageOnceCompleteWhileTheRestAreMade
     EXPECT_EQ(preview.ShownPageNumber(), 2);
     EXPECT_TRUE(shownHas(Qt::blue));
     EXPECT_TRUE(errors.texts().isEmpty());
+}
+
+// A run that holds only a few pages: the others are made again when shown,
+// by the run recorded once more and stopped after the pages wanted. A run
+// made again that fails keeps the page shown, and the box says why.
+TEST_F(PreviewTest, ARunHoldingAFewPagesMakesTheOthersAgainWhenShown)
+{
+    int runs = 0;
+    int failAt = 0;
+    const auto run = [&](TmcPageTarget& target) {
+        ++runs;
+        target.Clear();
+        target.ExpectPages(20);
+        for (int page = 1; page <= 20; ++page) {
+            if (page > 1)
+                target.NewPage();
+            if (page == failAt)
+                throw std::runtime_error("generation failed");
+            preview.AddToCurrentPage(textAt(QStringLiteral("P%1").arg(page), inch, inch));
+        }
+        target.FinishRun();
+    };
+    preview.HoldPages(4, run);
+    run(preview);
+    EXPECT_EQ(preview.PageCount(), 20);
+    EXPECT_EQ(preview.HeldPageCount(), 4);
+    const auto shownText = [this] {
+        const auto& objects = preview.CurrentPage()->Objects();
+        return objects.size() == 1 ? dynamic_cast<const TmcTextObject&>(*objects.front()).Text : QStringLiteral("(none)");
+    };
+    const QString failed = PreviewErrorText(preview, QStringLiteral("generation failed")).replace(u'\r', u'\n');
+    const struct {
+        int go, failAt;
+        int shown, runs;
+        QStringList errors;
+    } cases[] = {
+        {1, 0, 1, 1, {}},
+        {20, 0, 20, 2, {}},
+        {19, 0, 19, 2, {}},  // held: nothing made again
+        {5, 0, 5, 3, {}},
+        {6, 0, 6, 3, {}},
+        {15, 12, 6, 4, {failed}},
+        {2, 0, 2, 5, {failed}},  // the box shown before
+    };
+    for (const auto& c : cases) {
+        failAt = c.failAt;
+        preview.GotoPage(c.go);
+        EXPECT_EQ(preview.CurrentPageNumber(), c.shown) << c.go;
+        EXPECT_EQ(shownText(), QStringLiteral("P%1").arg(c.shown)) << c.go;
+        EXPECT_EQ(runs, c.runs) << c.go;
+        EXPECT_LE(preview.HeldPageCount(), 4) << c.go;
+        EXPECT_EQ(preview.AnnouncedPageCount(), 20) << c.go;
+        EXPECT_EQ(errors.texts(), c.errors) << c.go;
+    }
 }
 
 TEST_F(PreviewTest, NavigatesAndStopsAtEitherEnd)

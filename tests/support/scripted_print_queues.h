@@ -1,7 +1,9 @@
 #pragma once
 
 // Test-only: print queues that answer from a script and keep every job
-// handed to them.
+// handed to them. The queues installed are those of States that are found;
+// while one is alive it stands in for the system's, and the one before it
+// comes back when it goes.
 
 #include "platform/print_queue.h"
 
@@ -10,16 +12,21 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 class ScriptedPrintQueues : public PrintQueues {
 public:
-    ScriptedPrintQueues() { SetPrintQueueProvider(this); }
-    ~ScriptedPrintQueues() override { SetPrintQueueProvider(nullptr); }
+    ScriptedPrintQueues() : before_(PrintQueueProvider()) { SetPrintQueueProvider(this); }
+    ~ScriptedPrintQueues() override { SetPrintQueueProvider(&before_); }
+    ScriptedPrintQueues(const ScriptedPrintQueues&) = delete;
+    ScriptedPrintQueues& operator=(const ScriptedPrintQueues&) = delete;
 
     // The queues there are; any other is not found.
     QHash<QString, PrintQueueState> States;
+    // The queue jobs go to by default; none when empty.
+    QString Default;
     // The answer to every hand-over; a job number of 0 refuses it.
     PrintQueueSubmission Answer{1, {}};
     // Jobs still waiting or printing.
@@ -30,6 +37,20 @@ public:
         QByteArray Pdf;
     };
     std::vector<Job> Jobs;
+
+    QList<InstalledQueue> Installed() override
+    {
+        QStringList names;
+        for (auto queue = States.cbegin(); queue != States.cend(); ++queue) {
+            if (queue->Found)
+                names.append(queue.key());
+        }
+        names.sort();
+        QList<InstalledQueue> queues;
+        for (const QString& name : names)
+            queues.append({name, QStringLiteral("Scripted printer"), name, name == Default, States[name].Stopped ? 3 : 0});
+        return queues;
+    }
 
     PrintQueueState State(const QString& queue) override { return States.value(queue); }
 
@@ -45,4 +66,7 @@ public:
     }
 
     bool JobPending(const QString&, int jobId) override { return Pending.contains(jobId); }
+
+private:
+    PrintQueues& before_;
 };
