@@ -1,5 +1,6 @@
 #include "dataset_model.h"
 
+#include "data_grid_delegate.h"
 #include "message_helpers.h"
 
 #include <QAbstractItemView>
@@ -126,6 +127,8 @@ void DataSetModel::pickRow(int row)
 
 void DataSetModel::BindView(QAbstractItemView& view)
 {
+    if (!qobject_cast<DataGridDelegate*>(view.itemDelegate()))
+        view.setItemDelegate(new DataGridDelegate(&view));
     view.setModel(this);
     QAbstractItemView* shown = &view;
     const auto follow = [this, shown](int row) {

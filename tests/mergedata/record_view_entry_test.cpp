@@ -3,6 +3,7 @@
 #include "tests/mergedata/fake_data_window_host.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/shown_cell_text.h"
 
 #include "mergedata/data_schema.h"
 #include "mergedata/field_types.h"
@@ -216,6 +217,30 @@ TEST_F(RecordViewEntry, YesNoFieldsLeftAloneStoreNo)
         }
     }
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
+}
+
+// The grid shows a stored date as a Korean date and a large number whole,
+// in its fixed columns too, on a host that speaks English.
+TEST_F(RecordViewEntry, TheGridShowsKoreanDatesAndWholeNumbers)
+{
+    const QLocale host;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    window->Tables().AppendMember({{QStringLiteral("상품코드"), QStringLiteral("H008")},
+                                   {QStringLiteral("입고일"), QStringLiteral("2026-12-15 00:00:00")},
+                                   {QStringLiteral("단가"), 1000000.0},
+                                   {QStringLiteral("재고수량"), 1000000}});
+    MemberGridModel& members = *window->MemberModel();
+    MemberGrid& grid = window->MemberView();
+    auto* fixed = grid.findChild<QTableView*>(QStringLiteral("dgMemberFixed"));
+    ASSERT_NE(fixed, nullptr);
+    const std::pair<const char*, const char*> cells[] = {
+        {"입고일", "2026-12-15"}, {"단가", "1000000"}, {"재고수량", "1000000"}};
+    for (const QAbstractItemView* view : {static_cast<QAbstractItemView*>(&grid), static_cast<QAbstractItemView*>(fixed)})
+        for (const auto& [field, shown] : cells)
+            EXPECT_EQ(ShownCellText(*view, members.index(0, members.ColumnOf(QString::fromUtf8(field)))),
+                      QString::fromUtf8(shown))
+                << view->objectName().toStdString() << ' ' << field;
+    QLocale::setDefault(host);
 }
 
 // A typed value its field cannot hold is refused with the field named,
