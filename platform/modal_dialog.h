@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include <functional>
 
 class QDialog;
@@ -14,3 +16,20 @@ using ModalRunner = std::function<int(QDialog& dialog)>;
 int RunModal(QDialog& dialog);
 // Installs a runner; an empty one goes back to exec().
 void SetModalRunner(ModalRunner runner);
+
+// While it lives, the dialog takes no Return or Enter that the keyboard
+// repeats for a held key, only a press of its own: a key held down to
+// answer one window would otherwise answer each window that follows it
+// too (a question, then the save dialog, then the next window's default
+// button). Every modal dialog the program shows runs under one.
+class HeldReturnGuard : public QObject {
+public:
+    explicit HeldReturnGuard(QDialog& dialog);
+    ~HeldReturnGuard() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QDialog& dialog_;
+};
