@@ -43,14 +43,22 @@ HeldReturnGuard::~HeldReturnGuard()
 
 bool HeldReturnGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
-    if (!key->isAutoRepeat() || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
+    if (event->type() == QEvent::KeyRelease) {
+        releasedKey_ = key->key();
+        releasedAt_ = key->timestamp();
+        return false;
+    }
+    const bool repeated =
+        key->isAutoRepeat() || (key->timestamp() != 0 && key->timestamp() == releasedAt_ && key->key() == releasedKey_);
     const auto* widget = qobject_cast<const QWidget*>(watched);
     // A text box of several lines takes a held Return as lines of its own.
-    if (qobject_cast<const QPlainTextEdit*>(widget) != nullptr || qobject_cast<const QTextEdit*>(widget) != nullptr)
+    if (!repeated || widget == nullptr || qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
+        qobject_cast<const QTextEdit*>(widget) != nullptr)
         return false;
-    return widget != nullptr && widget->window() == &dialog_;
+    return widget->window() == &dialog_;
 }

@@ -21,7 +21,10 @@ void SetModalRunner(ModalRunner runner);
 // repeats for a held key, only a press of its own: a key held down to
 // answer one window would otherwise answer each window that follows it
 // too (a question, then the save dialog, then the next window's default
-// button). Every modal dialog the program shows runs under one.
+// button). Every modal dialog the program shows runs under one. A repeat
+// is a press marked so, or one that comes at the very time the same key
+// was let go: X repeats a held key as such pairs, which Qt does not always
+// mark.
 class HeldReturnGuard : public QObject {
 public:
     explicit HeldReturnGuard(QDialog& dialog);
@@ -32,4 +35,6 @@ protected:
 
 private:
     QDialog& dialog_;
+    int releasedKey_ = 0;
+    quint64 releasedAt_ = 0;
 };

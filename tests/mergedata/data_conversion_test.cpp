@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -285,12 +286,20 @@ protected:
         module->Seams.RunDataWindow = [](DataWindowKind) { return DataWindowChoice{}; };
     }
 
-    // Presses Return on the window as a held key does, then once more.
-    static void holdReturn(QWidget& window, int repeats)
+    // Presses Return on the window as a held key does: a press marked as
+    // repeated, then releases and presses at one time, as X repeats a key.
+    static void holdReturn(QWidget& window)
     {
-        QWindow* handle = window.windowHandle();
-        for (int i = 0; i < repeats; ++i)
-            QTest::simulateEvent(handle, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
+        QKeyEvent marked(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(focus, &marked);
+        for (const quint64 time : {5000, 5040}) {
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                key.setTimestamp(time);
+                QApplication::sendEvent(focus, &key);
+            }
+        }
         QCoreApplication::processEvents();
     }
 
@@ -318,7 +327,7 @@ TEST_F(HeldReturn, EveryConversionWindowWaitsForItsOwnPress)
         // The conversion window takes no keys; it closes itself.
         if (window->objectName() == QStringLiteral("TfmConvertDB"))
             return;
-        holdReturn(*window, 3);
+        holdReturn(*window);
         answers.append({window->windowTitle(), window->isVisible()});
         QTest::keyClick(window->windowHandle(), Qt::Key_Return);
     });

@@ -286,8 +286,8 @@ TEST_F(ReportRendering, DottedLinesRunBetweenTheTextsOfTheRecords)
             int dpi;
             bool paper;
         };
-        for (const Device d : {Device{96, false}, Device{144, false}, Device{300, false}, Device{600, false},
-                               Device{300, true}}) {
+        for (const Device d : {Device{96, false}, Device{115, false}, Device{144, false}, Device{173, false},
+                               Device{300, false}, Device{600, false}, Device{300, true}}) {
             SCOPED_TRACE(testing::Message() << f.font << ' ' << f.size << " pt at " << d.dpi << " dpi"
                                             << (d.paper ? " in a PDF" : ""));
             if (d.paper && QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())

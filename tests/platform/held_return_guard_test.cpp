@@ -1,20 +1,30 @@
 // A dialog under the guard takes Return and Enter only from presses of its
-// own, not from those a held key repeats; every other key, and lines typed
-// into a text box, go on as typed.
+// own, not from those a held key repeats (marked so, or come as X sends
+// them: a release and a press at one time); every other key, and lines
+// typed into a text box, go on as typed.
 
 #include "platform/modal_dialog.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
+
+struct Key {
+    QEvent::Type type;
+    quint64 time;
+    bool marked;  // as a repeat
+};
 
 TEST(HeldReturnGuard, OnlyAPressOfTheDialogsOwnAnswersIt)
 {
@@ -22,16 +32,24 @@ TEST(HeldReturnGuard, OnlyAPressOfTheDialogsOwnAnswersIt)
         const char* what;
         bool inTextBox;
         Qt::Key key;
-        bool repeated;
+        std::vector<Key> keys;
         bool answered;
         const char* typed;
     };
+    const Key press{QEvent::KeyPress, 0, false};
+    // X repeats a held key as a release and a press at one time.
+    const std::vector<Key> heldOnX = {{QEvent::KeyRelease, 500, false}, {QEvent::KeyPress, 500, false},
+                                      {QEvent::KeyRelease, 540, false}, {QEvent::KeyPress, 540, false}};
+    const std::vector<Key> heldMarked = {{QEvent::KeyPress, 500, true}, {QEvent::KeyPress, 540, true}};
     const Case cases[] = {
-        {"a held Return", false, Qt::Key_Return, true, false, ""},
-        {"a held Enter", false, Qt::Key_Enter, true, false, ""},
-        {"a Return of its own", false, Qt::Key_Return, false, true, ""},
-        {"a held letter", false, Qt::Key_A, true, false, "aaa"},
-        {"a held Return in a text box", true, Qt::Key_Return, true, false, "\n\n\n"},
+        {"a Return held on X", false, Qt::Key_Return, heldOnX, false, ""},
+        {"a Return held and marked", false, Qt::Key_Return, heldMarked, false, ""},
+        {"an Enter held on X", false, Qt::Key_Enter, heldOnX, false, ""},
+        {"a Return of its own", false, Qt::Key_Return, {press}, true, ""},
+        {"a Return pressed again", false, Qt::Key_Return,
+         {{QEvent::KeyRelease, 500, false}, {QEvent::KeyPress, 700, false}}, true, ""},
+        {"a letter held", false, Qt::Key_A, heldMarked, false, "aa"},
+        {"a Return held in a text box", true, Qt::Key_Return, heldOnX, false, "\n\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -48,10 +66,14 @@ TEST(HeldReturnGuard, OnlyAPressOfTheDialogsOwnAnswersIt)
         const HeldReturnGuard guard(dialog);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        (c.inTextBox ? static_cast<QWidget*>(memo) : line)->setFocus();
+        QWidget* focus = c.inTextBox ? static_cast<QWidget*>(memo) : line;
+        focus->setFocus();
         const QString text = c.key == Qt::Key_A ? QStringLiteral("a") : QStringLiteral("\r");
-        for (int i = 0; i < (c.repeated ? 3 : 1); ++i)
-            QTest::simulateEvent(dialog.windowHandle(), true, c.key, Qt::NoModifier, text, c.repeated);
+        for (const Key& k : c.keys) {
+            QKeyEvent event(k.type, c.key, Qt::NoModifier, text, k.marked);
+            event.setTimestamp(k.time);
+            QApplication::sendEvent(focus, &event);
+        }
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.answered);
         EXPECT_EQ(c.inTextBox ? memo->toPlainText() : line->text(), QString::fromUtf8(c.typed));
     }
