@@ -9,6 +9,8 @@ namespace {
 
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 const QString timeFormat = QStringLiteral("HH:mm:ss");
+// A date is stored as text with its time of day, this for a date alone.
+const QString midnight = QStringLiteral(" 00:00:00");
 
 QString dateTimeText(const QDateTime& moment)
 {
@@ -37,11 +39,9 @@ QString DataGridDelegate::displayText(const QVariant& value, const QLocale& loca
     case QMetaType::Float:
         return QLocale::c().toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
     case QMetaType::QString: {
-        // Dates are stored as text with their time of day, midnight for a
-        // date alone.
         const QString text = value.toString();
         const QString date = text.left(dateFormat.size());
-        if (text.size() == date.size() + 9 && text.endsWith(QLatin1String(" 00:00:00")) &&
+        if (text.size() == date.size() + midnight.size() && text.endsWith(midnight) &&
             QDate::fromString(date, dateFormat).isValid())
             return date;
         return QStyledItemDelegate::displayText(value, locale);

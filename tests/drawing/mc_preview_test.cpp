@@ -5,6 +5,7 @@
 #include "drawing/page_device.h"
 #include "tests/drawing/geometry_printers.h"
 #include "tests/drawing/page_test_support.h"
+#include "tests/support/english_host.h"
 #include "tests/support/scripted_messages.h"
 
 #include "platform/abort.h"
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
@@ -168,13 +168,10 @@ class PageMacroTest : public PreviewTest, public testing::WithParamInterface<Mac
 TEST_P(PageMacroTest, AreFilledInForThePage)
 {
     const MacroCase& c = GetParam();
-    // The date is Korean on a host that speaks English too.
-    const QLocale host;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const EnglishHost host;  // the date is Korean all the same
     preview.Now = [&] { return QDateTime(QDate(2024, 3, 7), c.time); };
     addPages(3);
     EXPECT_EQ(preview.ExpandPageMacros(QString::fromUtf8(c.text), c.page), QString::fromUtf8(c.expected));
-    QLocale::setDefault(host);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 // from the source columns, and the edits it accepts or refuses.
 
 #include "tests/qt_printers.h"
+#include "tests/support/english_host.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/shown_cell_text.h"
 
@@ -153,8 +154,7 @@ TEST_F(MappingWindow, TypeAndSizeAreTakenFromTheEditors)
 // numbers, on a host that speaks English.
 TEST(MappingWindowGrid, ShowsKoreanDatesAndWholeNumbers)
 {
-    const QLocale host;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const EnglishHost host;
     const ConversionTable people{{{QStringLiteral("Joined"), DataFieldType::Date},
                                   {QStringLiteral("Amount"), DataFieldType::Float},
                                   {QStringLiteral("Stamp"), DataFieldType::DateTime}},
@@ -167,7 +167,6 @@ TEST(MappingWindowGrid, ShowsKoreanDatesAndWholeNumbers)
     EXPECT_EQ(ShownCellText(*window.dgFrom, shown.index(0, 0)), QStringLiteral("2026-12-15"));
     EXPECT_EQ(ShownCellText(*window.dgFrom, shown.index(0, 1)), QStringLiteral("1000000"));
     EXPECT_EQ(ShownCellText(*window.dgFrom, shown.index(0, 2)), QStringLiteral("2026-12-15 14:30:00"));
-    QLocale::setDefault(host);
 }
 
 }  // namespace

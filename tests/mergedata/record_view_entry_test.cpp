@@ -1,6 +1,7 @@
 #include "tests/qt_printers.h"
 #include "tests/mergedata/data_module_fixture.h"
 #include "tests/mergedata/fake_data_window_host.h"
+#include "tests/support/english_host.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
 #include "tests/support/shown_cell_text.h"
@@ -223,8 +224,7 @@ TEST_F(RecordViewEntry, YesNoFieldsLeftAloneStoreNo)
 // in its fixed columns too, on a host that speaks English.
 TEST_F(RecordViewEntry, TheGridShowsKoreanDatesAndWholeNumbers)
 {
-    const QLocale host;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const EnglishHost host;
     window->Tables().AppendMember({{QStringLiteral("상품코드"), QStringLiteral("H008")},
                                    {QStringLiteral("입고일"), QStringLiteral("2026-12-15 00:00:00")},
                                    {QStringLiteral("단가"), 1000000.0},
@@ -240,7 +240,6 @@ TEST_F(RecordViewEntry, TheGridShowsKoreanDatesAndWholeNumbers)
             EXPECT_EQ(ShownCellText(*view, members.index(0, members.ColumnOf(QString::fromUtf8(field)))),
                       QString::fromUtf8(shown))
                 << view->objectName().toStdString() << ' ' << field;
-    QLocale::setDefault(host);
 }
 
 // A typed value its field cannot hold is refused with the field named,

@@ -3,6 +3,7 @@
 
 #include "platform/data_grid_delegate.h"
 #include "platform/dataset_model.h"
+#include "tests/support/english_host.h"
 #include "tests/support/shown_cell_text.h"
 
 #include <QDateTime>
@@ -17,20 +18,9 @@ using namespace platform;
 
 namespace {
 
-// A host that speaks English, as the programs may run on.
-class EnglishHost : public testing::Test {
-protected:
-    EnglishHost() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
-    ~EnglishHost() override { QLocale::setDefault(host_); }
-
-private:
-    const QLocale host_;
-};
-
-using DataGridText = EnglishHost;
-
-TEST_F(DataGridText, DatesAreKoreanAndNumbersPlain)
+TEST(DataGridText, DatesAreKoreanAndNumbersPlain)
 {
+    const EnglishHost host;
     struct Case {
         QVariant value;
         const char* shown;
@@ -60,8 +50,9 @@ TEST_F(DataGridText, DatesAreKoreanAndNumbersPlain)
 }
 
 // A grid bound to a data set shows its values so.
-TEST_F(DataGridText, GridsBoundToADataSetShowThemSo)
+TEST(DataGridText, GridsBoundToADataSetShowThemSo)
 {
+    const EnglishHost host;
     QTemporaryDir folder;
     const QString connection = QStringLiteral("data_grid_text");
     {
