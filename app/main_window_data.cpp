@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 
@@ -116,8 +117,13 @@ void TfmMain::MemberTableChanged()
     // Shown as the data-window toggle says.
     if (Settings.ShowView[5] && dgActiveMember_->isHidden()) {
         dgActiveMember_->show();
-        // The pane opens 86 pixels high; the canvas keeps the rest.
-        constexpr int paneHeight = 86;
+        // The pane opens with room for five members under the titles, and
+        // for the scroll bar a wide table brings; the canvas keeps the rest.
+        constexpr int shownMembers = 5;
+        const int paneHeight = dgActiveMember_->horizontalHeader()->sizeHint().height() +
+                               shownMembers * dgActiveMember_->verticalHeader()->defaultSectionSize() +
+                               dgActiveMember_->horizontalScrollBar()->sizeHint().height() +
+                               2 * dgActiveMember_->frameWidth();
         const int total = spActiveMember_->height();
         spActiveMember_->setSizes({std::max(0, total - paneHeight - spActiveMember_->handleWidth()), paneHeight});
     }
@@ -128,20 +134,27 @@ void TfmMain::LayOutMemberColumns()
     const platform::DataSet& table = Members.Table();
     QHeaderView* header = dgActiveMember_->horizontalHeader();
     const QFontMetrics metrics = dgActiveMember_->fontMetrics();
+    // A character of a field's size is counted as wide as a digit, which
+    // most fonts draw wider than their average character: a postal code
+    // of seven characters then shows whole.
+    const int character = std::max(metrics.averageCharWidth(), metrics.horizontalAdvance(u'0'));
     const QStringList order = MemberSortFields(Members.IndexFieldNames(), table);
+    // The title of the first sort field carries the sort mark, which the
+    // title's width below makes room for.
     header->setSortIndicatorShown(false);
     for (int column = 0; column < memberModel_->columnCount(); ++column) {
         const QString field = memberModel_->headerData(column, Qt::Horizontal).toString();
-        const int characters = MemberDisplayWidth(field, table.FieldSize(field));
-        if (characters > 0)
-            dgActiveMember_->setColumnWidth(column, std::max(characters * metrics.averageCharWidth(),
-                                                             metrics.horizontalAdvance(field)) +
-                                                        2 * metrics.averageCharWidth());
-        // The title of the first sort field carries the sort mark.
         if (!order.isEmpty() && field.compare(order.first(), Qt::CaseInsensitive) == 0) {
             header->setSortIndicatorShown(true);
             header->setSortIndicator(column, Qt::AscendingOrder);
         }
+    }
+    for (int column = 0; column < memberModel_->columnCount(); ++column) {
+        const QString field = memberModel_->headerData(column, Qt::Horizontal).toString();
+        const int characters = MemberDisplayWidth(field, table.FieldSize(field));
+        if (characters > 0)
+            dgActiveMember_->setColumnWidth(
+                column, std::max(characters * character + 2 * metrics.averageCharWidth(), header->sectionSizeHint(column)));
     }
 }
 

@@ -748,8 +748,10 @@ QString TmcPreview::ExpandPageMacros(const QString& text, int pageNumber) const
     const bool date = result.contains(QLatin1String("{DATE}")), time = result.contains(QLatin1String("{TIME}"));
     if (date || time) {
         const QDateTime now = Now ? Now() : QDateTime::currentDateTime();
+        // The long date reads as Korean users read it, whatever the host's
+        // language: "2026년 12월 15일 화요일".
         if (date)
-            result.replace(QLatin1String("{DATE}"), QLocale().toString(now.date(), QLocale::LongFormat));
+            result.replace(QLatin1String("{DATE}"), QLocale(QLocale::Korean).toString(now.date(), QLocale::LongFormat));
         if (time)
             result.replace(QLatin1String("{TIME}"), now.time().toString(QStringLiteral("HH:mm")));
     }

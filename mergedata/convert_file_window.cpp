@@ -6,6 +6,7 @@
 #include "field_entry_boxes.h"
 #include "field_types.h"
 
+#include "platform/data_grid_delegate.h"
 #include "platform/message_helpers.h"
 #include "platform/sql_names.h"
 
@@ -54,6 +55,7 @@ TfmConvertFile::TfmConvertFile(ConversionSource& source, const QString& sourceFi
     btOK->setObjectName(QStringLiteral("btOK"));
     btCancel->setObjectName(QStringLiteral("btCancel"));
     btApply->setObjectName(QStringLiteral("btApply"));
+    dgFrom->setItemDelegate(new platform::DataGridDelegate(dgFrom));
     dgFrom->setModel(model_);
     dgFrom->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dgFrom->verticalHeader()->setDefaultSectionSize(dgFrom->fontMetrics().height() + 6);

@@ -16,12 +16,31 @@ bool isElement(const xmlNode* node, const char* name)
     return node->type == XML_ELEMENT_NODE && xmlStrcasecmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
 }
 
-QString textOf(xmlNode* node)
+// The text under `node` in lines: a <br> ends a line, as a line break in a
+// cell of the other foreign files does.
+void collectLines(const xmlNode* node, QStringList& lines)
 {
-    xmlChar* content = xmlNodeGetContent(node);
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(content)).simplified();
-    xmlFree(content);
-    return text;
+    for (const xmlNode* child = node->children; child; child = child->next) {
+        if (isElement(child, "br"))
+            lines.append(QString());
+        else if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE)
+            lines.last() += QString::fromUtf8(reinterpret_cast<const char*>(child->content));
+        else if (child->type == XML_ELEMENT_NODE)
+            collectLines(child, lines);
+    }
+}
+
+// The text of a cell or caption as a browser shows it: the white space of
+// each line closed up, and a <br> at the very end starting no line.
+QString textOf(const xmlNode* node)
+{
+    QStringList lines{QString()};
+    collectLines(node, lines);
+    for (QString& line : lines)
+        line = line.simplified();
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines.join(u'\n');
 }
 
 // The rows of a table, nested tables left to themselves.

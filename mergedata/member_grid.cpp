@@ -1,5 +1,7 @@
 #include "member_grid.h"
 
+#include "platform/data_grid_delegate.h"
+
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -49,6 +51,8 @@ MemberGrid::MemberGrid(QWidget* parent) : QTableView(parent), frozen_(new Frozen
             [this](int row, int, int height) { frozen_->setRowHeight(row, height); });
 
     frozen_->setObjectName(QStringLiteral("dgMemberFixed"));
+    // The fixed columns show their values as the rest of the grid does.
+    frozen_->setItemDelegate(new platform::DataGridDelegate(frozen_));
     frozen_->setFocusPolicy(Qt::NoFocus);
     frozen_->verticalHeader()->hide();
     frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

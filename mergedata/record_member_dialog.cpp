@@ -145,6 +145,10 @@ void TfmAddMember2::Revert()
             static_cast<QLineEdit*>(editor.Widget)->setText(stored.toString());
         }
         editor.Shown = Content(editor);
+        // A yes/no field without a value shows 아니오 and is stored so, as
+        // one set to 아니오 is, even when the box is left alone.
+        if (editor.Field.Type == DataFieldType::Boolean && stored.isNull())
+            editor.Shown = QVariant();
     }
 }
 

@@ -66,7 +66,9 @@ private:
         RecordField Field;
         QLabel* Label;
         QWidget* Widget;
-        QVariant Shown;  // the text or tick the editor was filled with
+        // The text or tick the editor was filled with; none for a yes/no
+        // field that had no value, so that its box is always stored.
+        QVariant Shown;
     };
     void LayOut();
     void AddClicked();

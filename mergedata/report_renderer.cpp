@@ -2,10 +2,16 @@
 
 #include "drawing/mc_canvas.h"
 #include "drawing/mc_preview.h"
+#include "drawing/text_measurer.h"
+#include "platform/font.h"
+#include "platform/font_substitution.h"
 #include "platform/progress_window.h"
 #include "platform/screen_metrics.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -41,16 +47,33 @@ void SetUpPage(TmcPreview& preview, const TmcPreviewInfo& s)
     SetUpLine(preview.Footer(), s.FooterVisible, s.FooterAlignment, s.FooterCaption, s.FooterShowLine, s.FooterFont);
 }
 
+// How far below the line the canvas measures, in millimetres, the glyphs
+// of a line in `font` reach: the line is rounded to screen pixels, and
+// for a Korean Windows font it is the Windows one, while the glyphs drawn
+// hang down by the real descent of the face under its baseline.
+double GlyphOverhang(const TFont& font)
+{
+    const int ppi = platform::ScreenMetrics::pixelsPerInch();
+    const QFont shown = platform::toQFont(font, font.Size, ppi);
+    const QFontMetricsF metrics(shown);
+    const std::optional<platform::TextLine> line = platform::windowsTextLine(shown);
+    const double step = line ? line->Height : static_cast<double>(TextMeasurer::current().TextHeight(shown));
+    const double bottom = (line ? line->Ascent : metrics.ascent()) + metrics.descent();
+    return std::max(0.0, bottom - step) * 25.4 / ppi;
+}
+
 TmcUnitsRect Box(double x1, double y1, double x2, double y2)
 {
     return TmcUnitsRect{muMM, x1, y1, x2, y2};
 }
 
-// A line of `pixels` screen pixels in `style`.
-void SelectPen(TmcCanvas& canvas, TPenStyle style, int pixels)
+// A line of `pixels` screen pixels in `style`; answers its width in
+// millimetres.
+double SelectPen(TmcCanvas& canvas, TPenStyle style, int pixels)
 {
     canvas.Pen = TPen{clBlack, style, pmCopy, pixels};
     canvas.PenWidth = static_cast<long double>(pixels) * 25.4L / platform::ScreenMetrics::pixelsPerInch();
+    return static_cast<double>(canvas.PenWidth);
 }
 
 class ReportPainter {
@@ -104,7 +127,7 @@ public:
                 const double drawn = static_cast<double>(
                     canvas_.TextBox(records.FieldText(column.FieldName), column.Alignment,
                                     Box(x, y_, cut ? rightLimit_ : x + column.ColumnWidth, y_ + s_.RowHeight), true));
-                height = std::max(height, drawn);
+                height = std::max(height, drawn + GlyphOverhang(column.Font));
             }
             x += column.ColumnWidth + column.ColumnMargin;
             if (cut || x > rightLimit_)
@@ -118,8 +141,13 @@ public:
         s_.RowHeight = rowHeight;
         y_ += rowHeight;
         if (s_.OddEvenBackColor) {
-            SelectPen(canvas_, psDot, 1);
-            canvas_.Line(Box(s_.LeftMargin, y_, rightLimit_, y_));
+            // The line has a band of its own, two pens high, under the
+            // row's text: drawn at any resolution it then touches neither
+            // the glyphs above it nor those of the next row, whose Korean
+            // glyphs fill their line from top to bottom.
+            const double pen = SelectPen(canvas_, psDot, 1);
+            canvas_.Line(Box(s_.LeftMargin, y_ + pen, rightLimit_, y_ + pen));
+            y_ += 2 * pen;
         }
     }
 

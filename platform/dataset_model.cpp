@@ -1,5 +1,6 @@
 #include "dataset_model.h"
 
+#include "data_grid_delegate.h"
 #include "dataset_conflicts.h"
 #include "message_helpers.h"
 
@@ -142,6 +143,8 @@ void DataSetModel::pickRow(int row)
 
 void DataSetModel::BindView(QAbstractItemView& view)
 {
+    if (!qobject_cast<DataGridDelegate*>(view.itemDelegate()))
+        view.setItemDelegate(new DataGridDelegate(&view));
     view.setModel(this);
     QAbstractItemView* shown = &view;
     const auto follow = [this, shown](int row) {

@@ -54,7 +54,8 @@ public:
     void SetEditable(bool editable) { editable_ = editable; }
 
     // Sets the view's model to this one and ties its current row to the
-    // set's current record, both ways.
+    // set's current record, both ways; the view shows the values as the
+    // data grids do (DataGridDelegate).
     void BindView(QAbstractItemView& view);
     // Likewise for a combo box showing the first column.
     void BindComboBox(QComboBox& combo);

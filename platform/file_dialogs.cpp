@@ -1,5 +1,7 @@
 #include "file_dialogs.h"
 
+#include "modal_dialog.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
@@ -35,6 +37,7 @@ private:
         dialog.setOption(QFileDialog::ReadOnly, false);
         if (mode == QFileDialog::AcceptOpen)
             dialog.setFileMode(QFileDialog::ExistingFile);
+        const HeldReturnGuard guard(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().first();

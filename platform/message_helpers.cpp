@@ -1,5 +1,7 @@
 #include "message_helpers.h"
 
+#include "modal_dialog.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -21,6 +23,7 @@ public:
         else if (buttons == MessageButtons::YesNoCancel)
             standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         QMessageBox box(kIcons[static_cast<int>(icon)], caption, text, standard, owner);
+        const HeldReturnGuard guard(box);
         switch (box.exec()) {
         case QMessageBox::Ok: return MessageAnswer::Ok;
         case QMessageBox::Yes: return MessageAnswer::Yes;

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -417,6 +418,7 @@ TEST_F(DataListReport, PreviewAndPrintToPdf)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     addMembers(200);
+    const QDate printedOn = QDate::currentDate();
     QTemporaryDir folder;
     const QString pdfFile = folder.filePath(QStringLiteral("report.pdf"));
     QPrinter pdf(QPrinter::HighResolution);
@@ -470,6 +472,14 @@ TEST_F(DataListReport, PreviewAndPrintToPdf)
            });
     ASSERT_TRUE(modals.Shown.contains(QStringLiteral("fmDataPreview")));
     const QString text = PdfText(pdfFile);
+    // The footer keeps its English words; its date is Korean.
+    const QString words = text.simplified();
+    const auto footer = [&](const QDate& day) {
+        return words.contains(
+            QStringLiteral("Page 1 / %1, %2").arg(pages).arg(QLocale(QLocale::Korean).toString(day, QLocale::LongFormat)));
+    };
+    EXPECT_TRUE(footer(printedOn) || footer(QDate::currentDate()))
+        << words.mid(words.indexOf(QStringLiteral("Page 1")), 60).toStdString();
     EXPECT_EQ(text.count(u'\f'), pages) << "every page";
     for (int i = 1; i <= 200; ++i)
         EXPECT_TRUE(text.contains(QStringLiteral("회원%1").arg(i, 3, 10, QLatin1Char('0')))) << i;

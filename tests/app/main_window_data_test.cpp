@@ -91,7 +91,6 @@ TEST_F(MainWindowData, TheMemberTableFillsThePaneTheCounterAndTheMergeFields)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     auto* splitter = window->findChild<QSplitter*>(QStringLiteral("spActiveMember"));
-    EXPECT_EQ(splitter->sizes().at(1), 86) << "the pane opens 86 pixels high";
     splitter->setSizes({splitter->height() - 10, 10});  // a drag far down
     EXPECT_EQ(splitter->sizes().at(1), 53);
     EXPECT_EQ(shown().rowCount(), 6);
@@ -109,14 +108,15 @@ TEST_F(MainWindowData, TheMemberTableFillsThePaneTheCounterAndTheMergeFields)
     grid().setCurrentIndex(shown().index(1, 0));  // the user picks a row
     EXPECT_EQ(name.Caption(), QStringLiteral("김철수"));
 
-    // Widths by declared size, in characters of the grid's font.
-    const int character = grid().fontMetrics().averageCharWidth();
-    const auto widthInCharacters = [&](const char* title) {
-        return grid().columnWidth(columnOf(QString::fromUtf8(title))) / character;
+    // Widths by declared size, in digits of the grid's font and a margin.
+    const QFontMetrics metrics = grid().fontMetrics();
+    const auto widthInDigits = [&](const char* title) {
+        return (grid().columnWidth(columnOf(QString::fromUtf8(title))) - 2 * metrics.averageCharWidth()) /
+               metrics.horizontalAdvance(u'0');
     };
-    EXPECT_EQ(widthInCharacters("상세주소"), 52) << "255 characters with 주소 in the name show 50 (and a margin)";
-    EXPECT_EQ(widthInCharacters("메모"), 17) << "100 characters show 15";
-    EXPECT_EQ(widthInCharacters("이름"), 22) << "20 characters keep their own";
+    EXPECT_EQ(widthInDigits("상세주소"), 50) << "255 characters with 주소 in the name show 50";
+    EXPECT_EQ(widthInDigits("메모"), 15) << "100 characters show 15";
+    EXPECT_EQ(widthInDigits("이름"), 20) << "20 characters keep their own";
     EXPECT_FALSE(grid().horizontalHeader()->isSortIndicatorShown()) << "by group, which is no column";
     window->OpenActiveMembers(MemberRange::Group, 7, QStringLiteral("[우편번호]"));
     EXPECT_TRUE(grid().horizontalHeader()->isSortIndicatorShown());
@@ -127,6 +127,39 @@ TEST_F(MainWindowData, TheMemberTableFillsThePaneTheCounterAndTheMergeFields)
     EXPECT_EQ(window->Designer.Design().PrintUnit, TPrintUnit::Labels);
     EXPECT_EQ(window->StatusText(1), QStringLiteral("현재자료: 0 / 0"));
     EXPECT_EQ(name.Caption(), QStringLiteral("[이름]"));
+}
+
+// On a 1280 x 1024 screen the pane opens with room for five members, the
+// canvas keeping the most; each short field's column holds its values and
+// its title whole, a postal code written "123-456" and the sort mark too.
+TEST_F(MainWindowData, ThePaneShowsFiveMembersAndWholeValues)
+{
+    {
+        QSqlQuery query(QSqlDatabase::database(TfmDM::connData1));
+        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE 구성원 SET 우편번호 = '123-456', 존칭 = '귀하'")));
+        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE 구성원 SET 이름 = '남궁민수' WHERE 이름 = '홍길동'")));
+    }
+    window->resize(1280, 1024);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->OpenActiveMembers(MemberRange::All, 0, QStringLiteral("[우편번호]"));
+    QCoreApplication::processEvents();
+
+    auto* splitter = window->findChild<QSplitter*>(QStringLiteral("spActiveMember"));
+    int wholeRows = 0;
+    for (int row = 0; row < shown().rowCount(); ++row)
+        wholeRows += grid().viewport()->rect().contains(grid().visualRect(shown().index(row, 0))) ? 1 : 0;
+    EXPECT_EQ(wholeRows, 5) << "the pane is " << splitter->sizes().at(1) << " pixels high";
+    EXPECT_GT(splitter->sizes().at(0), 3 * splitter->sizes().at(1)) << "the canvas keeps the most";
+
+    auto& view = static_cast<QAbstractItemView&>(grid());
+    for (const char* field : {"이름", "존칭", "우편번호"}) {
+        const int column = columnOf(QString::fromUtf8(field));
+        ASSERT_GE(column, 0) << field;
+        EXPECT_GE(grid().columnWidth(column), view.sizeHintForColumn(column)) << field << ": its values";
+        EXPECT_GE(grid().columnWidth(column), grid().horizontalHeader()->sectionSizeHint(column)) << field << ": its title";
+    }
+    EXPECT_EQ(grid().horizontalHeader()->sortIndicatorSection(), columnOf(QStringLiteral("우편번호")));
 }
 
 TEST(MemberDisplayWidth, LongFieldsShrinkByTheirNames)

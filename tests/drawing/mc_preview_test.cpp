@@ -6,6 +6,7 @@
 #include "drawing/page_device.h"
 #include "tests/drawing/geometry_printers.h"
 #include "tests/drawing/page_test_support.h"
+#include "tests/support/english_host.h"
 #include "tests/support/scripted_messages.h"
 
 #include "platform/abort.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
@@ -156,7 +156,7 @@ struct MacroCase {
     const char* text;
     int page;
     QTime time;
-    const char* expected;  // "%DATE%" stands for the long date
+    const char* expected;
 };
 
 void PrintTo(const MacroCase& c, std::ostream* out)
@@ -169,12 +169,10 @@ class PageMacroTest : public PreviewTest, public testing::WithParamInterface<Mac
 TEST_P(PageMacroTest, AreFilledInForThePage)
 {
     const MacroCase& c = GetParam();
-    const QDate date(2024, 3, 7);
-    preview.Now = [&] { return QDateTime(date, c.time); };
+    const EnglishHost host;  // the date is Korean all the same
+    preview.Now = [&] { return QDateTime(QDate(2024, 3, 7), c.time); };
     addPages(3);
-    QString expected = QString::fromUtf8(c.expected);
-    expected.replace(QStringLiteral("%DATE%"), QLocale().toString(date, QLocale::LongFormat));
-    EXPECT_EQ(preview.ExpandPageMacros(QString::fromUtf8(c.text), c.page), expected);
+    EXPECT_EQ(preview.ExpandPageMacros(QString::fromUtf8(c.text), c.page), QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,10 +180,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MacroCase{"PageOfPages", "{PAGE} / {NUMPAGES}", 2, QTime(9, 0), "2 / 3"},
         MacroCase{"EveryOccurrence", "{PAGE}{PAGE}-{NUMPAGES}{NUMPAGES}", 1, QTime(9, 0), "11-33"},
-        MacroCase{"LongDate", "인쇄일 {DATE}", 1, QTime(9, 0), "인쇄일 %DATE%"},
+        MacroCase{"LongDate", "인쇄일 {DATE}", 1, QTime(9, 0), "인쇄일 2024년 3월 7일 목요일"},
         MacroCase{"TimeTwentyFourHour", "{TIME}", 1, QTime(21, 5, 30), "21:05"},
         MacroCase{"TimeLeadingZero", "{TIME}", 1, QTime(7, 3, 59), "07:03"},
-        MacroCase{"AllTogether", "{DATE} {TIME} {PAGE}/{NUMPAGES}", 3, QTime(12, 30), "%DATE% 12:30 3/3"},
+        MacroCase{"AllTogether", "{DATE} {TIME} {PAGE}/{NUMPAGES}", 3, QTime(12, 30), "2024년 3월 7일 목요일 12:30 3/3"},
+        MacroCase{"ReportFooter", "Page {PAGE} / {NUMPAGES},   {DATE}  {TIME}", 2, QTime(16, 45),
+                  "Page 2 / 3,   2024년 3월 7일 목요일  16:45"},
         MacroCase{"CaseMatters", "{page} {Page} {NumPages}", 2, QTime(9, 0), "{page} {Page} {NumPages}"},
         MacroCase{"Unclosed", "{PAGE {NUMPAGES", 2, QTime(9, 0), "{PAGE {NUMPAGES"},
         MacroCase{"NoMacro", "", 2, QTime(9, 0), ""}),

@@ -2,11 +2,14 @@
 // from the source columns, and the edits it accepts or refuses.
 
 #include "tests/qt_printers.h"
+#include "tests/support/english_host.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/shown_cell_text.h"
 
 #include "mergedata/convert_file_window.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -145,6 +148,25 @@ TEST_F(MappingWindow, TypeAndSizeAreTakenFromTheEditors)
     window->btApply->click();
     EXPECT_EQ(window->FieldMap[3].SqlType, QStringLiteral("LONG"));
     EXPECT_EQ(window->FieldMap[3].Size, 0);
+}
+
+// A Paradox table's dates and large numbers show as Korean dates and whole
+// numbers, on a host that speaks English.
+TEST(MappingWindowGrid, ShowsKoreanDatesAndWholeNumbers)
+{
+    const EnglishHost host;
+    const ConversionTable people{{{QStringLiteral("Joined"), DataFieldType::Date},
+                                  {QStringLiteral("Amount"), DataFieldType::Float},
+                                  {QStringLiteral("Stamp"), DataFieldType::DateTime}},
+                                 {{QDate(2026, 12, 15).startOfDay(), 1000000.0,
+                                   QDateTime(QDate(2026, 12, 15), QTime(14, 30))}}};
+    const auto source = MemoryConversionSource({{QStringLiteral("people"), people}});
+    TfmConvertFile window(*source, QStringLiteral("/data/people.db"));
+    window.show();
+    const QAbstractItemModel& shown = *window.dgFrom->model();
+    EXPECT_EQ(ShownCellText(*window.dgFrom, shown.index(0, 0)), QStringLiteral("2026-12-15"));
+    EXPECT_EQ(ShownCellText(*window.dgFrom, shown.index(0, 1)), QStringLiteral("1000000"));
+    EXPECT_EQ(ShownCellText(*window.dgFrom, shown.index(0, 2)), QStringLiteral("2026-12-15 14:30:00"));
 }
 
 }  // namespace

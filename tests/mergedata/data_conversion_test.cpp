@@ -12,16 +12,22 @@
 #include "mergedata/data_conversion.h"
 #include "mergedata/data_file_conversion.h"
 #include "mergedata/data_schema.h"
+#include "mergedata/message_sink.h"
 #include "platform/abort.h"
 #include "platform/cp949.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -262,6 +268,82 @@ TEST_F(Conversions, UnreadableFilesAreRefusedBeforeAnyQuestion)
     }
     EXPECT_TRUE(sink->questions.isEmpty());
     EXPECT_EQ(folderEntries(), before);
+}
+
+// A foreign file converted with every window for real: the question, the
+// save dialog, the mapping window and the success box. A user holds Return
+// on each: the presses the keyboard repeats for the held key reach the
+// window and answer nothing; only the window's own press answers it, so no
+// window is passed over.
+class HeldReturn : public DataModuleTest {
+protected:
+    void SetUp() override
+    {
+        DataModuleTest::SetUp();
+        ASSERT_TRUE(module->DataModuleCreate());
+        module->SetMessageSink(std::make_unique<MessageBoxSink>());
+        module->Seams.ConvertDataFile = ConvertDataFileWithWindows;
+        module->Seams.RunDataWindow = [](DataWindowKind) { return DataWindowChoice{}; };
+    }
+
+    // Presses Return on the window as a held key does: a press marked as
+    // repeated, then releases and presses at one time, as X repeats a key.
+    static void holdReturn(QWidget& window)
+    {
+        QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
+        QKeyEvent marked(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(focus, &marked);
+        for (const quint64 time : {5000, 5040}) {
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                key.setTimestamp(time);
+                QApplication::sendEvent(focus, &key);
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+
+    struct Answer {
+        QString title;
+        bool waited;  // still open after the repeated presses
+    };
+    QList<Answer> answers;
+};
+
+TEST_F(HeldReturn, EveryConversionWindowWaitsForItsOwnPress)
+{
+    QFile csv(path(QStringLiteral("list.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write(platform::toCp949(QStringLiteral("이름,우편번호\r\n홍길동,123-456\r\n")));
+    csv.close();
+
+    QTimer driver;
+    QPointer<QWidget> last;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (window == nullptr || window == last || !window->isVisible() || window->windowHandle() == nullptr)
+            return;
+        last = window;
+        // The conversion window takes no keys; it closes itself.
+        if (window->objectName() == QStringLiteral("TfmConvertDB"))
+            return;
+        holdReturn(*window);
+        answers.append({window->windowTitle(), window->isVisible()});
+        QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    });
+    driver.start(20);
+    module->OpenDataFile(path(QStringLiteral("list.csv")));
+    driver.stop();
+
+    QStringList titles;
+    for (const Answer& answer : answers) {
+        titles << answer.title;
+        EXPECT_TRUE(answer.waited) << answer.title.toStdString();
+    }
+    EXPECT_EQ(titles, QStringList({QStringLiteral("질의"), QStringLiteral("다른 이름으로 자료 저장"),
+                                   QStringLiteral("변환 테이블 설정"), QStringLiteral("안내")}));
+    EXPECT_EQ(firstColumn(path(QStringLiteral("list.mdb")), QStringLiteral("SELECT 이름 || ' ' || 우편번호 FROM 구성원")),
+              QStringList{QStringLiteral("홍길동 123-456")});
 }
 
 TEST(GroupNames, FollowTheSourceKind)

@@ -129,6 +129,35 @@ TEST(HtmlReader, ListsEveryTableByCaptionOrNumber)
     }
 }
 
+// A cell's text keeps its line breaks, as a CSV cell does, and its white
+// space as a browser shows it.
+TEST(HtmlReader, CellsKeepTheirLineBreaks)
+{
+    struct Case {
+        const char* cell;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"줄1<br>줄2", "줄1\n줄2"},
+        {"줄1<BR/>\n  줄2  ", "줄1\n줄2"},
+        {"<p>서울시 <b>중구</b><br>세종대로 110</p>", "서울시 중구\n세종대로 110"},
+        {"위<br><br>아래", "위\n\n아래"},
+        {"  여러   칸\n이어진 글  ", "여러 칸 이어진 글"},
+        {"끝<br>", "끝"},
+        {"<br>", ""},
+    };
+    for (const Case& c : cases) {
+        const QByteArray page = QByteArray("<html><body><table><tr><th>메모</th></tr><tr><td>") + c.cell +
+                                "</td></tr></table></body></html>";
+        const NamedConversionTables tables = ReadHtmlTables(page);
+        ASSERT_EQ(tables.size(), 1u) << c.cell;
+        EXPECT_EQ(rowsOf(tables[0].second), QList<QVariantList>{{QString::fromUtf8(c.value)}}) << c.cell;
+    }
+    // The same two lines from a CSV file.
+    const ConversionTable csv = ReadCsv("메모\r\n\"줄1\n줄2\"\r\n");
+    EXPECT_EQ(rowsOf(csv), QList<QVariantList>{{QStringLiteral("줄1\n줄2")}});
+}
+
 TEST(HtmlReader, FollowsADeclaredCharset)
 {
     const QByteArray page = "<html><head><meta charset=\"euc-kr\"></head><body><table><tr><td>이름</td></tr>"

@@ -1,8 +1,10 @@
 #include "tests/qt_printers.h"
 #include "tests/mergedata/data_module_fixture.h"
 #include "tests/mergedata/fake_data_window_host.h"
+#include "tests/support/english_host.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/shown_cell_text.h"
 
 #include "mergedata/data_schema.h"
 #include "mergedata/field_types.h"
@@ -93,11 +95,11 @@ protected:
                                          .arg(quoted.join(QStringLiteral(" || '|' || "))));
     }
 
-    // A double click on the first member's 규격 cell.
-    void editFirstMember() const
+    // A double click on a member's 규격 cell.
+    void editMember(int row) const
     {
         MemberGridModel& members = *window->MemberModel();
-        const QModelIndex cell = members.index(0, members.ColumnOf(QStringLiteral("규격")));
+        const QModelIndex cell = members.index(row, members.ColumnOf(QStringLiteral("규격")));
         MemberGrid& grid = window->MemberView();
         static_cast<QTableView&>(grid).scrollTo(cell);
         const QPoint at = grid.visualRect(cell).center();
@@ -105,6 +107,7 @@ protected:
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
         EXPECT_EQ(grid.indexWidget(cell), nullptr) << "no editor left open in the clicked cell";
     }
+    void editFirstMember() const { editMember(0); }
     QAction* command(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
 
     QString fileName;
@@ -114,7 +117,7 @@ protected:
     std::unique_ptr<TfmInputData> window;
 };
 
-const QString pear = QStringLiteral("'B002'|'배'|NULL|NULL|2500|NULL|NULL|NULL|7|'B002-Y'|'2026-12-02'|NULL|NULL|NULL");
+const QString pear = QStringLiteral("'B002'|'배'|NULL|NULL|2500|NULL|NULL|NULL|7|'B002-Y'|'2026-12-02'|NULL|NULL|0");
 
 // Continuous input stores every member with every field typed, each in its
 // own column and as its type; 닫기 then drops the empty member it started.
@@ -166,15 +169,77 @@ TEST_F(RecordViewEntry, AnEditStoresEachTypedFieldInItsOwnColumn)
         record.btAdd->click();
     };
     command("AddMemberCmd")->trigger();
-    ASSERT_EQ(rows(), QStringList{"'B002'|'배'|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL"});
+    ASSERT_EQ(rows(), QStringList{"'B002'|'배'|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|0"});
 
     typing = {{"단가", "2500"}};
     editFirstMember();
-    EXPECT_EQ(rows(), QStringList{"'B002'|'배'|NULL|NULL|2500|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL"});
+    EXPECT_EQ(rows(), QStringList{"'B002'|'배'|NULL|NULL|2500|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|0"});
     typing = {{"상품명", "큰 배"}, {"단위", "개"}, {"재고수량", "7"}, {"입고일", "2026-12-02"}, {"판매중", "1"}, {"단가", ""}};
     editFirstMember();
     EXPECT_EQ(rows(), QStringList{"'B002'|'큰 배'|NULL|'개'|NULL|NULL|NULL|NULL|7|NULL|'2026-12-02'|NULL|NULL|1"});
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
+}
+
+// A yes/no field is stored as 예 or 아니오, never as no value: left alone
+// in the dialog it stores 아니오, as when its box is cleared, whether the
+// member is new or was stored without a value there (from the grid).
+TEST_F(RecordViewEntry, YesNoFieldsLeftAloneStoreNo)
+{
+    struct Case {
+        const char* what;
+        std::vector<bool> clicks;  // the ticks a user gives the box
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"left alone", {}, "0"},
+        {"ticked", {true}, "1"},
+        {"ticked and cleared", {true, false}, "0"},
+    };
+    QStringList stored;
+    for (const bool adding : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (adding ? "add, " : "edit, ") << c.what);
+            if (!adding)
+                window->Tables().AppendMember({{QStringLiteral("상품코드"), QStringLiteral("G007")}});
+            modals.Scripts[QStringLiteral("fmAddMember2")] = [&](QDialog& dialog) {
+                auto& record = static_cast<TfmAddMember2&>(dialog);
+                type(record, QStringLiteral("상품명"), QStringLiteral("사과"));
+                for (const bool tick : c.clicks)
+                    type(record, QStringLiteral("판매중"), tick ? QStringLiteral("1") : QStringLiteral("0"));
+                record.btAdd->click();
+            };
+            if (adding)
+                command("AddMemberCmd")->trigger();
+            else
+                editMember(static_cast<int>(stored.size()));
+            stored << QString::fromUtf8(c.stored);
+            EXPECT_EQ(firstColumn(fileName, QStringLiteral("SELECT quote(판매중) FROM 구성원 ORDER BY 구성원일련번호")),
+                      stored);
+        }
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
+}
+
+// The grid shows a stored date as a Korean date and a large number whole,
+// in its fixed columns too, on a host that speaks English.
+TEST_F(RecordViewEntry, TheGridShowsKoreanDatesAndWholeNumbers)
+{
+    const EnglishHost host;
+    window->Tables().AppendMember({{QStringLiteral("상품코드"), QStringLiteral("H008")},
+                                   {QStringLiteral("입고일"), QStringLiteral("2026-12-15 00:00:00")},
+                                   {QStringLiteral("단가"), 1000000.0},
+                                   {QStringLiteral("재고수량"), 1000000}});
+    MemberGridModel& members = *window->MemberModel();
+    MemberGrid& grid = window->MemberView();
+    auto* fixed = grid.findChild<QTableView*>(QStringLiteral("dgMemberFixed"));
+    ASSERT_NE(fixed, nullptr);
+    const std::pair<const char*, const char*> cells[] = {
+        {"입고일", "2026-12-15"}, {"단가", "1000000"}, {"재고수량", "1000000"}};
+    for (const QAbstractItemView* view : {static_cast<QAbstractItemView*>(&grid), static_cast<QAbstractItemView*>(fixed)})
+        for (const auto& [field, shown] : cells)
+            EXPECT_EQ(ShownCellText(*view, members.index(0, members.ColumnOf(QString::fromUtf8(field)))),
+                      QString::fromUtf8(shown))
+                << view->objectName().toStdString() << ' ' << field;
 }
 
 // A typed value its field cannot hold is refused with the field named,

@@ -5,12 +5,23 @@
 
 #include "drawing/mc_canvas.h"
 #include "drawing/mc_preview.h"
+#include "drawing/page_device.h"
 #include "drawing/page_objects.h"
 #include "platform/progress_window.h"
+#include "tests/support/pdf_pages.h"
 
 #include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -59,7 +70,11 @@ double MM(std::int32_t hundredths)
 
 class ReportRendering : public testing::Test {
 protected:
-    ReportRendering() { settings.HeaderVisible = false; }
+    ReportRendering()
+    {
+        settings.HeaderVisible = false;
+        preview.Now = [] { return QDateTime(QDate(2026, 12, 15), QTime(9, 30)); };
+    }
 
     bool render(ReportRecords& records, bool firstPageOnly = false)
     {
@@ -173,7 +188,8 @@ TEST_F(ReportRendering, AVisibleHeaderMovesTheHeaderRowDown)
     EXPECT_EQ(preview.Title, QStringLiteral("Kestrin Report"));
 }
 
-// A dotted line under each record while the row lines are asked for.
+// A dotted line under each record while the row lines are asked for, in a
+// band of its own between the records.
 TEST_F(ReportRendering, DottedLinesBetweenRecords)
 {
     columns.push_back(NewReportColumn(QStringLiteral("이름")));
@@ -188,7 +204,103 @@ TEST_F(ReportRendering, DottedLinesBetweenRecords)
             EXPECT_EQ(ruled[i]->Pen.Style, psDot);
             EXPECT_EQ(ruled[i]->Pen.Width, 1);
             EXPECT_EQ(ruled[i]->Top, ruled[i]->Bottom);
-            EXPECT_EQ(ruled[i]->Top, i < 4 ? drawn[i + 1]->Top : ruled[i]->Top) << "the next record starts on it";
+            EXPECT_GT(ruled[i]->Top, drawn[i]->Top) << "under its record";
+            if (i < 4) {
+                EXPECT_GT(drawn[i + 1]->Top, ruled[i]->Top) << "the next record starts below it";
+            }
+        }
+    }
+}
+
+// The rows of pixels of `page` below `top` that hold a pixel `matching`.
+std::set<int> rowsWith(const QImage& page, int top, bool (*matching)(QRgb))
+{
+    std::set<int> rows;
+    for (int y = std::max(0, top); y < page.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        if (std::any_of(line, line + page.width(), matching))
+            rows.insert(y);
+    }
+    return rows;
+}
+
+// Ink of black text, its grey edges included, and of a red line.
+bool isTextInk(QRgb pixel)
+{
+    return qGray(pixel) < 240 && std::abs(qRed(pixel) - qBlue(pixel)) < 40;
+}
+bool isRedLine(QRgb pixel)
+{
+    return qRed(pixel) - qBlue(pixel) >= 40;
+}
+
+// The dotted line under a record runs below the record's text, never
+// through it nor through the next record's: Korean glyphs fill their line
+// from top to bottom. The lines are drawn red, so the rows of pixels they
+// take can be told from those of the text, on the screen, zoomed in and on
+// paper.
+TEST_F(ReportRendering, DottedLinesRunBetweenTheTextsOfTheRecords)
+{
+    const QString address = QStringLiteral("부산시 해운대구 우동 1 (gjpqy)");
+    struct Case {
+        const char* font;
+        int size;
+    };
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    const Case fonts[] = {{"굴림", 9}, {"굴림", 12}, {"돋움체", 10}, {"바탕", 11}, {"Arial", 9}, {"Times New Roman", 14}};
+    for (const Case& f : fonts) {
+        columns.clear();
+        for (const char* field : {"이름", "주소"}) {
+            columns.push_back(NewReportColumn(QString::fromUtf8(field)));
+            columns.back().Font = TFont{QString::fromUtf8(f.font), f.size, 0, 0};
+        }
+        columns.back().ColumnWidth = 60;
+        ListRecords records(6, address);
+        records.rows[2][QStringLiteral("주소")] = address + u' ' + address;  // two lines
+        render(records);
+        for (const TmcLineObject* line : lines(1))
+            if (line->Pen.Style == psDot)
+                const_cast<TmcLineObject*>(line)->Pen.Color = clRed;
+        // Drawn by the preview at `dpi`, or printed into a PDF (`paper`)
+        // that is rasterised at `dpi`.
+        const auto drawnAt = [&](int dpi, bool paper) {
+            if (paper) {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                preview.SetPrinter(&printer);
+                EXPECT_TRUE(preview.Print());
+                preview.SetPrinter(nullptr);
+                return RasterisedPage(pdf, 1, dpi).convertToFormat(QImage::Format_RGB32);
+            }
+            const double toPixels = dpi / 25.4;
+            QImage page(static_cast<int>(210 * toPixels), static_cast<int>(150 * toPixels), QImage::Format_RGB32);
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            PageDevice device(painter, dpi);
+            preview.DrawPage(device, preview.GetPage(1), false);
+            return page;
+        };
+        struct Device {
+            int dpi;
+            bool paper;
+        };
+        for (const Device d : {Device{96, false}, Device{115, false}, Device{144, false}, Device{173, false},
+                               Device{300, false}, Device{600, false}, Device{300, true}}) {
+            SCOPED_TRACE(testing::Message() << f.font << ' ' << f.size << " pt at " << d.dpi << " dpi"
+                                            << (d.paper ? " in a PDF" : ""));
+            if (d.paper && QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+                continue;
+            const QImage page = drawnAt(d.dpi, d.paper);
+            const int firstRecord = static_cast<int>(std::ceil(MM(boxes(1)[2]->Top) * d.dpi / 25.4));
+            const std::set<int> ink = rowsWith(page, firstRecord, isTextInk);
+            const std::set<int> lined = rowsWith(page, firstRecord, isRedLine);
+            ASSERT_GE(lined.size(), 6u) << "a line under every record";
+            std::vector<int> crossed;
+            std::set_intersection(ink.begin(), ink.end(), lined.begin(), lined.end(), std::back_inserter(crossed));
+            EXPECT_TRUE(crossed.empty()) << crossed.size() << " rows of pixels hold text and a line, the first "
+                                         << crossed.front();
         }
     }
 }
