@@ -155,9 +155,12 @@ TEST_P(LineBreakTest, TheCanvasBreaksTheTextAsThePageDoesAtEveryZoom)
     EXPECT_EQ(pageLines(1200), printed);
     for (const int zoom : ZoomListPercents)
         EXPECT_EQ(canvasLines(zoom), printed) << "at " << zoom << " %";
-    // Opened at 100 % the wrap comes from the file's reading, not a zoom.
+    // Saved and opened again, the lines come from the file's reading.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("addressee.dgn"));
+    ASSERT_TRUE(designer.SaveDesignFile(file));
     designer.SetZoom(100);
-    label->WrapLines();
+    ASSERT_TRUE(designer.LoadDesignFile(file));
     EXPECT_EQ(canvasLines(100), printed) << "right after opening";
 }
 
