@@ -58,6 +58,18 @@ void UseThreeByEightSheet(TmcDesigner& designer)
     designer.SetLandscape(0);
 }
 
+// One label of the design recorded on `preview`, which shows no header or
+// footer and keeps objects to their label, as "바깥영역" sets.
+void RecordOneLabel(TmcDesigner& designer, TmcPreview& preview)
+{
+    preview.Header().SetVisible(false);
+    preview.Footer().SetVisible(false);
+    preview.ClipOuter = true;
+    designer.Design().PrintUnit = TPrintUnit::Labels;
+    designer.Design().LabelCount = 1;
+    designer.GeneratePages(preview, false, false, false);
+}
+
 // The lines of text drawn on a spy device: the runs that share a baseline,
 // left to right, top to bottom.
 QStringList DrawnLines(const std::vector<TextSpyEngine::Run>& runs)
@@ -123,11 +135,7 @@ protected:
     QStringList pageLines(int dpi)
     {
         TmcPreview preview;
-        preview.Header().SetVisible(false);
-        preview.Footer().SetVisible(false);
-        designer.Design().PrintUnit = TPrintUnit::Labels;
-        designer.Design().LabelCount = 1;
-        designer.GeneratePages(preview, false, false, false);
+        RecordOneLabel(designer, preview);
         TextSpyDevice spy(dpi);
         QPainter painter(&spy);
         PageDevice device(painter, dpi);
@@ -479,12 +487,7 @@ TEST_P(FigureTest, ShowsWithinItsBox)
     const int position = designer.Design().DocumentMode == TDocumentMode::PerLabel ? designer.Design().CurrentLabel : 1;
     const MMPoint corner = designer.CellOrigin(position, 297, 0, 0);
     TmcPreview preview;
-    preview.Header().SetVisible(false);
-    preview.Footer().SetVisible(false);
-    preview.ClipOuter = true;  // objects kept to their label, as "바깥영역" sets
-    designer.Design().PrintUnit = TPrintUnit::Labels;
-    designer.Design().LabelCount = 1;
-    designer.GeneratePages(preview, false, false, false);
+    RecordOneLabel(designer, preview);
     QImage page = PageImage(c.dpi, platform::roundHalfEvenToInt(210 * c.dpi / 25.4L),
                             platform::roundHalfEvenToInt(297 * c.dpi / 25.4L));
     QPainter painter(&page);
