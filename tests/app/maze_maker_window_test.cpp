@@ -21,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -291,9 +290,8 @@ TEST(MazeMakerWindow, RefusesToPrintAMazeTooFineForThePaper)
     ScriptedDialogs files;
     QTemporaryDir folder;
     MazeWindow window;
-    // Jobs are drawn at 1,200 dpi: a card 80 mm across holds 3,780 pixels,
-    // fewer inside its margins, and 2,000 cells need 4,000.
-    window.printer.setPageSize(QPageSize(QSizeF(80, 60), QPageSize::Millimeter));
+    // A PDF is laid out at 300 dpi: A4 across holds 3,508 pixels, fewer
+    // inside the margins, and 2,000 cells need 4,000.
     window.form->SpinEditXCells->setValue(2000);
     const QString pdf = folder.filePath("maze.pdf");
     files.Answers = {pdf};
@@ -302,7 +300,7 @@ TEST(MazeMakerWindow, RefusesToPrintAMazeTooFineForThePaper)
                                             "판 크기를 줄이거나 해상도가 높은 프린터를 고르십시오."});
     EXPECT_FALSE(QFile::exists(pdf));
 
-    // 1,000 cells across take two pixels each there.
+    // 1,000 cells across take two pixels or more each there.
     messages.Shown.clear();
     window.form->SpinEditXCells->setValue(1000);
     files.Answers = {pdf};
