@@ -1198,7 +1198,7 @@ TEST_F(PrintCommandsFixture, AJobIsLaidOutInTheChosenPrintersDots)
             saveAs.Answers.push_back(folder.filePath(QStringLiteral("dots.pdf")));
         }
         const auto output = c.toQueue ? PrintOutput::ToQueue(&main, chosen, QStringLiteral("LabelPDF"))
-                                      : PrintOutput::Choose(&main, chosen);
+                                      : PrintOutput::Choose(&main, chosen, QString());
         ASSERT_NE(output, nullptr) << c.chosen;
         EXPECT_EQ(output->JobPrinter().resolution(), c.laidOut) << c.toQueue << " " << c.chosen;
     }
