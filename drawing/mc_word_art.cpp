@@ -4,9 +4,8 @@
 #include "page_device.h"
 #include "shape_outline.h"
 #include "shape_properties.h"
-#include "word_art_properties.h"
-
 #include "text_wrap.h"
+#include "word_art_properties.h"
 
 #include "platform/font_substitution.h"
 #include "platform/pen_brush.h"

@@ -347,8 +347,6 @@ INSTANTIATE_TEST_SUITE_P(Devices, PageOnDeviceTest,
                          testing::Values(Device{96, QPoint(0, 0)}, Device{96, QPoint(5, 7)},
                                          Device{600, QPoint(31, 43)}));
 
-// The picture the page image shows is recorded at screen resolution and must
-// show the page as drawing it straight on the screen would, text included.
 // The page picture, stretched onto the paper of the page image, shows what
 // a device of the resolution the paper is shown at would draw: a two by
 // three inch page is a whole number of pixels at any resolution, so the
