@@ -11,8 +11,8 @@
 #include "drawing/mc_preview.h"
 #include "drawing/mc_table.h"
 #include "drawing/mc_word_art.h"
-#include "drawing/word_art_properties.h"
 #include "drawing/page_device.h"
+#include "drawing/word_art_properties.h"
 #include "platform/rounding.h"
 #include "platform/screen_metrics.h"
 
@@ -31,6 +31,7 @@
 
 namespace {
 
+// A rectangle by its first and last pixels, for failure messages.
 std::string Described(const QRect& rect)
 {
     return QStringLiteral("(%1, %2)-(%3, %4)")
@@ -296,8 +297,9 @@ protected:
     TmcPreview preview;
 };
 
-// Fitted to the preview, the whole page is drawn at half the screen's
-// pixels or less; the printed page at 300 dpi is read back.
+// Fitted to the preview the whole page is shown at half the screen's pixels
+// or less, at full size as the screen has them; every line shows there and
+// on the printed page read back at 300 dpi.
 TEST_P(ShownPageTest, EveryOnePixelLineShowsAsItPrints)
 {
     if (GetParam().zoom == 0) {
