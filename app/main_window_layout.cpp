@@ -2,6 +2,7 @@
 
 #include "command_table.h"
 #include "font_toolbar.h"
+#include "zoom_steps.h"
 
 #include "designer/designer_host.h"
 
@@ -241,7 +242,7 @@ void TfmMain::CreatePopups()
             [this] { pmOption_->popup(btnOption_->mapToGlobal(QPoint(0, btnOption_->height() + 1))); });
 
     pmZoom_ = popup("PMZoom");
-    for (int percent : {400, 350, 300, 250, 200, 150, 120, 100, 80, 70, 60, 50, 40}) {
+    for (int percent : ZoomListPercents) {
         QAction* item = pmZoom_->addAction(QStringLiteral("%1%").arg(percent));
         item->setData(percent);
     }

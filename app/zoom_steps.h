@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // The zoom and the enabling of the two zoom commands, as each zoom command
 // leaves them.
 struct ZoomState {
@@ -16,3 +18,6 @@ ZoomState ZoomIn(ZoomState state);
 // A percentage picked from the zoom list: both commands on, except zoom-out
 // at 40 and zoom-in at 400.
 ZoomState ZoomTo(int percent);
+
+// The percentages the zoom list offers, largest first.
+inline constexpr std::array<int, 13> ZoomListPercents = {400, 350, 300, 250, 200, 150, 120, 100, 80, 70, 60, 50, 40};

@@ -41,6 +41,9 @@ TMCGraphic* TmcDesigner::CreateObjectAt(TObjectType kind, QRect rect, bool)
         text->SetWordWrap(true);
         text->WrapLines();
     }
+    // The box as dragged may be too small for the turned text.
+    if (auto* art = dynamic_cast<TMCWordArt*>(&object))
+        art->FitBoxToText();
     object.SetVisible(true);
     ClearSelection();
     SelectObject(object);

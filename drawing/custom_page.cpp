@@ -96,6 +96,14 @@ void TmcCustomPage::SetBorderColor(TColor color)
     update();
 }
 
+QRect TmcCustomPage::PaperRect() const
+{
+    // The page leaves room for the shadow on the right and at the bottom.
+    const int shadow = shadow_.Width();
+    return QRect(border_ + 1, border_ + 1, width() - shadow - 2 * (border_ + 1),
+                 height() - shadow - 2 * (border_ + 1));
+}
+
 void TmcCustomPage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -109,7 +117,7 @@ void TmcCustomPage::paintEvent(QPaintEvent*)
     device.SelectBrush(clWhite, bsSolid);
     device.Rectangle(border, border, pageRight - border - 1, pageBottom - border - 1);
 
-    const QRect paper(border + 1, border + 1, pageRight - 2 * (border + 1), pageBottom - 2 * (border + 1));
+    const QRect paper = PaperRect();
     metafile_.StretchDraw(painter, paper);
 
     if (margins_ != nullptr && margins_->Visible()) {

@@ -6,6 +6,7 @@
 #include "platform/pen_brush.h"
 #include "platform/tcolor.h"
 
+#include <QRect>
 #include <QWidget>
 
 class TmcCustomPage;
@@ -82,6 +83,9 @@ public:
 
     int Border() const { return border_; }
     void SetBorder(int border);
+    // Where the picture is stretched to: inside the border, the paper's
+    // one-pixel frame and the shadow.
+    QRect PaperRect() const;
     TColor BorderColor() const { return borderColor_; }
     void SetBorderColor(TColor color);
 

@@ -221,7 +221,9 @@ void TMCCustomLabel::WrapLines()
 {
     const QString text = GetDisplayText();
     sourceLines_ = SplitTextLines(text);
-    displayLines_ = WrapText(text, Width(), ScreenWrap(wordWrapGubun_), ScreenFont(), TextMeasurer::current());
+    // Broken as the page breaks them, not by the zoomed screen font, so the
+    // canvas shows the printed lines at every zoom.
+    displayLines_ = WrapTextInBox(text, WidthMM(), ScreenWrap(wordWrapGubun_), font_, TextMeasurer::current());
     Invalidate();
 }
 
@@ -316,7 +318,6 @@ TextBlockStyle TMCCustomLabel::BlockStyle(int lineHeight, int rowDistance) const
 {
     TextBlockStyle style;
     style.Alignment = alignment_;
-    style.WordWrap = wordWrap_;
     style.ShowAccelChar = showAccelChar_;
     style.LineHeight = lineHeight;
     style.RowDistance = rowDistance;

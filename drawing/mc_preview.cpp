@@ -473,8 +473,11 @@ void TmcPreview::SetZoom(int zoom)
     if (OnZoom)
         OnZoom(*this, zoom_, z);
     zoom_ = z;
-    // The picture is at screen resolution whatever the zoom, and the image
-    // was sized above: there is nothing to render again.
+    // The objects are drawn for the size they are shown at.
+    if (TmcPage* shown = shownPage()) {
+        renderShown(*shown);
+        pageImage_->SetMetafile(shown->Metafile());
+    }
 }
 
 void TmcPreview::ZoomIn()
@@ -526,7 +529,7 @@ void TmcPreview::GotoPage(int number)
         currentPage_->Metafile().Picture = QPicture();
     currentPageNumber_ = number;
     currentPage_ = pages_[static_cast<std::size_t>(number - 1)].get();
-    RenderToMetafile(*currentPage_, currentPage_->Metafile(), screenResolution());
+    renderShown(*currentPage_);
     pageImage_->SetMetafile(currentPage_->Metafile());
     if (OnPageChange)
         OnPageChange(*this, number);
@@ -678,10 +681,24 @@ void TmcPreview::RefreshPage()
         }
     } handOver{*this};
 
-    if (TmcPage* shown = shownPage())
-        RenderToMetafile(*shown, shown->Metafile(), screenResolution());
     pageImage_->resize(ImageSizeAt(zoom_));
     placeImage();
+    if (TmcPage* shown = shownPage())
+        renderShown(*shown);
+}
+
+void TmcPreview::renderShown(TmcPage& page)
+{
+    const int screen = screenResolution();
+    const QSize frame = PageSizeAt(screen);
+    const QRect paper = pageImage_->PaperRect();
+    int drawnAt = screen;
+    if (!frame.isEmpty() && !paper.isEmpty()) {
+        const long double scale = std::min(static_cast<long double>(paper.width()) / frame.width(),
+                                           static_cast<long double>(paper.height()) / frame.height());
+        drawnAt = std::max(1, static_cast<int>(std::min<long double>(screen * scale, 1 << 16)));
+    }
+    RenderToMetafile(page, page.Metafile(), screen, drawnAt);
 }
 
 void TmcPreview::SetBorderStyle(TmcBorderStyle style)
@@ -792,16 +809,19 @@ void TmcPreview::DrawPage(PageDevice& device, const TmcPage& page, bool guides) 
         footer_->Draw(device, page);
 }
 
-void TmcPreview::RenderToMetafile(const TmcPage& page, TmcMetafile& metafile, int resolution) const
+void TmcPreview::RenderToMetafile(const TmcPage& page, TmcMetafile& metafile, int resolution, int drawnAt) const
 {
     const QSize frame = PageSizeAt(resolution);
     metafile.Picture = QPicture();
     metafile.Width = frame.width();
     metafile.Height = frame.height();
     QPainter painter(&metafile.Picture);
-    // Fonts are chosen by pixel size at `resolution`, so the picture plays
-    // back the same on any device it is stretched onto.
-    PageDevice device(painter, resolution);
+    const int drawn = drawnAt > 0 ? drawnAt : resolution;
+    if (drawn != resolution)
+        painter.scale(static_cast<qreal>(resolution) / drawn, static_cast<qreal>(resolution) / drawn);
+    // Fonts are chosen by pixel size at the resolution drawn at, so the
+    // picture plays back the same on any device it is stretched onto.
+    PageDevice device(painter, drawn);
     DrawPage(device, page, true);
     painter.end();
     metafile.Picture.setBoundingRect(QRect(QPoint(0, 0), frame));

@@ -274,9 +274,10 @@ public:
     // Draws `page` on `device`: its objects in recording order (guide objects
     // only with `guides`), then the header and the footer.
     void DrawPage(PageDevice& device, const TmcPage& page, bool guides) const;
-    // Records `page` into `metafile` at `resolution`, guides included, as the
-    // screen shows it.
-    void RenderToMetafile(const TmcPage& page, TmcMetafile& metafile, int resolution) const;
+    // Records `page` into `metafile` in a frame of `resolution`, guides
+    // included, as the screen shows it. The objects are drawn at `drawnAt`
+    // pixels per inch (`resolution` when 0) and scaled to the frame.
+    void RenderToMetafile(const TmcPage& page, TmcMetafile& metafile, int resolution, int drawnAt = 0) const;
 
     // ---- printing --------------------------------------------------------
     // The printer jobs go to: the one given by SetPrinter, else one of the
@@ -389,6 +390,13 @@ private:
     // `number` and holds them in place of those held before; false, and
     // nothing changed, when the run stopped before that page.
     bool remakePagesAround(int number);
+    // Renders `page` for the page image as it is sized now: a picture in the
+    // frame of the screen's resolution whose objects are drawn at the
+    // resolution the image shows the paper at, rounded down. Stretched onto
+    // the paper, the picture is then never shrunk, so a line of one device
+    // pixel, a label's clip and the line breaks all come out as they would
+    // on a device of that resolution, however far the page is zoomed out.
+    void renderShown(TmcPage& page);
     // Puts the paper, orientation, title and copy count of this document on
     // the printer before the job starts.
     void preparePrinter(QPrinter& printer) const;

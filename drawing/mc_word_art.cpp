@@ -4,8 +4,10 @@
 #include "page_device.h"
 #include "shape_outline.h"
 #include "shape_properties.h"
+#include "text_wrap.h"
 #include "word_art_properties.h"
 
+#include "platform/font_substitution.h"
 #include "platform/pen_brush.h"
 #include "platform/rounding.h"
 #include "platform/screen_metrics.h"
@@ -13,6 +15,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -246,10 +249,34 @@ bool TMCWordArt::EditProperties(TEditMode mode)
     style_.Shadow3D = p.Shadow3D;
     style_.Shadow3DColor = p.Shadow3DColor;
     AdjustHeight();
+    FitBoxToText();
     Invalidate();
     Designer().UpdateGrabHandles(*this);
     Designer().SetModified(true);
     return true;
+}
+
+void TMCWordArt::FitBoxToText()
+{
+    if (style_.Type != wtLine || EmptyText())
+        return;
+    // Measured as the lines of text objects are, in page terms.
+    const QFont font = TextLayoutFont(Font());
+    const QFontMetricsF metrics(font);
+    const auto line = platform::windowsTextLine(font);
+    const long double mmPerPixel = 25.4L / TextLayoutResolution;
+    const long double across = metrics.horizontalAdvance(Caption()) * mmPerPixel;
+    const long double down = (line ? line->Height : metrics.height()) * mmPerPixel;
+    const long double theta = style_.Angle * pi / 180;
+    const long double c = std::abs(std::cos(theta)), s = std::abs(std::sin(theta));
+    // A font a few per cent larger on some device, and the whole pixels the
+    // text's corner is placed on, still leave the text inside.
+    constexpr long double room = 1.05L, edge = 0.5L;
+    const long double width = (across * c + down * s) * room + edge;
+    const long double height = (across * s + down * c) * room + edge;
+    if (WidthMM() >= width && HeightMM() >= height)
+        return;
+    SetObjectBounds(LeftMM(), TopMM(), std::max(WidthMM(), width), std::max(HeightMM(), height));
 }
 
 void TMCWordArt::Paint(QPainter& painter) const

@@ -54,7 +54,14 @@ public:
     // property too.
     bool ApplyStyle(const TMCGraphic& source, int mask) override;
     // Just drawn or edited: the word-art dialog; Cancel drops a new object.
+    // After OK the box grows to hold the text (FitBoxToText).
     bool EditProperties(TEditMode mode) override;
+    // Straight text turned by its angle is centred in the box and cut by
+    // it: a box too small for it (one just drawn for the default 30 degrees
+    // and a few syllables) grows to hold the turned text, with room for the
+    // devices whose fonts round up, keeping its top-left corner. Arc text,
+    // an empty text and a box large enough stay as they are.
+    void FitBoxToText();
     void Paint(QPainter& painter) const override;
     void DrawTo(QPainter& painter, long double scale) const override;
     // The guide is never printed.

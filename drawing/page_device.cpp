@@ -314,7 +314,13 @@ void PageDevice::StretchMetafile(const QRect& box, const TmcWindowsMetafile& met
 QPainterPath PageDevice::ClipShape(const TmcClipRec& clip) const
 {
     QPainterPath path;
-    const Edges edges(XMM(clip.Left), YMM(clip.Top), XMM(clip.Right), YMM(clip.Bottom));
+    // The edges go through hundredths of a millimetre, as every object's
+    // box does: rounded straight from millimetres a label's edge can land a
+    // pixel short of the same edge of a figure fitted to the label, and the
+    // clip then cuts the figure's outline off.
+    const auto x = [this](long double mm) { return X(ToHundredths(muMM, mm)); };
+    const auto y = [this](long double mm) { return Y(ToHundredths(muMM, mm)); };
+    const Edges edges(x(clip.Left), y(clip.Top), x(clip.Right), y(clip.Bottom));
     // Pixels whose centres lie inside: from the left edge up to the right
     // edge, not including it.
     const QRectF area(edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top);

@@ -67,6 +67,24 @@ void DrawPageTextBox(QPainter& painter, const QFont& font, const QRectF& box, in
 {
     if (text.isEmpty())
         return;
+    if (!(flags & Qt::TextWordWrap) && box.width() > 0 && !text.contains(u'\n') && !text.contains(u'\r')) {
+        // A line broken for every device can come out a little wider than
+        // its box on one whose font rounds up: it is narrowed to the box
+        // rather than losing its end to the clip.
+        const int horizontal = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify;
+        const qreal width = QFontMetricsF(font, painter.device())
+                                .boundingRect(QRectF(0, 0, 0x01000000, box.height()), flags & ~horizontal, text)
+                                .width();
+        if (width > box.width()) {
+            painter.save();
+            painter.translate(box.x(), 0);
+            painter.scale(box.width() / width, 1);
+            DrawPageTextBox(painter, font, QRectF(0, box.y(), width, box.height()), (flags & ~horizontal) | Qt::AlignLeft,
+                            text);
+            painter.restore();
+            return;
+        }
+    }
     if (!namesGlyphs(painter)) {
         painter.setFont(font);
         painter.drawText(box, flags, text);

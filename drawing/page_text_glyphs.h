@@ -20,5 +20,6 @@ void DrawPageTextLine(QPainter& painter, const QFont& font, const QPointF& basel
 
 // Text placed in `box` by `flags` (horizontal and vertical alignment, word
 // wrap, tab expansion), as QPainter::drawText(box, flags, text) places it;
-// the caller clips.
+// the caller clips. A single line without word wrap that is wider than the
+// box is narrowed to its width.
 void DrawPageTextBox(QPainter& painter, const QFont& font, const QRectF& box, int flags, const QString& text);

@@ -7,6 +7,9 @@
 #include "text_wrap.h"
 #include "word_art_painter.h"
 
+#include "platform/rounding.h"
+#include "platform/screen_metrics.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -17,6 +20,15 @@ namespace {
 // Lines start this close to the box bottom or below it are not printed: a
 // sliver of a line at the bottom of a label looks like a smudge.
 constexpr int bottomMargin = 5;
+
+// The margin on `device`: on one coarser than the screen (a preview zoomed
+// out) as long as it is on the screen, so zooming out hides no line that
+// the page at full size shows.
+int BottomMargin(const PageDevice& device)
+{
+    const int screen = platform::ScreenMetrics::pixelsPerInch();
+    return device.Resolution() < screen ? platform::mulDiv(bottomMargin, device.Resolution(), screen) : bottomMargin;
+}
 
 }  // namespace
 
@@ -72,8 +84,10 @@ void TmcTextBoxObject::Draw(PageDevice& device, const TmcPreviewHost* preview) c
         const qsizetype settling = Layout == tlTop || growth == 0 ? 1 : (boxHeight - lineHeight) / growth + 2;
         enough = std::max(filling, settling);
     }
-    const QStringList lines =
-        WrapText(Expanded(Text, preview), right - left, PageWrap(WordWrapGubun != 0), device.Font(), measurer, enough);
+    // Lines break by the box's width on the page, not by this device's
+    // pixels: every device and the canvas show the same lines.
+    const QStringList lines = WrapTextInBox(Expanded(Text, preview), (Right - Left) / 100.0L,
+                                            PageWrap(WordWrapGubun != 0), Font, measurer, enough);
     if (lines.isEmpty())
         return;
 
@@ -83,10 +97,11 @@ void TmcTextBoxObject::Draw(PageDevice& device, const TmcPreviewHost* preview) c
             std::max(0, rowDistance * (count - 1) + (minimumPitch ? count * lineHeight : lineHeight));
         top += TextBlockShift(static_cast<TTextLayout>(Layout), bottom - top, blockHeight, false);
     }
-    const int flags = TextLineFlags(static_cast<TAlignment>(Alignment), WordWrap);
+    const int flags = TextLineFlags(static_cast<TAlignment>(Alignment));
+    const int margin = BottomMargin(device);
     for (int i = 0; i < count; ++i) {
         const int lineBottom = i + 1 < count ? top + lineHeight : bottom;
-        if (top < bottom - bottomMargin)
+        if (top < bottom - margin)
             device.DrawText(QRect(left, top, right - left, lineBottom - top), flags, Expanded(lines[i], preview));
         top += advance;
     }

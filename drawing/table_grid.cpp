@@ -32,16 +32,21 @@ void DrawTableGrid(PageDevice& device, QPoint origin, const TmcTableList& lines,
 
     device.SelectBrush(brush.Color, bsClear);
     device.Rectangle(x, y, x + width, y + height);
+    // The rules run from the frame's line on one side to its line on the
+    // other, which lies a pixel inside the grid's right and bottom edges:
+    // run to the edges themselves, a wide pen's round end would stand out
+    // past the frame.
+    const int right = x + width - 1, bottom = y + height - 1;
     sum = 0;
     for (int i = 0; i + 1 < lines.RowCount(); ++i) {
         sum += rows.SizeOf(lines.Row(i));
         const int at = y + pixels(sum);
-        device.Line(QPoint(x, at), QPoint(x + width, at));
+        device.Line(QPoint(x, at), QPoint(right, at));
     }
     sum = 0;
     for (int i = 0; i + 1 < lines.ColCount(); ++i) {
         sum += columns.SizeOf(lines.Col(i));
         const int at = x + pixels(sum);
-        device.Line(QPoint(at, y), QPoint(at, y + height));
+        device.Line(QPoint(at, y), QPoint(at, bottom));
     }
 }

@@ -1,5 +1,7 @@
 #include "text_block.h"
 
+#include "page_text_glyphs.h"
+
 #include "platform/font_substitution.h"
 
 #include <QPainter>
@@ -29,7 +31,7 @@ int TextBlockShift(TTextLayout layout, int boxHeight, int blockHeight, bool allo
     return allowNegative ? shift : std::max(0, shift);
 }
 
-int TextLineFlags(TAlignment alignment, bool wordWrap)
+int TextLineFlags(TAlignment alignment)
 {
     int flags = Qt::AlignTop | Qt::TextExpandTabs;
     switch (alignment) {
@@ -43,15 +45,13 @@ int TextLineFlags(TAlignment alignment, bool wordWrap)
         flags |= Qt::AlignLeft;
         break;
     }
-    if (wordWrap)
-        flags |= Qt::TextWordWrap;
     return flags;
 }
 
 void DrawTextBlock(QPainter& painter, const QStringList& lines, const QRect& box, int top,
                    const TextBlockStyle& style)
 {
-    int flags = TextLineFlags(style.Alignment, style.WordWrap);
+    int flags = TextLineFlags(style.Alignment);
     if (style.ShowAccelChar)
         flags |= Qt::TextShowMnemonic;
 
@@ -67,7 +67,7 @@ void DrawTextBlock(QPainter& painter, const QStringList& lines, const QRect& box
             const QRect lineBox(box.x(), top, box.width(), bottom - top);
             painter.save();
             painter.setClipRect(lineBox, Qt::IntersectClip);
-            painter.drawText(QRectF(lineBox).adjusted(0, shift, 0, 0), flags, line);
+            DrawPageTextBox(painter, painter.font(), QRectF(lineBox).adjusted(0, shift, 0, 0), flags, line);
             painter.restore();
         }
         top += advance;

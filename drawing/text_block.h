@@ -31,13 +31,14 @@ int TextLineAdvance(int lineHeight, int rowDistance, int wordWrapBase);
 // thumbnails shift it up as well (`allowNegative`).
 int TextBlockShift(TTextLayout layout, int boxHeight, int blockHeight, bool allowNegative);
 
-// Qt text flags for one line drawn from the top of its box: alignment,
-// tab expansion and, with `wordWrap`, breaking at word boundaries.
-int TextLineFlags(TAlignment alignment, bool wordWrap);
+// Qt text flags for one line drawn from the top of its box: alignment and
+// tab expansion. A line is never broken again where it is drawn: its breaks
+// were made once for every device (WrapTextInBox), and a device whose font
+// comes out a little wider would break it differently.
+int TextLineFlags(TAlignment alignment);
 
 struct TextBlockStyle {
     TAlignment Alignment = taLeftJustify;
-    bool WordWrap = false;       // break words inside a line's box
     bool ShowAccelChar = false;  // "&" marks an accelerator; else drawn literally
     int LineHeight = 0;
     int RowDistance = 0;
@@ -46,6 +47,6 @@ struct TextBlockStyle {
 
 // Draws `lines` one below the other, starting at `top`; each line is drawn
 // into the box from its top to the bottom of `box` and clipped to it, with
-// the painter's font and pen.
+// the painter's font and pen, narrowed where it is wider than the box.
 void DrawTextBlock(QPainter& painter, const QStringList& lines, const QRect& box, int top,
                    const TextBlockStyle& style);

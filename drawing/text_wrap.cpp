@@ -2,6 +2,11 @@
 
 #include "text_measurer.h"
 
+#include "platform/font.h"
+#include "platform/rounding.h"
+
+#include <algorithm>
+
 namespace {
 
 // Length of the character that starts `text`: a surrogate pair is one
@@ -96,4 +101,18 @@ QStringList WrapText(const QString& text, int width, WrapRule rule, const QFont&
             lines.append(WrapTextLine(line, width, rule, font, measurer, most - lines.size()));
     }
     return lines;
+}
+
+QFont TextLayoutFont(const TFont& font)
+{
+    return platform::toQFont(font, font.Size, TextLayoutResolution);
+}
+
+QStringList WrapTextInBox(const QString& text, long double widthMM, WrapRule rule, const TFont& font,
+                          const TextMeasurer& measurer, qsizetype most)
+{
+    // A box wider than any page (a damaged file's) still takes a width.
+    const long double pixels = std::clamp(widthMM * TextLayoutResolution / 25.4L, -1e9L, 1e9L);
+    const int width = platform::roundHalfEvenToInt(pixels);
+    return WrapText(text, width, rule, TextLayoutFont(font), measurer, most);
 }

@@ -7,6 +7,7 @@
 #include <limits>
 
 class TextMeasurer;
+struct TFont;
 
 // The text of a text object as lines: CR, LF and CR LF each end a line, the
 // way a string list takes a text, so an empty text has no lines and a final
@@ -55,3 +56,21 @@ QStringList WrapTextLine(const QString& line, int width, WrapRule rule, const QF
 // line stays as one empty line. Stops after `most` lines.
 QStringList WrapText(const QString& text, int width, WrapRule rule, const QFont& font, const TextMeasurer& measurer,
                      qsizetype most = std::numeric_limits<qsizetype>::max());
+
+// Text objects break their lines once, in page terms, so that the canvas at
+// every zoom, the thumbnails, the preview at every scale and every printer
+// show the same lines. A font sized for a device is rounded to whole pixels
+// and hinted, which makes a text wider or narrower against its box by a few
+// per cent from device to device; measured at this resolution instead, a
+// size in whole points is a whole number of pixels and a pixel is too small
+// to matter.
+inline constexpr int TextLayoutResolution = 1440;
+
+// The font text is measured in for breaking: `font` at its point size at
+// TextLayoutResolution.
+QFont TextLayoutFont(const TFont& font);
+
+// The lines of `text` in a box `widthMM` millimetres wide, measured in
+// TextLayoutFont(font): what every device draws, whatever its resolution.
+QStringList WrapTextInBox(const QString& text, long double widthMM, WrapRule rule, const TFont& font,
+                          const TextMeasurer& measurer, qsizetype most = std::numeric_limits<qsizetype>::max());

@@ -85,6 +85,11 @@ void DrawDot(QPainter& painter, MazeCell cell, int cw, int ch, int left, int top
 
 }  // namespace
 
+QSize MazePictureSize(int width, int height, int xCells, int yCells)
+{
+    return QSize(std::max(width, xCells * SmallestMazeCell), std::max(height, yCells * SmallestMazeCell));
+}
+
 int DrawMaze(QPainter& painter, int width, int height, int xCells, int yCells, int left, int top,
              std::uint32_t seed, const MazeLook& look)
 {

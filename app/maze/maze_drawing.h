@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSize>
 
 #include <cstdint>
 
@@ -21,6 +22,16 @@ struct MazeLook {
     bool SingleColor = false;
     QColor Color = Qt::red;
 };
+
+// The fewest pixels a cell can take and still show the maze: a wall and a
+// passage of one pixel each. Fewer draw every wall over its neighbours, or
+// nothing at all.
+inline constexpr int SmallestMazeCell = 2;
+
+// The size a maze of `xCells` x `yCells` is drawn at when `width` x `height`
+// pixels are asked for: that size, or as much larger as cells of
+// SmallestMazeCell need.
+QSize MazePictureSize(int width, int height, int xCells, int yCells);
 
 // Draws the maze of `seed` with `xCells` x `yCells` cells into the
 // rectangle of `width` x `height` pixels at (left, top): whole-pixel cells,

@@ -230,11 +230,15 @@ void TFormMazeMaker::UpdateMaze()
         ~CursorRestorer() { QApplication::restoreOverrideCursor(); }
     } restorer;
     const MazeChoices choices = Choices();
-    QImage bitmap(SpinEditXPixels->value() + 1, SpinEditYPixels->value() + 1, QImage::Format_RGB32);
+    // More cells than the pixel fields hold take a larger picture, which the
+    // scroll box shows in part.
+    const QSize size = MazePictureSize(SpinEditXPixels->value(), SpinEditYPixels->value(), choices.XCells,
+                                       choices.YCells);
+    QImage bitmap(size.width() + 1, size.height() + 1, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
     QPainter painter(&bitmap);
-    const int length = DrawMaze(painter, SpinEditXPixels->value(), SpinEditYPixels->value(), choices.XCells,
-                                choices.YCells, 0, 0, choices.Seed, choices.Look);
+    const int length = DrawMaze(painter, size.width(), size.height(), choices.XCells, choices.YCells, 0, 0,
+                                choices.Seed, choices.Look);
     painter.end();
     picture_ = bitmap;
     ImageMaze->setPixmap(QPixmap::fromImage(picture_));
@@ -264,6 +268,13 @@ void TFormMazeMaker::ButtonPrintClick()
     QPrinter& job = output->JobPrinter();
     job.setPageOrientation(QPageLayout::Landscape);
     job.setDocName(windowTitle());
+    const QSize maze(job.width() - 2 * platform::mulDiv(job.width(), 5, 100),
+                     job.height() - 2 * platform::mulDiv(job.height(), 5, 100));
+    if (MazePictureSize(maze.width(), maze.height(), choices.XCells, choices.YCells) != maze) {
+        ShowErrorBox(this, QStringLiteral("판 크기가 용지에 비해 너무 커서 미로를 인쇄할 수 없습니다.\n"
+                                          "판 크기를 줄이거나 해상도가 높은 프린터를 고르십시오."));
+        return;
+    }
     {
         QPainter painter;
         if (!painter.begin(&job)) {

@@ -36,7 +36,8 @@ struct MazeFooter {
 };
 
 // Draws `choices` on a landscape page of `pageSize` pixels with a 5 %
-// margin and the footer below it; answers the solution's length.
+// margin and the footer below it; answers the solution's length. The
+// caller sees first that the page holds the cells (MazePictureSize).
 int DrawMazePage(QPainter& painter, QSize pageSize, const MazeChoices& choices, const MazeFooter& footer);
 
 // The maze game window: a random maze of the chosen size, redrawn on every
@@ -72,7 +73,8 @@ public:
     // 19937.
     MazeChoices Choices() const;
     // The picture on screen, one pixel larger each way than the pixel
-    // fields.
+    // fields, or than the cells need where the fields are too small for
+    // them (MazePictureSize).
     const QImage& Picture() const { return picture_; }
     QColor PathColor() const { return pathColor_; }
 

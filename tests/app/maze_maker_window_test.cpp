@@ -17,6 +17,7 @@
 #include "platform/rounding.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +136,36 @@ TEST(MazeMakerWindow, RedrawsOnEveryChange)
     EXPECT_EQ(form.Picture().pixelColor(3, 10), QColor(Qt::white));
 }
 
+// However many cells are asked for, the picture shows a maze: cells of two
+// pixels or more, a wall and a passage, in a picture larger than the pixel
+// fields where they are too small.
+TEST(MazeMakerWindow, ShowsAMazeOfEverySizeInCellsOfTwoPixelsOrMore)
+{
+    MazeWindow window;
+    TFormMazeMaker& form = *window.form;
+    const struct {
+        const char* name;
+        int xCells, yCells, xPixels, yPixels;
+        QSize picture;
+        int cw, ch;
+    } cases[] = {
+        {"the fields hold the cells", 50, 30, 500, 300, {501, 301}, 10, 10},
+        {"two pixels a cell, just", 250, 150, 500, 300, {501, 301}, 2, 2},
+        {"too many across", 300, 10, 500, 300, {601, 301}, 2, 30},
+        {"the largest maze in the default picture", 2000, 2000, 500, 450, {4001, 4001}, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.SpinEditXPixels->setValue(c.xPixels);
+        form.SpinEditYPixels->setValue(c.yPixels);
+        form.SpinEditXCells->setValue(c.xCells);
+        form.SpinEditYCells->setValue(c.yCells);
+        EXPECT_EQ(form.Picture().size(), c.picture);
+        ExpectWallsOf(form.Picture(), GenerateMaze(c.xCells, c.yCells, 19937), c.cw, c.ch, 0, 0);
+        EXPECT_EQ(form.ImageMaze->size(), c.picture) << "shown whole in the scroll box";
+    }
+}
+
 TEST(MazeMakerWindow, FieldsTakeDigitsOnly)
 {
     MazeWindow window;
@@ -249,6 +280,33 @@ TEST(MazeMakerWindow, PrintsTheSameMazeOnALandscapePage)
     EXPECT_EQ(QStringLiteral("길이 = ") + QString::number(length), window.form->LabelLength->text());
     const int mx = platform::mulDiv(1123, 5, 100), my = platform::mulDiv(794, 5, 100);
     ExpectWallsOf(paper, GenerateMaze(50, 30, 12345), (1123 - 2 * mx) / 50, (794 - 2 * my) / 30, mx, my);
+}
+
+// A maze whose cells the page cannot give two pixels is not printed: the
+// user is told, and no file is left.
+TEST(MazeMakerWindow, RefusesToPrintAMazeTooFineForThePaper)
+{
+    ScriptedMessages messages;
+    ScriptedDialogs files;
+    QTemporaryDir folder;
+    MazeWindow window;
+    // A PDF is laid out at 300 dpi: A4 across holds 3,508 pixels, fewer
+    // inside the margins, and 2,000 cells need 4,000.
+    window.form->SpinEditXCells->setValue(2000);
+    const QString pdf = folder.filePath("maze.pdf");
+    files.Answers = {pdf};
+    window.form->ButtonPrintClick();
+    EXPECT_EQ(messages.Texts(), QStringList{"판 크기가 용지에 비해 너무 커서 미로를 인쇄할 수 없습니다.\n"
+                                            "판 크기를 줄이거나 해상도가 높은 프린터를 고르십시오."});
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    // 1,000 cells across take two pixels or more each there.
+    messages.Shown.clear();
+    window.form->SpinEditXCells->setValue(1000);
+    files.Answers = {pdf};
+    window.form->ButtonPrintClick();
+    EXPECT_EQ(messages.Texts(), QStringList{"미로게임판이 인쇄되었습니다."});
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 TEST(MazeMakerWindow, OpensFromItsCommand)

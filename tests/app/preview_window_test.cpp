@@ -654,6 +654,9 @@ TEST_F(PrintCommandsFixture, ThePreviewShowsALongTextCutAsThePrintoutCutsIt)
 
     std::unique_ptr<TfmPreview> window = commands.CreatePreview();
     ASSERT_NE(window, nullptr);
+    // At full size the picture is drawn at the screen's pixels, as the
+    // printout is read back here.
+    window->Preview().SetZoom(100);
     const TmcMetafile& shown = window->Preview().PageImage().Metafile();
     QImage screen(shown.Width, shown.Height, QImage::Format_RGB32);
     screen.fill(Qt::white);

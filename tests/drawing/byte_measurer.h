@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/text_measurer.h"
+#include "drawing/text_wrap.h"
 
 #include "platform/cp949.h"
 
@@ -59,6 +60,10 @@ public:
         return ByteMeasurer::FitLength(font, text, width);
     }
 };
+
+// Text objects break their lines at TextLayoutResolution: a byte one pixel
+// wide on a 96 ppi screen at 100 % is this many pixels wide there.
+inline constexpr int LayoutPixelsPerScreenPixel = TextLayoutResolution / 96;
 
 // Puts a measurer in place for the life of a test.
 class MeasurerInUse {

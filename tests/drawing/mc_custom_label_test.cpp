@@ -23,10 +23,12 @@ namespace {
 
 const QString sevenSyllables = QStringLiteral("가나다 라마바");  // 13 bytes
 
-// Text objects on a canvas at 96 ppi, zoom 100, measured one pixel per code
-// page 949 byte with lines 13 px high.
+// Text objects on a canvas at 96 ppi, zoom 100, measured one screen pixel
+// per code page 949 byte with lines 13 px high.
 class TextObjectTest : public testing::Test {
 protected:
+    TextObjectTest() { measurer.pixelsPerByte = LayoutPixelsPerScreenPixel; }
+
     // At (10, 20) and 9 px wide, the width of the byte examples.
     static void placeOnCanvas(TMCCustomLabel& object, QRect bounds = QRect(10, 20, 9, 17))
     {

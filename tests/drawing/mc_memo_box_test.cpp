@@ -41,12 +41,13 @@ void typeText(QWidget& widget, const QString& text)
 }
 
 // A view with a label on it, in a window that has the keyboard focus, and a
-// second field to move the focus to. Text measures one pixel per byte, lines
-// are 13 px high.
+// second field to move the focus to. Text measures one screen pixel per
+// byte, lines are 13 px high.
 class InPlaceEditorTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        measurer.pixelsPerByte = LayoutPixelsPerScreenPixel;
         window.resize(400, 300);
         elsewhere.setGeometry(300, 250, 80, 20);
         window.show();

@@ -347,33 +347,45 @@ INSTANTIATE_TEST_SUITE_P(Devices, PageOnDeviceTest,
                          testing::Values(Device{96, QPoint(0, 0)}, Device{96, QPoint(5, 7)},
                                          Device{600, QPoint(31, 43)}));
 
-// The picture the page image shows is recorded at screen resolution and must
-// show the page as drawing it straight on the screen would, text included.
-TEST_F(PreviewTest, ThePagePictureShowsWhatTheScreenWouldDraw)
+// The page picture, stretched onto the paper of the page image, shows what
+// a device of the resolution the paper is shown at would draw: a two by
+// three inch page is a whole number of pixels at any resolution, so the
+// picture played in that frame must match the direct drawing pixel for
+// pixel.
+class PagePictureTest : public PreviewTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PagePictureTest, ShowsWhatADeviceOfTheShownResolutionWouldDraw)
 {
     preview.SetPageSize(muInch, 2, 3);
+    preview.SetZoom(GetParam());
     preview.Header().SetCaption(QStringLiteral("Header {PAGE}"));
     preview.AddToCurrentPage(boxAt(inch / 2, inch, inch, 2 * inch, clRed));
     preview.AddToCurrentPage(textAt(QStringLiteral("가나다 Label"), inch / 4, 9 * inch / 4));
     preview.RefreshPage();
 
     const TmcMetafile& shown = preview.PageImage().Metafile();
-    ASSERT_EQ(QSize(shown.Width, shown.Height), QSize(192, 288));
-    QImage played = PageImage(96, 192, 288);
+    ASSERT_EQ(QSize(shown.Width, shown.Height), QSize(192, 288)) << "the frame stays at screen resolution";
+    const QRect paper = preview.PageImage().PaperRect();
+    const int resolution = std::min(paper.width() / 2, paper.height() / 3);
+    ASSERT_GT(resolution, 0);
+    QImage played = PageImage(resolution, 2 * resolution, 3 * resolution);
     {
         QPainter painter(&played);
         shown.StretchDraw(painter, played.rect());
     }
-    QImage direct = PageImage(96, 192, 288);
+    QImage direct = PageImage(resolution, 2 * resolution, 3 * resolution);
     {
         QPainter painter(&direct);
-        PageDevice device(painter, 96);
+        PageDevice device(painter, resolution);
         preview.DrawPage(device, *preview.CurrentPage(), true);
     }
     EXPECT_EQ(Extent(played, Is(Qt::red)), Extent(direct, Is(Qt::red)));
     EXPECT_EQ(Extent(played, IsDark), Extent(direct, IsDark));
     EXPECT_FALSE(Extent(played, IsDark).isNull());
 }
+
+INSTANTIATE_TEST_SUITE_P(Zooms, PagePictureTest, testing::Values(20, 45, 100),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 // ---- the recording canvas --------------------------------------------------
 
