@@ -59,13 +59,13 @@ const std::vector<Golden>& goldens()
          {otLabel}, 0, false},
         {"barcode.dgn", [] { return header({}) + fixedBarcode({}); }, {otBarcode}, 0, false},
         {"polyline.dgn", [] { return header({}) + lines({{0, 0}, {400, 0}, {400, 300}, {0, 300}}, false); },
-         {otLine, otLine, otLine}, 1, false},
+         {otImage}, 0, false},
         {"skipped.dgn", [] { return header({}) + skipped(3) + shape({}); }, {otRect}, 0, false},
         {"rect.dgn", [] { return header({}) + shape({.Kind = 6, .BrushStyle = 1}); }, {otRect}, 0, false},
         {"round_rect.dgn", [] { return header({}) + shape({.Kind = 7}); }, {otRect}, 0, false},
         {"ellipse.dgn", [] { return header({}) + shape({.Kind = 8, .BrushFlag = 0x80}); }, {otEllipse}, 0, false},
         {"polygon.dgn", [] { return header({}) + lines({{0, 0}, {400, 0}, {400, 300}, {0, 300}}, true); },
-         {otLine, otLine, otLine, otLine}, 1, false},
+         {otImage}, 0, false},
         {"bitmap.dgn", [] { return header({}) + picture(102, bitmap2x2()); }, {otImage}, 0, false},
         {"groups.dgn",
          [] { return header({}) + group(2) + shape({}) + group(2) + shape({}, 600) + skipped(1) + shape({}, 900); },
@@ -84,9 +84,7 @@ const std::vector<Golden>& goldens()
          },
          {otRect, otRect}, 0, true},
         {"every_kind.dgn", everyKind,
-         {otLabel, otData, otBarcode, otBarcode, otLine, otLine, otRect, otRect, otEllipse, otLine, otLine, otLine,
-          otImage},
-         4, false},
+         {otLabel, otData, otBarcode, otBarcode, otImage, otRect, otRect, otEllipse, otImage, otImage}, 2, false},
     };
     return files;
 }
