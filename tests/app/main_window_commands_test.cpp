@@ -325,6 +325,7 @@ TEST_F(MainWindowFormat, FontSizesKeepToWhatADesignStores)
     for (const auto& [text, kept] : typed) {
         size.setEditText(QString::fromLatin1(text));
         QTest::keyClick(size.lineEdit(), Qt::Key_Return);
+        QCoreApplication::processEvents();  // a typed size is taken as an event of its own
         EXPECT_EQ(first->Font().Size, kept) << text;
         EXPECT_EQ(second->Font().Size, kept) << text;
         EXPECT_EQ(size.currentText(), QString::number(kept)) << text;

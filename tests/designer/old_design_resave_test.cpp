@@ -167,7 +167,9 @@ TEST_F(OldDesignResave, SheetsBeyondTheCurrentFormatAreRefused)
         {"holes of -214 km", header(sheetWith([](Sheet& s) { s.Hole = INT_MIN; })), Outcome::Refused,
          {"sheet header", "hole left"}},
         {"one label of 1 mm",
-         header(sheetWith([](Sheet& s) { s.Across = s.Down = 1, s.LabelWidth = s.LabelHeight = 10, s.Left = s.Top = 0; })),
+         header(sheetWith([](Sheet& s) {
+             s.Across = s.Down = 1, s.LabelWidth = s.LabelHeight = 10, s.Left = s.Top = 0;
+         })),
          Outcome::Whole, {}, 0},
         {"500 labels",
          header(sheetWith([](Sheet& s) {
@@ -213,7 +215,8 @@ TEST_F(OldDesignResave, RecordsBeyondTheCurrentFormatEndTheImportThere)
         {"a group never completed", lead + group(4) + shape({}), Outcome::Stopped,
          {afterRectangle("group record"), "1 of 4 members read"}, 2},
         {"groups eleven deep", lead + group(1).repeated(11) + shape({}), Outcome::Stopped,
-         {QStringLiteral("group record at byte %1").arg(lead.size() + 10 * group(1).size()), "deeper than 10 levels"}, 1},
+         {QStringLiteral("group record at byte %1").arg(lead.size() + 10 * group(1).size()), "deeper than 10 levels"},
+         1},
         {"text cut short", lead + label({}).chopped(3), Outcome::Stopped, {afterRectangle("text label record")}, 1},
     };
     for (const Case& c : cases)
@@ -265,7 +268,8 @@ TEST_F(OldDesignResave, EveryKindOfRecordSavesAndOpensAgain)
         {"every kind",
          header(sheetWith([](Sheet& s) { s.Orientation = 1, s.Hole = 40, s.HoleCorner = 10; })) +
              label(korean, 20, 20) + mergeField({.Alignment = 10}, {20, 140, 420, 220}) +
-             fieldBarcode({.Data = "A-1001"}, {20, 240, 480, 370}) + fixedBarcode({.HideText = 1}, {500, 240, 970, 370}) +
+             fieldBarcode({.Data = "A-1001"}, {20, 240, 480, 370}) +
+             fixedBarcode({.HideText = 1}, {500, 240, 970, 370}) +
              skipped(2) + group(3) + lines({{450, 20}, {520, 110}, {600, 20}}, false) +
              shape({.Kind = 6, .BrushStyle = 1}, 620, 20, 160, 100) + group(2) + shape({.Kind = 7}, 800, 20, 170, 100) +
              shape({.Kind = 8, .BrushStyle = 6}, 800, 140, 170, 90) + lines({{450, 140}, {600, 140}}, false) +
