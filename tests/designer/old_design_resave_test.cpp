@@ -8,13 +8,14 @@
 
 #include "designer/mc_designer.h"
 #include "designer/record_mapping.h"
-#include "drawing/mc_image.h"
 #include "drawing/line_geometry.h"
+#include "drawing/mc_image.h"
 #include "drawing/mc_line.h"
 #include "drawing/mc_preview.h"
 #include "drawing/page_device.h"
 #include "drawing/page_objects.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -395,4 +396,42 @@ TEST(OldDesignPolyline, ThePictureDrawsAsItsLines)
     }
 }
 
+// The preview plays each page from a recording made on a fresh painter; a
+// label whose only content is a picture still shows it, however the
+// preview's page frame was painted.
+TEST(OldDesignPolyline, APictureAloneShowsInThePreview)
+{
+    MessageHooks presenter;
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"polyline", header({}) + lines({{100, 100}, {600, 150}, {300, 330}}, false, 10)},
+        {"bitmap", header({}) + picture(102, bitmap2x2())},
+    };
+    for (const auto& [name, bytes] : cases) {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("alone.dgn")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        TmcDesigner designer;
+        ASSERT_TRUE(designer.LoadDesignFile(file.fileName())) << name;
+        TmcPreview preview;
+        preview.resize(600, 800);
+        preview.show();
+        designer.Design().PrintUnit = TPrintUnit::Labels;
+        designer.Design().LabelCount = 1;
+        designer.GeneratePages(preview, true, true, false);
+        QCoreApplication::processEvents();
+        const QImage shown = preview.grab().toImage();
+        int coloured = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                coloured += pixel.hsvSaturation() > 150 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(coloured, 50) << name;
+    }
+}
+
 }  // namespace
+
