@@ -257,6 +257,15 @@ TEST_F(OldDesignResave, FontsBeyondAByteAreTakenAsTheLargestSize)
         else
             EXPECT_EQ(std::get<BarcodeRecord>(made.Body).Font.Size, 255) << c.name;
     }
+
+    // Ten are named; the rest are counted.
+    const QByteArray twelve = header({}) + labelOf(300).repeated(12);
+    run({"twelve labels of 300 points", twelve, Outcome::Adjusted, {QStringLiteral("그 밖에 2개")}, 12});
+    TmcDesigner designer;
+    messages.clear();
+    ASSERT_TRUE(designer.LoadDesignFile(write(twelve)));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].count(QStringLiteral("taken as 255")), 10);
 }
 
 TEST_F(OldDesignResave, EveryKindOfRecordSavesAndOpensAgain)
