@@ -237,12 +237,15 @@ void TfmMain::ConnectFormatCommands()
             DesignerAfterSelectedChange();
         };
     };
+    // The bar then shows the size the text took: a design keeps 1 to 255
+    // points, whatever the dialog or the bar offered.
     on("FontCmd", [this] {
         TFont start = fontBar_->ShownFont();
         start.Color = selectionState_.FontSwatch;
         if (const std::optional<TFont> font = ChoiceDialogs().ChooseFont(this, start)) {
             fontBar_->ShowFont(*font);
             Format.ApplyFont(*font);
+            DesignerAfterSelectedChange();
         }
     });
     for (const CommandName name : CommandList{"btFontBold", "btFontItalic", "btFontUnderLine"})
@@ -255,6 +258,7 @@ void TfmMain::ConnectFormatCommands()
         if (!whole)
             return ShowErrorBox(this, QStringLiteral("'%1' is not a valid integer value").arg(fontBar_->SizeBox().currentText()));
         Format.ApplyFontAttribute(FormatCommands::FontPart::Size, shown);
+        DesignerAfterSelectedChange();
     });
     on("AlignmentLeftCmd", refreshed([this] { Format.ApplyAlignment(taLeftJustify); }));
     on("AlignmentCenterCmd", refreshed([this] { Format.ApplyAlignment(taCenter); }));

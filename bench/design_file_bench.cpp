@@ -3,7 +3,10 @@
 // them, opened from and saved to a file, and designs whose loading must
 // stay linear in their size: one text string with a 200,000-character
 // caption, a chain of 100,000 nested groups, and per-label files of up to
-// 100,000 blocks for one label position, opened the way of each edition.
+// 100,000 blocks for one label position, opened the way of each edition. A
+// design of the older 5.0 format holding one polyline of 100,000 points
+// (0.8 MB) must open and lay out its first page within the bounds of the
+// 1,000-object design (`BM_OpenAndFirstPage`, which counts the page's objects).
 
 #include "designer/mc_2d_barcode.h"
 #include "designer/mc_barcode.h"
@@ -11,6 +14,7 @@
 #include "designer/mc_zip_barcode.h"
 #include "designer/object_records.h"
 #include "drawing/mc_label.h"
+#include "drawing/mc_preview.h"
 #include "platform/binary_writer.h"
 #include "platform/message_helpers.h"
 #include "platform/screen_metrics.h"
@@ -19,7 +23,7 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -152,6 +156,42 @@ void writeGroupChain()
     WriteGroupRecord(writer, chain);
 }
 
+// A design of the 5.0 format from its byte layout: the A4 sheet of 2 x 7
+// labels, then one polyline of 100,000 points zigzagging across a label.
+void writeOldPolyline()
+{
+    QFile file(pathOf("old_polyline.dgn"));
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    platform::BinaryWriter writer(file);
+    writer.writeBytes(QByteArrayLiteral("KestrinQuillMark 5.0 Design File\r\n\x1a") + QByteArray(2, '\0'));
+    const auto oldString = [&writer](const QByteArray& text) {
+        writer.writeInt32(static_cast<std::int32_t>(text.size() + 1));
+        writer.writeBytes(text + QByteArray(1, '\0'));
+    };
+    writer.writeInt32(0);  // no data file
+    oldString("Labels");
+    oldString("QL-3014");
+    // Across, down, label width and height, margins, gaps, corner, colour,
+    // hole, three unused values, hole corner (tenths of a millimetre).
+    for (const std::int32_t value : {2, 7, 991, 381, 47, 150, 25, 0, 30, 255, 255, 255, 0, 0, 0, 0, 0})
+        writer.writeInt32(value);
+    oldString("2 x 7");
+    writer.writeInt32(0);  // portrait
+    writer.writeInt32(0);
+    writer.writeInt32(0);
+    constexpr std::int32_t points = 100000;
+    for (const std::int32_t value : {0, 0, 0, 0, 4})  // the record's box, unused by polylines, and its kind
+        writer.writeInt32(value);
+    writer.writeBytes(QByteArray("\xFF\0\0", 3) + QByteArray(1 + 4, '\0'));  // red
+    writer.writeInt32(points);
+    writer.writeInt32(3);  // 0.3 mm
+    for (std::int32_t i = 0; i < points; ++i) {
+        writer.writeInt32(50 + (i * 37) % 900);
+        writer.writeInt32(50 + (i % 2) * 280);
+    }
+}
+
 void BM_Open(benchmark::State& state, const char* name)
 {
     const QString path = pathOf(name);
@@ -246,6 +286,24 @@ BENCHMARK_CAPTURE(BM_OpenPerLabel, quillmark, TDocumentMode::SingleDesign)
 BENCHMARK_CAPTURE(BM_OpenPerLabel, quillnotes, TDocumentMode::PerLabel)
     ->Arg(repeatedBlockCounts[0])->Arg(repeatedBlockCounts[1])->Arg(repeatedBlockCounts[2])
     ->Unit(benchmark::kMillisecond);
+
+// Opens the design and lays out its first page: one sheet, every label.
+void BM_OpenAndFirstPage(benchmark::State& state, const char* name)
+{
+    const QString path = pathOf(name);
+    state.counters["file_bytes"] = static_cast<double>(QFile(path).size());
+    for (auto _ : state) {
+        TmcDesigner designer;
+        if (!designer.LoadDesignFile(path))
+            state.SkipWithError("refused");
+        designer.Design().PrintUnit = TPrintUnit::Sheets;
+        designer.Design().SheetCount = 1;
+        TmcPreview preview;
+        designer.GeneratePages(preview, false, true, false);
+        state.counters["page_objects"] = static_cast<double>(preview.GetPage(1).Objects().size());
+    }
+}
+
 BENCHMARK_CAPTURE(BM_Open, thousand_objects, "thousand.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, thousand_objects, "thousand.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, thousand_with_barcodes, "barcodes.dgn")->Unit(benchmark::kMillisecond);
@@ -253,14 +311,18 @@ BENCHMARK_CAPTURE(BM_Save, thousand_with_barcodes, "barcodes.dgn")->Unit(benchma
 BENCHMARK_CAPTURE(BM_Open, caption_200000, "caption.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, group_chain_100000, "chain.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, group_chain_100000, "chain.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, old_polyline_100000, "old_polyline.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenAndFirstPage, thousand_objects, "thousand.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenAndFirstPage, old_polyline_100000, "old_polyline.dgn")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The reader needs fonts to lay out text, never a window.
-    QGuiApplication application(argc, argv);
+    // The reader needs fonts to lay out text; the preview that takes the
+    // pages is a widget, never shown.
+    QApplication application(argc, argv);
     platform::ScreenMetrics::overridePixelsPerInch(96);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir temporary;
@@ -271,6 +333,7 @@ int main(int argc, char** argv)
     writeGroupChain();
     for (const std::int64_t blocks : repeatedBlockCounts)
         writeRepeatedPosition(blocks);
+    writeOldPolyline();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

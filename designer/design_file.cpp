@@ -24,9 +24,6 @@ const QString newerFileQuestion = QStringLiteral(
     "수도 있습니다.\r계속 진행할까요?");
 
 constexpr int signatureReadLength = 46;
-// No printer prints a label smaller than this, and a sheet whose margins
-// and gaps leave less (or nothing) cannot be right.
-constexpr long double SmallestLabelMM = 1;
 
 // Objects read from one object stream, and the layer they take. Each part
 // is put on the design on its own, so that the group ids of one stream never
@@ -128,17 +125,6 @@ TmcSheetInfo sheetFrom(const SheetHeaderRecord& header, const TmcSheetInfo& inUs
         info.ProtectCode = inUse.ProtectCode;
     }
     return info;
-}
-
-void checkSmallestLabel(const TmcSheetInfo& sheet)
-{
-    const long double width = LabelCellWidth(sheet);
-    const long double height = LabelCellHeight(sheet);
-    if (!(width >= SmallestLabelMM && height >= SmallestLabelMM))
-        throw RecordFormatError(QStringLiteral("sheet header: label of %1 x %2 mm is smaller than %3 mm")
-                                    .arg(static_cast<double>(width), 0, 'g', 6)
-                                    .arg(static_cast<double>(height), 0, 'g', 6)
-                                    .arg(static_cast<double>(SmallestLabelMM)));
 }
 
 }  // namespace
@@ -248,9 +234,7 @@ bool TmcDesign::LoadDesignFile(const QString& fileName, QWidget* owner, LabelBlo
         if (content.Mode != 1 && content.Mode != 2)
             throw RecordFormatError(QStringLiteral("document mode %1").arg(content.Mode));
         content.Header = ReadSheetHeader(reader, version);
-        CheckDesignLengths(content.Header);
-        CheckLabelCells(content.Header.Sheet);
-        checkSmallestLabel(content.Header.Sheet);
+        CheckDesignSheet(content.Header);
         if (content.Mode == 2) {
             readLabelBlocks(reader, content, blocks != nullptr, [owner] { return AskYesNo(owner, NewerStreamQuestion()); });
         } else {

@@ -2,11 +2,14 @@
 
 #include "legacy_fields.h"
 #include "merge_barcode.h"
+#include "record_fields.h"
 #include "sheet_info.h"
 
 #include "drawing/line_geometry.h"
 #include "drawing/mc_graphic.h"
+#include "drawing/mc_image.h"
 #include "drawing/mc_picture.h"
+#include "drawing/polyline_metafile.h"
 #include "drawing/text_block.h"
 
 #include "platform/pen_brush.h"
@@ -23,13 +26,48 @@ using legacy::ReadOldFont;
 using legacy::ReadZeroTerminated;
 using platform::BinaryReader;
 
+// Every value the import takes is one the current format stores and its
+// reader takes back, so that an imported design, once saved, opens again.
+// What becomes of an old value outside that range:
+//
+//   old field                             current field             outside the range
+//   labels across and down                label rows and columns    the file is refused
+//   label size, margins, gaps, corners    the sheet's lengths       the file is refused
+//   a record's box, corner ellipses       the object's lengths      the record is refused
+//   pen widths                            pen width, line pen       the record is refused
+//   font heights                          font size (one byte)      taken as 1 to 255 points
+//   texts, names, data                    counted strings           any length fits
+//   colours, kinds, alignments, styles    through the tables        always in range
+//
+// Files and records are refused by the current reader's own checks
+// (CheckDesignSheet, CheckDesignLengths), and a refused record ends the
+// import there as a damaged one does. Only a font size is brought into
+// range: the text stays, only smaller, and the user is told.
+
 const QByteArray signature = QByteArrayLiteral("KestrinQuillMark 5.0 Design File");
 constexpr qint64 sheetHeaderOffset = 37;
 constexpr int mostGroupLevels = 10;
-// No label of a readable sheet is smaller than this.
-constexpr long double smallestLabelMM = 1;
+// Lines are stored between the corners of a box grown by 5 mm every way.
+constexpr std::int32_t lineMarginTenths = 50;
 
 long double tenthsToMM(std::int64_t tenths) { return static_cast<long double>(tenths) / 10; }
+
+// What a refusal says, without the sentence that introduces it.
+QString detailOf(const platform::StreamReadError& error)
+{
+    if (const auto* format = dynamic_cast<const RecordFormatError*>(&error))
+        return format->Detail();
+    return QString::fromUtf8(error.what());
+}
+
+// A pen width of the file, refused as the current reader refuses it.
+long double penWidthMM(std::int32_t tenths)
+{
+    const long double mm = tenthsToMM(tenths);
+    record_fields::checkLength(mm, "pen width");
+    record_fields::checkSize(mm, "pen width", true);
+    return mm;
+}
 
 // A count of bytes the file says follow: refused unless they are there.
 qint64 checkedLength(BinaryReader& reader, std::int64_t count, const char* what)
@@ -62,16 +100,18 @@ void readSheetHeader(BinaryReader& reader, LegacyDesign& design)
     sheet.SheetCode = QStringLiteral("A4");
     sheet.SheetWidth = 210;
     sheet.SheetHeight = 297;
-    const std::int32_t across = reader.readInt32();
-    const std::int32_t down = reader.readInt32();
+    const std::int64_t across = reader.readInt32();
+    const std::int64_t down = reader.readInt32();
     const std::int64_t labelWidth = reader.readInt32();
     const std::int64_t labelHeight = reader.readInt32();
     const std::int64_t left = reader.readInt32();
     const std::int64_t top = reader.readInt32();
     const std::int64_t gapAcross = reader.readInt32();
     const std::int64_t gapDown = reader.readInt32();
-    sheet.LabelRows = across;
-    sheet.LabelCols = down;
+    sheet.LabelRows = static_cast<int>(across);
+    sheet.LabelCols = static_cast<int>(down);
+    // Refused before the counts take part in any sum.
+    CheckLabelCells(sheet);
     sheet.LeftMargin = tenthsToMM(left);
     sheet.TopMargin = tenthsToMM(top);
     sheet.DistRows = tenthsToMM(gapAcross);
@@ -96,24 +136,42 @@ void readSheetHeader(BinaryReader& reader, LegacyDesign& design)
 
     SheetHeaderRecord asStored;
     asStored.Sheet = sheet;
-    CheckDesignLengths(asStored);
-    CheckLabelCells(sheet);
-    if (labelWidth < smallestLabelMM * 10 || labelHeight < smallestLabelMM * 10)
-        throw platform::StreamReadError(QStringLiteral("label of %1 x %2").arg(labelWidth).arg(labelHeight));
+    CheckDesignSheet(asStored);
 }
 
 // A record kind no reader takes: the records end there.
 struct UnknownKind {};
 
+// The name a message gives a record of the file.
+QString recordName(std::optional<std::int32_t> kind)
+{
+    if (!kind)
+        return QStringLiteral("record");
+    switch (*kind) {
+    case 1: return QStringLiteral("field record");
+    case 2: return QStringLiteral("text label record");
+    case 3: return QStringLiteral("barcode record");
+    case 4: return QStringLiteral("polyline record");
+    case 6: return QStringLiteral("rectangle record");
+    case 7: return QStringLiteral("rounded rectangle record");
+    case 8: return QStringLiteral("ellipse record");
+    case 9: return QStringLiteral("polygon record");
+    case 10: return QStringLiteral("picture record");
+    case 99: return QStringLiteral("group record");
+    default: return QStringLiteral("record of kind %1").arg(*kind);
+    }
+}
+
 // The group levels a file opens, and the groups and lines it makes.
 class RecordReader {
 public:
     RecordReader(BinaryReader& reader, LegacyDesign& design, const LegacyObjectFactory& factory)
-        : reader_(reader), content_(design.Content), factory_(factory)
+        : reader_(reader), design_(design), content_(design.Content), factory_(factory)
     {
     }
 
-    // Reads the records to the end of the file; false when they stop early.
+    // Reads the records to the end of the file; false when they stop early,
+    // with the reason in the design.
     bool ReadAll();
 
 private:
@@ -121,64 +179,100 @@ private:
         std::vector<GroupMember> Members;
         std::int32_t Expected = 0;
         std::int32_t Counted = 0;
+        qint64 Start = 0;  // of its group record
     };
 
     // What one record gave: an object, a group, or nothing.
     using Result = std::optional<GroupMember>;
 
+    void openLevel();
     Result readRecord(std::int32_t kind, const ObjectHeader& bounds);
     Result readText(const ObjectHeader& bounds);
     Result readLabel(const ObjectHeader& bounds);
     Result readBarcode(const ObjectHeader& bounds);
     void readBarcodeLook(BarcodeRecord& barcode);
+    TFont readFont(const TFont& font);
     Result readLines(bool closed);
     Result readShape(TObjectType kind, const ObjectHeader& bounds, bool roundCorners);
     Result readPicture(const ObjectHeader& bounds);
     void skipRecord();
 
+    // Stops the records with `reason`, said of the record being read.
+    bool stop(const QString& reason);
+    QString current() const;
+
     ObjectRecord fresh(TObjectType kind, const ObjectHeader& bounds) const;
-    TMCGraphic& make(const ObjectRecord& record) { return factory_.Make(content_, record); }
+    TMCGraphic& make(const ObjectRecord& record);
     TGroupInfo& newGroup(const std::vector<GroupMember>& members);
     void join(Result result);
     void closeLevel();
 
     BinaryReader& reader_;
+    LegacyDesign& design_;
     DesignContent& content_;
     const LegacyObjectFactory& factory_;
     std::vector<Level> levels_;
+    // The record being read: its kind, once read, and its first byte.
+    std::optional<std::int32_t> kind_;
+    qint64 start_ = 0;
 };
 
 bool RecordReader::ReadAll()
 {
-    try {
-        while (!reader_.atEnd()) {
+    while (!reader_.atEnd()) {
+        kind_.reset();
+        start_ = reader_.position();
+        try {
             const std::int64_t left = reader_.readInt32();
             const std::int64_t top = reader_.readInt32();
             const std::int64_t right = reader_.readInt32();
             const std::int64_t bottom = reader_.readInt32();
-            const std::int32_t kind = reader_.readInt32();
+            kind_ = reader_.readInt32();
+            if (*kind_ == 99) {
+                if (levels_.size() == mostGroupLevels)
+                    return stop(QStringLiteral("groups nested deeper than %1 levels").arg(mostGroupLevels));
+                openLevel();
+                continue;
+            }
             ObjectHeader bounds;
             bounds.Left = tenthsToMM(left);
             bounds.Top = tenthsToMM(top);
             bounds.Width = tenthsToMM(right - left);
             bounds.Height = tenthsToMM(bottom - top);
-            if (kind == 99) {
-                reader_.skip(8);
-                if (levels_.size() == mostGroupLevels)
-                    return false;
-                levels_.push_back({});
-                levels_.back().Expected = reader_.readInt32();
-                continue;
-            }
-            join(readRecord(kind, bounds));
+            join(readRecord(*kind_, bounds));
+        } catch (const platform::StreamReadError& error) {
+            return stop(detailOf(error));
+        } catch (const UnknownKind&) {
+            return stop(QStringLiteral("no reader for this kind"));
         }
-    } catch (const platform::StreamReadError&) {
-        return false;
-    } catch (const UnknownKind&) {
-        return false;
     }
     // Levels still open never had all their members: those stay ungrouped.
-    return levels_.empty();
+    if (levels_.empty())
+        return true;
+    const Level& open = levels_.back();
+    kind_ = 99;
+    start_ = open.Start;
+    return stop(QStringLiteral("%1 of %2 members read").arg(open.Counted).arg(open.Expected));
+}
+
+bool RecordReader::stop(const QString& reason)
+{
+    design_.StopReason = current() + QStringLiteral(": ") + reason;
+    return false;
+}
+
+QString RecordReader::current() const
+{
+    return QStringLiteral("%1 at byte %2").arg(recordName(kind_)).arg(start_);
+}
+
+void RecordReader::openLevel()
+{
+    reader_.skip(8);
+    Level level;
+    level.Start = start_;
+    level.Expected = reader_.readInt32();
+    levels_.push_back(std::move(level));
 }
 
 RecordReader::Result RecordReader::readRecord(std::int32_t kind, const ObjectHeader& bounds)
@@ -209,6 +303,25 @@ ObjectRecord RecordReader::fresh(TObjectType kind, const ObjectHeader& bounds) c
     return record;
 }
 
+// Every record is held to what the current reader takes before it becomes
+// an object.
+TMCGraphic& RecordReader::make(const ObjectRecord& record)
+{
+    CheckDesignLengths(record);
+    return factory_.Make(content_, record);
+}
+
+// A font of the file, its size brought within what a design stores.
+TFont RecordReader::readFont(const TFont& font)
+{
+    TFont read = ReadOldFont(reader_, font);
+    if (const int storable = StorableFontSize(read.Size); storable != read.Size) {
+        design_.Adjusted << QStringLiteral("%1: font size %2 taken as %3").arg(current()).arg(read.Size).arg(storable);
+        read.Size = storable;
+    }
+    return read;
+}
+
 // The symbology, colours and data both barcode records hold alike.
 void RecordReader::readBarcodeLook(BarcodeRecord& barcode)
 {
@@ -236,7 +349,7 @@ RecordReader::Result RecordReader::readText(const ObjectHeader& bounds)
         ObjectRecord record = fresh(otBarcode, bounds);
         auto& barcode = std::get<BarcodeRecord>(record.Body);
         barcode.DataGubun = dgField;
-        barcode.Font = ReadOldFont(reader_, barcode.Font);
+        barcode.Font = readFont(barcode.Font);
         readBarcodeLook(barcode);
         reader_.skip(32 + 48 + 36);
         barcode.DataField = ReadZeroTerminated(reader_, checkedLength(reader_, nameLength + 1, "field name"));
@@ -244,7 +357,7 @@ RecordReader::Result RecordReader::readText(const ObjectHeader& bounds)
     }
     ObjectRecord record = fresh(otData, bounds);
     auto& field = std::get<DataRecord>(record.Body);
-    TFont font = ReadOldFont(reader_, field.Text.Font);
+    TFont font = readFont(field.Text.Font);
     font.Color = color;
     field.Text.Font = font;
     reader_.skip(192);
@@ -271,7 +384,7 @@ RecordReader::Result RecordReader::readLabel(const ObjectHeader& bounds)
     const TColor color = ReadOldColor(reader_);
     reader_.skip(5);
     const std::int64_t length = reader_.readInt32();
-    TFont font = ReadOldFont(reader_, label.Text.Font);
+    TFont font = readFont(label.Text.Font);
     font.Color = color;
     label.Text.Font = font;
     label.Text.Color = ReadOldColor(reader_);
@@ -300,7 +413,7 @@ RecordReader::Result RecordReader::readBarcode(const ObjectHeader& bounds)
     auto& barcode = std::get<BarcodeRecord>(record.Body);
     reader_.skip(8);
     const std::int64_t length = reader_.readInt32();
-    barcode.Font = ReadOldFont(reader_, barcode.Font);
+    barcode.Font = readFont(barcode.Font);
     ReadOldColor(reader_);  // brush colour, not used
     reader_.skip(1);
     readBarcodeLook(barcode);
@@ -311,8 +424,25 @@ RecordReader::Result RecordReader::readBarcode(const ObjectHeader& bounds)
     return GroupMember(&make(record));
 }
 
+// The box of `points` grown by the margin of a line's box, millimetres.
+ObjectHeader lineBoxAround(const std::vector<QPoint>& points)
+{
+    const auto [left, right] = std::minmax_element(points.begin(), points.end(),
+                                                   [](QPoint a, QPoint b) { return a.x() < b.x(); });
+    const auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
+                                                   [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    ObjectHeader box;
+    box.Left = tenthsToMM(std::int64_t{left->x()} - lineMarginTenths);
+    box.Top = tenthsToMM(std::int64_t{top->y()} - lineMarginTenths);
+    box.Width = tenthsToMM(std::int64_t{right->x()} - left->x() + 2 * lineMarginTenths);
+    box.Height = tenthsToMM(std::int64_t{bottom->y()} - top->y() + 2 * lineMarginTenths);
+    return box;
+}
+
 // Kinds 4 and 9: lines from point to point, closed back to the first point
-// for a polygon; more than one line make a group.
+// for a polygon. A single line is a line object; more are one picture of
+// them all, drawn alike, which the design stores and every page lays out as
+// one object however many points the file holds.
 RecordReader::Result RecordReader::readLines(bool closed)
 {
     const TColor color = ReadOldColor(reader_);
@@ -323,41 +453,31 @@ RecordReader::Result RecordReader::readLines(bool closed)
         reader_.skip(8);
     if (count < 0 || (count - 1) * 8 > reader_.remaining())
         throw platform::StreamReadError(QStringLiteral("%1 points").arg(count));
-    auto readPoint = [this] {
+    std::vector<QPoint> points;
+    points.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 1) + 1));
+    do {
         const std::int32_t x = reader_.readInt32();
         const std::int32_t y = reader_.readInt32();
-        return QPoint(x, y);
-    };
-    const QPoint first = readPoint();
-    std::vector<TMCGraphic*> lines;
-    auto addLine = [&](QPoint from, QPoint to) {
-        ObjectHeader box;
-        const std::int64_t left = std::min(from.x(), to.x()), top = std::min(from.y(), to.y());
-        box.Left = tenthsToMM(left) - 5;
-        box.Top = tenthsToMM(top) - 5;
-        box.Width = tenthsToMM(std::abs(static_cast<std::int64_t>(to.x()) - from.x())) + 10;
-        box.Height = tenthsToMM(std::abs(static_cast<std::int64_t>(to.y()) - from.y())) + 10;
-        ObjectRecord record = fresh(otLine, box);
-        record.Header.Pen.Color = color;
-        record.Header.Pen.WidthMM = tenthsToMM(penWidth);
-        std::get<LineRecord>(record.Body).LineDirection = LineDirectionOfDrag(from, to);
-        CheckDesignLengths(record);
-        lines.push_back(&make(record));
-    };
-    QPoint previous = first;
-    for (std::int64_t i = 1; i < count; ++i) {
-        const QPoint next = readPoint();
-        addLine(previous, next);
-        previous = next;
-    }
+        points.emplace_back(x, y);
+    } while (static_cast<std::int64_t>(points.size()) < count);
     if (closed && count >= 2)
-        addLine(previous, first);
-    if (lines.empty())
+        points.push_back(points.front());
+    if (points.size() < 2)
         return std::nullopt;
-    if (lines.size() == 1)
-        return GroupMember(lines.front());
-    std::vector<GroupMember> members(lines.begin(), lines.end());
-    return GroupMember(&newGroup(members));
+    const long double penMM = penWidthMM(penWidth);
+    if (points.size() == 2) {
+        ObjectRecord record = fresh(otLine, lineBoxAround(points));
+        record.Header.Pen.Color = color;
+        record.Header.Pen.WidthMM = penMM;
+        std::get<LineRecord>(record.Body).LineDirection = LineDirectionOfDrag(points[0], points[1]);
+        return GroupMember(&make(record));
+    }
+    ObjectRecord record = fresh(otImage, lineBoxAround(points));
+    auto& picture = std::get<PictureRecord>(record.Body);
+    picture.Kind = gkMetafile;
+    picture.SizingMode = isFreeBox;
+    picture.Data = PolylineMetafile(points, color, penWidth, lineMarginTenths);
+    return GroupMember(&make(record));
 }
 
 // Kinds 6, 7 and 8.
@@ -368,7 +488,7 @@ RecordReader::Result RecordReader::readShape(TObjectType kind, const ObjectHeade
     const legacy::OldBrush brush = legacy::ReadOldBrush(reader_);
     record.Header.Pen.Color = pen.Color;
     record.Header.Pen.Style = psSolid;
-    record.Header.Pen.WidthMM = tenthsToMM(pen.Width);
+    record.Header.Pen.WidthMM = penWidthMM(pen.Width);
     if (brush.Clear) {
         record.Header.Brush.Style = bsClear;
     } else if (brush.Style != 0) {
@@ -383,7 +503,6 @@ RecordReader::Result RecordReader::readShape(TObjectType kind, const ObjectHeade
         rect.RoundWidth = tenthsToMM(reader_.readInt32()) / 2;
         rect.RoundHeight = tenthsToMM(reader_.readInt32()) / 2;
     }
-    CheckDesignLengths(record);
     return GroupMember(&make(record));
 }
 
@@ -448,21 +567,20 @@ RecordReader::Result RecordReader::readPicture(const ObjectHeader& bounds)
     const QByteArray data = reader_.readBytes(checkedLength(reader_, length, "picture"));
     picture.Kind = gkNone;
     picture.Data.clear();
-    picture.SizingMode = 2;
+    picture.SizingMode = isFreeBox;
     if (format == 102 || format == 103) {
-        picture.SizingMode = 0;
+        picture.SizingMode = isNaturalSize;
         try {
             const TmcPicture loaded = TmcPicture::FromFileBytes(format == 102 ? bitmapFileOf(data) : data);
             const bool wanted = format == 102 ? loaded.Kind() == gkBitmap : loaded.Kind() == gkMetafile;
             if (wanted && !loaded.NaturalSize().isEmpty()) {
                 picture.Kind = loaded.Kind();
                 picture.Data = loaded.Bytes();
-                picture.SizingMode = 2;
+                picture.SizingMode = isFreeBox;
             }
         } catch (const PictureFileError&) {
         }
     }
-    CheckDesignLengths(record);
     return GroupMember(&make(record));
 }
 
@@ -529,8 +647,9 @@ LegacyDesign ImportLegacyDesign(const QByteArray& bytes, const LegacyObjectFacto
         reader.skip(2 * 4);
     } catch (const SheetLayoutError& error) {
         throw LegacyDesignError(QString::fromUtf8(error.what()));
-    } catch (const platform::StreamReadError&) {
-        throw LegacyDesignError(QStringLiteral("QuillMark 5.0 디자인 파일의 용지 정보를 읽을 수 없습니다."));
+    } catch (const platform::StreamReadError& error) {
+        throw LegacyDesignError(QStringLiteral("QuillMark 5.0 디자인 파일의 용지 정보를 읽을 수 없습니다.\n") +
+                                detailOf(error));
     }
     design.Complete = RecordReader(reader, design, factory).ReadAll();
     return design;

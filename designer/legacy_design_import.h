@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <stdexcept>
@@ -16,8 +17,9 @@
 // Whether a file's first bytes are those of a 5.0 design file.
 bool IsLegacyDesignFile(const QByteArray& bytes);
 
-// A 5.0 file whose sheet cannot be read whole or cannot be laid out: there
-// is no design worth keeping. The message says so in Korean.
+// A 5.0 file whose sheet cannot be read whole, cannot be laid out or cannot
+// be stored: there is no design worth keeping. The message says so in
+// Korean, with what was wrong.
 class LegacyDesignError : public std::runtime_error {
 public:
     explicit LegacyDesignError(const QString& message)
@@ -42,9 +44,15 @@ struct LegacyDesign {
     DesignContent Content;
     QString MakerName, TypeName, ProductCode;
     // False when the records stopped before the end of the file (a read
-    // error, an unknown kind, groups nested too deep or never completed):
-    // the content then holds what was read up to there.
+    // error, an unknown kind, a value the current format cannot hold, groups
+    // nested too deep or never completed): the content then holds what was
+    // read up to there, and StopReason names the record, its first byte and
+    // what was wrong.
     bool Complete = true;
+    QString StopReason;
+    // Values brought within what the current format holds, each naming its
+    // record and first byte.
+    QStringList Adjusted;
 };
 
 // Throws LegacyDesignError when the sheet header cannot be read or used.

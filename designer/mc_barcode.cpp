@@ -85,9 +85,15 @@ void TMCBarcode::SetFontName(const QString& name)
     UpdatePicture();
 }
 
+void TMCBarcode::SetFont(const TFont& font)
+{
+    font_ = font;
+    font_.Size = StorableFontSize(font.Size);
+}
+
 void TMCBarcode::SetFontSize(int size)
 {
-    font_.Size = size;
+    font_.Size = StorableFontSize(size);
     UpdatePicture();
 }
 
@@ -99,7 +105,7 @@ void TMCBarcode::SetFontStyle(std::uint8_t styleBits)
 
 void TMCBarcode::AssignFont(const TFont& font)
 {
-    font_ = font;
+    SetFont(font);
     UpdatePicture();
 }
 
@@ -148,7 +154,7 @@ bool TMCBarcode::EditProperties(TEditMode mode)
     LinesColor = control.LinesColor();
     Angle = control.Angle();
     StartStopLines = control.StartStopLines();
-    font_ = control.Font;
+    SetFont(control.Font);
     if (dialog.rbField->isChecked()) {
         data_ = FieldLink().DisplayText();
         DataGubun = dgField;

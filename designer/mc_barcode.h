@@ -45,9 +45,11 @@ public:
     QString BarcodeData() const { return data_; }
     void SetBarcodeData(const QString& data) { data_ = data; }
     // The font of the human-readable text. SetFont takes it without
-    // rendering, for readers that render once when every value is in.
+    // rendering, for readers that render once when every value is in. A
+    // size the design cannot store becomes the nearest it can, here and in
+    // the font setters below.
     const TFont& Font() const { return font_; }
-    void SetFont(const TFont& font) { font_ = font; }
+    void SetFont(const TFont& font);
 
     // The control's picture of the current data, 268 x 129 (654 x 129 for
     // long Code 128 data) logical pixels. A barcode read from a record (a

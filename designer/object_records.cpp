@@ -37,6 +37,10 @@ constexpr qint64 IconEntrySize = 16;
 constexpr qint64 TableEntrySize = 1 + 10 + 1 + 4;  // a table line in its layout
 constexpr qint64 GroupPairSize = 8;
 
+// No printer prints a label smaller than this, and a sheet whose margins
+// and gaps leave less (or nothing) cannot be right.
+constexpr long double SmallestLabelMM = 1;
+
 QString recordName(std::uint8_t tag)
 {
     static const char* const names[] = {
@@ -407,6 +411,21 @@ void CheckDesignLengths(const ObjectRecord& record)
 void CheckDesignLengths(const SheetHeaderRecord& header)
 {
     checkLengths(SheetHeaderLayout, header);
+}
+
+void CheckDesignSheet(const SheetHeaderRecord& header)
+{
+    within(QStringLiteral("sheet header"), [&] {
+        CheckDesignLengths(header);
+        CheckLabelCells(header.Sheet);
+        const long double width = LabelCellWidth(header.Sheet);
+        const long double height = LabelCellHeight(header.Sheet);
+        if (!(width >= SmallestLabelMM && height >= SmallestLabelMM))
+            fail(QStringLiteral("label of %1 x %2 mm is smaller than %3 mm")
+                     .arg(static_cast<double>(width), 0, 'g', 6)
+                     .arg(static_cast<double>(height), 0, 'g', 6)
+                     .arg(static_cast<double>(SmallestLabelMM)));
+    });
 }
 
 QByteArray DesignFileSignature()

@@ -309,9 +309,14 @@ void WriteSheetHeader(platform::BinaryWriter& writer, const SheetHeaderRecord& h
 
 // Throw RecordFormatError naming the first stored length of a record or a
 // sheet header that lies beyond FarthestLengthMM, or a size of a record that
-// cannot be (a negative box, pen or fixed table line, a font of 0 points).
+// cannot be (a negative box, pen or fixed table line, a font of 0 points or
+// of more than a byte holds).
 void CheckDesignLengths(const ObjectRecord& record);
 void CheckDesignLengths(const SheetHeaderRecord& header);
+// What a sheet header must be for its design to open: its lengths as
+// above, label cells (SheetLayoutError otherwise) and labels of at least a
+// millimetre each way.
+void CheckDesignSheet(const SheetHeaderRecord& header);
 
 // The 48 bytes a design file starts with.
 QByteArray DesignFileSignature();

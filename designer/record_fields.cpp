@@ -44,11 +44,14 @@ void checkSize(long double mm, const char* name, bool zeroAllowed)
         fail(QStringLiteral("%1 %2 mm is not a size").arg(QLatin1String(name)).arg(static_cast<double>(mm), 0, 'g', 6));
 }
 
-// Text is drawn at one point or more; a size of 0 has no glyphs to measure.
+// Text is drawn at one point or more; a size of 0 has no glyphs to measure,
+// and the byte holds no more than 255.
 void checkPoints(int points, const char* name)
 {
-    if (points < 1)
+    if (points < TFont::SmallestSize)
         fail(QStringLiteral("%1 %2 is not a size").arg(QLatin1String(name)).arg(points));
+    if (points > TFont::LargestSize)
+        fail(QStringLiteral("%1 %2 is beyond %3").arg(QLatin1String(name)).arg(points).arg(TFont::LargestSize));
 }
 
 }  // namespace record_fields

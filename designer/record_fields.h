@@ -61,7 +61,7 @@ std::uint8_t readChoice(platform::BinaryReader& reader, std::uint8_t max, const 
 void checkLength(long double mm, const char* name);
 // Refuses a size below zero, or of zero where `zeroAllowed` is false.
 void checkSize(long double mm, const char* name, bool zeroAllowed);
-// Refuses a font size below one point.
+// Refuses a font size the byte does not hold or that draws nothing.
 void checkPoints(int points, const char* name);
 
 // How a field is stored.
@@ -74,7 +74,7 @@ enum class Stored {
     Number,   // finite Extended
     Length,   // finite Extended in millimetres, within the farthest length
     Size,     // a length that is not negative
-    Points,   // a font size, one byte like Byte, one point or more
+    Points,   // a font size, one byte like Byte, 1 to 255 points
 };
 
 template <Stored How, class Record, class Member>

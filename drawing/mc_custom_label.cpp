@@ -84,9 +84,11 @@ QFont TMCCustomLabel::ScreenFont() const
 
 void TMCCustomLabel::SetFont(const TFont& font)
 {
-    if (font == font_)
+    TFont storable = font;
+    storable.Size = StorableFontSize(font.Size);
+    if (storable == font_)
         return;
-    font_ = font;
+    font_ = storable;
     FontChanged();
 }
 

@@ -29,7 +29,8 @@ public:
 
     const TFont& Font() const { return font_; }
     // Every font change re-wraps (on a canvas) and re-applies the automatic
-    // height, marks the design modified and re-places the grab handles.
+    // height, marks the design modified and re-places the grab handles. A
+    // size the design cannot store becomes the nearest it can.
     void SetFont(const TFont& font);
     void SetFontName(const QString& name);
     void SetFontSize(int points);

@@ -2,8 +2,10 @@
 
 #include "metafile_player.h"
 
+#include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPen>
 #include <QRect>
 
 bool TmcMetafile::IsEmpty() const
@@ -29,6 +31,12 @@ void TmcMetafile::StretchDraw(QPainter& painter, const QRect& target) const
     if (IsEmpty() || target.isEmpty())
         return;
     painter.save();
+    // A recording holds only what its drawing changed on a fresh painter, so
+    // it plays from a fresh painter's pen, brush and font: an outline left
+    // unfilled must not take the fill the target's painter was left with.
+    painter.setPen(QPen());
+    painter.setBrush(QBrush());
+    painter.setFont(QFont());
     painter.translate(target.topLeft());
     painter.scale(static_cast<qreal>(target.width()) / Width, static_cast<qreal>(target.height()) / Height);
     // The frame bounds the picture as a window does: what was recorded

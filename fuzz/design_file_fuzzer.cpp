@@ -1,7 +1,8 @@
 // libFuzzer target for the design-file and clip-file readers. Each input is
 // opened as a design file, as a clip file and read as an in-memory object
 // stream: whatever it holds, the readers must refuse it or read it, never
-// crash, overrun a buffer, overflow or hang.
+// crash, overrun a buffer, overflow or hang, and a design they open must
+// save and open again.
 
 #include "fuzzer_application.h"
 
@@ -53,8 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     {
+        // What opens as one design, the program saves and opens again.
         TmcDesigner designer;
-        designer.LoadDesignFile(path);
+        if (designer.LoadDesignFile(path) && designer.Design().DocumentMode == TDocumentMode::SingleDesign) {
+            const QString saved = folder->filePath(QStringLiteral("saved.dgn"));
+            TmcDesigner reopened;
+            if (!designer.SaveDesignFile(saved) || !reopened.LoadDesignFile(saved) ||
+                reopened.GetObjectCount() != designer.GetObjectCount())
+                std::abort();
+        }
     }
     {
         TmcDesigner designer;

@@ -4,6 +4,11 @@
 
 #include <algorithm>
 
+int StorableFontSize(int points)
+{
+    return std::clamp(points, TFont::SmallestSize, TFont::LargestSize);
+}
+
 namespace platform {
 
 int fontPixelSize(int points, int pixelsPerInch)

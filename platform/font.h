@@ -15,6 +15,11 @@
 struct TFont {
     enum Style : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
+    // A design stores the size in one byte, and text of 0 points has no
+    // glyphs: every size a design holds lies between these.
+    static constexpr int SmallestSize = 1;
+    static constexpr int LargestSize = 255;
+
     QString Name = QStringLiteral("굴림");
     int Size = 10;  // points
     TColor Color = clWindowText;
@@ -22,6 +27,9 @@ struct TFont {
 
     bool operator==(const TFont&) const = default;
 };
+
+// The size nearest to `points` that a design stores.
+int StorableFontSize(int points);
 
 namespace platform {
 

@@ -13,6 +13,7 @@
 #include "app/sheet_line.h"
 #include "app/zoom_steps.h"
 #include "designer/mc_barcode.h"
+#include "designer/record_mapping.h"
 #include "designer/sheet_info.h"
 #include "drawing/mc_label.h"
 #include "platform/settings_key.h"
@@ -312,6 +313,38 @@ TEST_F(MainWindowFormat, LineSpacingAndFontSizeReachEverySelectedText)
     EXPECT_TRUE(window->Command("AlignmentRightCmd")->isChecked());
     EXPECT_FALSE(window->Command("AlignmentLeftCmd")->isChecked());
     EXPECT_EQ(undoCodes, (QList<int>{10, 20}));
+}
+
+// The font bar and the font dialog take sizes a design cannot store (it
+// holds 1 to 255 points in a byte): the texts keep the nearest size it
+// holds, the bar shows it, and the design saves and opens again.
+TEST_F(MainWindowFormat, FontSizesKeepToWhatADesignStores)
+{
+    const std::pair<const char*, int> typed[] = {{"300", 255}, {"256", 255}, {"0", 1}, {"-5", 1}, {"255", 255}};
+    QComboBox& size = window->FontBar().SizeBox();
+    for (const auto& [text, kept] : typed) {
+        size.setEditText(QString::fromLatin1(text));
+        QTest::keyClick(size.lineEdit(), Qt::Key_Return);
+        QCoreApplication::processEvents();  // a typed size is taken as an event of its own
+        EXPECT_EQ(first->Font().Size, kept) << text;
+        EXPECT_EQ(second->Font().Size, kept) << text;
+        EXPECT_EQ(size.currentText(), QString::number(kept)) << text;
+    }
+    EXPECT_TRUE(messages.Shown.empty());
+
+    choices.Fonts = {TFont{QStringLiteral("돋움"), 400}};
+    window->Command("FontCmd")->trigger();
+    EXPECT_EQ(first->Font().Size, 255);
+    EXPECT_EQ(size.currentText(), QStringLiteral("255"));
+
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("sizes.dgn"));
+    ASSERT_TRUE(window->Designer.SaveDesignFile(saved));
+    TmcDesigner reopened;
+    ASSERT_TRUE(reopened.LoadDesignFile(saved));
+    ASSERT_EQ(reopened.GetObjectCount(), window->Designer.GetObjectCount());
+    for (int i = 0; i < reopened.GetObjectCount(); ++i)
+        EXPECT_EQ(RecordOf(reopened.Object(i)), RecordOf(window->Designer.Object(i))) << i;
 }
 
 TEST_F(MainWindowFormat, TheFontBarShowsTheFirstTextAndNothingWithoutASelection)

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -97,6 +98,45 @@ TEST_F(BarcodeEditing, TheLinearDialogEditsTheObjectsOwnSettings)
     EXPECT_TRUE(barcode.ZeroPad);
     EXPECT_EQ(barcode.NumberWidth, 4);
     EXPECT_EQ(barcode.BarcodeData(), "N-0041") << "the canvas shows the first number";
+}
+
+// The font dialog offers sizes up to 512 points; a design stores up to 255.
+// Whatever the dialog or the font setters are given, the barcode keeps a
+// size its design saves and opens again.
+TEST_F(BarcodeEditing, FontSizesKeepToWhatADesignStores)
+{
+    TMCBarcode& barcode = AddLinear(bcCode128, QStringLiteral("QUILL"));
+    modals.Scripts[QStringLiteral("fmBarCode")] = [&](QDialog& dialog) {
+        modals.Scripts[QStringLiteral("FontDialog")] = [](QDialog& shown) {
+            auto& fonts = static_cast<QFontDialog&>(shown);
+            QFont chosen = fonts.currentFont();
+            chosen.setPointSize(300);
+            fonts.setCurrentFont(chosen);
+            fonts.accept();
+        };
+        Find<QPushButton>(dialog, "BitBtn3")->click();
+        dialog.accept();
+    };
+    ASSERT_TRUE(barcode.EditProperties(TEditMode::Edit));
+    EXPECT_EQ(barcode.Font().Size, 255) << "from the font dialog";
+
+    const std::pair<int, int> sizes[] = {{256, 255}, {0, 1}, {-3, 1}, {40, 40}};
+    for (const auto& [asked, kept] : sizes) {
+        barcode.SetFontSize(asked);
+        EXPECT_EQ(barcode.Font().Size, kept) << asked;
+        barcode.AssignFont(TFont{QStringLiteral("돋움"), asked});
+        EXPECT_EQ(barcode.Font().Size, kept) << asked;
+        barcode.SetFont(TFont{QStringLiteral("굴림"), asked});
+        EXPECT_EQ(barcode.Font().Size, kept) << asked;
+    }
+
+    barcode.SetFontSize(300);
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("font.dgn"));
+    ASSERT_TRUE(designer.SaveDesignFile(saved));
+    TmcDesigner reopened;
+    ASSERT_TRUE(reopened.LoadDesignFile(saved)) << messages.Shown.size();
+    EXPECT_EQ(dynamic_cast<TMCBarcode&>(reopened.Object(0)).Font().Size, 255);
 }
 
 TEST_F(BarcodeEditing, AFieldChosenInTheDialogFollowsTheRecords)

@@ -19,12 +19,18 @@ namespace {
 
 using namespace old_design;
 
+enum class Opens {
+    Whole,
+    Partly,   // with a message naming what it changed or where it stopped
+    Refused,  // with a message, the design staying as it was
+};
+
 struct Golden {
     const char* file;
     std::function<QByteArray()> bytes;
     std::vector<TObjectType> kinds;  // the objects in drawing order
     int groups;
-    bool partial;
+    Opens opens;
 };
 
 QByteArray everyKind()
@@ -48,7 +54,8 @@ QByteArray everyKind()
 const std::vector<Golden>& goldens()
 {
     static const std::vector<Golden> files{
-        {"field.dgn", [] { return header({}) + mergeField({}) + fieldBarcode({}); }, {otData, otBarcode}, 0, false},
+        {"field.dgn", [] { return header({}) + mergeField({}) + fieldBarcode({}); }, {otData, otBarcode}, 0,
+         Opens::Whole},
         {"label.dgn",
          [] {
              Label l;
@@ -56,37 +63,52 @@ const std::vector<Golden>& goldens()
              l.Alignment = 16;
              return header({}) + label(l);
          },
-         {otLabel}, 0, false},
-        {"barcode.dgn", [] { return header({}) + fixedBarcode({}); }, {otBarcode}, 0, false},
+         {otLabel}, 0, Opens::Whole},
+        {"barcode.dgn", [] { return header({}) + fixedBarcode({}); }, {otBarcode}, 0, Opens::Whole},
         {"polyline.dgn", [] { return header({}) + lines({{0, 0}, {400, 0}, {400, 300}, {0, 300}}, false); },
-         {otLine, otLine, otLine}, 1, false},
-        {"skipped.dgn", [] { return header({}) + skipped(3) + shape({}); }, {otRect}, 0, false},
-        {"rect.dgn", [] { return header({}) + shape({.Kind = 6, .BrushStyle = 1}); }, {otRect}, 0, false},
-        {"round_rect.dgn", [] { return header({}) + shape({.Kind = 7}); }, {otRect}, 0, false},
-        {"ellipse.dgn", [] { return header({}) + shape({.Kind = 8, .BrushFlag = 0x80}); }, {otEllipse}, 0, false},
+         {otImage}, 0, Opens::Whole},
+        {"skipped.dgn", [] { return header({}) + skipped(3) + shape({}); }, {otRect}, 0, Opens::Whole},
+        {"rect.dgn", [] { return header({}) + shape({.Kind = 6, .BrushStyle = 1}); }, {otRect}, 0, Opens::Whole},
+        {"round_rect.dgn", [] { return header({}) + shape({.Kind = 7}); }, {otRect}, 0, Opens::Whole},
+        {"ellipse.dgn", [] { return header({}) + shape({.Kind = 8, .BrushFlag = 0x80}); }, {otEllipse}, 0,
+         Opens::Whole},
         {"polygon.dgn", [] { return header({}) + lines({{0, 0}, {400, 0}, {400, 300}, {0, 300}}, true); },
-         {otLine, otLine, otLine, otLine}, 1, false},
-        {"bitmap.dgn", [] { return header({}) + picture(102, bitmap2x2()); }, {otImage}, 0, false},
+         {otImage}, 0, Opens::Whole},
+        {"bitmap.dgn", [] { return header({}) + picture(102, bitmap2x2()); }, {otImage}, 0, Opens::Whole},
         {"groups.dgn",
          [] { return header({}) + group(2) + shape({}) + group(2) + shape({}, 600) + skipped(1) + shape({}, 900); },
-         {otRect, otRect, otRect}, 2, false},
+         {otRect, otRect, otRect}, 2, Opens::Whole},
         {"linked.dgn",
          [] {
              Sheet sheet;
              sheet.Linked = true;
              return header(sheet);
          },
-         {}, 0, false},
+         {}, 0, Opens::Whole},
         {"truncated.dgn",
          [] {
              const QByteArray third = shape({}, 900);
              return header({}) + shape({}) + shape({}, 600) + third.left(third.size() - 5);
          },
-         {otRect, otRect}, 0, true},
+         {otRect, otRect}, 0, Opens::Partly},
+        {"label_count_min.dgn",
+         [] {
+             Sheet sheet;
+             sheet.Across = INT_MIN;
+             return header(sheet) + label({});
+         },
+         {}, 0, Opens::Refused},
+        {"beyond_format.dgn",
+         [] {
+             Label large;
+             large.F.Height = 300;
+             const QByteArray inverted = label({});
+             return header({}) + label(large) + Bytes().i32(500).i32(100).i32(100).i32(200).data + inverted.mid(16);
+         },
+         {otLabel}, 0, Opens::Partly},
         {"every_kind.dgn", everyKind,
-         {otLabel, otData, otBarcode, otBarcode, otLine, otLine, otRect, otRect, otEllipse, otLine, otLine, otLine,
-          otImage},
-         4, false},
+         {otLabel, otData, otBarcode, otBarcode, otImage, otRect, otRect, otEllipse, otImage, otImage}, 2,
+         Opens::Whole},
     };
     return files;
 }
@@ -117,13 +139,18 @@ TEST(OldDesignGolden, EachFileOpensWithItsNotedContent)
     for (const Golden& golden : goldens()) {
         messages.clear();
         TmcDesigner designer;
-        ASSERT_TRUE(designer.LoadDesignFile(fixture(golden.file))) << golden.file;
+        const bool opened = designer.LoadDesignFile(fixture(golden.file));
+        EXPECT_EQ(messages.size(), golden.opens == Opens::Whole ? 0 : 1) << golden.file;
+        if (golden.opens == Opens::Refused) {
+            EXPECT_FALSE(opened) << golden.file;
+            continue;
+        }
+        ASSERT_TRUE(opened) << golden.file;
         std::vector<TObjectType> kinds;
         for (int i = 0; i < designer.GetObjectCount(); ++i)
             kinds.push_back(designer.Object(i).ObjectType());
         EXPECT_EQ(kinds, golden.kinds) << golden.file;
         EXPECT_EQ(designer.Design().Groups.Count(), golden.groups) << golden.file;
-        EXPECT_EQ(messages.size(), golden.partial ? 1 : 0) << golden.file;
         EXPECT_TRUE(designer.Design().ImportedOldFile) << golden.file;
         EXPECT_EQ(designer.Design().SheetInfo.LabelRows, 2) << golden.file;
         EXPECT_EQ(designer.Design().SheetInfo.LabelCols, 7) << golden.file;

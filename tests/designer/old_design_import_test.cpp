@@ -254,22 +254,21 @@ TEST_F(OldDesignImport, LinesPolylinesAndPolygons)
     EXPECT_EQ(segment.PenWidthMM(), 0.5L);
     EXPECT_EQ(designer.Design().Groups.Count(), 0) << "one line is no group";
 
-    ASSERT_TRUE(open(lines({{100, 100}}, false) + lines({{0, 0}, {400, 0}, {400, 300}, {0, 300}}, false)));
-    ASSERT_EQ(designer.GetObjectCount(), 3) << "a single point gives nothing";
-    ASSERT_EQ(designer.Design().Groups.Count(), 1);
-    EXPECT_EQ(designer.Design().Groups.Item(0).Members.size(), 3u);
-    EXPECT_EQ(designer.Design().Groups.Item(0).Id, 1);
-    EXPECT_EQ(object<TMCLine>(2).LineDirection, ldRBLT) << "from (400, 300) left to (0, 300)";
-
-    ASSERT_TRUE(open(lines({{0, 0}, {400, 0}, {400, 300}, {0, 300}}, true)));
-    ASSERT_EQ(designer.GetObjectCount(), 4);
-    auto& closing = object<TMCLine>(3);
-    EXPECT_EQ(closing.LeftMM(), -5);
-    EXPECT_EQ(closing.TopMM(), -5);
-    EXPECT_EQ(closing.WidthMM(), 10);
-    EXPECT_EQ(closing.HeightMM(), 40);
-    EXPECT_EQ(closing.LineDirection, ldLBRT) << "from point 4 up to point 1";
-    EXPECT_EQ(designer.Design().Groups.Item(0).Members.size(), 4u);
+    // More lines are one picture of them all, in the box of their points
+    // grown by 5 mm as each line's is; a polygon's last line closes it.
+    for (const bool closed : {false, true}) {
+        ASSERT_TRUE(open(lines({{100, 100}}, closed) + lines({{0, 0}, {400, 0}, {400, 300}, {0, 300}}, closed)));
+        ASSERT_EQ(designer.GetObjectCount(), 1) << "a single point gives nothing";
+        EXPECT_EQ(designer.Design().Groups.Count(), 0);
+        auto& picture = object<TMCImage>(0);
+        EXPECT_EQ(picture.Picture().Kind(), gkMetafile);
+        EXPECT_EQ(picture.SizingMode, isFreeBox);
+        EXPECT_EQ(picture.LeftMM(), -5);
+        EXPECT_EQ(picture.TopMM(), -5);
+        EXPECT_EQ(picture.WidthMM(), 50);
+        EXPECT_EQ(picture.HeightMM(), 40);
+        EXPECT_EQ(picture.Picture().NaturalSize(), QSize(189, 151)) << "the box at 96 pixels an inch";
+    }
 }
 
 TEST_F(OldDesignImport, RectanglesEllipsesAndTheirBrushes)
@@ -349,14 +348,13 @@ TEST_F(OldDesignImport, GroupsCloseWithTheCounterAndInCascade)
     // Three members: a polyline of three points and two rectangles.
     ASSERT_TRUE(open(group(3) + lines({{0, 0}, {100, 0}, {100, 100}}, false) + shape({}) + shape({})));
     const TGroups& groups = designer.Design().Groups;
-    ASSERT_EQ(groups.Count(), 2);
-    const TGroupInfo& outer = groups.Item(1);
-    EXPECT_EQ(groups.Item(0).Id, 1) << "the polyline's group";
-    EXPECT_EQ(outer.Id, 2);
+    ASSERT_EQ(groups.Count(), 1);
+    const TGroupInfo& outer = groups.Item(0);
+    EXPECT_EQ(outer.Id, 1);
     ASSERT_EQ(outer.Members.size(), 3u);
-    EXPECT_EQ(std::get<TGroupInfo*>(outer.Members[0]), &groups.Item(0));
-    EXPECT_EQ(groups.Item(0).ParentId, 2);
-    EXPECT_EQ(designer.Design().GroupCounter, 2);
+    EXPECT_EQ(std::get<TMCGraphic*>(outer.Members[0]), &designer.Object(0)) << "the polyline's picture";
+    EXPECT_EQ(designer.Object(0).ObjectType(), otImage);
+    EXPECT_EQ(designer.Design().GroupCounter, 1);
     EXPECT_TRUE(messages.isEmpty());
 
     // A skipped record counts as a member without adding one.
@@ -428,29 +426,42 @@ TEST_F(OldDesignImport, DamagedRecordsKeepWhatWasReadAndSaySo)
     const QByteArray two = label({}) + shape({});
     const QByteArray third = shape({}, 500);
     Bytes badKind = record(0, 0, 10, 10, 11);
+    const qsizetype afterTwo = header({}).size() + two.size();
     struct Case {
         const char* name;
         QByteArray records;
+        QString stoppedAt;  // the record the message names, and its first byte
+    };
+    const auto at = [](const char* record, qsizetype byte) {
+        return QStringLiteral("%1 at byte %2: ").arg(QLatin1String(record)).arg(byte);
     };
     const Case cases[] = {
-        {"cut inside the third record", two + third.left(third.size() - 3)},
-        {"third record of kind 11", two + badKind.zeros(40).data},
-        {"eleventh group level", two + group(2).repeated(11) + third},
-        {"group never completed", group(4) + two},
-        {"caption longer than the file", two + label({}).replace(20 + 3 + 5, 4, Bytes().i32(100000).data)},
-        {"negative caption length", two + label({}).replace(20 + 3 + 5, 4, Bytes().i32(-5).data)},
-        {"picture of more bytes than remain", two + picture(102, bitmap2x2()).left(20 + 4 + 3 + 5 + 4 + 4 + 10)},
-        {"points past the end", two + lines({{0, 0}, {1, 1}}, false).replace(20 + 8, 4, Bytes().i32(1 << 30).data)},
-        {"skip count past the end", two + skipped(1).replace(20 + 8, 4, Bytes().i32(0x7FFFFFFF).data)},
-        {"a box beyond 100 m", two + shape({}, 2000000000)},
+        {"cut inside the third record", two + third.left(third.size() - 3), at("rectangle record", afterTwo)},
+        {"third record of kind 11", two + badKind.zeros(40).data, at("record of kind 11", afterTwo)},
+        {"eleventh group level", two + group(2).repeated(11) + third,
+         at("group record", afterTwo + 10 * group(2).size())},
+        {"group never completed", group(4) + two, at("group record", header({}).size())},
+        {"caption longer than the file", two + label({}).replace(20 + 3 + 5, 4, Bytes().i32(100000).data),
+         at("text label record", afterTwo)},
+        {"negative caption length", two + label({}).replace(20 + 3 + 5, 4, Bytes().i32(-5).data),
+         at("text label record", afterTwo)},
+        {"picture of more bytes than remain", two + picture(102, bitmap2x2()).left(20 + 4 + 3 + 5 + 4 + 4 + 10),
+         at("picture record", afterTwo)},
+        {"points past the end", two + lines({{0, 0}, {1, 1}}, false).replace(20 + 8, 4, Bytes().i32(1 << 30).data),
+         at("polyline record", afterTwo)},
+        {"skip count past the end", two + skipped(1).replace(20 + 8, 4, Bytes().i32(0x7FFFFFFF).data),
+         at("record of kind 5", afterTwo)},
+        {"a box beyond 100 m", two + shape({}, 2000000000), at("rectangle record", afterTwo)},
     };
     for (const Case& c : cases) {
         designer.SetModified(true);
         ASSERT_TRUE(open(c.records)) << c.name;
         EXPECT_EQ(designer.GetObjectCount(), 2) << c.name;
         EXPECT_FALSE(designer.Modified()) << c.name;
-        EXPECT_EQ(messages, QStringList{QStringLiteral("디자인 파일의 일부만 읽었습니다. 읽은 부분까지 열었습니다.")})
-            << c.name;
+        ASSERT_EQ(messages.size(), 1) << c.name;
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("디자인 파일의 일부만 읽었습니다. 읽은 부분까지 열었습니다.\n") +
+                                           c.stoppedAt))
+            << c.name << ": " << messages[0].toStdString();
     }
 }
 

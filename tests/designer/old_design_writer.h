@@ -139,6 +139,7 @@ struct Field {
     QByteArray Name = "NAME";
     std::int32_t Alignment = 0;
     std::uint8_t Flag = 0x80;
+    Font F{};
 };
 
 // A record's rectangle: left, top, right, bottom.
@@ -150,7 +151,7 @@ inline QByteArray mergeField(const Field& f, Box box = {100, 300, 600, 400})
 {
     Bytes out = record(box.Left, box.Top, box.Right, box.Bottom, 1);
     out.color(0x00, 0x00, 0xFF).zeros(1).i32(7).zeros(4).i32(static_cast<std::int32_t>(f.Name.size())).i32(0);
-    font(out, {});
+    font(out, f.F);
     out.zeros(192).color(0xFF, 0xFF, 0xFF).byte(f.Flag).zeros(8).i32(f.Alignment).zeros(12);
     out.raw(f.Name).byte(0);
     return out.data;
@@ -161,6 +162,7 @@ struct Barcode {
     QByteArray Data = "QUILL-128";
     std::int32_t HideText = 0;
     QByteArray Field = "CODE";  // kind 1 only
+    Font F{.Height = -11, .Face = QStringLiteral("Arial")};
 };
 
 // The part both barcode bodies share, from the old kind to the data field.
@@ -175,7 +177,7 @@ inline QByteArray fieldBarcode(const Barcode& b, Box box = {100, 500, 700, 800})
 {
     Bytes out = record(box.Left, box.Top, box.Right, box.Bottom, 1);
     out.color(0, 0, 0).zeros(1).i32(0).zeros(4).i32(static_cast<std::int32_t>(b.Field.size())).i32(1);
-    font(out, {.Height = -11, .Face = QStringLiteral("Arial")});
+    font(out, b.F);
     barcodeMiddle(out, b);
     out.zeros(32 + 48 + 36).raw(b.Field).byte(0);
     return out.data;
@@ -185,7 +187,7 @@ inline QByteArray fixedBarcode(const Barcode& b, Box box = {100, 500, 700, 800})
 {
     Bytes out = record(box.Left, box.Top, box.Right, box.Bottom, 3);
     out.zeros(8).i32(static_cast<std::int32_t>(b.Data.size()));
-    font(out, {.Height = -11, .Face = QStringLiteral("Arial")});
+    font(out, b.F);
     out.color(0xFF, 0xFF, 0xFF).zeros(1);
     barcodeMiddle(out, b);
     out.zeros(32 + 48 + 16).raw(b.Data).byte(0);
@@ -196,10 +198,11 @@ struct Point {
     std::int32_t X, Y;
 };
 
-inline QByteArray lines(const std::vector<Point>& points, bool closed)
+// Red lines, `penWidth` tenths of a millimetre wide.
+inline QByteArray lines(const std::vector<Point>& points, bool closed, std::int32_t penWidth = 5)
 {
     Bytes out = record(0, 0, 0, 0, closed ? 9 : 4);
-    out.color(0xFF, 0, 0).zeros(1 + 4).i32(static_cast<std::int32_t>(points.size())).i32(5);
+    out.color(0xFF, 0, 0).zeros(1 + 4).i32(static_cast<std::int32_t>(points.size())).i32(penWidth);
     if (closed)
         out.zeros(8);
     for (const Point& p : points)
@@ -219,13 +222,14 @@ struct Shape {
     std::uint8_t BrushFlag = 0;
     std::int32_t BrushStyle = 0;
     std::int32_t CornerWidth = 40, CornerHeight = 40;
+    std::int32_t PenWidth = 3;  // green, 0.3 mm
 };
 
 inline QByteArray shape(const Shape& s, std::int32_t left = 200, std::int32_t top = 200, std::int32_t width = 300,
                         std::int32_t height = 200)
 {
     Bytes out = record(left, top, left + width, top + height, s.Kind);
-    out.color(0, 0x80, 0).zeros(1).i32(3);                  // pen: green, 0.3 mm
+    out.color(0, 0x80, 0).zeros(1).i32(s.PenWidth);              // pen: green
     out.color(0, 0, 0xFF).byte(s.BrushFlag).i32(s.BrushStyle);  // brush: blue
     if (s.Kind == 7)
         out.i32(s.CornerWidth).i32(s.CornerHeight);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -187,6 +189,25 @@ TEST_F(TextObjectTest, RowDistanceComparesTheExtendedValueExactly)
     label.SetRowDist(0.1);  // the double nearest 0.1 is another extended value
     EXPECT_EQ(host.modifiedCalls, std::vector<bool>{true});
     EXPECT_EQ(label.RowDist(), static_cast<long double>(0.1));
+}
+
+// A design stores a font's size in one byte and refuses text of 0 points:
+// whatever size a dialog or the font bar gives, the text takes the nearest
+// size a design holds.
+TEST_F(TextObjectTest, FontSizesKeepToWhatADesignStores)
+{
+    const std::pair<int, int> cases[] = {{1, 1}, {72, 72}, {255, 255}, {256, 255}, {300, 255},
+                                         {INT_MAX, 255}, {0, 1}, {-5, 1}, {INT_MIN, 1}};
+    for (const auto& [asked, kept] : cases) {
+        label.SetFontSize(asked);
+        EXPECT_EQ(label.Font().Size, kept) << asked;
+        TFont font = label.Font();
+        font.Size = asked;
+        font.Name = QStringLiteral("돋움");
+        label.SetFont(font);
+        EXPECT_EQ(label.Font().Size, kept) << asked;
+        EXPECT_EQ(label.Font().Name, QStringLiteral("돋움")) << asked;
+    }
 }
 
 TEST_F(TextObjectTest, ShowAccelCharRepaintsWithoutMarkingTheDesign)
