@@ -631,7 +631,7 @@ bool IsLegacyDesignFile(const QByteArray& bytes)
     return bytes.startsWith(signature);
 }
 
-LegacyDesign ImportLegacyDesign(const QByteArray& bytes, const LegacyObjectFactory& factory)
+LegacyDesign ImportOldDesignFile(const QByteArray& bytes, const LegacyObjectFactory& factory)
 {
     QByteArray data = bytes;
     QBuffer buffer(&data);

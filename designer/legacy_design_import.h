@@ -56,4 +56,4 @@ struct LegacyDesign {
 };
 
 // Throws LegacyDesignError when the sheet header cannot be read or used.
-LegacyDesign ImportLegacyDesign(const QByteArray& bytes, const LegacyObjectFactory& factory);
+LegacyDesign ImportOldDesignFile(const QByteArray& bytes, const LegacyObjectFactory& factory);

@@ -19,7 +19,7 @@ bool TmcDesign::openLegacyDesign(const QByteArray& bytes, QWidget* owner)
     };
     LegacyDesign imported;
     try {
-        imported = ImportLegacyDesign(bytes, factory);
+        imported = ImportOldDesignFile(bytes, factory);
     } catch (const LegacyDesignError& error) {
         ShowErrorBox(owner, error.Message());
         return false;
