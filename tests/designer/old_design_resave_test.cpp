@@ -293,40 +293,57 @@ TEST_F(OldDesignResave, EveryKindOfRecordSavesAndOpensAgain)
         run(c);
 }
 
+// Old designs of lines from point to point, opened and laid onto pages.
+class OldDesignPolyline : public testing::Test {
+protected:
+    // Opens the old design `bytes` from a file of its own.
+    bool open(TmcDesigner& designer, const QByteArray& bytes)
+    {
+        QFile file(folder.filePath(QStringLiteral("old.dgn")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return false;
+        file.close();
+        return designer.LoadDesignFile(file.fileName());
+    }
+
+    // Lays one sheet, or its first label alone, onto `preview`'s page,
+    // without header or footer; with `outlines` the labels' outlines too.
+    static void layOut(TmcDesigner& designer, TmcPreview& preview, TPrintUnit unit, bool outlines)
+    {
+        preview.Header().SetVisible(false);
+        preview.Footer().SetVisible(false);
+        designer.Design().PrintUnit = unit;
+        designer.Design().LabelCount = 1;
+        designer.Design().SheetCount = 1;
+        designer.GeneratePages(preview, outlines, true, false);
+    }
+
+    MessageHooks presenter;
+    QTemporaryDir folder;
+};
+
 // Lines from point to point are one picture however many points there are:
 // a sheet of 14 labels lays out 14 page objects, not one per line per label.
-TEST(OldDesignPolyline, AHundredThousandPointsAreOneObjectOnEveryLabel)
+TEST_F(OldDesignPolyline, AHundredThousandPointsAreOneObjectOnEveryLabel)
 {
-    MessageHooks presenter;
     std::vector<Point> points;
     for (int i = 0; i < 100000; ++i)
         points.push_back({i % 900, (i * 7) % 350});
-    QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("polyline.dgn")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(header({}) + lines(points, false) + lines(points, true));
-    file.close();
-
     TmcDesigner designer;
-    ASSERT_TRUE(designer.LoadDesignFile(file.fileName()));
+    ASSERT_TRUE(open(designer, header({}) + lines(points, false) + lines(points, true)));
     ASSERT_EQ(designer.GetObjectCount(), 2);
     EXPECT_EQ(designer.Object(0).ObjectType(), otImage);
     EXPECT_EQ(designer.Design().Groups.Count(), 0);
     TmcPreview preview;
-    preview.Header().SetVisible(false);
-    preview.Footer().SetVisible(false);
-    designer.Design().PrintUnit = TPrintUnit::Sheets;
-    designer.Design().SheetCount = 1;
-    designer.GeneratePages(preview, false, true, false);
+    layOut(designer, preview, TPrintUnit::Sheets, false);
     ASSERT_EQ(preview.PageCount(), 1);
     EXPECT_EQ(preview.GetPage(1).Objects().size(), 2u * 14u);
 }
 
 // The picture a polyline becomes draws as the lines it used to become: the
 // same ends, pen and colour, round where they meet.
-TEST(OldDesignPolyline, ThePictureDrawsAsItsLines)
+TEST_F(OldDesignPolyline, ThePictureDrawsAsItsLines)
 {
-    MessageHooks presenter;
     const std::vector<Point> points{{100, 100}, {600, 150}, {300, 330}, {120, 260}};
     struct Case {
         const char* name;
@@ -334,20 +351,40 @@ TEST(OldDesignPolyline, ThePictureDrawsAsItsLines)
         std::int32_t penWidth;
     };
     const Case cases[] = {{"polyline of 0.5 mm", false, 5}, {"polygon of 1.2 mm", true, 12}, {"hairline", false, 0}};
+    const auto firstLabel = [](TmcDesigner& designer) {
+        TmcPreview preview;
+        layOut(designer, preview, TPrintUnit::Labels, false);
+        constexpr int dpi = 300;
+        QImage image(dpi * 110 * 10 / 254, dpi * 60 * 10 / 254, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PageDevice device(painter, dpi);
+        preview.DrawPage(device, preview.GetPage(1), false);
+        return image;
+    };
+    // Red ink with a pixel of leeway: a rasteriser may put a one-pixel line
+    // on either side of a pixel's edge.
+    const auto red = [](const QImage& image, int x, int y) {
+        const QRgb pixel = image.pixel(x, y);
+        return qRed(pixel) > 200 && qGreen(pixel) < 100;
+    };
+    const auto redNear = [&red](const QImage& image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (image.valid(x + dx, y + dy) && red(image, x + dx, y + dy))
+                    return true;
+        return false;
+    };
     for (const Case& c : cases) {
-        QTemporaryDir folder;
-        QFile file(folder.filePath(QStringLiteral("polyline.dgn")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(header({}) + lines(points, c.closed, c.penWidth));
-        file.close();
+        const QByteArray bytes = header({}) + lines(points, c.closed, c.penWidth);
         TmcDesigner imported;
-        ASSERT_TRUE(imported.LoadDesignFile(file.fileName())) << c.name;
+        ASSERT_TRUE(open(imported, bytes)) << c.name;
         ASSERT_EQ(imported.GetObjectCount(), 1) << c.name;
 
-        // The same design with the lines drawn one by one, each in the box
-        // of its ends grown by 5 mm.
+        // The same sheet with the lines drawn one by one, each in the box of
+        // its ends grown by 5 mm.
         TmcDesigner drawn;
-        ASSERT_TRUE(drawn.LoadDesignFile(file.fileName())) << c.name;
+        ASSERT_TRUE(open(drawn, bytes)) << c.name;
         drawn.DeleteAllObjects();
         std::vector<Point> ends = points;
         if (c.closed)
@@ -362,36 +399,8 @@ TEST(OldDesignPolyline, ThePictureDrawsAsItsLines)
             line.SetPenWidth(c.penWidth / 10.0L);
         }
 
-        const auto firstLabel = [](TmcDesigner& designer) {
-            TmcPreview preview;
-            preview.Header().SetVisible(false);
-            preview.Footer().SetVisible(false);
-            designer.Design().PrintUnit = TPrintUnit::Labels;
-            designer.Design().LabelCount = 1;
-            designer.GeneratePages(preview, false, true, false);
-            constexpr int dpi = 300;
-            QImage image(dpi * 110 * 10 / 254, dpi * 60 * 10 / 254, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            PageDevice device(painter, dpi);
-            preview.DrawPage(device, preview.GetPage(1), false);
-            return image;
-        };
         const QImage picture = firstLabel(imported);
         const QImage expected = firstLabel(drawn);
-        // Red ink with a pixel of leeway: a rasteriser may put a one-pixel
-        // line on either side of a pixel's edge.
-        const auto red = [](const QImage& image, int x, int y) {
-            const QRgb pixel = image.pixel(x, y);
-            return qRed(pixel) > 200 && qGreen(pixel) < 100;
-        };
-        const auto redNear = [&red](const QImage& image, int x, int y) {
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (image.valid(x + dx, y + dy) && red(image, x + dx, y + dy))
-                        return true;
-            return false;
-        };
         int inked = 0, unmatched = 0;
         for (int y = 0; y < expected.height(); ++y) {
             for (int x = 0; x < expected.width(); ++x) {
@@ -408,36 +417,25 @@ TEST(OldDesignPolyline, ThePictureDrawsAsItsLines)
 // The preview plays each page from a recording made on a fresh painter; a
 // label whose only content is a picture still shows it, however the
 // preview's page frame was painted.
-TEST(OldDesignPolyline, APictureAloneShowsInThePreview)
+TEST_F(OldDesignPolyline, APictureAloneShowsInThePreview)
 {
-    MessageHooks presenter;
     const std::pair<const char*, QByteArray> cases[] = {
         {"polyline", header({}) + lines({{100, 100}, {600, 150}, {300, 330}}, false, 10)},
         {"bitmap", header({}) + picture(102, bitmap2x2())},
     };
     for (const auto& [name, bytes] : cases) {
-        QTemporaryDir folder;
-        QFile file(folder.filePath(QStringLiteral("alone.dgn")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
         TmcDesigner designer;
-        ASSERT_TRUE(designer.LoadDesignFile(file.fileName())) << name;
+        ASSERT_TRUE(open(designer, bytes)) << name;
         TmcPreview preview;
         preview.resize(600, 800);
         preview.show();
-        designer.Design().PrintUnit = TPrintUnit::Labels;
-        designer.Design().LabelCount = 1;
-        designer.GeneratePages(preview, true, true, false);
+        layOut(designer, preview, TPrintUnit::Labels, true);
         QCoreApplication::processEvents();
         const QImage shown = preview.grab().toImage();
         int coloured = 0;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                const QColor pixel = shown.pixelColor(x, y);
-                coloured += pixel.hsvSaturation() > 150 ? 1 : 0;
-            }
-        }
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                coloured += shown.pixelColor(x, y).hsvSaturation() > 150 ? 1 : 0;
         EXPECT_GT(coloured, 50) << name;
     }
 }
