@@ -16,7 +16,8 @@
 
 #include <QBuffer>
 
-#include <cstdlib>
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
