@@ -199,18 +199,15 @@ bool MainDocument::Load(const QString& fileName)
     return true;
 }
 
-QString MainDocument::ListedName(const QString& openedFile) const
-{
-    return renamedFrom_ == openedFile ? DesignFileName : openedFile;
-}
-
 void MainDocument::PostLoad(const QString& fileName, bool addToRecent)
 {
     sheets_.SetLandscape(designer_.Landscape() == 1);
     sheets_.LocateSheet(designer_.Sheet().MakerName, designer_.Sheet().TypeName, designer_.Sheet().ProductCode);
     Refresh();
+    // The recent list names the file that was opened: a renamed design's
+    // own name joins it when a save has written that file.
     if (addToRecent)
-        AddToRecent(ListedName(fileName));
+        AddToRecent(fileName);
     EditMode();
     Report(TDesignEvent::Opened);
 }
@@ -283,7 +280,7 @@ void MainDocument::MRUDesignClick(const QString& fileName)
         return;
     const bool loaded = Load(fileName);
     if (loaded)
-        AddToRecent(ListedName(fileName));
+        AddToRecent(fileName);
     else
         ShowErrorBox(owner_, QStringLiteral("디자인 파일을 여는중 에러가 발생했습니다."));
     PostLoad(fileName, false);
@@ -355,10 +352,12 @@ bool MainDocument::FileSave()
         Refresh();
         return false;
     }
-    if (!saved)
+    if (!saved) {
         ShowErrorBox(owner_, QStringLiteral("디자인 파일을 저장 하는중 에러가 발생했습니다."));
-    else
+    } else if (!renamedFrom_.isEmpty()) {
         renamedFrom_.clear();
+        AddToRecent(DesignFileName);
+    }
     Refresh();
     if (saved)
         Report(TDesignEvent::Saved);
@@ -388,10 +387,6 @@ bool MainDocument::FileSaveAs()
             ShowErrorBox(owner_, QString::fromStdString(error.what()));
         }
         if (saved) {
-            // A renamed design's name that no save wrote leaves the recent
-            // list, which holds only what was written.
-            if (!renamedFrom_.isEmpty() && DesignFileName != fileName && !QFileInfo::exists(DesignFileName))
-                RemoveFromRecent(DesignFileName);
             DesignFileName = fileName;
             renamedFrom_.clear();
             designer_.Design().ImportedOldFile = false;  // it is now a file of this format

@@ -157,9 +157,6 @@ private:
     // The one-design edition never writes over the other edition's file:
     // true, after telling the user, for such a file.
     bool RefusedSaveTarget(const QString& fileName);
-    // The name an opened file goes on the recent list under: the name of a
-    // renamed design.
-    QString ListedName(const QString& openedFile) const;
     void AddToRecent(const QString& fileName);
     void RemoveFromRecent(const QString& fileName);
     void StoreDataLink();

@@ -68,7 +68,7 @@ TEST_F(PerLabelDocumentTest, OneDesignFileOpensRenamedAndModified)
     EXPECT_TRUE(designer.Modified());
     EXPECT_EQ(designer.Design().DocumentMode, TDocumentMode::PerLabel);
     EXPECT_EQ(document.Caption(), QStringLiteral("Kestrin Quill Notes [foo.dgm]"));
-    EXPECT_EQ(List("DesignFiles"), QStringList{folder.filePath("foo.dgm")});
+    EXPECT_EQ(List("DesignFiles"), QStringList{dgn}) << "the file opened, not the name no save has written";
     QFile file(dgn);
     file.open(QIODevice::ReadOnly);
     EXPECT_EQ(file.readAll(), before);

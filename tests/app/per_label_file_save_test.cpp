@@ -84,6 +84,8 @@ protected:
     }
 
     QStringList Designs() { return recent.List(QStringLiteral("DesignFiles"))->Items(); }
+    // Both lists, as the recent-file submenu shows them.
+    QStringList Listed() { return Designs() + recent.List(QStringLiteral("TemplateFiles"))->Items(); }
 
     QTemporaryDir folder;
     QString dir = folder.path() + "/";  // where the files of a case go
@@ -99,8 +101,9 @@ protected:
 }  // namespace
 
 // Opened by every way in, a per-label file shows its common objects and its
-// first used label as one design named ".dgn" beside it, marked modified,
-// and listed under that name.
+// first used label as one design named ".dgn" beside it, marked modified.
+// The recent list names the file opened, which exists: closed unsaved, the
+// design is reopened from the list, and nothing says it cannot be found.
 TEST_F(PerLabelFileSaveTest, APerLabelFileOpensNamedAsOneDesignBesideIt)
 {
     const QString dgm = SavedPerLabelDesign("sheet1.dgm");
@@ -132,15 +135,26 @@ TEST_F(PerLabelFileSaveTest, APerLabelFileOpensNamedAsOneDesignBesideIt)
         ASSERT_EQ(designer.GetObjectCount(), 2) << "the common text and label 1's";
         EXPECT_EQ(designer.Object(0).LayerId, 1);
         EXPECT_EQ(designer.Object(1).LayerId, 10001);
-        EXPECT_EQ(Designs(), QStringList{dgn});
-        EXPECT_TRUE(recent.List(QStringLiteral("TemplateFiles"))->Items().isEmpty());
+        EXPECT_EQ(Listed(), QStringList{dgm});
+
+        messages.Answers = {MessageAnswer::No};  // to the save question
+        document.FileClose();
+        ASSERT_TRUE(document.DesignFileName.isEmpty());
+        ASSERT_FALSE(QFile::exists(dgn));
+        ASSERT_EQ(Listed(), QStringList{dgm});
+        document.MRUDesignClick(Listed().front());
+        EXPECT_EQ(document.DesignFileName, dgn);
+        EXPECT_EQ(designer.GetObjectCount(), 2);
+        EXPECT_EQ(Listed(), QStringList{dgm});
+        EXPECT_EQ(messages.Texts(), QStringList{"작업한 디자인을 저장 할까요?"});
+        messages.Shown.clear();
     }
-    EXPECT_TRUE(messages.Shown.empty());
 }
 
 // However the user saves, the per-label file stays byte for byte; what was
-// written is the one design, and the recent list holds it and nothing that
-// was never written. A later save goes straight to the same file.
+// written is the one design, and the recent design list holds it and
+// nothing that was never written. A later save goes straight to the same
+// file.
 TEST_F(PerLabelFileSaveTest, NoSaveWritesOverAPerLabelFile)
 {
     struct Case {
@@ -161,7 +175,7 @@ TEST_F(PerLabelFileSaveTest, NoSaveWritesOverAPerLabelFile)
         {"a one-design file of that name is asked about first", "sheet1.dgm", "sheet1.dgn", MessageAnswer::Yes, {},
          false, "sheet1.dgn", {}, "sheet1.dgn", {"sheet1.dgn"}},
         {"declining that question saves as another name", "sheet1.dgm", "sheet1.dgn", MessageAnswer::No,
-         {"other.dgn"}, false, "sheet1.dgn", {}, "other.dgn", {"other.dgn", "sheet1.dgn"}},
+         {"other.dgn"}, false, "sheet1.dgn", {}, "other.dgn", {"other.dgn"}},
         {"save as the per-label file is refused and asks again", "sheet1.dgm", nullptr, MessageAnswer::Yes,
          {"sheet1.dgm", "chosen.dgn"}, true, nullptr, {"sheet1.dgm"}, "chosen.dgn", {"chosen.dgn"}},
         {"save as a new .dgm name is refused too", "sheet1.dgm", nullptr, MessageAnswer::Yes, {"new.dgm", "new.dgn"},
