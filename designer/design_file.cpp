@@ -9,12 +9,12 @@
 #include "object_records.h"
 #include "record_fields.h"
 #include "record_mapping.h"
+#include "stored_file.h"
 
 #include "platform/message_helpers.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -169,32 +169,14 @@ void TmcDesign::writeDesignFile(const QString& fileName, const std::function<voi
     header.GroupNo = design.LinkedGroupNo;
     header.IndexFields = design.LinkedIndexFields;
 
-    // Written beside the old file and put in its place only when complete,
-    // so a failed save never damages the design already on disk.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw DesignFileError(
-            QStringLiteral("'%1' 파일을 만들 수 없습니다.\n%2").arg(fileName, file.errorString()).toStdString());
-    // Laid out in memory first: one write to the file instead of one for
-    // every field.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    try {
-        platform::BinaryWriter writer(buffer);
+    SaveWholeFile(fileName, DesignFileSignature().size(), [&](QIODevice& file) {
+        platform::BinaryWriter writer(file);
         writer.writeBytes(DesignFileSignature());
         writer.writeInt16(CurrentStreamVersion);
         writer.writeByte(static_cast<std::uint8_t>(design.DocumentMode));
         WriteSheetHeader(writer, header);
-        writeBody(buffer);
-        if (file.write(bytes) != bytes.size())
-            file.cancelWriting();
-    } catch (const platform::StreamWriteError&) {
-        file.cancelWriting();
-    }
-    if (!file.commit())
-        throw DesignFileError(
-            QStringLiteral("'%1' 파일을 저장할 수 없습니다.\n%2").arg(fileName, file.errorString()).toStdString());
+        writeBody(file);
+    });
     SetModified(false);
 }
 

@@ -8,12 +8,12 @@
 
 #include "object_records.h"
 #include "record_mapping.h"
+#include "stored_file.h"
 
 #include "platform/message_helpers.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <map>
@@ -213,12 +213,8 @@ std::optional<std::vector<TMCGraphic*>> TmcDesign::ReadObjects(QIODevice& stream
 
 void TmcDesign::SaveClipFile(const QString& fileName, const std::vector<SelectionItem>& items) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw DesignFileError(QStringLiteral("'%1' 파일을 만들 수 없습니다.").arg(fileName).toStdString());
-    WriteObjects(file, items);
-    if (!file.commit())
-        throw DesignFileError(QStringLiteral("'%1' 파일을 저장할 수 없습니다.").arg(fileName).toStdString());
+    // A clip file is an object stream, which begins with its version.
+    SaveWholeFile(fileName, sizeof(std::int16_t), [&](QIODevice& file) { WriteObjects(file, items); });
 }
 
 std::optional<std::vector<TMCGraphic*>> TmcDesign::LoadClipFile(const QString& fileName, QWidget* owner)

@@ -8,10 +8,14 @@
 #include "drawing/mc_label.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -287,6 +291,88 @@ TEST_F(DesignFileTest, SavingWhereNoFileCanBeMadeThrowsAndKeepsTheDesignModified
     designer.SetModified(true);
     EXPECT_THROW(designer.SaveDesignFile(path("no/such/folder/x.dgn")), DesignFileError);
     EXPECT_TRUE(designer.Modified());
+}
+
+// A program killed just before a save's new file took the file's place
+// leaves that file, complete, beside it under the file's name and six
+// random letters. Every stored file's next save takes such files away, and
+// only those: not a file a user named alike, another file's, or one that
+// holds something else.
+TEST_F(DesignFileTest, ASaveTakesAwayWhatAnInterruptedSaveOfTheFileLeft)
+{
+    TMCLabel& label = addLabel(QStringLiteral("하나"), 1);
+    designer.SelectObject(label);
+    QTemporaryDir labelStore;
+    TmcDesigner perLabel;
+    perLabel.TempFolder = labelStore.path();
+    perLabel.Design().DocumentMode = TDocumentMode::PerLabel;
+    perLabel.AttachObject(perLabel.CreateObject(otLabel));
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> save;
+    } kinds[] = {
+        {"design.dgn", [&](const QString& file) { EXPECT_TRUE(designer.SaveDesignFile(file)); }},
+        {"template.dgt", [&](const QString& file) { EXPECT_TRUE(designer.SaveDesignFile(file)); }},
+        {"labels.dgm", [&](const QString& file) { EXPECT_TRUE(perLabel.SaveDesignFile(file)); }},
+        {"selection.clp", [&](const QString& file) { designer.SaveClipFile(file); }},
+    };
+    enum class Beside { EarlierSave, OtherContent, Folder, Link };
+    const struct {
+        const char* name;  // after the saved file's name, unless it starts with '/'
+        Beside kind;
+        bool removed;
+    } beside[] = {
+        {".QsVfLe", Beside::EarlierSave, true},
+        {".xYzAbC", Beside::EarlierSave, true},
+        {".backup", Beside::EarlierSave, false},
+        {".Backup", Beside::EarlierSave, false},
+        {".BACKUP", Beside::EarlierSave, false},
+        {".QsVfL1", Beside::EarlierSave, false},
+        {".QsVfLeX", Beside::EarlierSave, false},
+        {".QsVfL", Beside::EarlierSave, false},
+        {".AbCdEf", Beside::OtherContent, false},
+        {".FoLdEr", Beside::Folder, false},
+        {".LiNkEd", Beside::Link, false},
+        {"/other.dgn.QsVfLe", Beside::EarlierSave, false},
+        {"/.hidden.QsVfLe", Beside::EarlierSave, false},
+    };
+    const auto besidePath = [&](const QString& file, const char* name) {
+        return name[0] == '/' ? path(QString::fromLatin1(name + 1)) : file + QString::fromLatin1(name);
+    };
+    for (const auto& kind : kinds) {
+        const QString name = QString::fromLatin1(kind.name);
+        const QString file = path(name);
+        kind.save(file);
+        const QByteArray earlier = fileBytes(name);
+        ASSERT_FALSE(earlier.isEmpty()) << kind.name;
+        for (const auto& b : beside) {
+            const QString leftover = besidePath(file, b.name);
+            if (b.kind == Beside::Folder) {
+                ASSERT_TRUE(QDir().mkpath(leftover));
+            } else if (b.kind == Beside::Link) {
+                ASSERT_TRUE(QFile::link(file, leftover));
+            } else {
+                QFile out(leftover);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                out.write(b.kind == Beside::EarlierSave ? earlier : QByteArray("a file of the user's own").repeated(4));
+            }
+        }
+        kind.save(file);
+        const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const auto& b : beside) {
+            const QString leftover = besidePath(file, b.name);
+            EXPECT_EQ(QFileInfo(leftover).exists() || QFileInfo(leftover).isSymLink(), !b.removed) << kind.name << b.name;
+        }
+        EXPECT_EQ(fileBytes(name), earlier) << kind.name << ": the save itself is whole";
+        // Clean up for the next kind.
+        for (const QString& entry : left) {
+            const QString at = path(entry);
+            if (QFileInfo(at).isDir() && !QFileInfo(at).isSymLink())
+                QDir(at).removeRecursively();
+            else
+                QFile::remove(at);
+        }
+    }
 }
 
 TEST_F(DesignFileTest, CopyAndPasteThroughTheInMemoryClipboard)
