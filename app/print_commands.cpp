@@ -163,7 +163,7 @@ void PrintCommands::CheckQueuedJob()
     if (queuedJob_.JobId <= 0 || !PrintQueueProvider().JobPending(queuedJob_.Queue, queuedJob_.JobId))
         return;
     const PrintQueueState state = PrintQueueProvider().State(queuedJob_.Queue);
-    const QString text = StalledJobText(queuedJob_.Queue, queuedJob_.JobId, state.Stopped || !state.Found, state.Reason);
+    const QString text = StalledJobText(queuedJob_.Queue, queuedJob_.JobId, state);
     if (!text.isEmpty())
         window_.statusBar()->showMessage(text);
 }

@@ -1,5 +1,7 @@
 #include "print_output.h"
 
+#include "print_queue_reasons.h"
+
 #include "platform/file_dialogs.h"
 #include "platform/message_helpers.h"
 #include "platform/print_queue.h"
@@ -49,13 +51,13 @@ bool queueTakesJobs(QWidget* owner, const QString& queue)
         ShowErrorBox(owner, withReason(QStringLiteral("'%1' 프린터를 찾을 수 없습니다. 프린터가 삭제되었거나 "
                                                       "인쇄 서비스에 연결할 수 없습니다. 인쇄하지 않았습니다.")
                                            .arg(queue),
-                                       state.Reason));
+                                       QueueReasonText(state)));
         return false;
     }
     if (!state.Accepting) {
         ShowErrorBox(owner, withReason(QStringLiteral("'%1' 프린터가 인쇄 작업을 받지 않습니다. 인쇄하지 않았습니다.")
                                            .arg(queue),
-                                       state.Reason));
+                                       QueueReasonText(state)));
         return false;
     }
     return true;
@@ -75,25 +77,38 @@ QFileDevice::Permissions newFilePermissions()
 
 }  // namespace
 
-std::unique_ptr<PrintOutput> PrintOutput::Choose(QWidget* owner, const QPrinter& printer, const QString& proposedPdf)
+std::unique_ptr<PrintOutput> PrintOutput::Choose(QWidget* owner, const QPrinter& printer, const QString& proposedPdf,
+                                                 const JobPreparation& prepare)
 {
     if (printer.outputFormat() != QPrinter::PdfFormat)
-        return ToQueue(owner, printer, printer.printerName());
-    const QString target = choosePdfFile(owner, proposedPdf);
-    if (target.isEmpty())
+        return ToQueue(owner, printer, printer.printerName(), prepare);
+    std::unique_ptr<PrintOutput> output(new PrintOutput(printer, QString()));
+    if (prepare && !prepare(output->JobPrinter()))
         return nullptr;
-    return opened(owner, std::unique_ptr<PrintOutput>(new PrintOutput(printer, target, QString())));
+    output->target_ = choosePdfFile(owner, proposedPdf);
+    if (output->target_.isEmpty())
+        return nullptr;
+    return opened(owner, std::move(output));
 }
 
-std::unique_ptr<PrintOutput> PrintOutput::ToQueue(QWidget* owner, const QPrinter& printer, const QString& queue)
+std::unique_ptr<PrintOutput> PrintOutput::ToQueue(QWidget* owner, const QPrinter& printer, const QString& queue,
+                                                  const JobPreparation& prepare)
 {
-    if (!queueTakesJobs(owner, queue))
+    std::unique_ptr<PrintOutput> output(new PrintOutput(printer, queue));
+    if ((prepare && !prepare(output->JobPrinter())) || !queueTakesJobs(owner, queue))
         return nullptr;
-    return opened(owner, std::unique_ptr<PrintOutput>(new PrintOutput(printer, QString(), queue)));
+    return opened(owner, std::move(output));
 }
 
 std::unique_ptr<PrintOutput> PrintOutput::opened(QWidget* owner, std::unique_ptr<PrintOutput> output)
 {
+    // A PDF is written beside its place, so that moving it there replaces
+    // the old file at once; a queue's job waits in the temporary folder.
+    const QFileInfo place(output->target_);
+    output->file_ = std::make_unique<QTemporaryFile>(
+        output->target_.isEmpty()
+            ? QDir::temp().filePath(QStringLiteral("quill-print-XXXXXX.pdf"))
+            : place.dir().filePath(QStringLiteral(".") + place.fileName() + QStringLiteral(".XXXXXX")));
     if (!output->file_->open()) {
         ShowErrorBox(owner, withReason(QStringLiteral("인쇄할 파일을 만들 수 없습니다: %1").arg(output->file_->fileTemplate()),
                                        output->file_->errorString()));
@@ -104,15 +119,9 @@ std::unique_ptr<PrintOutput> PrintOutput::opened(QWidget* owner, std::unique_ptr
     return output;
 }
 
-PrintOutput::PrintOutput(const QPrinter& chosen, QString target, QString queue)
-    : target_(std::move(target)), queue_(std::move(queue)), spool_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+PrintOutput::PrintOutput(const QPrinter& chosen, QString queue)
+    : queue_(std::move(queue)), spool_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    // A PDF is written beside its place, so that moving it there replaces
-    // the old file at once; a queue's job waits in the temporary folder.
-    const QFileInfo place(target_);
-    file_ = std::make_unique<QTemporaryFile>(
-        target_.isEmpty() ? QDir::temp().filePath(QStringLiteral("quill-print-XXXXXX.pdf"))
-                          : place.dir().filePath(QStringLiteral(".") + place.fileName() + QStringLiteral(".XXXXXX")));
     spool_->setOutputFormat(QPrinter::PdfFormat);
     // Pages are laid out in the chosen printer's own dots, so that a
     // barcode's bars, whole dots each, stay whole when it prints them. A
@@ -120,7 +129,7 @@ PrintOutput::PrintOutput(const QPrinter& chosen, QString target, QString queue)
     // divide the common printer resolutions (600, 1200), so bars whole in
     // them stay whole there too. A 300-dot grid still places every edge
     // within 0.05 mm.
-    spool_->setResolution(target_.isEmpty() ? chosen.resolution() : std::min(chosen.resolution(), PdfFileDotsPerInch));
+    spool_->setResolution(queue_.isEmpty() ? std::min(chosen.resolution(), PdfFileDotsPerInch) : chosen.resolution());
     spool_->setPageLayout(chosen.pageLayout());
     spool_->setDocName(chosen.docName());
 }
@@ -159,7 +168,7 @@ PrintReport PrintOutput::Finish(QWidget* owner)
     report.Status = QStringLiteral("인쇄 작업 %1번을 '%2' 프린터 대기열에 넘겼습니다.").arg(job.JobId).arg(queue_);
     const PrintQueueState state = PrintQueueProvider().State(queue_);
     if (state.Stopped)
-        report.Status += QLatin1Char(' ') + StalledJobText(queue_, job.JobId, true, state.Reason);
+        report.Status += QLatin1Char(' ') + StalledJobText(queue_, job.JobId, state);
     return report;
 }
 
@@ -173,10 +182,13 @@ QString PdfNamedAfter(const QPrinter& printer, const QString& title)
     return folder.filePath(name + QStringLiteral(".pdf"));
 }
 
-QString StalledJobText(const QString& queue, int jobId, bool stopped, const QString& reason)
+QString StalledJobText(const QString& queue, int jobId, const PrintQueueState& state)
 {
-    if (!stopped && reason.isEmpty())
+    const QString reason = QueueReasonText(state);
+    if (state.Found && !state.Stopped && reason.isEmpty())
         return {};
-    const QString text = QStringLiteral("인쇄 작업 %1번이 '%2' 대기열에서 기다리고 있습니다.").arg(jobId).arg(queue);
+    const QString text = state.Stopped
+                             ? QStringLiteral("'%2' 대기열이 멈춰 있어 인쇄 작업 %1번이 기다리고 있습니다.").arg(jobId).arg(queue)
+                             : QStringLiteral("인쇄 작업 %1번이 '%2' 대기열에서 기다리고 있습니다.").arg(jobId).arg(queue);
     return reason.isEmpty() ? text : text + QStringLiteral(" 사유: ") + reason;
 }

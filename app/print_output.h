@@ -3,8 +3,10 @@
 #include <QPrinter>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+struct PrintQueueState;
 class QTemporaryFile;
 class QWidget;
 
@@ -23,14 +25,22 @@ struct PrintReport {
 // job leaves no file and sends nothing.
 class PrintOutput {
 public:
+    // Sets up the job's printer (its orientation, its title) before the
+    // user is asked anything, and says whether the job can be printed on
+    // it: false ends the job there, after telling the user why.
+    using JobPreparation = std::function<bool(QPrinter& job)>;
+
     // Asks where the job goes for `printer`: the save dialog for a PDF,
     // proposing `proposedPdf` (and whether to replace a file of that name),
-    // the queue's state for a printer. Nothing when the user cancelled, or
-    // when the queue refuses jobs (an error box has said why).
-    static std::unique_ptr<PrintOutput> Choose(QWidget* owner, const QPrinter& printer, const QString& proposedPdf);
+    // the queue's state for a printer. Nothing when the user cancelled,
+    // when the queue refuses jobs (an error box has said why), or when
+    // `prepare` refused the job.
+    static std::unique_ptr<PrintOutput> Choose(QWidget* owner, const QPrinter& printer, const QString& proposedPdf,
+                                               const JobPreparation& prepare = {});
     // A job for `queue` on `printer`'s paper; nothing when the queue takes
-    // no jobs now (an error box has said why).
-    static std::unique_ptr<PrintOutput> ToQueue(QWidget* owner, const QPrinter& printer, const QString& queue);
+    // no jobs now (an error box has said why) or `prepare` refused it.
+    static std::unique_ptr<PrintOutput> ToQueue(QWidget* owner, const QPrinter& printer, const QString& queue,
+                                                const JobPreparation& prepare = {});
     ~PrintOutput();
 
     // The printer the job's pages are drawn on.
@@ -43,7 +53,8 @@ public:
     PrintReport Finish(QWidget* owner);
 
 private:
-    PrintOutput(const QPrinter& chosen, QString target, QString queue);
+    // A job for `queue`, or for a PDF file when it is empty.
+    PrintOutput(const QPrinter& chosen, QString queue);
     // `output` with its temporary file made; nothing when it cannot be.
     static std::unique_ptr<PrintOutput> opened(QWidget* owner, std::unique_ptr<PrintOutput> output);
 
@@ -59,6 +70,6 @@ private:
 // labels proposes, so that each job proposes the name of what it prints.
 QString PdfNamedAfter(const QPrinter& printer, const QString& title);
 
-// What the status line says while job `jobId` still waits in `queue` and
-// the queue reports `reason`: empty while nothing seems wrong.
-QString StalledJobText(const QString& queue, int jobId, bool stopped, const QString& reason);
+// What the status line says while job `jobId` still waits in `queue`, in
+// `state`: empty while nothing seems wrong.
+QString StalledJobText(const QString& queue, int jobId, const PrintQueueState& state);

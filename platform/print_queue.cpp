@@ -58,11 +58,9 @@ public:
         state.Accepting = option(*dest, "printer-is-accepting-jobs") != QLatin1String("false");
         state.Stopped = option(*dest, "printer-state") == QLatin1String("5");
         state.Reason = option(*dest, "printer-state-message");
-        if (state.Reason.isEmpty()) {
-            const QString reasons = option(*dest, "printer-state-reasons");
-            if (reasons != QLatin1String("none"))
-                state.Reason = reasons;
-        }
+        // A list of keywords, "none" alone when nothing is wrong.
+        state.Reasons = option(*dest, "printer-state-reasons").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        state.Reasons.removeAll(QStringLiteral("none"));
         cupsFreeDests(1, dest);
         return state;
     }

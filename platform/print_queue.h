@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The system's print queues, as far as choosing one and handing it a job
 // need them: the job goes in as a finished PDF file, and the queue answers
@@ -30,6 +31,9 @@ struct PrintQueueState {
     bool Stopped = false;
     // The print system's own words on the queue or printer (may be empty).
     QString Reason;
+    // Why, as the print system's keywords ("paused", "media-empty-error");
+    // none while all is well.
+    QStringList Reasons;
 };
 
 // The answer to a hand-over: a job number above 0, or the reason.

@@ -261,20 +261,24 @@ void TFormMazeMaker::ButtonPrintClick()
     // The maze is read once, so the paper shows the maze on the screen.
     const MazeChoices choices = Choices();
     // The printer is the labels' too: only the job's own paper is turned.
-    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(
-        this, printer_, PdfNamedAfter(printer_, windowTitle()));
+    // A maze too fine for the paper is refused before the user is asked
+    // where it goes.
+    const auto prepare = [&](QPrinter& job) {
+        job.setPageOrientation(QPageLayout::Landscape);
+        job.setDocName(windowTitle());
+        const QSize maze(job.width() - 2 * platform::mulDiv(job.width(), 5, 100),
+                         job.height() - 2 * platform::mulDiv(job.height(), 5, 100));
+        if (MazePictureSize(maze.width(), maze.height(), choices.XCells, choices.YCells) == maze)
+            return true;
+        ShowErrorBox(this, QStringLiteral("판 크기가 용지에 비해 너무 커서 미로를 인쇄할 수 없습니다.\n"
+                                          "판 크기를 줄이거나 해상도가 높은 프린터를 고르십시오."));
+        return false;
+    };
+    const std::unique_ptr<PrintOutput> output =
+        PrintOutput::Choose(this, printer_, PdfNamedAfter(printer_, windowTitle()), prepare);
     if (output == nullptr)
         return;
     QPrinter& job = output->JobPrinter();
-    job.setPageOrientation(QPageLayout::Landscape);
-    job.setDocName(windowTitle());
-    const QSize maze(job.width() - 2 * platform::mulDiv(job.width(), 5, 100),
-                     job.height() - 2 * platform::mulDiv(job.height(), 5, 100));
-    if (MazePictureSize(maze.width(), maze.height(), choices.XCells, choices.YCells) != maze) {
-        ShowErrorBox(this, QStringLiteral("판 크기가 용지에 비해 너무 커서 미로를 인쇄할 수 없습니다.\n"
-                                          "판 크기를 줄이거나 해상도가 높은 프린터를 고르십시오."));
-        return;
-    }
     {
         QPainter painter;
         if (!painter.begin(&job)) {

@@ -17,6 +17,7 @@
 #include "platform/rounding.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -283,30 +284,36 @@ TEST(MazeMakerWindow, PrintsTheSameMazeOnALandscapePage)
 }
 
 // A maze whose cells the page cannot give two pixels is not printed: the
-// user is told, and no file is left.
+// user is told before being asked for a file, and no file is left.
 TEST(MazeMakerWindow, RefusesToPrintAMazeTooFineForThePaper)
 {
-    ScriptedMessages messages;
-    ScriptedDialogs files;
-    QTemporaryDir folder;
-    MazeWindow window;
+    const QString tooFine = QStringLiteral("판 크기가 용지에 비해 너무 커서 미로를 인쇄할 수 없습니다.\n"
+                                           "판 크기를 줄이거나 해상도가 높은 프린터를 고르십시오.");
     // A PDF is laid out at 300 dpi: A4 across holds 3,508 pixels, fewer
-    // inside the margins, and 2,000 cells need 4,000.
-    window.form->SpinEditXCells->setValue(2000);
-    const QString pdf = folder.filePath("maze.pdf");
-    files.Answers = {pdf};
-    window.form->ButtonPrintClick();
-    EXPECT_EQ(messages.Texts(), QStringList{"판 크기가 용지에 비해 너무 커서 미로를 인쇄할 수 없습니다.\n"
-                                            "판 크기를 줄이거나 해상도가 높은 프린터를 고르십시오."});
-    EXPECT_FALSE(QFile::exists(pdf));
-
-    // 1,000 cells across take two pixels or more each there.
-    messages.Shown.clear();
-    window.form->SpinEditXCells->setValue(1000);
-    files.Answers = {pdf};
-    window.form->ButtonPrintClick();
-    EXPECT_EQ(messages.Texts(), QStringList{"미로게임판이 인쇄되었습니다."});
-    EXPECT_TRUE(QFile::exists(pdf));
+    // inside the margins, and 2,000 cells need 4,000; 1,000 take two
+    // pixels or more each.
+    const struct {
+        int xCells;
+        bool asked;  // for the PDF file's name
+        QString told;
+    } cases[] = {
+        {2000, false, tooFine},
+        {1000, true, QStringLiteral("미로게임판이 인쇄되었습니다.")},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessages messages;
+        ScriptedDialogs files;
+        QTemporaryDir folder;
+        MazeWindow window;
+        window.form->SpinEditXCells->setValue(c.xCells);
+        const QString pdf = folder.filePath("maze.pdf");
+        files.Answers = {pdf};
+        window.form->ButtonPrintClick();
+        EXPECT_EQ(messages.Texts(), QStringList{c.told}) << c.xCells;
+        EXPECT_EQ(files.Shown.size(), c.asked ? 1 : 0) << c.xCells;
+        EXPECT_EQ(QFile::exists(pdf), c.asked) << c.xCells;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), c.asked ? 1 : 0) << c.xCells;
+    }
 }
 
 TEST(MazeMakerWindow, OpensFromItsCommand)

@@ -1144,8 +1144,14 @@ TEST_F(PrintCommandsFixture, AQueueJobIsHandedOverOrRefusedWithTheReason)
          {}},
         {"handed over", {true, true, false, {}}, {7, {}}, {}, QStringLiteral("인쇄 작업 7번을 'LabelPDF' 프린터 대기열에 넘겼습니다.")},
         {"printer unreachable", {true, true, true, QStringLiteral("Unable to connect to printer.")}, {8, {}}, {},
-         QStringLiteral("인쇄 작업 8번을 'LabelPDF' 프린터 대기열에 넘겼습니다. 인쇄 작업 8번이 'LabelPDF' 대기열에서 "
-                        "기다리고 있습니다. 사유: Unable to connect to printer.")},
+         QStringLiteral("인쇄 작업 8번을 'LabelPDF' 프린터 대기열에 넘겼습니다. 'LabelPDF' 대기열이 멈춰 있어 인쇄 작업 "
+                        "8번이 기다리고 있습니다. 사유: Unable to connect to printer.")},
+        {"paused", {true, true, true, {}, {"paused"}}, {9, {}}, {},
+         QStringLiteral("인쇄 작업 9번을 'LabelPDF' 프린터 대기열에 넘겼습니다. 'LabelPDF' 대기열이 멈춰 있어 인쇄 작업 "
+                        "9번이 기다리고 있습니다. 사유: 대기열이 일시 중지됨")},
+        {"rejecting jobs while paused", {true, false, true, {}, {"paused"}}, {},
+         QStringLiteral("'LabelPDF' 프린터가 인쇄 작업을 받지 않습니다.") + refused + QStringLiteral("\n사유: 대기열이 일시 중지됨"),
+         {}},
     };
     for (const auto& c : cases) {
         ScriptedPrintQueues queues;
@@ -1204,8 +1210,44 @@ TEST_F(PrintCommandsFixture, AJobIsLaidOutInTheChosenPrintersDots)
     }
 }
 
+// A job's own check on its printer comes before anything is asked: a job
+// it refuses asks for no file and asks nothing of the queue; a job it takes
+// goes on to the choice, on the printer it set up.
+TEST_F(PrintCommandsFixture, AJobIsPreparedBeforeAnythingIsAsked)
+{
+    ScriptedPrintQueues queues;
+    queues.States[QStringLiteral("LabelPDF")] = {true, false, false, QStringLiteral("Rejecting Jobs")};
+    for (const bool toQueue : {false, true}) {
+        for (const bool takes : {false, true}) {
+            ScriptedMessages messages;
+            const QString target = folder.filePath(QStringLiteral("prepared.pdf"));
+            saveAs.Shown.clear();
+            saveAs.Answers = {target};
+            QPrinter chosen(QPrinter::HighResolution);
+            chosen.setResolution(600);
+            if (!toQueue)
+                chosen.setOutputFormat(QPrinter::PdfFormat);
+            int resolution = 0;
+            const auto prepare = [&](QPrinter& job) {
+                job.setPageOrientation(QPageLayout::Landscape);
+                resolution = job.resolution();
+                return takes;
+            };
+            const auto output = toQueue ? PrintOutput::ToQueue(&main, chosen, QStringLiteral("LabelPDF"), prepare)
+                                        : PrintOutput::Choose(&main, chosen, target, prepare);
+            EXPECT_EQ(resolution, toQueue ? 600 : 300) << "the job's own printer";
+            EXPECT_EQ(saveAs.Shown.size(), !toQueue && takes ? 1 : 0) << toQueue << takes;
+            EXPECT_EQ(messages.Shown.size(), toQueue && takes ? 1 : 0) << "the queue's refusal";
+            EXPECT_EQ(output != nullptr, !toQueue && takes);
+            if (output)
+                EXPECT_EQ(output->JobPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+        }
+    }
+}
+
 // A job handed over is looked at again: while it waits in a queue that is
-// stopped or reports a problem, the status line says so.
+// stopped or reports a problem, the status line says so, in Korean words
+// for the print system's reasons.
 TEST_F(PrintCommandsFixture, AJobLeftWaitingInItsQueueIsReported)
 {
     ScriptedPrintQueues queues;
@@ -1216,15 +1258,44 @@ TEST_F(PrintCommandsFixture, AJobLeftWaitingInItsQueueIsReported)
     commands.CheckQueuedJob();
     EXPECT_EQ(main.statusBar()->currentMessage(), handedOver) << "waiting, but nothing wrong";
 
-    queues.States[QStringLiteral("LabelPDF")] = {true, true, true, QStringLiteral("Unable to locate printer \"lp1\".")};
+    queues.States[QStringLiteral("LabelPDF")] = {true, true, true, {}, {"paused"}};
     queues.Pending.clear();
     commands.CheckQueuedJob();
     EXPECT_EQ(main.statusBar()->currentMessage(), handedOver) << "printed after all";
 
+    const QString stopped = QStringLiteral("'LabelPDF' 대기열이 멈춰 있어 인쇄 작업 7번이 기다리고 있습니다.");
+    const QString waiting = QStringLiteral("인쇄 작업 7번이 'LabelPDF' 대기열에서 기다리고 있습니다.");
+    const struct {
+        bool stopped;
+        QString message;       // the print system's own words
+        QStringList reasons;   // its keywords
+        QString status;
+    } cases[] = {
+        {true, {}, {}, stopped},
+        {true, {}, {"paused"}, stopped + " 사유: 대기열이 일시 중지됨"},
+        {true, QStringLiteral("Unable to locate printer \"lp1\"."), {},
+         stopped + QStringLiteral(" 사유: Unable to locate printer \"lp1\".")},
+        {false, {}, {"media-empty-error"}, waiting + " 사유: 용지가 없음"},
+        {false, {}, {"media-jam"}, waiting + " 사유: 용지가 걸림"},
+        {false, {}, {"offline-report"}, waiting + " 사유: 프린터가 연결되어 있지 않음"},
+        {false, {}, {"toner-low-warning"}, waiting + " 사유: 토너가 부족함"},
+        {false, {}, {"marker-supply-empty-error"}, waiting + " 사유: 잉크나 토너가 없음"},
+        {false, {}, {"door-open-error"}, waiting + " 사유: 프린터 문이 열려 있음"},
+        {false, {}, {"cover-open"}, waiting + " 사유: 프린터 덮개가 열려 있음"},
+        {false, {}, {"connecting-to-device"}, waiting + " 사유: 프린터에 연결하는 중"},
+        {true, {}, {"paused", "media-empty-error", "toner-low-report"},
+         stopped + " 사유: 대기열이 일시 중지됨, 용지가 없음, 토너가 부족함"},
+        {false, {}, {"com.example-fuser-smoke-error"}, waiting + " 사유: 프린터가 알린 상태 'com.example-fuser-smoke-error'"},
+        {false, QStringLiteral("Printer fuser is smoking"), {"com.example-fuser-smoke"},
+         waiting + " 사유: 프린터가 알린 상태 'com.example-fuser-smoke', Printer fuser is smoking"},
+    };
     queues.Pending = {7};
-    commands.CheckQueuedJob();
-    EXPECT_EQ(main.statusBar()->currentMessage(),
-              QStringLiteral("인쇄 작업 7번이 'LabelPDF' 대기열에서 기다리고 있습니다. 사유: Unable to locate printer \"lp1\"."));
+    for (const auto& c : cases) {
+        queues.States[QStringLiteral("LabelPDF")] = {true, true, c.stopped, c.message, c.reasons};
+        main.statusBar()->showMessage(handedOver);
+        commands.CheckQueuedJob();
+        EXPECT_EQ(main.statusBar()->currentMessage(), c.status) << c.reasons.join(u',').toStdString();
+    }
 }
 
 }  // namespace
