@@ -20,7 +20,6 @@ const QHash<QString, QString>& reasonWords()
         {QStringLiteral("connecting-to-device"), QStringLiteral("프린터에 연결하는 중")},
         {QStringLiteral("timed-out"), QStringLiteral("프린터가 응답하지 않음")},
         {QStringLiteral("shutdown"), QStringLiteral("프린터가 꺼져 있음")},
-        {QStringLiteral("deactivated"), QStringLiteral("프린터를 쓸 수 없게 설정됨")},
         {QStringLiteral("media-empty"), QStringLiteral("용지가 없음")},
         {QStringLiteral("media-needed"), QStringLiteral("용지를 넣어야 함")},
         {QStringLiteral("media-low"), QStringLiteral("용지가 부족함")},
