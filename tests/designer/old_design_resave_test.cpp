@@ -324,6 +324,8 @@ protected:
 
 // Lines from point to point are one picture however many points there are:
 // a sheet of 14 labels lays out 14 page objects, not one per line per label.
+// The points go over the same 6,300 lines again and again: the picture keeps
+// each line once.
 TEST_F(OldDesignPolyline, AHundredThousandPointsAreOneObjectOnEveryLabel)
 {
     std::vector<Point> points;
@@ -334,6 +336,7 @@ TEST_F(OldDesignPolyline, AHundredThousandPointsAreOneObjectOnEveryLabel)
     ASSERT_EQ(designer.GetObjectCount(), 2);
     EXPECT_EQ(designer.Object(0).ObjectType(), otImage);
     EXPECT_EQ(designer.Design().Groups.Count(), 0);
+    EXPECT_LT(std::get<PictureRecord>(RecordOf(designer.Object(0)).Body).Data.size(), 6400 * 8 + 200);
     TmcPreview preview;
     layOut(designer, preview, TPrintUnit::Sheets, false);
     ASSERT_EQ(preview.PageCount(), 1);
