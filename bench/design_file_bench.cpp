@@ -7,14 +7,21 @@
 // design of the older 5.0 format holding one polyline of 100,000 points
 // (0.8 MB) must open and lay out its first page within the bounds of the
 // 1,000-object design (`BM_OpenAndFirstPage`, which counts the page's objects).
+// Old designs of one polyline or polygon of 1,000,000 points (8 MB) must
+// paint the canvas in under a second and open, lay out and show their first
+// page, or draw it for a printer of 300 dots per inch, in seconds: a zigzag
+// over the same lines again and again, and a curve sweeping the label that
+// never quite goes over itself.
 
 #include "designer/mc_2d_barcode.h"
 #include "designer/mc_barcode.h"
+#include "designer/designer_view.h"
 #include "designer/mc_designer.h"
 #include "designer/mc_zip_barcode.h"
 #include "designer/object_records.h"
 #include "drawing/mc_label.h"
 #include "drawing/mc_preview.h"
+#include "drawing/page_device.h"
 #include "platform/binary_writer.h"
 #include "platform/message_helpers.h"
 #include "platform/screen_metrics.h"
@@ -24,9 +31,13 @@
 #include <QBuffer>
 #include <QFile>
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <memory>
 
 namespace {
@@ -156,11 +167,28 @@ void writeGroupChain()
     WriteGroupRecord(writer, chain);
 }
 
-// A design of the 5.0 format from its byte layout: the A4 sheet of 2 x 7
-// labels, then one polyline of 100,000 points zigzagging across a label.
-void writeOldPolyline()
+// A zigzag across a label, a line of 28 mm or more from each point to the
+// next, that goes over the same 900 lines again and again.
+QPoint zigzag(std::int32_t i)
 {
-    QFile file(pathOf("old_polyline.dgn"));
+    return {50 + (i * 37) % 900, 50 + (i % 2) * 280};
+}
+
+// A curve that sweeps the label to and fro, 0.1 to 0.2 mm from each point
+// to the next, never quite over the same lines again.
+QPoint sweep(std::int32_t i)
+{
+    const double t = i * 0.004;
+    return {static_cast<int>(std::lround(545 + 440 * std::sin(t))),
+            static_cast<int>(std::lround(240 + 160 * std::sin(t * std::numbers::sqrt2)))};
+}
+
+// A design of the 5.0 format from its byte layout: the A4 sheet of 2 x 7
+// labels, then one polyline (kind 4) or polygon (kind 9) of `points` points
+// (tenths of a millimetre).
+void writeOldPolyline(const char* name, std::int32_t points, std::int32_t kind, QPoint (*pointAt)(std::int32_t))
+{
+    QFile file(pathOf(name));
     if (!file.open(QIODevice::WriteOnly))
         std::abort();
     platform::BinaryWriter writer(file);
@@ -180,15 +208,17 @@ void writeOldPolyline()
     writer.writeInt32(0);  // portrait
     writer.writeInt32(0);
     writer.writeInt32(0);
-    constexpr std::int32_t points = 100000;
-    for (const std::int32_t value : {0, 0, 0, 0, 4})  // the record's box, unused by polylines, and its kind
+    for (const std::int32_t value : {0, 0, 0, 0, kind})  // the record's box, unused by polylines, and its kind
         writer.writeInt32(value);
     writer.writeBytes(QByteArray("\xFF\0\0", 3) + QByteArray(1 + 4, '\0'));  // red
     writer.writeInt32(points);
     writer.writeInt32(3);  // 0.3 mm
+    if (kind == 9)
+        writer.writeBytes(QByteArray(8, '\0'));
     for (std::int32_t i = 0; i < points; ++i) {
-        writer.writeInt32(50 + (i * 37) % 900);
-        writer.writeInt32(50 + (i % 2) * 280);
+        const QPoint point = pointAt(i);
+        writer.writeInt32(point.x());
+        writer.writeInt32(point.y());
     }
 }
 
@@ -304,6 +334,42 @@ void BM_OpenAndFirstPage(benchmark::State& state, const char* name)
     }
 }
 
+// Lays out the first page as BM_OpenAndFirstPage does and draws it as a
+// printer of 300 dots per inch gets it.
+void BM_PrintFirstPage(benchmark::State& state, const char* name)
+{
+    TmcDesigner designer;
+    if (!designer.LoadDesignFile(pathOf(name)))
+        state.SkipWithError("refused");
+    designer.Design().PrintUnit = TPrintUnit::Sheets;
+    designer.Design().SheetCount = 1;
+    constexpr int dpi = 300;
+    QImage paper(dpi * 210 * 10 / 254, dpi * 297 * 10 / 254, QImage::Format_RGB32);
+    for (auto _ : state) {
+        TmcPreview preview;
+        designer.GeneratePages(preview, false, true, false);
+        paper.fill(Qt::white);
+        QPainter painter(&paper);
+        PageDevice device(painter, dpi);
+        preview.DrawPage(device, preview.GetPage(1), false);
+    }
+}
+
+// Paints the design's canvas once, as the editor shows it at 100 %.
+void BM_CanvasPaint(benchmark::State& state, const char* name)
+{
+    TmcDesigner designer;
+    if (!designer.LoadDesignFile(pathOf(name)))
+        state.SkipWithError("refused");
+    DesignerView view(designer);
+    view.resize(800, 600);
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        view.viewport()->render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+
 BENCHMARK_CAPTURE(BM_Open, thousand_objects, "thousand.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, thousand_objects, "thousand.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, thousand_with_barcodes, "barcodes.dgn")->Unit(benchmark::kMillisecond);
@@ -314,6 +380,18 @@ BENCHMARK_CAPTURE(BM_Save, group_chain_100000, "chain.dgn")->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_Open, old_polyline_100000, "old_polyline.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenAndFirstPage, thousand_objects, "thousand.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenAndFirstPage, old_polyline_100000, "old_polyline.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, old_polyline_1000000, "old_polyline_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, old_polygon_1000000, "old_polygon_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenAndFirstPage, old_polyline_1000000, "old_polyline_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenAndFirstPage, old_polygon_1000000, "old_polygon_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintFirstPage, old_polyline_1000000, "old_polyline_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintFirstPage, old_polygon_1000000, "old_polygon_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, old_polyline_1000000, "old_polyline_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, old_polygon_1000000, "old_polygon_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, old_sweep_1000000, "old_sweep_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenAndFirstPage, old_sweep_1000000, "old_sweep_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintFirstPage, old_sweep_1000000, "old_sweep_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, old_sweep_1000000, "old_sweep_1m.dgn")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -333,7 +411,10 @@ int main(int argc, char** argv)
     writeGroupChain();
     for (const std::int64_t blocks : repeatedBlockCounts)
         writeRepeatedPosition(blocks);
-    writeOldPolyline();
+    writeOldPolyline("old_polyline.dgn", 100000, 4, zigzag);
+    writeOldPolyline("old_polyline_1m.dgn", 1000000, 4, zigzag);
+    writeOldPolyline("old_polygon_1m.dgn", 1000000, 9, zigzag);
+    writeOldPolyline("old_sweep_1m.dgn", 1000000, 4, sweep);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

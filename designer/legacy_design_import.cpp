@@ -65,8 +65,8 @@ QString detailOf(const platform::StreamReadError& error)
 long double penWidthMM(std::int32_t tenths)
 {
     const long double mm = tenthsToMM(tenths);
-    record_fields::checkLength(mm, "pen width");
-    record_fields::checkSize(mm, "pen width", true);
+    record_fields::checkLength(mm, "선 굵기");
+    record_fields::checkSize(mm, "선 굵기", true);
     return mm;
 }
 
@@ -74,7 +74,10 @@ long double penWidthMM(std::int32_t tenths)
 qint64 checkedLength(BinaryReader& reader, std::int64_t count, const char* what)
 {
     if (count < 0 || count > reader.remaining())
-        throw platform::StreamReadError(QStringLiteral("%1 of %2 bytes").arg(QLatin1String(what)).arg(count));
+        throw platform::StreamReadError(QStringLiteral("%1 %2바이트: 남은 %3바이트에 들지 않습니다")
+                                            .arg(QString::fromUtf8(what))
+                                            .arg(count)
+                                            .arg(reader.remaining()));
     return count;
 }
 
@@ -147,19 +150,19 @@ struct UnknownKind {};
 QString recordName(std::optional<std::int32_t> kind)
 {
     if (!kind)
-        return QStringLiteral("record");
+        return QStringLiteral("개체");
     switch (*kind) {
-    case 1: return QStringLiteral("field record");
-    case 2: return QStringLiteral("text label record");
-    case 3: return QStringLiteral("barcode record");
-    case 4: return QStringLiteral("polyline record");
-    case 6: return QStringLiteral("rectangle record");
-    case 7: return QStringLiteral("rounded rectangle record");
-    case 8: return QStringLiteral("ellipse record");
-    case 9: return QStringLiteral("polygon record");
-    case 10: return QStringLiteral("picture record");
-    case 99: return QStringLiteral("group record");
-    default: return QStringLiteral("record of kind %1").arg(*kind);
+    case 1: return QStringLiteral("필드 개체");
+    case 2: return QStringLiteral("글상자 개체");
+    case 3: return QStringLiteral("바코드 개체");
+    case 4: return QStringLiteral("꺾은선 개체");
+    case 6: return QStringLiteral("사각형 개체");
+    case 7: return QStringLiteral("둥근 사각형 개체");
+    case 8: return QStringLiteral("타원 개체");
+    case 9: return QStringLiteral("다각형 개체");
+    case 10: return QStringLiteral("그림 개체");
+    case 99: return QStringLiteral("그룹");
+    default: return QStringLiteral("%1번 종류의 개체").arg(*kind);
     }
 }
 
@@ -231,7 +234,7 @@ bool RecordReader::ReadAll()
             kind_ = reader_.readInt32();
             if (*kind_ == 99) {
                 if (levels_.size() == mostGroupLevels)
-                    return stop(QStringLiteral("groups nested deeper than %1 levels").arg(mostGroupLevels));
+                    return stop(QStringLiteral("그룹이 %1단계보다 깊이 들어 있습니다").arg(mostGroupLevels));
                 openLevel();
                 continue;
             }
@@ -244,7 +247,7 @@ bool RecordReader::ReadAll()
         } catch (const platform::StreamReadError& error) {
             return stop(detailOf(error));
         } catch (const UnknownKind&) {
-            return stop(QStringLiteral("no reader for this kind"));
+            return stop(QStringLiteral("읽을 수 없는 종류입니다"));
         }
     }
     // Levels still open never had all their members: those stay ungrouped.
@@ -253,7 +256,7 @@ bool RecordReader::ReadAll()
     const Level& open = levels_.back();
     kind_ = 99;
     start_ = open.Start;
-    return stop(QStringLiteral("%1 of %2 members read").arg(open.Counted).arg(open.Expected));
+    return stop(QStringLiteral("구성 개체 %2개 가운데 %1개만 있습니다").arg(open.Counted).arg(open.Expected));
 }
 
 bool RecordReader::stop(const QString& reason)
@@ -264,7 +267,7 @@ bool RecordReader::stop(const QString& reason)
 
 QString RecordReader::current() const
 {
-    return QStringLiteral("%1 at byte %2").arg(recordName(kind_)).arg(start_);
+    return QStringLiteral("%1(%2번째 바이트)").arg(recordName(kind_)).arg(start_);
 }
 
 void RecordReader::openLevel()
@@ -315,9 +318,13 @@ TMCGraphic& RecordReader::make(const ObjectRecord& record)
 // A font of the file, its size brought within what a design stores.
 TFont RecordReader::readFont(const TFont& font)
 {
-    TFont read = ReadOldFont(reader_, font);
+    std::int32_t height = 0;
+    TFont read = ReadOldFont(reader_, font, height);
     if (const int storable = StorableFontSize(read.Size); storable != read.Size) {
-        design_.Adjusted << QStringLiteral("%1: font size %2 taken as %3").arg(current()).arg(read.Size).arg(storable);
+        design_.Adjusted << QStringLiteral("%1: 글꼴 높이 %2을(를) %3포인트로 바꾸었습니다")
+                                .arg(current())
+                                .arg(height)
+                                .arg(storable);
         read.Size = storable;
     }
     return read;
@@ -353,7 +360,7 @@ RecordReader::Result RecordReader::readText(const ObjectHeader& bounds)
         barcode.Font = readFont(barcode.Font);
         readBarcodeLook(barcode);
         reader_.skip(32 + 48 + 36);
-        barcode.DataField = ReadZeroTerminated(reader_, checkedLength(reader_, nameLength + 1, "field name"));
+        barcode.DataField = ReadZeroTerminated(reader_, checkedLength(reader_, nameLength + 1, "필드 이름"));
         return GroupMember(&make(record));
     }
     ObjectRecord record = fresh(otData, bounds);
@@ -373,7 +380,7 @@ RecordReader::Result RecordReader::readText(const ObjectHeader& bounds)
     default: break;
     }
     reader_.skip(12);
-    field.DataField = ReadZeroTerminated(reader_, checkedLength(reader_, nameLength + 1, "field name"));
+    field.DataField = ReadZeroTerminated(reader_, checkedLength(reader_, nameLength + 1, "필드 이름"));
     return GroupMember(&make(record));
 }
 
@@ -399,8 +406,8 @@ RecordReader::Result RecordReader::readLabel(const ObjectHeader& bounds)
     }
     reader_.skip(8);
     if (length < 0)
-        throw platform::StreamReadError(QStringLiteral("caption of %1 bytes").arg(length));
-    label.Caption = length > 0 ? ReadZeroTerminated(reader_, checkedLength(reader_, length + 1, "caption")) : QString();
+        throw platform::StreamReadError(QStringLiteral("글자 %1바이트: 크기가 될 수 없습니다").arg(length));
+    label.Caption = length > 0 ? ReadZeroTerminated(reader_, checkedLength(reader_, length + 1, "글자")) : QString();
     label.Text.AutoSize = false;
     label.Text.WordWrap = true;
     label.Text.Layout = 0;  // top
@@ -419,7 +426,7 @@ RecordReader::Result RecordReader::readBarcode(const ObjectHeader& bounds)
     reader_.skip(1);
     readBarcodeLook(barcode);
     reader_.skip(32 + 48 + 16);
-    reader_.skip(checkedLength(reader_, length + 1, "barcode data"));
+    reader_.skip(checkedLength(reader_, length + 1, "바코드 자료"));
     barcode.DataGubun = dgFixed;
     barcode.DataField.clear();
     return GroupMember(&make(record));
@@ -453,7 +460,7 @@ RecordReader::Result RecordReader::readLines(bool closed)
     if (closed)
         reader_.skip(8);
     if (count < 0 || (count - 1) * 8 > reader_.remaining())
-        throw platform::StreamReadError(QStringLiteral("%1 points").arg(count));
+        throw platform::StreamReadError(QStringLiteral("점 %1개: 남은 %2바이트에 들지 않습니다").arg(count).arg(reader_.remaining()));
     std::vector<QPoint> points;
     points.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 1) + 1));
     do {
@@ -565,7 +572,7 @@ RecordReader::Result RecordReader::readPicture(const ObjectHeader& bounds)
     reader_.skip(1 + 4);
     const std::int64_t length = reader_.readInt32();
     reader_.skip(4);
-    const QByteArray data = reader_.readBytes(checkedLength(reader_, length, "picture"));
+    const QByteArray data = reader_.readBytes(checkedLength(reader_, length, "그림"));
     picture.Kind = gkNone;
     picture.Data.clear();
     picture.SizingMode = isFreeBox;
@@ -590,7 +597,7 @@ void RecordReader::skipRecord()
 {
     reader_.skip(8);
     const std::int64_t count = reader_.readInt32();
-    reader_.skip(checkedLength(reader_, count * 8 + 4, "skipped record"));
+    reader_.skip(checkedLength(reader_, count * 8 + 4, "건너뛰는 개체"));
 }
 
 TGroupInfo& RecordReader::newGroup(const std::vector<GroupMember>& members)

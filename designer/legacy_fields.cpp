@@ -12,14 +12,14 @@ QString ReadOldString(platform::BinaryReader& reader)
 {
     const std::int32_t length = reader.readInt32();
     if (length < 1 || length > reader.remaining())
-        throw platform::StreamReadError(QStringLiteral("string of %1 bytes").arg(length));
+        throw platform::StreamReadError(QStringLiteral("글자열 %1바이트").arg(length));
     return ReadZeroTerminated(reader, length);
 }
 
 QString ReadZeroTerminated(platform::BinaryReader& reader, qint64 count)
 {
     if (count < 0 || count > reader.remaining())
-        throw platform::StreamReadError(QStringLiteral("text of %1 bytes").arg(count));
+        throw platform::StreamReadError(QStringLiteral("글자 %1바이트").arg(count));
     QByteArray bytes = reader.readBytes(count);
     if (const qsizetype zero = bytes.indexOf('\0'); zero >= 0)
         bytes.truncate(zero);
@@ -55,9 +55,9 @@ int PointSizeOfHeight(std::int32_t height)
     return 72;
 }
 
-TFont ReadOldFont(platform::BinaryReader& reader, TFont font)
+TFont ReadOldFont(platform::BinaryReader& reader, TFont font, std::int32_t& height)
 {
-    const std::int32_t height = reader.readInt32();
+    height = reader.readInt32();
     reader.skip(3 * 4);  // width, escapement, orientation
     const std::int32_t weight = reader.readInt32();
     const std::uint8_t italic = reader.readByte();

@@ -28,7 +28,8 @@ TColor ReadOldColor(platform::BinaryReader& reader);
 
 // A Windows LOGFONT (60 bytes) applied over `font`: size, bold, italic,
 // underline, strike-out and face name. The colour is left as it is.
-TFont ReadOldFont(platform::BinaryReader& reader, TFont font);
+// `height` takes the height as stored, which the size is made from.
+TFont ReadOldFont(platform::BinaryReader& reader, TFont font, std::int32_t& height);
 // The point size a LOGFONT height stands for; 0 for a height of 0.
 int PointSizeOfHeight(std::int32_t height);
 

@@ -389,7 +389,7 @@ void WriteGroupRecord(BinaryWriter& writer, const std::vector<GroupPair>& groups
 
 SheetHeaderRecord ReadSheetHeader(BinaryReader& reader, int fileVersion)
 {
-    return within(QStringLiteral("sheet header"), [&] {
+    return within(QStringLiteral("용지 정보"), [&] {
         SheetHeaderRecord header;
         readFields(SheetHeaderLayout, reader, header, fileVersion);
         header.HasClipAdjust = fileVersion >= SheetClipAdjustFrom;
@@ -415,16 +415,14 @@ void CheckDesignLengths(const SheetHeaderRecord& header)
 
 void CheckDesignSheet(const SheetHeaderRecord& header)
 {
-    within(QStringLiteral("sheet header"), [&] {
+    within(QStringLiteral("용지 정보"), [&] {
         CheckDesignLengths(header);
         CheckLabelCells(header.Sheet);
         const long double width = LabelCellWidth(header.Sheet);
         const long double height = LabelCellHeight(header.Sheet);
         if (!(width >= SmallestLabelMM && height >= SmallestLabelMM))
-            fail(QStringLiteral("label of %1 x %2 mm is smaller than %3 mm")
-                     .arg(static_cast<double>(width), 0, 'g', 6)
-                     .arg(static_cast<double>(height), 0, 'g', 6)
-                     .arg(static_cast<double>(SmallestLabelMM)));
+            fail(QStringLiteral("라벨 %1 x %2 mm: %3 mm보다 작습니다")
+                     .arg(numberAsRead(width), numberAsRead(height), numberAsRead(SmallestLabelMM)));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "record_fields.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace record_fields {
@@ -9,11 +11,16 @@ void fail(const QString& detail)
     throw RecordFormatError(detail);
 }
 
+QString numberAsRead(long double value)
+{
+    return QString::number(static_cast<double>(value), 'f', QLocale::FloatingPointShortest);
+}
+
 long double readNumber(platform::BinaryReader& reader, const char* name)
 {
     const long double value = field(name, [&] { return reader.readExtended(); });
     if (!std::isfinite(value))
-        fail(QStringLiteral("%1 is not a finite number").arg(QLatin1String(name)));
+        fail(QStringLiteral("%1 값이 수가 아닙니다").arg(QString::fromUtf8(name)));
     return value;
 }
 
@@ -21,7 +28,7 @@ std::uint8_t readChoice(platform::BinaryReader& reader, std::uint8_t max, const 
 {
     const std::uint8_t value = field(name, [&] { return reader.readByte(); });
     if (value > max)
-        fail(QStringLiteral("%1 %2 is out of range 0..%3").arg(QLatin1String(name)).arg(int{value}).arg(int{max}));
+        fail(QStringLiteral("%1 %2: 0에서 %3 사이가 아닙니다").arg(QString::fromUtf8(name)).arg(int{value}).arg(int{max}));
     return value;
 }
 
@@ -32,16 +39,14 @@ std::uint8_t readChoice(platform::BinaryReader& reader, std::uint8_t max, const 
 void checkLength(long double mm, const char* name)
 {
     if (std::fabs(mm) > FarthestLengthMM)
-        fail(QStringLiteral("%1 %2 mm is beyond %3 mm")
-                 .arg(QLatin1String(name))
-                 .arg(static_cast<double>(mm), 0, 'g', 6)
-                 .arg(static_cast<double>(FarthestLengthMM), 0, 'f', 0));
+        fail(QStringLiteral("%1 %2 mm: %3 mm를 넘습니다")
+                 .arg(QString::fromUtf8(name), numberAsRead(mm), numberAsRead(FarthestLengthMM)));
 }
 
 void checkSize(long double mm, const char* name, bool zeroAllowed)
 {
     if (mm < 0 || (mm == 0 && !zeroAllowed))
-        fail(QStringLiteral("%1 %2 mm is not a size").arg(QLatin1String(name)).arg(static_cast<double>(mm), 0, 'g', 6));
+        fail(QStringLiteral("%1 %2 mm: 크기가 될 수 없습니다").arg(QString::fromUtf8(name), numberAsRead(mm)));
 }
 
 // Text is drawn at one point or more; a size of 0 has no glyphs to measure,
@@ -49,9 +54,9 @@ void checkSize(long double mm, const char* name, bool zeroAllowed)
 void checkPoints(int points, const char* name)
 {
     if (points < TFont::SmallestSize)
-        fail(QStringLiteral("%1 %2 is not a size").arg(QLatin1String(name)).arg(points));
+        fail(QStringLiteral("%1 %2포인트: 크기가 될 수 없습니다").arg(QString::fromUtf8(name)).arg(points));
     if (points > TFont::LargestSize)
-        fail(QStringLiteral("%1 %2 is beyond %3").arg(QLatin1String(name)).arg(points).arg(TFont::LargestSize));
+        fail(QStringLiteral("%1 %2포인트: %3포인트를 넘습니다").arg(QString::fromUtf8(name)).arg(points).arg(TFont::LargestSize));
 }
 
 }  // namespace record_fields

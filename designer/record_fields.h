@@ -28,6 +28,9 @@ namespace record_fields {
 // Throws RecordFormatError with `detail`.
 [[noreturn]] void fail(const QString& detail);
 
+// A number as it was read: as many digits as tell it from its neighbours.
+QString numberAsRead(long double value);
+
 // Runs `read`; a read that runs past the end of the stream is refused
 // naming the field.
 template <class Read>
@@ -38,7 +41,7 @@ auto field(const char* name, Read read)
     } catch (const RecordFormatError&) {
         throw;
     } catch (const platform::StreamReadError& error) {
-        fail(QStringLiteral("%1: %2").arg(QLatin1String(name), QString::fromUtf8(error.what())));
+        fail(QStringLiteral("%1: %2").arg(QString::fromUtf8(name), QString::fromUtf8(error.what())));
     }
 }
 

@@ -47,27 +47,27 @@ inline constexpr std::uint8_t MaxOrientation = 1;    // portrait, landscape
 
 // The size takes one byte in a record, 0..255 points.
 inline constexpr auto FontLayout = std::tuple{
-    text(&TFont::Name, "font name"),
-    points(&TFont::Size, "font size"),
-    int32(&TFont::Color, "font colour"),
-    choice(&TFont::StyleBits, MaxFontStyleSet, "font style"),
+    text(&TFont::Name, "글꼴 이름"),
+    points(&TFont::Size, "글꼴 크기"),
+    int32(&TFont::Color, "글꼴 색"),
+    choice(&TFont::StyleBits, MaxFontStyleSet, "글꼴 모양"),
 };
 
 inline constexpr auto HeaderLayout = std::tuple{
-    length(&ObjectHeader::Left, "left"),
-    length(&ObjectHeader::Top, "top"),
+    length(&ObjectHeader::Left, "왼쪽"),
+    length(&ObjectHeader::Top, "위쪽"),
     // A box may be empty: a level line has no height, and an object never
     // sized on the canvas is written with none.
-    size(&ObjectHeader::Width, "width"),
-    size(&ObjectHeader::Height, "height"),
+    size(&ObjectHeader::Width, "너비"),
+    size(&ObjectHeader::Height, "높이"),
     part(&ObjectHeader::Brush, std::tuple{
         int32(&BrushRecord::Color, "Color"),
-        choice(&BrushRecord::Style, MaxBrushStyle, "brush style"),
+        choice(&BrushRecord::Style, MaxBrushStyle, "채우기 모양"),
     }),
     part(&ObjectHeader::Pen, std::tuple{
         int32(&PenRecord::Color, "Color"),
-        choice(&PenRecord::Style, MaxPenStyle, "pen style"),
-        size(&PenRecord::WidthMM, "pen width"),
+        choice(&PenRecord::Style, MaxPenStyle, "선 모양"),
+        size(&PenRecord::WidthMM, "선 굵기"),
     }),
     boolean(&ObjectHeader::MatchBrushColor, "MatchBrushColor"),
     int32(&ObjectHeader::GroupId, "GroupId"),
@@ -81,14 +81,14 @@ inline constexpr auto HeaderLayout = std::tuple{
 inline constexpr auto TextBlockLayout = std::tuple{
     boolean(&TextBlockRecord::AutoSize, "AutoSize"),
     boolean(&TextBlockRecord::WordWrap, "WordWrap"),
-    choice(&TextBlockRecord::Alignment, MaxAlignment, "alignment"),
+    choice(&TextBlockRecord::Alignment, MaxAlignment, "맞춤"),
     boolean(&TextBlockRecord::Transparent, "Transparent"),
     int32(&TextBlockRecord::Color, "Color"),
-    choice(&TextBlockRecord::Layout, MaxLayout, "layout"),
+    choice(&TextBlockRecord::Layout, MaxLayout, "세로 맞춤"),
     since(TextLineSpacingFrom,
           boolean(&TextBlockRecord::WordWrapGubun, "WordWrapGubun"),
           int32(&TextBlockRecord::WordWrapBase, "WordWrapBase"),
-          length(&TextBlockRecord::RowDist, "row distance")),
+          length(&TextBlockRecord::RowDist, "줄 간격")),
     part(&TextBlockRecord::Font, FontLayout),
 };
 
@@ -104,17 +104,17 @@ inline constexpr auto BodyLayout<LabelRecord> = std::tuple{
 
 template <>
 inline constexpr auto BodyLayout<LineRecord> = std::tuple{
-    choice(&LineRecord::LineDirection, MaxLineDirection, "line direction"),
-    choice(&LineRecord::StartArrowStyle, MaxArrowStyle, "start arrow style"),
-    length(&LineRecord::StartArrowSize, "start arrow size"),
-    choice(&LineRecord::EndArrowStyle, MaxArrowStyle, "end arrow style"),
-    length(&LineRecord::EndArrowSize, "end arrow size"),
+    choice(&LineRecord::LineDirection, MaxLineDirection, "선 방향"),
+    choice(&LineRecord::StartArrowStyle, MaxArrowStyle, "시작 화살표 모양"),
+    length(&LineRecord::StartArrowSize, "시작 화살표 크기"),
+    choice(&LineRecord::EndArrowStyle, MaxArrowStyle, "끝 화살표 모양"),
+    length(&LineRecord::EndArrowSize, "끝 화살표 크기"),
 };
 
 template <>
 inline constexpr auto BodyLayout<RectRecord> = std::tuple{
-    length(&RectRecord::RoundWidth, "corner width"),
-    length(&RectRecord::RoundHeight, "corner height"),
+    length(&RectRecord::RoundWidth, "모서리 너비"),
+    length(&RectRecord::RoundHeight, "모서리 높이"),
 };
 
 template <>
@@ -125,9 +125,9 @@ inline constexpr auto BodyLayout<DataRecord> = std::tuple{
 
 template <>
 inline constexpr auto BodyLayout<BarcodeRecord> = std::tuple{
-    choice(&BarcodeRecord::DataGubun, MaxDataGubun, "barcode data source"),
+    choice(&BarcodeRecord::DataGubun, MaxDataGubun, "바코드 자료 종류"),
     text(&BarcodeRecord::DataField, "DataField"),
-    choice(&BarcodeRecord::Symbology, MaxLinearSymbology, "barcode symbology"),
+    choice(&BarcodeRecord::Symbology, MaxLinearSymbology, "바코드 종류"),
     text(&BarcodeRecord::BarcodeData, "BarcodeData"),
     boolean(&BarcodeRecord::ShowLabels, "ShowLabels"),
     boolean(&BarcodeRecord::BarTransparent, "BarTransparent"),
@@ -135,9 +135,9 @@ inline constexpr auto BodyLayout<BarcodeRecord> = std::tuple{
     int32(&BarcodeRecord::LinesColor, "LinesColor"),
     part(&BarcodeRecord::Font, FontLayout),
     since(BarcodeSerialFrom,
-          number(&BarcodeRecord::SerialStart, "serial start"),
-          number(&BarcodeRecord::SerialEnd, "serial end"),
-          number(&BarcodeRecord::SerialStep, "serial step"),
+          number(&BarcodeRecord::SerialStart, "일련번호 시작"),
+          number(&BarcodeRecord::SerialEnd, "일련번호 끝"),
+          number(&BarcodeRecord::SerialStep, "일련번호 증가"),
           text(&BarcodeRecord::Prefix, "Prefix"),
           text(&BarcodeRecord::Suffix, "Suffix"),
           int32(&BarcodeRecord::NumberWidth, "NumberWidth"),
@@ -146,7 +146,7 @@ inline constexpr auto BodyLayout<BarcodeRecord> = std::tuple{
 
 template <>
 inline constexpr auto BodyLayout<ZipBarcodeRecord> = std::tuple{
-    choice(&ZipBarcodeRecord::DataGubun, MaxDataGubun, "postal barcode data source"),
+    choice(&ZipBarcodeRecord::DataGubun, MaxDataGubun, "우편 바코드 자료 종류"),
     text(&ZipBarcodeRecord::DataField, "DataField"),
     text(&ZipBarcodeRecord::ZipCode, "ZipCode"),
     boolean(&ZipBarcodeRecord::Transparent, "Transparent"),
@@ -157,30 +157,30 @@ inline constexpr auto BodyLayout<ZipBarcodeRecord> = std::tuple{
 // What precedes the picture itself, in the old layout as in the new; the
 // picture follows in a form that depends on its kind.
 inline constexpr auto PictureLeadLayout = std::tuple{
-    choice(&PictureRecord::Kind, MaxPictureKind, "picture kind"),
+    choice(&PictureRecord::Kind, MaxPictureKind, "그림 종류"),
     int32(&PictureRecord::SizingMode, "SizingMode"),
     since(OldPictureClipArtFrom, boolean(&PictureRecord::ClipArt, "ClipArt")),
 };
 
 template <>
 inline constexpr auto BodyLayout<WordArtRecord> = std::tuple{
-    choice(&WordArtRecord::WordartType, MaxWordArtType, "word art type"),
+    choice(&WordArtRecord::WordartType, MaxWordArtType, "워드아트 종류"),
     text(&WordArtRecord::Text, "Text"),
     boolean(&WordArtRecord::AutoSize, "AutoSize"),
     boolean(&WordArtRecord::WordWrap, "WordWrap"),
-    choice(&WordArtRecord::Alignment, MaxAlignment, "alignment"),
+    choice(&WordArtRecord::Alignment, MaxAlignment, "맞춤"),
     boolean(&WordArtRecord::Transparent, "Transparent"),
     int32(&WordArtRecord::Color, "Color"),
-    choice(&WordArtRecord::Layout, MaxLayout, "layout"),
+    choice(&WordArtRecord::Layout, MaxLayout, "세로 맞춤"),
     part(&WordArtRecord::Font, FontLayout),
     int32(&WordArtRecord::Angle, "Angle"),
     int32(&WordArtRecord::RotateAngle, "RotateAngle"),
-    choice(&WordArtRecord::ArcDirection, MaxArcDirection, "arc direction"),
+    choice(&WordArtRecord::ArcDirection, MaxArcDirection, "호 방향"),
     boolean(&WordArtRecord::ShowGuide, "ShowGuide"),
     boolean(&WordArtRecord::ShowShadow, "ShowShadow"),
     int32(&WordArtRecord::ShadowColor, "ShadowColor"),
     int32(&WordArtRecord::ShadowAngle, "ShadowAngle"),
-    length(&WordArtRecord::ShadowDistance, "shadow distance"),
+    length(&WordArtRecord::ShadowDistance, "그림자 거리"),
     boolean(&WordArtRecord::Shadow3D, "Shadow3D"),
     int32(&WordArtRecord::Shadow3DColor, "Shadow3DColor"),
     int32(&WordArtRecord::Total3DStep, "Total3DStep"),
@@ -201,7 +201,7 @@ template <>
 inline constexpr auto BodyLayout<GradRectRecord> = std::tuple{
     int32(&GradRectRecord::StartColor, "StartColor"),
     int32(&GradRectRecord::EndColor, "EndColor"),
-    choice(&GradRectRecord::Direction, MaxGradDirection, "gradient direction"),
+    choice(&GradRectRecord::Direction, MaxGradDirection, "그라데이션 방향"),
     int32(&GradRectRecord::Precision, "Precision"),
     boolean(&GradRectRecord::ShowFrame, "ShowFrame"),
 };
@@ -209,7 +209,7 @@ inline constexpr auto BodyLayout<GradRectRecord> = std::tuple{
 // One entry per row, then one per column, after the two counts.
 inline constexpr auto TableLineLayout = std::tuple{
     boolean(&TableLineRecord::FixedSize, "FixedSize"),
-    length(&TableLineRecord::Size, "table line size"),
+    length(&TableLineRecord::Size, "표 줄 크기"),
     boolean(&TableLineRecord::Transparent, "Transparent"),
     int32(&TableLineRecord::BackgroundColor, "BackgroundColor"),
 };
@@ -269,37 +269,37 @@ inline constexpr auto SheetHeaderLayout = std::tuple{
     part(&SheetHeaderRecord::Sheet, std::tuple{
         text(&TmcSheetInfo::LabelName, "LabelName"),
         text(&TmcSheetInfo::LabelDescription, "LabelDescription"),
-        choice(&TmcSheetInfo::LabelStyle, MaxSheetStyle, "label style"),
+        choice(&TmcSheetInfo::LabelStyle, MaxSheetStyle, "라벨 모양"),
         since(SheetLabelGubunFrom, text(&TmcSheetInfo::LabelGubun, "LabelGubun")),
         text(&TmcSheetInfo::SheetCode, "SheetCode"),
-        length(&TmcSheetInfo::SheetWidth, "sheet width"),
-        length(&TmcSheetInfo::SheetHeight, "sheet height"),
-        length(&TmcSheetInfo::RoundWidth, "label corner width"),
-        length(&TmcSheetInfo::RoundHeight, "label corner height"),
+        length(&TmcSheetInfo::SheetWidth, "용지 너비"),
+        length(&TmcSheetInfo::SheetHeight, "용지 높이"),
+        length(&TmcSheetInfo::RoundWidth, "라벨 모서리 너비"),
+        length(&TmcSheetInfo::RoundHeight, "라벨 모서리 높이"),
         int32(&TmcSheetInfo::SheetColor, "SheetColor"),
         int32(&TmcSheetInfo::LabelColor, "LabelColor"),
         int32(&TmcSheetInfo::LabelRows, "LabelRows"),
         int32(&TmcSheetInfo::LabelCols, "LabelCols"),
-        length(&TmcSheetInfo::LeftMargin, "left margin"),
-        length(&TmcSheetInfo::TopMargin, "top margin"),
-        length(&TmcSheetInfo::RightMargin, "right margin"),
-        length(&TmcSheetInfo::BottomMargin, "bottom margin"),
-        length(&TmcSheetInfo::DistRows, "gap across"),
-        length(&TmcSheetInfo::DistCols, "gap down"),
+        length(&TmcSheetInfo::LeftMargin, "왼쪽 여백"),
+        length(&TmcSheetInfo::TopMargin, "위쪽 여백"),
+        length(&TmcSheetInfo::RightMargin, "오른쪽 여백"),
+        length(&TmcSheetInfo::BottomMargin, "아래쪽 여백"),
+        length(&TmcSheetInfo::DistRows, "가로 간격"),
+        length(&TmcSheetInfo::DistCols, "세로 간격"),
         text(&TmcSheetInfo::ImagePath, "ImagePath"),
-        choice(&TmcSheetInfo::HoleStyle, MaxHoleStyle, "hole style"),
-        length(&TmcSheetInfo::HoleLeft, "hole left"),
-        length(&TmcSheetInfo::HoleTop, "hole top"),
-        length(&TmcSheetInfo::HoleWidth, "hole width"),
-        length(&TmcSheetInfo::HoleHeight, "hole height"),
-        length(&TmcSheetInfo::HoleRoundWidth, "hole corner width"),
-        length(&TmcSheetInfo::HoleRoundHeight, "hole corner height"),
+        choice(&TmcSheetInfo::HoleStyle, MaxHoleStyle, "구멍 모양"),
+        length(&TmcSheetInfo::HoleLeft, "구멍 왼쪽"),
+        length(&TmcSheetInfo::HoleTop, "구멍 위쪽"),
+        length(&TmcSheetInfo::HoleWidth, "구멍 너비"),
+        length(&TmcSheetInfo::HoleHeight, "구멍 높이"),
+        length(&TmcSheetInfo::HoleRoundWidth, "구멍 모서리 너비"),
+        length(&TmcSheetInfo::HoleRoundHeight, "구멍 모서리 높이"),
         since(SheetClipAdjustFrom,
-              length(&TmcSheetInfo::ClipAdjustX, "clip adjustment across"),
-              length(&TmcSheetInfo::ClipAdjustY, "clip adjustment down"),
+              length(&TmcSheetInfo::ClipAdjustX, "가로 인쇄 보정"),
+              length(&TmcSheetInfo::ClipAdjustY, "세로 인쇄 보정"),
               text(&TmcSheetInfo::ProtectCode, "ProtectCode")),
     }),
-    choice(&SheetHeaderRecord::Landscape, MaxOrientation, "orientation"),
+    choice(&SheetHeaderRecord::Landscape, MaxOrientation, "용지 방향"),
     text(&SheetHeaderRecord::DataKind, "DataKind"),
     text(&SheetHeaderRecord::DataFile, "DataFile"),
     int32(&SheetHeaderRecord::FilterMode, "FilterMode"),

@@ -76,19 +76,6 @@ private:
     ByteView r_;
 };
 
-QPainterPath polyline(const std::vector<QPointF>& points, bool closed)
-{
-    QPainterPath path;
-    if (points.empty())
-        return path;
-    path.moveTo(points.front());
-    for (std::size_t i = 1; i < points.size(); ++i)
-        path.lineTo(points[i]);
-    if (closed)
-        path.closeSubpath();
-    return path;
-}
-
 // Cubic Bezier pieces after a start point: three points each.
 void addBeziers(QPainterPath& path, const std::vector<QPointF>& points, std::size_t from)
 {
@@ -103,10 +90,10 @@ void EnhancedRecords::poly(std::uint32_t kind, bool small)
         return;
     switch (kind) {
     case EmrPolygon:
-        dc_.Figure(polyline(list, true), true, true);
+        dc_.Figure(dc_.Lines(list, true), true, true);
         break;
     case EmrPolyline:
-        dc_.Figure(polyline(list, false), false, true);
+        dc_.Figure(dc_.Lines(list, false), false, true);
         break;
     case EmrPolyBezier: {
         QPainterPath path(list.front());
@@ -146,7 +133,7 @@ void EnhancedRecords::polyPoly(bool closed, bool small)
         if (count > total - next)
             break;
         const std::vector<QPointF> piece(list.begin() + next, list.begin() + next + count);
-        path.addPath(polyline(piece, closed));
+        path.addPath(dc_.Lines(piece, closed));
         next += count;
     }
     dc_.Figure(path, closed, true);

@@ -151,7 +151,8 @@ QImage DecodePackedDib(const ByteView& dib)
 }
 
 Playback::Playback(QPainter& painter, const QTransform& referenceToTarget, qreal pixelsPerMM, int objectSlots)
-    : painter_(painter), base_(painter.worldTransform()), referenceToTarget_(referenceToTarget),
+    : painter_(painter), base_(painter.worldTransform()), baseToDevice_(painter.deviceTransform()),
+      referenceToTarget_(referenceToTarget),
       pixelsPerMM_(pixelsPerMM > 0 && std::isfinite(pixelsPerMM) ? pixelsPerMM : 96 / 25.4),
       objects_(static_cast<std::size_t>(std::clamp(objectSlots, 0, MaxObjects)))
 {
@@ -351,6 +352,61 @@ void Playback::DrawPath(const QPainterPath& path, bool fill, bool stroke)
         painter_.fillPath(filled, QtBrush());
     if (stroke)
         painter_.strokePath(filled, QtPen());
+}
+
+namespace {
+
+// How far `point` lies from the line from `from` to `to`, squared.
+qreal squaredDistance(QPointF point, QPointF from, QPointF to)
+{
+    const QPointF along = to - from, off = point - from;
+    const qreal length = QPointF::dotProduct(along, along);
+    const qreal t = length > 0 ? std::clamp(QPointF::dotProduct(off, along) / length, qreal{0}, qreal{1}) : 0;
+    const QPointF gap = off - t * along;
+    return QPointF::dotProduct(gap, gap);
+}
+
+}  // namespace
+
+QPainterPath Playback::Lines(const std::vector<QPointF>& points, bool closed) const
+{
+    QPainterPath path;
+    if (points.empty())
+        return path;
+    // The most a logical unit stretches to, in target units and in device
+    // pixels (the Frobenius norm bounds every direction's stretch).
+    const auto stretch = [](const QTransform& t) {
+        return std::sqrt(t.m11() * t.m11() + t.m12() * t.m12() + t.m21() * t.m21() + t.m22() * t.m22());
+    };
+    const QTransform toTarget = LogicalToTarget();
+    const qreal pixels = std::max(stretch(toTarget), stretch(toTarget * baseToDevice_));
+    const qreal least = std::isfinite(pixels) && pixels > 0 ? 0.25 / pixels : 0;
+    const qreal leastSquared = least * least;
+    // From each point kept, the line runs to the farthest of the next few
+    // points that leaves every point between within the tolerance: the
+    // path drawn then lies within it of every point, and every point of
+    // the path drawn within it of the lines given. The few bound the work
+    // of each point kept, so thinning stays linear in the points.
+    constexpr std::size_t reach = 32;
+    path.reserve(static_cast<int>(std::min<std::size_t>(points.size(), 1 << 20)));
+    path.moveTo(points.front());
+    std::size_t kept = 0;
+    while (kept + 1 < points.size()) {
+        std::size_t end = kept + 1;
+        for (std::size_t next = end + 1; next < points.size() && next - kept <= reach; ++next) {
+            bool near = true;
+            for (std::size_t between = kept + 1; between < next && near; ++between)
+                near = squaredDistance(points[between], points[kept], points[next]) <= leastSquared;
+            if (!near)
+                break;
+            end = next;
+        }
+        path.lineTo(points[end]);
+        kept = end;
+    }
+    if (closed)
+        path.closeSubpath();
+    return path;
 }
 
 void Playback::Figure(const QPainterPath& figure, bool fill, bool stroke)

@@ -127,6 +127,14 @@ public:
     void SetViewportExt(QSizeF extent);
     QTransform LogicalToTarget() const;
 
+    // Lines from point to point (back to the first when `closed`), as a
+    // figure thinned to what the device shows: a point that lies within a
+    // quarter of a pixel of the lines drawn past it is left out, a pixel
+    // being the finer of the target's unit and the device's. The lines
+    // drawn stay within a quarter of a pixel of those given, and a picture
+    // of many points draws few more of them than the device can tell apart.
+    QPainterPath Lines(const std::vector<QPointF>& points, bool closed) const;
+
     // Figures in logical coordinates; inside a path bracket they go into
     // the path instead.
     void Figure(const QPainterPath& figure, bool fill, bool stroke);
@@ -176,6 +184,7 @@ private:
 
     QPainter& painter_;
     QTransform base_;
+    QTransform baseToDevice_;  // the painter's coordinates to its device's pixels
     QTransform referenceToTarget_;
     qreal pixelsPerMM_;
     State state_;

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 namespace {
 
 constexpr std::uint32_t EmrHeader = 1;
 constexpr std::uint32_t EmrPolyline = 4;
+constexpr std::uint32_t EmrPolyPolyline = 7;
 constexpr std::uint32_t EmrEof = 14;
 constexpr std::uint32_t EmrSelectObject = 37;
 constexpr std::uint32_t EmrCreatePen = 38;
@@ -51,6 +53,48 @@ private:
     QByteArray data_;
 };
 
+// A line between two points, the same whichever way it is drawn.
+struct Line {
+    QPoint From, To;
+
+    Line(QPoint a, QPoint b) : From(a), To(b)
+    {
+        if (std::pair(b.x(), b.y()) < std::pair(a.x(), a.y()))
+            std::swap(From, To);
+    }
+    bool operator==(const Line&) const = default;
+};
+
+struct LineHash {
+    std::size_t operator()(const Line& line) const
+    {
+        const auto pack = [](QPoint p) {
+            return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.x())) << 32) |
+                   static_cast<std::uint32_t>(p.y());
+        };
+        return std::hash<std::uint64_t>{}(pack(line.From) * 0x9E3779B97F4A7C15ULL ^ pack(line.To));
+    }
+};
+
+// The lines from point to point, each once and none of no length, as runs
+// of joined points. Points that are all one give that point as a dot.
+std::vector<std::vector<QPoint>> distinctPieces(const std::vector<QPoint>& points)
+{
+    std::vector<std::vector<QPoint>> pieces;
+    std::unordered_set<Line, LineHash> drawn;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPoint from = points[i - 1], to = points[i];
+        if (from == to || !drawn.insert(Line(from, to)).second)
+            continue;
+        if (pieces.empty() || pieces.back().back() != from)
+            pieces.push_back({from});
+        pieces.back().push_back(to);
+    }
+    if (pieces.empty() && !points.empty())
+        pieces.push_back({points.front(), points.front()});
+    return pieces;
+}
+
 }  // namespace
 
 QByteArray PolylineMetafile(const std::vector<QPoint>& points, TColor color, std::int32_t penWidth,
@@ -71,7 +115,14 @@ QByteArray PolylineMetafile(const std::vector<QPoint>& points, TColor color, std
     right += margin;
     bottom += margin;
 
-    const std::uint32_t polylineSize = 28 + 8 * static_cast<std::uint32_t>(points.size());
+    const std::vector<std::vector<QPoint>> pieces = distinctPieces(points);
+    std::uint32_t kept = 0;
+    for (const auto& piece : pieces)
+        kept += static_cast<std::uint32_t>(piece.size());
+    // One run is a polyline; more are a poly-polyline, which lists each
+    // run's count before the points.
+    const std::uint32_t counts = pieces.size() > 1 ? 4 + 4 * static_cast<std::uint32_t>(pieces.size()) : 0;
+    const std::uint32_t polylineSize = 28 + counts + 8 * kept;
     const std::uint32_t total = HeaderSize + 28 + 12 + polylineSize + 20;
     Records out;
     out.reserve(total);
@@ -108,13 +159,22 @@ QByteArray PolylineMetafile(const std::vector<QPoint>& points, TColor color, std
     out.u32(12);
     out.u32(PenSlot);
 
-    out.u32(EmrPolyline);
+    out.u32(counts > 0 ? EmrPolyPolyline : EmrPolyline);
     out.u32(polylineSize);
     out.box(left, top, right, bottom);
-    out.u32(static_cast<std::uint32_t>(points.size()));
-    for (const QPoint& point : points) {
-        out.i32(point.x());
-        out.i32(point.y());
+    if (counts > 0) {
+        out.u32(static_cast<std::uint32_t>(pieces.size()));
+        out.u32(kept);
+        for (const auto& piece : pieces)
+            out.u32(static_cast<std::uint32_t>(piece.size()));
+    } else {
+        out.u32(kept);
+    }
+    for (const auto& piece : pieces) {
+        for (const QPoint& point : piece) {
+            out.i32(point.x());
+            out.i32(point.y());
+        }
     }
 
     out.u32(EmrEof);

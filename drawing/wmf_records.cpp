@@ -69,14 +69,8 @@ private:
 
 void WindowsRecords::figure(const std::vector<QPointF>& list, bool closed)
 {
-    if (list.empty())
-        return;
-    QPainterPath path(list.front());
-    for (std::size_t i = 1; i < list.size(); ++i)
-        path.lineTo(list[i]);
-    if (closed)
-        path.closeSubpath();
-    dc_.Figure(path, closed, true);
+    if (!list.empty())
+        dc_.Figure(dc_.Lines(list, closed), closed, true);
 }
 
 void WindowsRecords::polyPolygon()
@@ -91,10 +85,7 @@ void WindowsRecords::polyPolygon()
         const std::vector<QPointF> list = points(next, count);
         if (list.empty())
             break;
-        path.moveTo(list.front());
-        for (std::size_t k = 1; k < list.size(); ++k)
-            path.lineTo(list[k]);
-        path.closeSubpath();
+        path.addPath(dc_.Lines(list, true));
         next += 2 * count;
     }
     dc_.Figure(path, true, true);

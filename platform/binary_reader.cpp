@@ -30,8 +30,12 @@ namespace {
 
 [[noreturn]] void shortOf(qint64 wanted, qint64 at, qint64 left)
 {
-    throw StreamReadError(wanted < 0 ? QStringLiteral("a count of %1 bytes at byte %2").arg(wanted).arg(at)
-                                     : QStringLiteral("%1 bytes wanted at byte %2, %3 left").arg(wanted).arg(at).arg(left));
+    throw StreamReadError(wanted < 0
+                              ? QStringLiteral("%2번째 바이트에서 %1바이트를 읽으라고 합니다").arg(wanted).arg(at)
+                              : QStringLiteral("%2번째 바이트에서 %1바이트가 필요한데 %3바이트가 남았습니다")
+                                    .arg(wanted)
+                                    .arg(at)
+                                    .arg(left));
 }
 
 }  // namespace
@@ -46,7 +50,7 @@ void BinaryReader::readExactly(char* into, qint64 count)
         return;
     }
     if (device_.read(into, count) != count)
-        throw StreamReadError(QStringLiteral("the device gave less than %1 bytes").arg(count));
+        throw StreamReadError(QStringLiteral("%1바이트를 다 읽지 못했습니다").arg(count));
 }
 
 std::uint8_t BinaryReader::readByte()
@@ -117,11 +121,11 @@ void BinaryReader::seek(qint64 position)
 {
     const qint64 size = bytes_ != nullptr ? size_ : device_.size();
     if (position < 0 || position > size)
-        throw StreamReadError(QStringLiteral("position %1 outside 0..%2").arg(position).arg(size));
+        throw StreamReadError(QStringLiteral("%1번째 바이트: 0에서 %2 사이가 아닙니다").arg(position).arg(size));
     if (bytes_ != nullptr)
         position_ = position;
     else if (!device_.seek(position))
-        throw StreamReadError(QStringLiteral("the device cannot go to byte %1").arg(position));
+        throw StreamReadError(QStringLiteral("%1번째 바이트로 갈 수 없습니다").arg(position));
 }
 
 qint64 BinaryReader::remaining() const

@@ -14,10 +14,11 @@ namespace platform {
 // never as a crash or an allocation sized by a corrupt count.
 class StreamReadError : public std::runtime_error {
 public:
-    StreamReadError() : std::runtime_error("Stream read error") {}
-    // With what could not be read, for the message.
+    StreamReadError() : std::runtime_error("파일이 잘렸거나 손상되었습니다") {}
+    // With what could not be read, for the message (in Korean, as users
+    // read it).
     explicit StreamReadError(const QString& detail)
-        : std::runtime_error("Stream read error: " + detail.toStdString())
+        : std::runtime_error("파일이 잘렸거나 손상되었습니다: " + detail.toStdString())
     {
     }
 };

@@ -749,25 +749,25 @@ TEST_F(HostileFilesTest, ValuesNoLabelHoldsAreRefusedNamingRecordAndField)
         QStringList said;  // what the message names
     };
     const Case cases[] = {
-        {"negative object width", designOf({recordOf(LabelRecord{}, -50)}), {"text label record", "width -50 mm"}},
-        {"negative object height", designOf({recordOf(EllipseRecord{}, 10, -0.5L)}), {"ellipse record", "height -0.5 mm"}},
-        {"negative pen width", designOf({negativePen}), {"rectangle record", "pen width -1 mm"}},
-        {"zero font size", designOf({withFont(0)}), {"text label record", "font size 0"}},
-        {"zero barcode font size", designOf({recordOf(barcode, 40, 15)}), {"1-D barcode record", "font size 0"}},
+        {"negative object width", designOf({recordOf(LabelRecord{}, -50)}), {"text label record", "너비 -50 mm: 크기가 될 수 없습니다"}},
+        {"negative object height", designOf({recordOf(EllipseRecord{}, 10, -0.5L)}), {"ellipse record", "높이 -0.5 mm: 크기가 될 수 없습니다"}},
+        {"negative pen width", designOf({negativePen}), {"rectangle record", "선 굵기 -1 mm: 크기가 될 수 없습니다"}},
+        {"zero font size", designOf({withFont(0)}), {"text label record", "글꼴 크기 0포인트: 크기가 될 수 없습니다"}},
+        {"zero barcode font size", designOf({recordOf(barcode, 40, 15)}), {"1-D barcode record", "글꼴 크기 0포인트: 크기가 될 수 없습니다"}},
         {"negative fixed table row", designOf({table(2, -50)}), {"table record", "fixed table line size -50 mm"}},
         {"table of 100,000 rows", designOf({table(100000, 1)}), {"table record", "table of 100000 rows"}},
-        {"length beyond any sheet", designOf({farLeft}), {"text label record", "left 1e+09 mm"}},
+        {"length beyond any sheet", designOf({farLeft}), {"text label record", "왼쪽 1000000000 mm: 100000 mm를 넘습니다"}},
         // One flipped byte in a count: 5,046,280 labels on the sheet.
         {"sheet of five million labels", designOf({}, {}, sheetOf(2, 2523140)), {"가로 2개, 세로 2523140개", "500"}},
         {"sheet of 501 labels", designOf({}, {}, sheetOf(3, 167)), {"가로 3개, 세로 167개"}},
-        {"labels under a millimetre", designOf({}, {}, sheetOf(300, 1)), {"sheet header", "0.7 x 297 mm"}},
+        {"labels under a millimetre", designOf({}, {}, sheetOf(300, 1)), {"용지 정보: 라벨 0.7 x 297 mm: 1 mm보다 작습니다"}},
         {"margins wider than the sheet",
          [&] {
              SheetHeaderRecord sheet = twoByEightSheet();
              sheet.Sheet.LeftMargin = 300;
              return designOf({}, {}, sheet);
          }(),
-         {"sheet header", "-45 x 37.125 mm"}},
+         {"용지 정보: 라벨 -45 x 37.125 mm: 1 mm보다 작습니다"}},
     };
     for (const Case& c : cases) {
         auto d = canvas();

@@ -1024,7 +1024,7 @@ TEST(ObjectRecordHostile, ErrorMessageIsForTheUser)
     } catch (const RecordFormatError& error) {
         const QString message = QString::fromUtf8(error.what());
         EXPECT_TRUE(message.startsWith(QStringLiteral("디자인 파일의 내용이 올바르지 않습니다: "))) << error.what();
-        EXPECT_TRUE(message.contains(QStringLiteral("top"))) << error.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("위쪽 값이 수가 아닙니다"))) << error.what();
     }
 }
 
@@ -1215,8 +1215,8 @@ TEST(ObjectRecordRefusals, NameTheRecordAndTheField)
     const Case cases[] = {
         {"a huge caption count", withCount(0x7FFFFFFF), "Caption"},
         {"a negative caption length", withCount(-5), "Caption"},
-        {"a record cut in its font", label.left(label.size() - 3), "font"},
-        {"a record cut in its header", label.left(12), "top"},
+        {"a record cut in its font", label.left(label.size() - 3), "글꼴 색: 파일이 잘렸거나 손상되었습니다"},
+        {"a record cut in its header", label.left(12), "위쪽: 파일이 잘렸거나 손상되었습니다"},
     };
     for (const Case& c : cases) {
         Input input(c.bytes);
@@ -1228,7 +1228,7 @@ TEST(ObjectRecordRefusals, NameTheRecordAndTheField)
             const QString message = QString::fromUtf8(error.what());
             EXPECT_TRUE(message.contains(QStringLiteral("text label record at byte 1"))) << c.name << ": "
                                                                                           << message.toStdString();
-            EXPECT_TRUE(message.contains(QLatin1String(c.field))) << c.name << ": " << message.toStdString();
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.field))) << c.name << ": " << message.toStdString();
         }
     }
 }

@@ -433,25 +433,25 @@ TEST_F(OldDesignImport, DamagedRecordsKeepWhatWasReadAndSaySo)
         QString stoppedAt;  // the record the message names, and its first byte
     };
     const auto at = [](const char* record, qsizetype byte) {
-        return QStringLiteral("%1 at byte %2: ").arg(QLatin1String(record)).arg(byte);
+        return QStringLiteral("%1(%2번째 바이트): ").arg(QString::fromUtf8(record)).arg(byte);
     };
     const Case cases[] = {
-        {"cut inside the third record", two + third.left(third.size() - 3), at("rectangle record", afterTwo)},
-        {"third record of kind 11", two + badKind.zeros(40).data, at("record of kind 11", afterTwo)},
+        {"cut inside the third record", two + third.left(third.size() - 3), at("사각형 개체", afterTwo)},
+        {"third record of kind 11", two + badKind.zeros(40).data, at("11번 종류의 개체", afterTwo)},
         {"eleventh group level", two + group(2).repeated(11) + third,
-         at("group record", afterTwo + 10 * group(2).size())},
-        {"group never completed", group(4) + two, at("group record", header({}).size())},
+         at("그룹", afterTwo + 10 * group(2).size())},
+        {"group never completed", group(4) + two, at("그룹", header({}).size())},
         {"caption longer than the file", two + label({}).replace(20 + 3 + 5, 4, Bytes().i32(100000).data),
-         at("text label record", afterTwo)},
+         at("글상자 개체", afterTwo)},
         {"negative caption length", two + label({}).replace(20 + 3 + 5, 4, Bytes().i32(-5).data),
-         at("text label record", afterTwo)},
+         at("글상자 개체", afterTwo)},
         {"picture of more bytes than remain", two + picture(102, bitmap2x2()).left(20 + 4 + 3 + 5 + 4 + 4 + 10),
-         at("picture record", afterTwo)},
+         at("그림 개체", afterTwo)},
         {"points past the end", two + lines({{0, 0}, {1, 1}}, false).replace(20 + 8, 4, Bytes().i32(1 << 30).data),
-         at("polyline record", afterTwo)},
+         at("꺾은선 개체", afterTwo)},
         {"skip count past the end", two + skipped(1).replace(20 + 8, 4, Bytes().i32(0x7FFFFFFF).data),
-         at("record of kind 5", afterTwo)},
-        {"a box beyond 100 m", two + shape({}, 2000000000), at("rectangle record", afterTwo)},
+         at("5번 종류의 개체", afterTwo)},
+        {"a box beyond 100 m", two + shape({}, 2000000000), at("사각형 개체", afterTwo)},
     };
     for (const Case& c : cases) {
         designer.SetModified(true);

@@ -40,8 +40,8 @@ struct Case {
     const char* name;
     QByteArray file;
     Outcome outcome;
-    QStringList said;  // what the one message names
-    int objects = 0;   // the objects the design opens with
+    QString told;     // the one message, whole
+    int objects = 0;  // the objects the design opens with
 };
 
 // Group ids are handed out anew on every open: two designs group alike when
@@ -110,8 +110,8 @@ protected:
         const bool opened = designer.LoadDesignFile(write(c.file));
         ASSERT_EQ(opened, c.outcome != Outcome::Refused) << c.name << ": " << messages.join('\n').toStdString();
         ASSERT_EQ(messages.size(), c.outcome == Outcome::Whole ? 0 : 1) << c.name;
-        for (const QString& part : c.said)
-            EXPECT_TRUE(messages[0].contains(part)) << c.name << ": " << messages[0].toStdString();
+        if (c.outcome != Outcome::Whole)
+            EXPECT_EQ(messages[0], c.told) << c.name;
         if (!opened) {
             ASSERT_EQ(designer.GetObjectCount(), 1) << c.name;
             EXPECT_EQ(designer.Object(0).ObjectType(), otMemo) << c.name << ": the design stays";
@@ -133,10 +133,38 @@ Sheet sheetWith(void (*change)(Sheet&))
     return sheet;
 }
 
-// "<record> at byte <n>" of a record that follows one rectangle.
+// "<record>(<n>번째 바이트)" of a record that follows one rectangle.
 QString afterRectangle(const char* record)
 {
-    return QStringLiteral("%1 at byte %2").arg(QLatin1String(record)).arg(header({}).size() + shape({}).size());
+    return QStringLiteral("%1(%2번째 바이트)").arg(QString::fromUtf8(record)).arg(header({}).size() + shape({}).size());
+}
+
+// What the user is told of a file refused for its sheet.
+QString sheetRefused(const QString& detail)
+{
+    return QStringLiteral("QuillMark 5.0 디자인 파일의 용지 정보를 읽을 수 없습니다.\n용지 정보: ") + detail;
+}
+
+QString badLabelCounts(int across, int down)
+{
+    return QStringLiteral("라벨 용지 'QL-3014'의 라벨 수가 잘못되었습니다 (가로 %1개, 세로 %2개). 가로와 세로 라벨 수는 "
+                          "1 이상, 한 장의 라벨 수는 500개 이하여야 합니다")
+        .arg(across)
+        .arg(down);
+}
+
+// What the user is told of a file whose records stop at `where`.
+QString stoppedAt(const QString& where, const QString& reason)
+{
+    return QStringLiteral("디자인 파일의 일부만 읽었습니다. 읽은 부분까지 열었습니다.\n") + where + QStringLiteral(": ") +
+           reason;
+}
+
+// What the user is told of values brought into range, a line each.
+QString adjusted(const QStringList& lines)
+{
+    return (QStringList{QStringLiteral("지금의 디자인 파일에 담을 수 없는 값을 가장 가까운 값으로 바꾸었습니다.")} + lines)
+        .join(u'\n');
 }
 
 QByteArray withBox(QByteArray record, Box box)
@@ -148,25 +176,25 @@ TEST_F(OldDesignResave, SheetsBeyondTheCurrentFormatAreRefused)
 {
     const Case cases[] = {
         {"-2^31 labels across", header(sheetWith([](Sheet& s) { s.Across = INT_MIN; })), Outcome::Refused,
-         {"가로 -2147483648개"}},
+         badLabelCounts(INT_MIN, 7)},
         {"-2^31 labels down", header(sheetWith([](Sheet& s) { s.Down = INT_MIN; })), Outcome::Refused,
-         {"세로 -2147483648개"}},
+         badLabelCounts(2, INT_MIN)},
         {"2^31 - 1 labels across", header(sheetWith([](Sheet& s) { s.Across = INT_MAX; })), Outcome::Refused,
-         {"가로 2147483647개"}},
+         badLabelCounts(INT_MAX, 7)},
         {"501 labels", header(sheetWith([](Sheet& s) { s.Across = 3, s.Down = 167; })), Outcome::Refused,
-         {"가로 3개, 세로 167개"}},
+         badLabelCounts(3, 167)},
         {"labels 214 km wide", header(sheetWith([](Sheet& s) { s.LabelWidth = INT_MAX; })), Outcome::Refused,
-         {"sheet header", "right margin"}},
+         sheetRefused(QStringLiteral("오른쪽 여백 -429496526.6 mm: 100000 mm를 넘습니다"))},
         {"labels 0.9 mm wide", header(sheetWith([](Sheet& s) { s.LabelWidth = 9; })), Outcome::Refused,
-         {"sheet header", "smaller than 1 mm"}},
+         sheetRefused(QStringLiteral("라벨 0.9 x 38.1 mm: 1 mm보다 작습니다"))},
         {"labels of negative height", header(sheetWith([](Sheet& s) { s.LabelHeight = -381; })), Outcome::Refused,
-         {"sheet header", "smaller than 1 mm"}},
+         sheetRefused(QStringLiteral("라벨 99.1 x -38.1 mm: 1 mm보다 작습니다"))},
         {"left margin of 200 km", header(sheetWith([](Sheet& s) { s.Left = 2000000000; })), Outcome::Refused,
-         {"sheet header", "left margin"}},
+         sheetRefused(QStringLiteral("왼쪽 여백 200000000 mm: 100000 mm를 넘습니다"))},
         {"label corners of 214 km", header(sheetWith([](Sheet& s) { s.Corner = INT_MAX; })), Outcome::Refused,
-         {"sheet header", "label corner width"}},
+         sheetRefused(QStringLiteral("라벨 모서리 너비 214748364.7 mm: 100000 mm를 넘습니다"))},
         {"holes of -214 km", header(sheetWith([](Sheet& s) { s.Hole = INT_MIN; })), Outcome::Refused,
-         {"sheet header", "hole left"}},
+         sheetRefused(QStringLiteral("구멍 왼쪽 -214748364.8 mm: 100000 mm를 넘습니다"))},
         {"one label of 1 mm",
          header(sheetWith([](Sheet& s) {
              s.Across = s.Down = 1, s.LabelWidth = s.LabelHeight = 10, s.Left = s.Top = 0;
@@ -188,37 +216,38 @@ TEST_F(OldDesignResave, RecordsBeyondTheCurrentFormatEndTheImportThere)
     const QByteArray lead = header({}) + shape({});
     const Case cases[] = {
         {"text label of negative width", lead + withBox(label({}), {100, 100, 50, 200}), Outcome::Stopped,
-         {afterRectangle("text label record"), "width -5 mm is not a size"}, 1},
+         stoppedAt(afterRectangle("글상자 개체"), QStringLiteral("너비 -5 mm: 크기가 될 수 없습니다")), 1},
         {"merge field of negative height", lead + mergeField({}, {100, 400, 600, 300}), Outcome::Stopped,
-         {afterRectangle("field record"), "height -10 mm is not a size"}, 1},
+         stoppedAt(afterRectangle("필드 개체"), QStringLiteral("높이 -10 mm: 크기가 될 수 없습니다")), 1},
         {"field barcode of negative width", lead + fieldBarcode({}, {700, 500, 100, 800}), Outcome::Stopped,
-         {afterRectangle("field record"), "width -60 mm is not a size"}, 1},
+         stoppedAt(afterRectangle("필드 개체"), QStringLiteral("너비 -60 mm: 크기가 될 수 없습니다")), 1},
         {"fixed barcode 214 km to the left", lead + fixedBarcode({}, {INT_MIN, 500, 700, 800}), Outcome::Stopped,
-         {afterRectangle("barcode record"), "left -2.14748e+08 mm is beyond"}, 1},
+         stoppedAt(afterRectangle("바코드 개체"), QStringLiteral("왼쪽 -214748364.8 mm: 100000 mm를 넘습니다")), 1},
         {"rectangle of a negative pen", lead + shape({.PenWidth = -5}), Outcome::Stopped,
-         {afterRectangle("rectangle record"), "pen width -0.5 mm"}, 1},
+         stoppedAt(afterRectangle("사각형 개체"), QStringLiteral("선 굵기 -0.5 mm: 크기가 될 수 없습니다")), 1},
         {"rounded corners of 107 km", lead + shape({.Kind = 7, .CornerWidth = INT_MAX}), Outcome::Stopped,
-         {afterRectangle("rounded rectangle record"), "corner width"}, 1},
+         stoppedAt(afterRectangle("둥근 사각형 개체"), QStringLiteral("모서리 너비 107374182.35 mm: 100000 mm를 넘습니다")), 1},
         {"ellipse of negative height", lead + withBox(shape({.Kind = 8}), {0, 300, 100, 0}), Outcome::Stopped,
-         {afterRectangle("ellipse record"), "height -30 mm"}, 1},
+         stoppedAt(afterRectangle("타원 개체"), QStringLiteral("높이 -30 mm: 크기가 될 수 없습니다")), 1},
         {"picture of negative width", lead + picture(102, bitmap2x2(), {500, 300, 300, 500}), Outcome::Stopped,
-         {afterRectangle("picture record"), "width -20 mm"}, 1},
+         stoppedAt(afterRectangle("그림 개체"), QStringLiteral("너비 -20 mm: 크기가 될 수 없습니다")), 1},
         {"line of a negative pen", lead + lines({{0, 0}, {100, 100}}, false, -10), Outcome::Stopped,
-         {afterRectangle("polyline record"), "pen width -1 mm"}, 1},
+         stoppedAt(afterRectangle("꺾은선 개체"), QStringLiteral("선 굵기 -1 mm: 크기가 될 수 없습니다")), 1},
         {"polyline of a negative pen", lead + lines({{0, 0}, {100, 100}, {200, 0}}, false, -10), Outcome::Stopped,
-         {afterRectangle("polyline record"), "pen width -1 mm"}, 1},
+         stoppedAt(afterRectangle("꺾은선 개체"), QStringLiteral("선 굵기 -1 mm: 크기가 될 수 없습니다")), 1},
         {"line 214 km long", lead + lines({{0, 0}, {INT_MAX, 0}}, false), Outcome::Stopped,
-         {afterRectangle("polyline record"), "width 2.14748e+08 mm is beyond"}, 1},
+         stoppedAt(afterRectangle("꺾은선 개체"), QStringLiteral("너비 214748374.7 mm: 100000 mm를 넘습니다")), 1},
         {"polygon 214 km high", lead + lines({{0, 0}, {100, INT_MIN}, {200, 0}}, true), Outcome::Stopped,
-         {afterRectangle("polygon record"), "top -2.14748e+08 mm is beyond"}, 1},
+         stoppedAt(afterRectangle("다각형 개체"), QStringLiteral("위쪽 -214748369.8 mm: 100000 mm를 넘습니다")), 1},
         {"a kind no reader takes", lead + record(0, 0, 10, 10, 11).zeros(40).data, Outcome::Stopped,
-         {afterRectangle("record of kind 11"), "no reader"}, 1},
+         stoppedAt(afterRectangle("11번 종류의 개체"), QStringLiteral("읽을 수 없는 종류입니다")), 1},
         {"a group never completed", lead + group(4) + shape({}), Outcome::Stopped,
-         {afterRectangle("group record"), "1 of 4 members read"}, 2},
+         stoppedAt(afterRectangle("그룹"), QStringLiteral("구성 개체 4개 가운데 1개만 있습니다")), 2},
         {"groups eleven deep", lead + group(1).repeated(11) + shape({}), Outcome::Stopped,
-         {QStringLiteral("group record at byte %1").arg(lead.size() + 10 * group(1).size()), "deeper than 10 levels"},
+         stoppedAt(QStringLiteral("그룹(%1번째 바이트)").arg(lead.size() + 10 * group(1).size()),
+                   QStringLiteral("그룹이 10단계보다 깊이 들어 있습니다")),
          1},
-        {"text cut short", lead + label({}).chopped(3), Outcome::Stopped, {afterRectangle("text label record")}, 1},
+        {"text cut short", lead + label({}).chopped(3), Outcome::Stopped, stoppedAt(afterRectangle("글상자 개체"), QStringLiteral("파일이 잘렸거나 손상되었습니다: 글자 5바이트: 남은 2바이트에 들지 않습니다")), 1},
     };
     for (const Case& c : cases)
         run(c);
@@ -235,15 +264,15 @@ TEST_F(OldDesignResave, FontsBeyondAByteAreTakenAsTheLargestSize)
     const Case cases[] = {
         {"label of 255 points", lead + labelOf(255), Outcome::Whole, {}, 2},
         {"label of 256 points", lead + labelOf(-256), Outcome::Adjusted,
-         {afterRectangle("text label record") + QStringLiteral(": font size 256 taken as 255")}, 2},
+         adjusted({afterRectangle("글상자 개체") + QStringLiteral(": 글꼴 높이 -256을(를) 255포인트로 바꾸었습니다")}), 2},
         {"label of 300 points", lead + labelOf(300), Outcome::Adjusted,
-         {afterRectangle("text label record") + QStringLiteral(": font size 300 taken as 255")}, 2},
+         adjusted({afterRectangle("글상자 개체") + QStringLiteral(": 글꼴 높이 300을(를) 255포인트로 바꾸었습니다")}), 2},
         {"merge field of height -2^31", lead + mergeField({.F = {.Height = INT_MIN}}), Outcome::Adjusted,
-         {afterRectangle("field record") + QStringLiteral(": font size 2147483647 taken as 255")}, 2},
+         adjusted({afterRectangle("필드 개체") + QStringLiteral(": 글꼴 높이 -2147483648을(를) 255포인트로 바꾸었습니다")}), 2},
         {"field barcode of 70,000 points", lead + fieldBarcode({.F = {.Height = 70000}}), Outcome::Adjusted,
-         {afterRectangle("field record") + QStringLiteral(": font size 70000 taken as 255")}, 2},
+         adjusted({afterRectangle("필드 개체") + QStringLiteral(": 글꼴 높이 70000을(를) 255포인트로 바꾸었습니다")}), 2},
         {"fixed barcode of 1,000 points", lead + fixedBarcode({.F = {.Height = 1000}}), Outcome::Adjusted,
-         {afterRectangle("barcode record") + QStringLiteral(": font size 1000 taken as 255")}, 2},
+         adjusted({afterRectangle("바코드 개체") + QStringLiteral(": 글꼴 높이 1000을(를) 255포인트로 바꾸었습니다")}), 2},
     };
     for (const Case& c : cases) {
         run(c);
@@ -260,12 +289,11 @@ TEST_F(OldDesignResave, FontsBeyondAByteAreTakenAsTheLargestSize)
 
     // Ten are named; the rest are counted.
     const QByteArray twelve = header({}) + labelOf(300).repeated(12);
-    run({"twelve labels of 300 points", twelve, Outcome::Adjusted, {QStringLiteral("그 밖에 2개")}, 12});
-    TmcDesigner designer;
-    messages.clear();
-    ASSERT_TRUE(designer.LoadDesignFile(write(twelve)));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].count(QStringLiteral("taken as 255")), 10);
+    QStringList named;
+    for (int i = 0; i < 10; ++i)
+        named << QStringLiteral("글상자 개체(%1번째 바이트): 글꼴 높이 300을(를) 255포인트로 바꾸었습니다")
+                     .arg(header({}).size() + i * labelOf(300).size());
+    run({"twelve labels of 300 points", twelve, Outcome::Adjusted, adjusted(named << QStringLiteral("그 밖에 2개")), 12});
 }
 
 TEST_F(OldDesignResave, EveryKindOfRecordSavesAndOpensAgain)
@@ -324,6 +352,8 @@ protected:
 
 // Lines from point to point are one picture however many points there are:
 // a sheet of 14 labels lays out 14 page objects, not one per line per label.
+// The points go over the same 6,300 lines again and again: the picture keeps
+// each line once.
 TEST_F(OldDesignPolyline, AHundredThousandPointsAreOneObjectOnEveryLabel)
 {
     std::vector<Point> points;
@@ -334,6 +364,7 @@ TEST_F(OldDesignPolyline, AHundredThousandPointsAreOneObjectOnEveryLabel)
     ASSERT_EQ(designer.GetObjectCount(), 2);
     EXPECT_EQ(designer.Object(0).ObjectType(), otImage);
     EXPECT_EQ(designer.Design().Groups.Count(), 0);
+    EXPECT_LT(std::get<PictureRecord>(RecordOf(designer.Object(0)).Body).Data.size(), 6400 * 8 + 200);
     TmcPreview preview;
     layOut(designer, preview, TPrintUnit::Sheets, false);
     ASSERT_EQ(preview.PageCount(), 1);

@@ -256,8 +256,8 @@ TEST_F(PerLabelFileTest, DamagedBlocksAreRefusedNamingTheBlock)
     };
     const Case cases[] = {
         {"an empty block", framed(2, {}),
-         QStringLiteral("label block 2 (label position 2) at byte %1: object stream version: Stream read error: 2 "
-                        "bytes wanted at byte 0, 0 left")
+         QStringLiteral("label block 2 (label position 2) at byte %1: object stream version: 파일이 잘렸거나 "
+                        "손상되었습니다: 0번째 바이트에서 2바이트가 필요한데 0바이트가 남았습니다")
              .arg(second)},
         {"a block longer than the file", framed(3, QByteArray(10, 'x'), 1000),
          QStringLiteral("label block 2 at byte %1: 1000 bytes of label position 3 do not fit the 10 bytes left")
@@ -266,11 +266,12 @@ TEST_F(PerLabelFileTest, DamagedBlocksAreRefusedNamingTheBlock)
          QStringLiteral("label block 2 at byte %1: -5 bytes of label position 3 do not fit the 10 bytes left")
              .arg(second)},
         {"cut in a block's position", QByteArray(2, '\0'),
-         QStringLiteral("label block 2 at byte %1: label position: Stream read error: 4 bytes wanted at byte %1, "
-                        "2 left")
+         QStringLiteral("label block 2 at byte %1: label position: 파일이 잘렸거나 손상되었습니다: %1번째 바이트에서 "
+                        "4바이트가 필요한데 2바이트가 남았습니다")
              .arg(second)},
         {"cut in a block's byte count", QByteArray(6, '\0'),
-         QStringLiteral("label block 2 at byte %1: byte count: Stream read error: 4 bytes wanted at byte %2, 2 left")
+         QStringLiteral("label block 2 at byte %1: byte count: 파일이 잘렸거나 손상되었습니다: %2번째 바이트에서 "
+                        "4바이트가 필요한데 2바이트가 남았습니다")
              .arg(second)
              .arg(second + 4)},
         {"a record cut inside its block", framed(3, label.left(label.size() - 3)),

@@ -1,0 +1,159 @@
+// A polyline kept as a metafile draws, at any scale, what its points drawn
+// one after another with the same round pen draw, however many points lie
+// on one pixel and however often the path goes over the same lines.
+
+#include "drawing/metafile_player.h"
+#include "drawing/polyline_metafile.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr std::int32_t margin = 20;
+
+// Red ink, by the same rule for the picture and the lines it stands for.
+bool red(const QImage& image, int x, int y)
+{
+    const QRgb pixel = image.pixel(x, y);
+    return qRed(pixel) > 200 && qGreen(pixel) < 100;
+}
+
+// A rasteriser may put an edge on either side of a pixel's boundary.
+bool redNear(const QImage& image, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.valid(x + dx, y + dy) && red(image, x + dx, y + dy))
+                return true;
+    return false;
+}
+
+struct Frame {
+    int left, top;
+    QSize size;  // pixels at the scale drawn
+};
+
+Frame frameOf(const std::vector<QPoint>& points, qreal scale)
+{
+    // The box of the points grown by the margin, as the picture's frame.
+    const QRect box = QPolygon(QList<QPoint>(points.begin(), points.end())).boundingRect();
+    const int width = box.width() - 1 + 2 * margin, height = box.height() - 1 + 2 * margin;
+    return {box.left() - margin, box.top() - margin, QSize(qRound(width * scale), qRound(height * scale))};
+}
+
+QImage blank(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The picture played over its frame, `scale` pixels to a tenth of a
+// millimetre.
+QImage played(const std::vector<QPoint>& points, std::int32_t penWidth, qreal scale)
+{
+    const Frame frame = frameOf(points, scale);
+    QImage image = blank(frame.size);
+    QPainter painter(&image);
+    PlayWindowsMetafile(painter, PolylineMetafile(points, clRed, penWidth, margin),
+                        QRectF(QPointF(0, 0), QSizeF(image.size())));
+    return image;
+}
+
+// Every line from point to point, stroked one by one.
+QImage stroked(const std::vector<QPoint>& points, std::int32_t penWidth, qreal scale)
+{
+    const Frame frame = frameOf(points, scale);
+    QImage image = blank(frame.size);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.translate(-frame.left, -frame.top);
+    QPen pen(Qt::red, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        painter.drawLine(points[i - 1], points[i]);
+    return image;
+}
+
+std::vector<QPoint> circle(int radius, int points)
+{
+    std::vector<QPoint> circle;
+    for (int i = 0; i <= points; ++i) {
+        const double angle = 2 * std::numbers::pi * i / points;
+        circle.emplace_back(static_cast<int>(std::lround(radius * std::cos(angle))),
+                            static_cast<int>(std::lround(radius * std::sin(angle))));
+    }
+    return circle;
+}
+
+std::vector<QPoint> repeated(const std::vector<QPoint>& points, int times)
+{
+    std::vector<QPoint> all;
+    for (int i = 0; i < times; ++i)
+        all.insert(all.end(), points.begin(), points.end());
+    return all;
+}
+
+// Up and down by `height` at every step of `step` across.
+std::vector<QPoint> zigzag(int step, int height, int points)
+{
+    std::vector<QPoint> zigzag;
+    for (int i = 0; i < points; ++i)
+        zigzag.emplace_back(i * step, (i % 2) * height);
+    return zigzag;
+}
+
+struct Case {
+    const char* name;
+    std::vector<QPoint> points;
+    std::int32_t penWidth;
+    qreal scale;  // pixels to a tenth of a millimetre
+};
+
+TEST(PolylineMetafile, DrawsAsItsLinesOneByOne)
+{
+    const std::vector<QPoint> star{{0, 0}, {300, 100}, {50, 250}, {150, -80}, {260, 240}, {0, 0}};
+    const Case cases[] = {
+        // 60,000 points a pixel apart at 600 dpi, 20 to a pixel at 96 dpi.
+        {"a dense circle at 96 dpi", circle(30000, 60000), 40, 0.0378},
+        {"a dense circle at 600 dpi", circle(3000, 60000), 10, 0.236},
+        // Ten steps to a pixel, a pixel and a half up and down at 96 dpi.
+        {"a fine zigzag", zigzag(3, 40, 20000), 20, 0.0378},
+        {"a star drawn 1,000 times over", repeated(star, 1000), 12, 1.18},
+        {"a star gone back along itself", {star[0], star[1], star[2], star[1], star[0], star[1], star[2], star[3]}, 8,
+         1.18},
+        {"three lines", {{0, 0}, {500, 100}, {200, 300}, {20, 200}}, 5, 1.18},
+    };
+    for (const Case& c : cases) {
+        const QImage picture = played(c.points, c.penWidth, c.scale);
+        const QImage expected = stroked(c.points, c.penWidth, c.scale);
+        int inked = 0, unmatched = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                inked += red(expected, x, y) ? 1 : 0;
+                unmatched += (red(expected, x, y) && !redNear(picture, x, y)) ? 1 : 0;
+                unmatched += (red(picture, x, y) && !redNear(expected, x, y)) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inked, 500) << c.name;
+        EXPECT_EQ(unmatched, 0) << c.name << ": " << unmatched << " of " << inked;
+    }
+}
+
+// Lines the points go over again are kept once: a path traced a thousand
+// times takes the room of one tracing.
+TEST(PolylineMetafile, KeepsEachLineOnce)
+{
+    const std::vector<QPoint> star{{0, 0}, {300, 100}, {50, 250}, {150, -80}, {260, 240}, {0, 0}};
+    EXPECT_EQ(PolylineMetafile(repeated(star, 1000), clRed, 5, margin).size(),
+              PolylineMetafile(star, clRed, 5, margin).size());
+}
+
+}  // namespace
