@@ -302,7 +302,7 @@ TEST(EditionPrintRange, QuillNotesPreviewShowsEverySideOfFramesFittedToLabels)
             QString expected = row;
             for (const View& view : views) {
                 const bool missing = !MissingLines(view.image, view.page, corner, {side}, 2).isEmpty();
-                row += QStringLiteral(" | %1: %2").arg(view.name, missing ? QStringLiteral("missing") : QStringLiteral("shown"));
+                row += QStringLiteral(" | %1: %2").arg(view.name, QLatin1String(missing ? "missing" : "shown"));
                 expected += QStringLiteral(" | %1: shown").arg(view.name);
             }
             table << row;
