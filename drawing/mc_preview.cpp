@@ -786,13 +786,19 @@ int TmcPreview::AnnouncedPageCount() const
 
 void TmcPreview::DrawPage(PageDevice& device, const TmcPage& page, bool guides) const
 {
-    QPainter& painter = device.Painter();
+    drawObjects(device, page, [guides](const TmcBaseObject& object) { return guides || !object.GuideOnly; });
+    drawHeaderAndFooter(device, page);
+}
+
+void TmcPreview::drawObjects(PageDevice& device, const TmcPage& page,
+                             const std::function<bool(const TmcBaseObject&)>& drawn) const
+{
     // The objects of one label cell follow each other and share its clip,
     // which every object leaves as it found it: it is set once per run of
     // them, since a printer writes out every clip it is given.
     const TmcBaseObject* clipped = nullptr;
     for (const std::unique_ptr<TmcBaseObject>& object : page.Objects()) {
-        if (object->GuideOnly && !guides)
+        if (!drawn(*object))
             continue;
         if (ClipEnabled && (clipped == nullptr || clipped->LabelClip != object->LabelClip ||
                             clipped->HoleClip != object->HoleClip)) {
@@ -801,8 +807,12 @@ void TmcPreview::DrawPage(PageDevice& device, const TmcPage& page, bool guides) 
         }
         object->Draw(device, this);
     }
+}
+
+void TmcPreview::drawHeaderAndFooter(PageDevice& device, const TmcPage& page) const
+{
     // Header and footer belong to the page, not to the last label cell.
-    painter.setClipping(false);
+    device.Painter().setClipping(false);
     if (header_->Visible())
         header_->Draw(device, page);
     if (footer_->Visible())
@@ -822,7 +832,12 @@ void TmcPreview::RenderToMetafile(const TmcPage& page, TmcMetafile& metafile, in
     // Fonts are chosen by pixel size at the resolution drawn at, so the
     // picture plays back the same on any device it is stretched onto.
     PageDevice device(painter, drawn);
-    DrawPage(device, page, true);
+    // The guides lie under the page's own objects here. A frame fitted to
+    // its label falls on the pixels of the label's outline, and the light
+    // outline drawn over it would hide sides that the paper shows.
+    drawObjects(device, page, [](const TmcBaseObject& object) { return object.GuideOnly; });
+    drawObjects(device, page, [](const TmcBaseObject& object) { return !object.GuideOnly; });
+    drawHeaderAndFooter(device, page);
     painter.end();
     metafile.Picture.setBoundingRect(QRect(QPoint(0, 0), frame));
 }

@@ -274,9 +274,10 @@ public:
     // Draws `page` on `device`: its objects in recording order (guide objects
     // only with `guides`), then the header and the footer.
     void DrawPage(PageDevice& device, const TmcPage& page, bool guides) const;
-    // Records `page` into `metafile` in a frame of `resolution`, guides
-    // included, as the screen shows it. The objects are drawn at `drawnAt`
-    // pixels per inch (`resolution` when 0) and scaled to the frame.
+    // Records `page` into `metafile` in a frame of `resolution` as the
+    // screen shows it: the guide objects first, under the others. The
+    // objects are drawn at `drawnAt` pixels per inch (`resolution` when 0)
+    // and scaled to the frame.
     void RenderToMetafile(const TmcPage& page, TmcMetafile& metafile, int resolution, int drawnAt = 0) const;
 
     // ---- printing --------------------------------------------------------
@@ -359,6 +360,12 @@ private:
 
     // Page frame of `resolution` pixels per inch.
     QSize PageSizeAt(int resolution) const;
+    // Draws the objects of `page` that are `drawn`, in recording order,
+    // each within its label cell.
+    void drawObjects(PageDevice& device, const TmcPage& page,
+                     const std::function<bool(const TmcBaseObject&)>& drawn) const;
+    // Draws the header and the footer of `page`, unclipped.
+    void drawHeaderAndFooter(PageDevice& device, const TmcPage& page) const;
     void resizeMetafiles();
     void pageSizeChanged(TmcValue& value);
     // Updates the scroll ranges and places the page image.

@@ -186,28 +186,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- one-pixel lines on a page shown small --------------------------------
 
-// A line of a figure on a label, in millimetres from the label's corner.
-struct LabelLine {
-    QString what;
-    bool across;           // horizontal
-    long double at;        // its position (y when across, else x)
-    long double from, to;  // its run
-};
-
 // The lines of a frame fitted to a label `width` x `height` mm, an open
 // rectangle and a three-column table, each in the default pen (0.2 mm, one
 // pixel on a screen).
 std::vector<LabelLine> LinesOnALabel(long double width, long double height)
 {
-    return {
-        {"frame top", true, 0, 0, width},           {"frame bottom", true, height, 0, width},
-        {"frame left", false, 0, 0, height},        {"frame right", false, width, 0, height},
+    std::vector<LabelLine> lines = FrameSides(width, height);
+    lines.insert(lines.end(), {
         {"rectangle top", true, 3, 3, 23},          {"rectangle bottom", true, 15, 3, 23},
         {"rectangle left", false, 3, 3, 15},        {"rectangle right", false, 23, 3, 15},
         {"table left", false, 30, 4, 19},           {"table first rule", false, 40, 4, 19},
         {"table second rule", false, 50, 4, 19},    {"table right", false, 60, 4, 19},
         {"table top", true, 4, 30, 60},             {"table bottom", true, 19, 30, 60},
-    };
+    });
+    return lines;
 }
 
 void AddFrameRectangleAndTable(TmcDesigner& designer)
@@ -237,7 +229,8 @@ void PrintTo(const ShownPageCase& c, std::ostream* out)
 }
 
 // Every label of a 3 x 8 sheet with a frame, an open rectangle and a table,
-// shown whole in previews of several sizes and printed to PDF.
+// shown whole in previews of several sizes with the labels' outlines, and
+// printed to PDF without them.
 class ShownPageTest : public testing::TestWithParam<ShownPageCase> {
 protected:
     void SetUp() override
@@ -266,28 +259,28 @@ protected:
         preview.SetMaxZoom(400);
         preview.resize(GetParam().preview);
         preview.show();
-        designer.GeneratePages(preview, false, false, false);
+        // The pages as the preview window makes them: with the labels'
+        // outlines in the settings' light grey, which the probes for dark
+        // lines do not take for a figure's line.
+        design.OutlineColor = 0xC0C0C0;
+        design.OutlineWidth = 0.1L;
+        designer.GeneratePages(preview, true, false, false);
     }
     void TearDown() override { platform::ScreenMetrics::clearOverride(); }
 
-    // The lines of every label that `image` lacks: looked for within
-    // `slack` pixels of where they lie on a page drawn `pixelsPerMM` to the
-    // millimetre from `origin`.
-    QStringList missingLines(const QImage& image, QPointF origin, QPointF pixelsPerMM, int slack) const
+    // The lines of every label that `image` of the page lacks, looked for
+    // within `slack` pixels of where they lie.
+    QStringList missingLines(const QImage& image, const PageOnImage& page, int slack) const
     {
         const TmcSheetInfo& sheet = designer.Design().SheetInfo;
         QStringList missing;
         for (int position = 0; position < 24; ++position) {
             const MMPoint corner = LabelCellOrigin(sheet, position % 3, position / 3);
-            for (const LabelLine& line : LinesOnALabel(LabelCellWidth(sheet), LabelCellHeight(sheet))) {
-                const double along = static_cast<double>(line.from + line.to) / 2;
-                const double x = static_cast<double>(corner.X) + (line.across ? along : static_cast<double>(line.at));
-                const double y = static_cast<double>(corner.Y) + (line.across ? static_cast<double>(line.at) : along);
-                const QPoint centre(qRound(origin.x() + x * pixelsPerMM.x()), qRound(origin.y() + y * pixelsPerMM.y()));
-                const QRect probe(centre - QPoint(slack, slack), QSize(2 * slack + 1, 2 * slack + 1));
-                if (Count(image, probe, IsDark) == 0)
-                    missing << QStringLiteral("label %1: %2").arg(position + 1).arg(line.what);
-            }
+            const QStringList lines =
+                MissingLines(image, page, QPointF(static_cast<double>(corner.X), static_cast<double>(corner.Y)),
+                             LinesOnALabel(LabelCellWidth(sheet), LabelCellHeight(sheet)), slack);
+            for (const QString& line : lines)
+                missing << QStringLiteral("label %1: %2").arg(position + 1).arg(line);
         }
         return missing;
     }
@@ -308,10 +301,7 @@ TEST_P(ShownPageTest, EveryOnePixelLineShowsAsItPrints)
     } else {
         preview.SetZoom(GetParam().zoom);
     }
-    const QImage shown = preview.PageImage().grab().toImage();
-    const QRect paper = preview.PageImage().PaperRect();
-    EXPECT_EQ(missingLines(shown, paper.topLeft(), QPointF(paper.width() / 210.0, paper.height() / 297.0), 2),
-              QStringList())
+    EXPECT_EQ(missingLines(preview.PageImage().grab().toImage(), ShownPage(preview), 2), QStringList())
         << "at " << preview.Zoom() << " %";
 
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
@@ -324,7 +314,7 @@ TEST_P(ShownPageTest, EveryOnePixelLineShowsAsItPrints)
     ASSERT_TRUE(preview.Print());
     const QImage printed = RasterisedPage(pdf, 1, 300);
     ASSERT_FALSE(printed.isNull());
-    EXPECT_EQ(missingLines(printed, QPointF(0, 0), QPointF(300 / 25.4, 300 / 25.4), 2), QStringList());
+    EXPECT_EQ(missingLines(printed, {QPointF(0, 0), QPointF(300 / 25.4, 300 / 25.4)}, 2), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,17 +3,22 @@
 // Images that stand in for the devices pages are drawn on, and probes that
 // read them back.
 
+#include "drawing/mc_page_image.h"
+#include "drawing/mc_preview.h"
 #include "drawing/page_preview.h"
 
 #include "platform/rounding.h"
+#include "platform/screen_metrics.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTextItem>
 #include <QTransform>
 
@@ -95,6 +100,67 @@ inline bool IsDark(const QColor& color)
 inline std::function<bool(const QColor&)> Is(QColor wanted)
 {
     return [wanted](const QColor& color) { return color == wanted; };
+}
+
+// A straight line of a figure on a label, in millimetres from the label's
+// corner: across (horizontal) at `at` down, running from `from` to `to`
+// across; otherwise upright at `at` across, running down.
+struct LabelLine {
+    QString what;
+    bool across;
+    long double at;
+    long double from, to;
+};
+
+// The sides of a frame fitted to a label `width` x `height` mm.
+inline std::vector<LabelLine> FrameSides(long double width, long double height)
+{
+    return {
+        {QStringLiteral("frame top"), true, 0, 0, width},
+        {QStringLiteral("frame bottom"), true, height, 0, width},
+        {QStringLiteral("frame left"), false, 0, 0, height},
+        {QStringLiteral("frame right"), false, width, 0, height},
+    };
+}
+
+// Where a page lies on an image of it: the pixel of the page's top-left
+// corner and the pixels to a millimetre across and down.
+struct PageOnImage {
+    QPointF origin;
+    QPointF pixelsPerMM;
+};
+
+// Where the page shown by `preview` lies on the image of its page image
+// widget: its picture, a frame of whole screen pixels, stretched over the
+// paper.
+inline PageOnImage ShownPage(TmcPreview& preview)
+{
+    const QRect paper = preview.PageImage().PaperRect();
+    const TmcMetafile& picture = preview.CurrentPage()->Metafile();
+    const double pixelsPerMM = platform::ScreenMetrics::pixelsPerInch() / 25.4;
+    return {paper.topLeft(), QPointF(pixelsPerMM * paper.width() / picture.Width,
+                                     pixelsPerMM * paper.height() / picture.Height)};
+}
+
+// The `lines` of the label whose corner lies at `corner` (millimetres on
+// the page) that `image` lacks: dark pixels are looked for within `slack`
+// pixels of the middle of each line.
+inline QStringList MissingLines(const QImage& image, const PageOnImage& page, QPointF corner,
+                                const std::vector<LabelLine>& lines, int slack)
+{
+    QStringList missing;
+    for (const LabelLine& line : lines) {
+        const double along = static_cast<double>(line.from + line.to) / 2;
+        const double at = static_cast<double>(line.at);
+        const double x = corner.x() + (line.across ? along : at);
+        const double y = corner.y() + (line.across ? at : along);
+        const QPoint middle(qRound(page.origin.x() + x * page.pixelsPerMM.x()),
+                            qRound(page.origin.y() + y * page.pixelsPerMM.y()));
+        const QRect probe(middle - QPoint(slack, slack), QSize(2 * slack + 1, 2 * slack + 1));
+        if (Count(image, probe, IsDark) == 0)
+            missing << line.what;
+    }
+    return missing;
 }
 
 // A preview that shows page macros as the page number and keeps its zoom and

@@ -1,3 +1,4 @@
+#include "tests/drawing/page_test_support.h"
 #include "tests/quillnotes/edition_account.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/scripted_dialogs.h"
@@ -12,6 +13,7 @@
 #include "designer/pv_sheet.h"
 #include "drawing/mc_label.h"
 #include "drawing/mc_preview.h"
+#include "platform/screen_metrics.h"
 
 #include <QCheckBox>
 #include <QPrinter>
@@ -192,4 +194,120 @@ TEST(EditionPrintRange, QuillNotesPrintsItsPageOncePerSheet)
         // The first own text on the first label, the second on the second.
         EXPECT_LT(pages.front().indexOf(QStringLiteral("첫째라벨")), pages.front().indexOf(QStringLiteral("둘째라벨")));
     }
+}
+
+namespace {
+
+// KS-21 of the shipped catalogue: A4, three labels across and seven down,
+// 63.5 x 38.1 mm with corners rounded by 2 mm, 2.54 mm apart across and
+// touching down.
+TmcSheetInfo KS21()
+{
+    TmcSheetInfo sheet;
+    sheet.LabelName = QStringLiteral("KS-21");
+    sheet.LabelGubun = QStringLiteral("Labels");
+    sheet.SheetCode = QStringLiteral("A4");
+    sheet.SheetWidth = 210;
+    sheet.SheetHeight = 297;
+    sheet.RoundWidth = sheet.RoundHeight = 2;
+    sheet.LabelRows = 3;
+    sheet.LabelCols = 7;
+    sheet.LeftMargin = sheet.RightMargin = 7.21L;
+    sheet.TopMargin = sheet.BottomMargin = 15.15L;
+    sheet.DistRows = 2.54L;
+    return sheet;
+}
+
+}  // namespace
+
+// A rectangle fitted to labels 1, 6 and 21 (the last) of KS-21 in
+// QuillNotes, printed one sheet through the print range and the preview:
+// every side of each shows in the preview fitted whole ("전 체") and one step
+// larger ("확 대"), in two window sizes, with the labels' outlines drawn, as
+// on the PDF read back at 300 dpi.
+TEST(EditionPrintRange, QuillNotesPreviewShowsEverySideOfFramesFittedToLabels)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    platform::ScreenMetrics::overridePixelsPerInch(96);
+    ScriptedMessages messages;
+    ScriptedModals modals;
+    ScriptedDialogs saveAs;
+    EditionAccount account(QuillNotesProfile());
+    auto window = account.Start();
+    window->Document().StartNewDesign();
+    TmcDesigner& designer = window->Designer;
+    designer.PutSheet(KS21(), 0, QStringLiteral("Kestrin"), QStringLiteral("주소 라벨"), QStringLiteral("KS-21"));
+    TfmPreviewLabel labelSheet(window.get(), designer);
+    TmcPvLabel& picture = *labelSheet.PreviewLabel();
+    picture.SyncLabelSheet();
+    const int labels[] = {1, 6, 21};
+    for (const int label : labels) {
+        picture.SelectLabel(label - 1);
+        TMCGraphic& frame = designer.AttachObject(designer.CreateObject(otRect));
+        frame.FitToSheet();
+        frame.SetBrush({clWhite, bsClear});
+    }
+
+    // Each view of the page: its image and where the page lies on it.
+    struct View {
+        QString name;
+        QImage image;
+        PageOnImage page;
+    };
+    std::vector<View> views;
+    const auto shown = [&views](TmcPreview& preview, const QString& name) {
+        views.push_back({QStringLiteral("%1 %2%").arg(name).arg(preview.Zoom()),
+                         preview.PageImage().grab().toImage(), ShownPage(preview)});
+    };
+    const QString pdf = account.root.filePath(QStringLiteral("frames.pdf"));
+    modals.Scripts[QStringLiteral("fmPrintRange")] = [](QDialog& dialog) {
+        Child<QRadioButton>(dialog, "rbSheets").setChecked(true);
+        Child<QSpinBox>(dialog, "seSheets").setValue(1);
+        dialog.accept();
+    };
+    modals.Scripts[QStringLiteral("fmPreview")] = [&](QDialog& dialog) {
+        auto& preview = dynamic_cast<TfmPreview&>(dialog);
+        // As the window opens, and about as large as on a screen 1000
+        // pixels high.
+        for (const QSize size : {preview.size(), QSize(770, 930)}) {
+            preview.resize(size);
+            preview.ZoomToFitCmd();
+            shown(preview.Preview(), QStringLiteral("전체"));
+            preview.ZoomInCmd();
+            shown(preview.Preview(), QStringLiteral("확대"));
+        }
+        QPrinter& printer = preview.Preview().Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        saveAs.Answers = {pdf};
+        preview.PrintCmd();
+    };
+    window->Command("FilePrintCmd")->trigger();
+    platform::ScreenMetrics::clearOverride();
+    ASSERT_EQ(views.size(), 4U);
+    views.push_back({QStringLiteral("PDF 300 dpi"), RasterisedPage(pdf, 1, 300),
+                     {QPointF(0, 0), QPointF(300 / 25.4, 300 / 25.4)}});
+    ASSERT_FALSE(views.back().image.isNull());
+
+    // A row for every side: whether each view shows it. Compared as lines
+    // of text, a failure shows the rows that differ.
+    QStringList table, allShown;
+    const TmcSheetInfo& sheet = designer.Design().SheetInfo;
+    for (const int label : labels) {
+        const MMPoint cell = designer.CellOrigin(label, 297, 0, 0);
+        const QPointF corner(static_cast<double>(cell.X), static_cast<double>(cell.Y));
+        for (const LabelLine& side : FrameSides(LabelCellWidth(sheet), LabelCellHeight(sheet))) {
+            QString row = QStringLiteral("label %1 %2").arg(label).arg(side.what);
+            QString expected = row;
+            for (const View& view : views) {
+                const bool missing = !MissingLines(view.image, view.page, corner, {side}, 2).isEmpty();
+                row += QStringLiteral(" | %1: %2").arg(view.name, QLatin1String(missing ? "missing" : "shown"));
+                expected += QStringLiteral(" | %1: shown").arg(view.name);
+            }
+            table << row;
+            allShown << expected;
+        }
+    }
+    EXPECT_EQ(table.join(u'\n').toStdString(), allShown.join(u'\n').toStdString());
 }
