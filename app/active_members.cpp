@@ -3,6 +3,7 @@
 #include "designer/design_document.h"
 #include "drawing/member_columns.h"
 #include "mergedata/data_search_dialog.h"
+#include "mergedata/sending_fields.h"
 #include "platform/modal_dialog.h"
 
 namespace {
@@ -100,4 +101,15 @@ void ActiveMembers::FollowPrintUnit(TmcDesign& design, bool open)
         design.PrintUnit = TPrintUnit::DataRecords;
     else if (design.PrintUnit == TPrintUnit::DataRecords)
         design.PrintUnit = TPrintUnit::Labels;
+}
+
+ActiveMemberModel::ActiveMemberModel(platform::DataSet& members, QList<platform::DataSetColumn> columns,
+                                     std::function<bool()> addressBook)
+    : platform::DataSetModel(members, std::move(columns)), addressBook_(std::move(addressBook))
+{
+}
+
+void ActiveMemberModel::WriteRow(int row, const platform::DataSet::FieldValues& values)
+{
+    WriteMemberValues(Set(), row, values, addressBook_ && addressBook_());
 }

@@ -4,10 +4,13 @@
 #include "drawing/field_data_link.h"
 #include "mergedata/member_order.h"
 #include "platform/dataset.h"
+#include "platform/dataset_model.h"
 #include "shell/data_link.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QWidget;
 class TmcDesign;
@@ -69,4 +72,20 @@ private:
     platform::DataSet table_;
     TDataSource source_;
     QString indexFieldNames_;
+};
+
+// The data pane's rows over the member table. An edit reaches its member
+// through WriteMemberValues, so that in an address book (as `addressBook`
+// tells when the edit is written) the sending fields follow the home or
+// company field edited, by the member's own sending type.
+class ActiveMemberModel : public platform::DataSetModel {
+public:
+    ActiveMemberModel(platform::DataSet& members, QList<platform::DataSetColumn> columns,
+                      std::function<bool()> addressBook);
+
+protected:
+    void WriteRow(int row, const platform::DataSet::FieldValues& values) override;
+
+private:
+    std::function<bool()> addressBook_;
 };

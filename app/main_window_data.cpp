@@ -108,7 +108,9 @@ void TfmMain::MemberTableChanged()
         if (!IsBookkeepingColumn(field))
             columns.append({field, field});
     }
-    auto model = std::make_unique<platform::DataSetModel>(Members.Table(), columns);
+    auto model = std::make_unique<ActiveMemberModel>(Members.Table(), columns, [this] {
+        return link_.DataKind == QStringLiteral("DM_ADDRESS");
+    });
     // Members are edited in place here; they are added in the data windows.
     model->SetEditable(true);
     model->BindView(*dgActiveMember_);

@@ -269,29 +269,9 @@ QVariant DataWindowTables::AppendMember(const MemberValues& values)
 void DataWindowTables::UpdateMemberAt(int recNo, const MemberValues& values)
 {
     platform::DataSet::FieldValues writes;
-    for (auto value = values.begin(); value != values.end(); ++value) {
-        if (tbMember.HasField(value.key()))
-            writes.append({value.key(), value.value()});
-    }
-    // The sending fields follow here, where every road to a member's values
-    // passes, so that no way of changing a home or company field (a cell,
-    // the postal-code search, a dialog) leaves its sending field behind.
-    if (addressBook_) {
-        QString type = values.value(kSendingType).toString();
-        if (!values.contains(kSendingType) && tbMember.HasField(kSendingType))
-            type = tbMember.RecordValue(recNo, kSendingType).toString();
-        if (!IsSendingType(type))
-            type = SendingType;
-        for (const SendingCopy& copy : SendingCopies(type)) {
-            const auto source = values.constFind(copy.source);
-            if (source == values.constEnd() || values.contains(copy.target) || !tbMember.HasField(copy.target) ||
-                !tbMember.HasField(copy.source) ||
-                platform::SameFieldValue(tbMember.RecordValue(recNo, copy.source), *source))
-                continue;
-            writes.append({copy.target, *source});
-        }
-    }
-    tbMember.SetRecordValues(recNo, writes);
+    for (auto value = values.begin(); value != values.end(); ++value)
+        writes.append({value.key(), value.value()});
+    WriteMemberValues(tbMember, recNo, writes, addressBook_, SendingType);
 }
 
 void DataWindowTables::UpdateMember(const QVariant& key, const MemberValues& values)

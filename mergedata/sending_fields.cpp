@@ -1,5 +1,7 @@
 #include "sending_fields.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString home = QStringLiteral("집");
@@ -48,4 +50,32 @@ QString SendingTarget(const QString& sendingType, const QString& field)
             return copy.target;
     }
     return {};
+}
+
+void WriteMemberValues(platform::DataSet& members, int recNo, platform::DataSet::FieldValues values, bool addressBook,
+                       const QString& fallbackType)
+{
+    values.removeIf([&](const auto& value) { return !members.HasField(value.first); });
+    const auto given = [&values](const QString& field) {
+        return std::find_if(values.cbegin(), values.cend(), [&](const auto& value) { return value.first == field; });
+    };
+    if (addressBook) {
+        QString type;
+        if (const auto named = given(kSendingType); named != values.cend())
+            type = named->second.toString();
+        else if (members.HasField(kSendingType))
+            type = members.RecordValue(recNo, kSendingType).toString();
+        if (!IsSendingType(type))
+            type = fallbackType;
+        platform::DataSet::FieldValues follows;
+        for (const SendingCopy& copy : SendingCopies(type)) {
+            const auto source = given(copy.source);
+            if (source == values.cend() || given(copy.target) != values.cend() || !members.HasField(copy.target) ||
+                platform::SameFieldValue(members.RecordValue(recNo, copy.source), source->second))
+                continue;
+            follows.append({copy.target, source->second});
+        }
+        values.append(follows);
+    }
+    members.SetRecordValues(recNo, values);
 }

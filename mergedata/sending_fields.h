@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dataset.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,3 +26,14 @@ const QStringList& SendingBlanks(const QString& sendingType);
 QString SendingTarget(const QString& sendingType, const QString& field);
 // True for "집" and "회사".
 bool IsSendingType(const QString& text);
+
+// Writes values into the member at a position of a member table, in one
+// write; values of fields the table lacks are left out. In an address book
+// each sending field that follows a field whose value changes takes that
+// value too, unless the values name it: under the sending type the values
+// give, else the member's own, and `fallbackType` when that is neither "집"
+// nor "회사". Every window that
+// changes a member writes through here, so none leaves a sending field
+// behind. Throws as DataSet::SetRecordValues.
+void WriteMemberValues(platform::DataSet& members, int recNo, platform::DataSet::FieldValues values, bool addressBook,
+                       const QString& fallbackType = {});

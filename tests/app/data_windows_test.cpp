@@ -29,6 +29,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -36,10 +38,14 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
+#include <deque>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -382,3 +388,130 @@ TEST_F(EasyDataRoad, ANewDesignReplacesAnUnsavedOneOnlyAfterItsQuestion)
 }
 
 }  // namespace
+
+namespace {
+
+// Plays the user on the real windows: no modal runner and no message
+// presenter stand in. While the loop of a data window runs, the window gets
+// the row's first key (later it is closed as by its close button) and each question
+// box a click of the mouse, press and release, on the button the row names
+// (Yes once the row's answers run out); any other dialog is cancelled and
+// named.
+class MouseUser : public QObject {
+public:
+    MouseUser(std::function<void(QDialog&)> firstKey, std::deque<QMessageBox::StandardButton> answers)
+        : firstKey_(std::move(firstKey)), answers_(std::move(answers))
+    {
+        connect(&poll_, &QTimer::timeout, this, &MouseUser::look);
+        poll_.start(10);
+    }
+
+    QStringList Questions;
+    QStringList Dialogs;
+
+private:
+    void look()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || handled_.contains(modal))
+            return;
+        handled_.insert(modal);
+        // Each step runs from an event of its own, so that the loop a step
+        // opens leaves this timer free to find the next window.
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            Questions << box->text();
+            const QMessageBox::StandardButton answer = answers_.empty() ? QMessageBox::Yes : answers_.front();
+            if (!answers_.empty())
+                answers_.pop_front();
+            QPointer<QAbstractButton> button = box->button(answer);
+            QTimer::singleShot(0, this, [button] {
+                ASSERT_TRUE(button);
+                QTest::mouseClick(button, Qt::LeftButton);
+            });
+        } else if (auto* window = qobject_cast<DataManagerWindow*>(modal)) {
+            // The window comes back once a question left it open.
+            QTimer::singleShot(0, this, [this, window = QPointer<DataManagerWindow>(window)] {
+                if (!window)
+                    return;
+                handled_.remove(window);
+                if (std::exchange(firstKeyGiven_, true))
+                    window->close();
+                else
+                    firstKey_(*window);
+            });
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            Dialogs << dialog->objectName();
+            QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+        }
+    }
+
+    std::function<void(QDialog&)> firstKey_;
+    std::deque<QMessageBox::StandardButton> answers_;
+    bool firstKeyGiven_ = false;
+    QSet<QWidget*> handled_;
+    QTimer poll_;
+};
+
+}  // namespace
+
+// Each question of the data windows answered with the mouse, as a user
+// clicks it: the answer clicked is the answer taken. Yes to the closing
+// question closes the window with nothing after it and lets the file go; No
+// goes on to label work; Cancel keeps the window; the delete question
+// deletes only on Yes.
+TEST(DataWindowQuestions, AMouseClickAnswersAsTheButtonSays)
+{
+    const QString closing = QStringLiteral("라벨 작업을 하지 않고 자료입력창을 종료하시겠습니까?");
+    const QString deleting = QStringLiteral("해당 구성원 자료를 정말 삭제하시겠습니까?");
+    const auto escape = [](QDialog& window) {
+        QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
+    };
+    // The easy window takes Escape back to adding a member; its close
+    // button closes it.
+    const auto closeButton = [](QDialog& window) { window.close(); };
+    const auto deleteMember = [](QDialog& window) {
+        QTest::keyClick(&static_cast<DataManagerWindow&>(window).MemberView(), Qt::Key_Delete, Qt::ControlModifier);
+    };
+    using Button = QMessageBox::StandardButton;
+    struct Case {
+        const char* name;
+        bool easy;
+        std::function<void(QDialog&)> firstKey;
+        std::deque<Button> answers;
+        QStringList questions;
+        QStringList dialogs;  // shown after the answers
+        int labelWork;        // DataWindowResult
+        int membersDeleted;
+    };
+    const Case cases[] = {
+        {"closing, yes", false, escape, {Button::Yes}, {closing}, {}, 0, 0},
+        {"closing, no", false, escape, {Button::No}, {closing}, {"fmDataRange"}, 1, 0},
+        {"closing, cancel", false, escape, {Button::Cancel, Button::Yes}, {closing, closing}, {}, 0, 0},
+        {"delete, no", false, deleteMember, {Button::No, Button::Yes}, {deleting, closing}, {}, 0, 0},
+        {"delete, yes", false, deleteMember, {Button::Yes, Button::Yes}, {deleting, closing}, {}, 0, 1},
+        {"easy closing, yes", true, closeButton, {Button::Yes}, {closing}, {}, 0, 0},
+        {"easy closing, no", true, closeButton, {Button::No}, {closing}, {}, 1, 0},
+        {"easy closing, cancel", true, closeButton, {Button::Cancel, Button::Yes}, {closing, closing}, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Account account;
+        ASSERT_TRUE(account.OpenCatalogue());
+        AddressBookCopy book{{}, QStringLiteral("주소록.mdb"), kFullAddressBook};
+        std::unique_ptr<TfmMain> window = account.Start();
+        std::unique_ptr<MainWindowDataHost> host = ConnectDataWindows(*window, *account.dm, account.sheets);
+        MouseUser user(c.firstKey, c.answers);
+        if (c.easy)
+            ASSERT_TRUE(account.dm->NewEasyData(account.root.filePath(QStringLiteral("쉬운.mdb")), EasyDataFields()));
+        else
+            account.dm->OpenAddressBook(book.FileName);
+        EXPECT_EQ(user.Questions, c.questions);
+        EXPECT_EQ(user.Dialogs, c.dialogs);
+        EXPECT_EQ(account.dm->Link.DataWindowResult, c.labelWork);
+        EXPECT_EQ(window->Members.IsOpen(), c.labelWork == 1) << "the data pane";
+        EXPECT_EQ(account.dm->ConnectedSource(TfmDM::connData1).kind == DataSourceKind::None, c.labelWork == 0)
+            << "the file is let go without label work";
+        if (!c.easy)
+            EXPECT_EQ(AddressBookCopy::MemberNames(book.FileName).size(), 12 - c.membersDeleted);
+    }
+}

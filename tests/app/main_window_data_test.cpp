@@ -297,6 +297,130 @@ TEST_F(MainWindowData, ThePaneKeepsWhatAnotherCopyStored)
     QSqlDatabase::removeDatabase(other);
 }
 
+// An edit in the pane of an address book's home or company field, typed
+// into the cell after F2 and ended with Enter, carries on into the sending
+// field the member's sending type names, in the same write: the file read
+// back holds both, and the label's merge field shows the new value. A field
+// the type does not name, a member without a type and a data file that is
+// no address book leave the sending fields as they were; so does an edit
+// another copy of the program changed first, until the user answers that
+// their value replaces it.
+TEST(PaneSendingFields, AnEditedHomeOrCompanyFieldCarriesIntoItsSendingField)
+{
+    struct Case {
+        const char* kind;
+        const char* type;
+        const char* field;
+        const char* value;
+        const char* follows;  // the sending field that takes the value; empty: none
+        bool otherCopyFirst;  // another copy changed the field before the edit
+    };
+    const Case cases[] = {
+        {"DM_ADDRESS", "집", "집주소", "서울 종로구 새 주소 1", "발송주소", false},
+        {"DM_ADDRESS", "집", "집우편번호", "03000", "발송우편번호", false},
+        {"DM_ADDRESS", "집", "이름", "김새이름", "발송이름", false},
+        {"DM_ADDRESS", "회사", "회사주소", "서울 중구 새 회사 2", "발송주소", false},
+        {"DM_ADDRESS", "회사", "회사우편번호", "04000", "발송우편번호", false},
+        {"DM_ADDRESS", "회사", "회사명", "새회사", "발송회사", false},
+        {"DM_ADDRESS", "회사", "직위", "부장", "발송직위", false},
+        {"DM_ADDRESS", "집", "집주소", "서울 종로구 새 주소 3", "발송주소", true},
+        {"DM_ADDRESS", "집", "집우편번호", "03001", "발송우편번호", true},
+        {"DM_ADDRESS", "집", "회사주소", "서울 중구 새 회사 4", "", false},
+        {"DM_ADDRESS", "회사", "집주소", "서울 종로구 새 주소 5", "", false},
+        {"DM_ADDRESS", "", "집주소", "서울 종로구 새 주소 6", "", false},
+        {"DM_DATA", "집", "집주소", "서울 종로구 새 주소 7", "", false},
+    };
+    const QStringList sendingFields = {QStringLiteral("발송이름"), QStringLiteral("발송회사"), QStringLiteral("발송직위"),
+                                       QStringLiteral("발송우편번호"), QStringLiteral("발송주소")};
+    const QString reader = QStringLiteral("paneReadBack");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.type + " " + c.field + (c.otherCopyFirst ? " after another copy" : ""));
+        Account account;
+        AddressBookCopy book{{}, QStringLiteral("주소록.mdb"), kFullAddressBook};
+        ScriptedMessages messages;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), reader);
+            database.setDatabaseName(book.FileName);
+            ASSERT_TRUE(database.open());
+            QSqlQuery query(database);
+            ASSERT_TRUE(query.exec(QStringLiteral(
+                "UPDATE 구성원 SET 발송구분 = '%1', 발송이름 = '옛 이름', 발송회사 = '옛 회사', 발송직위 = '옛 직위', "
+                "발송우편번호 = '99999', 발송주소 = '옛 발송주소' WHERE 구성원일련번호 = 1")
+                                       .arg(QString::fromUtf8(c.type))));
+        }
+        ASSERT_TRUE(account.dm->OpenDataConnection(TfmDM::connData1, book.FileName));
+        account.dm->Link.DataFileName = book.FileName;
+        account.dm->Link.DataKind = QString::fromUtf8(c.kind);
+        std::unique_ptr<TfmMain> window = account.Start();
+        ApplySampleSheet(window->Designer);
+        QHash<QString, TMCData*> labels;
+        for (const QString& field : sendingFields) {
+            auto& data = dynamic_cast<TMCData&>(window->Designer.AttachObject(window->Designer.CreateObject(otData)));
+            data.SetDataField(field);
+            labels.insert(field, &data);
+        }
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->OpenActiveMembers(MemberRange::All, 0, QString());
+        auto& grid = *window->findChild<QTableView*>(QStringLiteral("dgActiveMember"));
+        QAbstractItemModel& shown = *grid.model();
+        int column = -1;
+        int nameColumn = -1;
+        for (int at = 0; at < shown.columnCount(); ++at) {
+            const QString title = shown.headerData(at, Qt::Horizontal).toString();
+            column = title == QString::fromUtf8(c.field) ? at : column;
+            nameColumn = title == QStringLiteral("이름") ? at : nameColumn;
+        }
+        ASSERT_GE(column, 0);
+        int row = 0;
+        while (row < shown.rowCount() && shown.index(row, nameColumn).data().toString() != QStringLiteral("김영희"))
+            ++row;
+        ASSERT_LT(row, shown.rowCount());
+        grid.setFocus();
+        grid.setCurrentIndex(shown.index(row, column));
+        EXPECT_EQ(labels.value(QStringLiteral("발송주소"))->Caption(), QStringLiteral("옛 발송주소"));
+
+        if (c.otherCopyFirst) {
+            QSqlQuery query(QSqlDatabase::database(reader, false));
+            ASSERT_TRUE(query.exec(QStringLiteral("UPDATE 구성원 SET %1 = '그쪽 값' WHERE 구성원일련번호 = 1")
+                                       .arg(QString::fromUtf8(c.field))));
+            messages.Answers = {MessageAnswer::Yes};
+        }
+        QTest::keyClick(&grid, Qt::Key_F2);
+        auto* editor = grid.viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << "F2 opens the cell's editor";
+        ASSERT_TRUE(editor->hasFocus());
+        editor->setText(QString::fromUtf8(c.value));  // as an input method commits it
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the grid takes the value once the editor had the key
+        EXPECT_EQ(messages.Shown.size(), c.otherCopyFirst ? 1u : 0u);
+
+        // The file as another reader finds it.
+        QSqlQuery query(QSqlDatabase::database(reader, false));
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT %1, %2 FROM 구성원 WHERE 구성원일련번호 = 1")
+                                   .arg(QString::fromUtf8(c.field), sendingFields.join(u','))));
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toString(), QString::fromUtf8(c.value));
+        for (int at = 0; at < sendingFields.size(); ++at) {
+            const QString field = sendingFields.at(at);
+            const bool follows = field == QString::fromUtf8(c.follows);
+            const QString stored = query.value(at + 1).toString();
+            if (follows)
+                EXPECT_EQ(stored, QString::fromUtf8(c.value)) << field.toStdString();
+            else
+                EXPECT_TRUE(stored.startsWith(QStringLiteral("옛")) || stored == QStringLiteral("99999"))
+                    << field.toStdString() << " holds " << stored.toStdString();
+            // The label's merge field shows what the file holds.
+            EXPECT_EQ(labels.value(field)->Caption(), stored) << field.toStdString();
+        }
+        query.finish();
+        window.reset();
+        QSqlDatabase::database(reader, false).close();
+        QSqlDatabase::removeDatabase(reader);
+    }
+}
+
 // The record counter shows both numbers whole, however many members.
 TEST_F(MainWindowData, TheCounterShowsWholeCounts)
 {
