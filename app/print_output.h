@@ -43,7 +43,8 @@ public:
     PrintReport Finish(QWidget* owner);
 
 private:
-    PrintOutput(const QPrinter& chosen, QString target, QString queue);
+    // A job laid out in `dotsPerInch`.
+    PrintOutput(const QPrinter& chosen, QString target, QString queue, int dotsPerInch);
     // `output` with its temporary file made; nothing when it cannot be.
     static std::unique_ptr<PrintOutput> opened(QWidget* owner, std::unique_ptr<PrintOutput> output);
 

@@ -30,6 +30,9 @@ struct PrintQueueState {
     bool Stopped = false;
     // The print system's own words on the queue or printer (may be empty).
     QString Reason;
+    // The dots per inch the printer prints by default; 0 when the queue
+    // does not say.
+    int DotsPerInch = 0;
 };
 
 // The answer to a hand-over: a job number above 0, or the reason.

@@ -188,9 +188,9 @@ TEST(PaperDrawing, TextStaysWithTheSymbolAtItsPictureSize)
             EXPECT_NEAR(digitsFirst, t.left() + pattern.P(5) * dots, 6);
         }
         if (c.caption != nullptr) {
-            const int span = pattern.Length() * dots;
+            const auto [barsFirst, barsLast] = InkColumns(paper.image, QRect(t.left(), t.center().y(), t.width(), 1));
             const auto [captionFirst, captionLast] = InkColumns(paper.image, QRect(t.left(), t.top(), t.width(), 10));
-            EXPECT_NEAR((captionFirst + captionLast + 1) / 2.0, t.left() + span / 2.0, 5) << "centred over the symbol";
+            EXPECT_NEAR(captionFirst + captionLast, barsFirst + barsLast, 10) << "centred over the symbol";
         }
     }
 }
