@@ -468,25 +468,17 @@ int sideAlongModules(QSize size, int angle)
 // the object empty while it holds two dots or more a module: modules of
 // whole dots then come out so small that a printer of coarser dots loses
 // them (at 300 dots, two-dot modules shrunk to three quarters no longer
-// read at 203), where the same symbol stretched over its object read. A
-// finer grid then keeps them in ratio to a fraction of a dot and at least
-// two dots wide, which such a printer rounds to its own dots as it rounds a
-// stretched picture. Smaller modules stay whole dots: a module of one and a
-// half dots, rounded by the printer to one or two, reads worse than a
-// symbol of single dots does even at the job's own resolution. Four cells
-// a dot keep the symbol at four fifths of the object or more.
+// read at 203), where the same symbol stretched over its object read. Half
+// dots then keep the modules in ratio and at least two dots wide, and the
+// symbol at four fifths of the object or more; a printer of other dots
+// rounds their edges to its own, as it rounds a stretched picture's.
+// Smaller modules stay whole dots: a module of one and a half dots, rounded
+// by the printer to one or two, reads worse than a symbol of single dots
+// does even at the job's own resolution.
 int cellsPerDot(int side, int modules)
 {
-    constexpr int MostCells = 4;
     const int even = side / 2 * 2;
-    if (4 * cellsPerModule(side, modules) * modules >= 3 * even || even < 2 * modules)
-        return 1;
-    for (int cells = 2; cells < MostCells; ++cells) {
-        const int fine = side * cells;
-        if (4 * cellsPerModule(fine, modules) * modules >= 3 * (fine / 2 * 2))
-            return cells;
-    }
-    return MostCells;
+    return 4 * cellsPerModule(side, modules) * modules < 3 * even && even >= 2 * modules ? 2 : 1;
 }
 
 }  // namespace

@@ -73,8 +73,9 @@ BarcodePaintResult DrawBarcode(QPainter& painter, const QRect& rect, const Barco
 
 // A symbol recorded into a picture of `frame` pixels at `frameDpi`, drawn
 // afresh on paper: every module a whole number of the printer's dots (or of
-// a finer grid where whole dots would shrink the symbol by more than a
-// quarter), the symbol as wide as whole cells allow within the target,
+// half dots where whole dots would shrink a symbol of modules two dots wide
+// or more by more than a quarter), the symbol as wide as that allows within
+// the target,
 // placed and turned as DrawBarcode places a symbol of whole pixels per
 // module (Security), its text as tall as in the picture stretched over the
 // target and as wide, next to the bars, as there. A target too narrow for
