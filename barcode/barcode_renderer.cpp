@@ -550,8 +550,7 @@ QSize BarcodeSymbolFrame(const BarcodeDrawing& drawing, QSize size)
         return size;
     // Upright or half turned the symbol runs across, else down.
     int& side = (drawing.Angle / 90) % 2 == 0 ? size.rwidth() : size.rheight();
-    // The drawing box is centred: an odd side loses its last pixel.
-    const int perModule = side / 2 * 2 / modules;
+    const int perModule = cellsPerModule(side, modules);
     if (perModule > 0) {
         const int span = perModule * modules;
         side = span + span % 2;

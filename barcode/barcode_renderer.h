@@ -75,11 +75,11 @@ BarcodePaintResult DrawBarcode(QPainter& painter, const QRect& rect, const Barco
 // afresh on paper: every module a whole number of the printer's dots (or of
 // half dots where whole dots would shrink a symbol of modules two dots wide
 // or more by more than a quarter), the symbol as wide as that allows within
-// the target,
-// placed and turned as DrawBarcode places a symbol of whole pixels per
-// module (Security), its text as tall as in the picture stretched over the
-// target and as wide, next to the bars, as there. A target too narrow for
-// one dot per module, or data that draws no symbol, is left to the picture.
+// the target, placed and turned as DrawBarcode places a symbol of whole
+// pixels per module (Security), its text as tall as in the picture
+// stretched over the target and as wide, next to the bars, as there. A
+// target too narrow for one dot per module, or data that draws no symbol, is
+// left to the picture, and named by TooNarrowFor in the first case.
 class BarcodePaperDrawing : public TmcPaperDrawing {
 public:
     BarcodePaperDrawing(BarcodeDrawing drawing, QSize frame, int frameDpi);

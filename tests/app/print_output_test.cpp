@@ -50,9 +50,8 @@ constexpr int Dpi = 300;
 // Runs the print command: the range dialog worked by `range`, then the
 // preview, whose print button prints into the PDF `pdf`, which the save
 // dialog (`saveAs`) answers. Where the PDF goes is decided here and nowhere
-// else.
-// The printer the user chose is a PDF printer of `printerDpi` (0 leaves it
-// as it is).
+// else; the PDF printer's resolution is `printerDpi` (0 leaves it as it
+// is).
 void PrintThroughTheCommand(PrintCommands& commands, ScriptedModals& modals, ScriptedDialogs& saveAs,
                             const std::function<void(QDialog&)>& range, const QString& pdf, int printerDpi = 0)
 {
@@ -101,11 +100,11 @@ TMCBarcode& AddBarcode(TmcDesigner& designer, TTypBarCode symbology, const QStri
     return barcode;
 }
 
-// The part of a page raster `box` (mm on the page) covers, with `margin` mm
-// of white around it.
-QImage PageArea(const QImage& page, const QRectF& box, double margin = 3)
+// The part of a page raster of `dpi` `box` (mm on the page) covers, with
+// `margin` mm of white around it.
+QImage PageArea(const QImage& page, const QRectF& box, double margin = 3, int dpi = Dpi)
 {
-    const double perMM = Dpi / 25.4;
+    const double perMM = dpi / 25.4;
     const QRect area(qRound((box.x() - margin) * perMM), qRound((box.y() - margin) * perMM),
                      qRound((box.width() + 2 * margin) * perMM), qRound((box.height() + 2 * margin) * perMM));
     return page.copy(area);
@@ -390,12 +389,12 @@ int Dots(qreal mm, int dpi)
 }
 
 // The symbols of `placed` on `page`, rasterised at `dpi` from a job laid out
-// in `layoutDpi`. Each reads as its data, or, when `stretched` is given, at
-// least wherever it reads there; rasterised in the job's own dots,
-// every bar and space of a symbol that whole dots shrink by no more than a
-// quarter is a whole number of them in the exact ratio of its modules,
-// from its object's left edge, and any other symbol spans at least three
-// quarters of its object.
+// in `layoutDpi`. Each reads as its data, or, when `stretched` is given,
+// wherever the symbol reads there. Rasterised in the job's own dots, every
+// bar and space of a symbol is a whole number of them in the exact ratio
+// of its modules, from its object's left edge, unless whole dots would
+// shrink a symbol of modules two dots wide or more by more than a quarter:
+// that symbol spans at least three quarters of its object.
 void ExpectPrintedSymbols(const QImage& page, int dpi, int layoutDpi, const std::vector<PlacedSymbol>& placed,
                           const QImage* stretched = nullptr)
 {
@@ -404,13 +403,11 @@ void ExpectPrintedSymbols(const QImage& page, int dpi, int layoutDpi, const std:
         SCOPED_TRACE(testing::Message() << SymbologyNames(true).at(p.Symbol->Symbology).toStdString() << " in "
                                         << p.Box.width() << " mm at " << dpi << " dpi");
         const QRectF& box = p.Box;
-        const double perMM = dpi / 25.4;
         if (p.Symbol->Format != ZXing::BarcodeFormat::None) {
-            const QRect area(qRound((box.x() - 3) * perMM), qRound((box.y() - 3) * perMM),
-                             qRound((box.width() + 6) * perMM), qRound((box.height() + 6) * perMM));
             const QString expected = QString::fromLatin1(p.Symbol->Expected);
-            if (stretched == nullptr || ReadLinear(stretched->copy(area), *p.Symbol) == expected)
-                EXPECT_EQ(ReadLinear(page.copy(area), *p.Symbol), expected);
+            if (stretched == nullptr || ReadLinear(PageArea(*stretched, box, 3, dpi), *p.Symbol) == expected) {
+                EXPECT_EQ(ReadLinear(PageArea(page, box, 3, dpi), *p.Symbol), expected);
+            }
         }
         if (dpi != layoutDpi)
             continue;

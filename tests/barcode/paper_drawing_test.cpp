@@ -178,8 +178,9 @@ TEST(PaperDrawing, ASymbolWholeDotsWouldShrinkMuchIsLaidOutInHalfDots)
             EXPECT_NEAR(measured.Offset, modules.Offset * c.dotsPerModule, 1);
             for (std::size_t i = 0; i < modules.Widths.size(); ++i)
                 EXPECT_NEAR(measured.Widths[i], modules.Widths[i] * c.dotsPerModule, 1) << "run " << i;
-            if (c.dotsPerModule >= 2)
+            if (c.dotsPerModule >= 2) {
                 EXPECT_GE(4 * pattern.Length() * c.dotsPerModule, 3 * upright.width());
+            }
         }
     }
 }
