@@ -8,6 +8,7 @@
 #include "designer/mc_designer.h"
 #include "drawing/mc_page_image.h"
 #include "drawing/mc_preview.h"
+#include "platform/message_helpers.h"
 
 #include <QAction>
 #include <QEvent>
@@ -42,6 +43,20 @@ QLabel* makeIndicator(QToolButton* button, const QString& name, const QString& a
     indicator->setStyleSheet(QStringLiteral("QLabel { color: gray; }"));
     button->setMinimumWidth(button->sizeHint().width() + 2 * indicatorWidth);
     return indicator;
+}
+
+// The error that refuses a job whose barcodes, named by `barcodes`, have
+// fewer of the printer's `dotsPerInch` than modules and cannot read.
+QString tooNarrowText(const QStringList& barcodes, int dotsPerInch)
+{
+    constexpr int Named = 5;
+    QString text = QStringLiteral("바코드가 너비에 비해 너무 길어서 이 프린터(%1 dpi)로는 읽을 수 있게 인쇄할 수 "
+                                  "없습니다. 인쇄하지 않았습니다.\n")
+                       .arg(dotsPerInch);
+    text += barcodes.mid(0, Named).join(QLatin1Char('\n'));
+    if (barcodes.size() > Named)
+        text += QStringLiteral("\n외 %1개").arg(barcodes.size() - Named);
+    return text + QStringLiteral("\n바코드의 너비를 늘리거나 해상도가 높은 프린터를 고르십시오.");
 }
 
 }  // namespace
@@ -445,6 +460,12 @@ void TfmPreview::PrintCmd()
     // A run the user stopped hands over nothing of what it had made.
     if (!printed || designer_.Design().GenerationAborted)
         return;
+    // Nor does one with a barcode that cannot read, as a maze too fine for
+    // its paper is not printed: the labels are what the job is for.
+    if (!preview_->TooNarrowPrinted().isEmpty()) {
+        ShowErrorBox(this, tooNarrowText(preview_->TooNarrowPrinted(), output->JobPrinter().resolution()));
+        return;
+    }
     const PrintReport report = output->Finish(this);
     if (!report.Status.isEmpty() && OnPrinted)
         OnPrinted(report);

@@ -19,8 +19,11 @@
 
 namespace {
 
-// The dots a PDF file's pages are laid out in (see the constructor).
-constexpr int PdfFileDotsPerInch = 300;
+// The dots a job for a printer unknown here is laid out in: a PDF file,
+// printed later on any printer, or a queue that names no resolution. 300
+// dots per inch divide the common printer resolutions (600, 1200), so bars
+// whole in them stay whole there too, and place every edge within 0.05 mm.
+constexpr int UnknownPrinterDotsPerInch = 300;
 
 QString withReason(const QString& text, const QString& reason)
 {
@@ -43,10 +46,10 @@ QString choosePdfFile(QWidget* owner, const QString& proposed)
     return chosen;
 }
 
-// Whether `queue` takes jobs now; an error box says why not.
-bool queueTakesJobs(QWidget* owner, const QString& queue)
+// Whether `queue`, as `state` shows it, takes jobs now; an error box says
+// why not.
+bool queueTakesJobs(QWidget* owner, const QString& queue, const PrintQueueState& state)
 {
-    const PrintQueueState state = PrintQueueProvider().State(queue);
     if (!state.Found) {
         ShowErrorBox(owner, withReason(QStringLiteral("'%1' 프린터를 찾을 수 없습니다. 프린터가 삭제되었거나 "
                                                       "인쇄 서비스에 연결할 수 없습니다. 인쇄하지 않았습니다.")
@@ -82,7 +85,8 @@ std::unique_ptr<PrintOutput> PrintOutput::Choose(QWidget* owner, const QPrinter&
 {
     if (printer.outputFormat() != QPrinter::PdfFormat)
         return ToQueue(owner, printer, printer.printerName(), prepare);
-    std::unique_ptr<PrintOutput> output(new PrintOutput(printer, QString()));
+    std::unique_ptr<PrintOutput> output(
+        new PrintOutput(printer, QString(), std::min(printer.resolution(), UnknownPrinterDotsPerInch)));
     if (prepare && !prepare(output->JobPrinter()))
         return nullptr;
     output->target_ = choosePdfFile(owner, proposedPdf);
@@ -94,8 +98,12 @@ std::unique_ptr<PrintOutput> PrintOutput::Choose(QWidget* owner, const QPrinter&
 std::unique_ptr<PrintOutput> PrintOutput::ToQueue(QWidget* owner, const QPrinter& printer, const QString& queue,
                                                   const JobPreparation& prepare)
 {
-    std::unique_ptr<PrintOutput> output(new PrintOutput(printer, queue));
-    if ((prepare && !prepare(output->JobPrinter())) || !queueTakesJobs(owner, queue))
+    const PrintQueueState state = PrintQueueProvider().State(queue);
+    // The printer's own dots, as its queue reports them: what Qt calls the
+    // printer's resolution is only the one Qt lays pages out in.
+    const int dots = state.DotsPerInch > 0 ? state.DotsPerInch : UnknownPrinterDotsPerInch;
+    std::unique_ptr<PrintOutput> output(new PrintOutput(printer, queue, dots));
+    if ((prepare && !prepare(output->JobPrinter())) || !queueTakesJobs(owner, queue, state))
         return nullptr;
     return opened(owner, std::move(output));
 }
@@ -119,17 +127,13 @@ std::unique_ptr<PrintOutput> PrintOutput::opened(QWidget* owner, std::unique_ptr
     return output;
 }
 
-PrintOutput::PrintOutput(const QPrinter& chosen, QString queue)
+PrintOutput::PrintOutput(const QPrinter& chosen, QString queue, int dotsPerInch)
     : queue_(std::move(queue)), spool_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     spool_->setOutputFormat(QPrinter::PdfFormat);
-    // Pages are laid out in the chosen printer's own dots, so that a
-    // barcode's bars, whole dots each, stay whole when it prints them. A
-    // PDF file is printed later on a printer unknown here: 300 dots per inch
-    // divide the common printer resolutions (600, 1200), so bars whole in
-    // them stay whole there too. A 300-dot grid still places every edge
-    // within 0.05 mm.
-    spool_->setResolution(queue_.isEmpty() ? std::min(chosen.resolution(), PdfFileDotsPerInch) : chosen.resolution());
+    // Pages are laid out in the printer's own dots, so that a barcode's
+    // bars, whole dots each, stay whole when it prints them.
+    spool_->setResolution(dotsPerInch);
     spool_->setPageLayout(chosen.pageLayout());
     spool_->setDocName(chosen.docName());
 }

@@ -53,8 +53,9 @@ public:
     PrintReport Finish(QWidget* owner);
 
 private:
-    // A job for `queue`, or for a PDF file when it is empty.
-    PrintOutput(const QPrinter& chosen, QString queue);
+    // A job for `queue`, or for a PDF file when it is empty, laid out in
+    // `dotsPerInch`.
+    PrintOutput(const QPrinter& chosen, QString queue, int dotsPerInch);
     // `output` with its temporary file made; nothing when it cannot be.
     static std::unique_ptr<PrintOutput> opened(QWidget* owner, std::unique_ptr<PrintOutput> output);
 

@@ -1,5 +1,7 @@
 #include "barcode/barcode_renderer.h"
 
+#include "barcode/symbology_catalogue.h"
+#include "drawing/page_text_glyphs.h"
 #include "platform/rounding.h"
 
 #include <QFontMetrics>
@@ -112,7 +114,7 @@ void drawText(Context& c, int x, int y, const QString& text, const QFont& font, 
     // turns counter-clockwise.
     c.Painter.rotate(-c.Angle);
     c.Painter.scale(c.Text.ScaleX, c.Text.ScaleY);
-    c.Painter.drawText(QPoint(0, metrics(c, font).ascent()), text);
+    DrawPageTextLine(c.Painter, font, QPointF(0, metrics(c, font).ascent()), text);
     c.Painter.restore();
 }
 
@@ -444,10 +446,47 @@ BarcodePaintResult DrawBarcode(QPainter& painter, const QRect& rect, const Barco
     return drawFitted(painter, rect, drawing, onPrinter, TextLook{dpi});
 }
 
+namespace {
+
+// Whole cells each of a symbol's `modules` takes along a side of `side`
+// cells: the drawing box is centred on the side, so an odd side loses its
+// last cell.
+int cellsPerModule(int side, int modules)
+{
+    return modules > 0 ? side / 2 * 2 / modules : 0;
+}
+
+// The side of a quarter-turned symbol's box its modules follow each other
+// along.
+int sideAlongModules(QSize size, int angle)
+{
+    return (angle / 90) % 2 == 0 ? size.width() : size.height();
+}
+
+// How many cells a printer's dot is split into to lay out `modules` over
+// `side` dots. Whole dots, unless they would leave more than a quarter of
+// the object empty while it holds two dots or more a module: modules of
+// whole dots then come out so small that a printer of coarser dots loses
+// them (at 300 dots, two-dot modules shrunk to three quarters no longer
+// read at 203), where the same symbol stretched over its object read. Half
+// dots then keep the modules in ratio and at least two dots wide, and the
+// symbol at four fifths of the object or more; a printer of other dots
+// rounds their edges to its own, as it rounds a stretched picture's.
+// Smaller modules stay whole dots: a module of one and a half dots, rounded
+// by the printer to one or two, reads worse than a symbol of single dots
+// does even at the job's own resolution.
+int cellsPerDot(int side, int modules)
+{
+    const int even = side / 2 * 2;
+    return 4 * cellsPerModule(side, modules) * modules < 3 * even && even >= 2 * modules ? 2 : 1;
+}
+
+}  // namespace
+
 BarcodePaperDrawing::BarcodePaperDrawing(BarcodeDrawing drawing, QSize frame, int frameDpi)
     : drawing_(std::move(drawing)), frame_(frame), frameDpi_(frameDpi)
 {
-    // Every module a whole number of dots: bars and spaces keep their
+    // Every module a whole number of cells: bars and spaces keep their
     // ratio exactly, and the symbol stands where it would with whole
     // pixels per module on screen.
     drawing_.Security = true;
@@ -457,20 +496,45 @@ bool BarcodePaperDrawing::DrawOnPaper(QPainter& painter, const QRect& target) co
 {
     if (frame_.isEmpty() || target.isEmpty() || drawing_.Angle % 90 != 0)
         return false;
-    // The text keeps the size the picture stretched over `target` gives it;
-    // a quarter turn stretches the symbol's x along the page's y.
-    const double scaleX = static_cast<double>(target.width()) / frame_.width();
-    const double scaleY = static_cast<double>(target.height()) / frame_.height();
+    const int modules = drawing_.Pattern.Length();
+    const int side = sideAlongModules(target.size(), drawing_.Angle);
+    // A box too narrow for a dot per module, or data that draws no symbol,
+    // is left to the picture.
+    if (cellsPerModule(side, modules) == 0)
+        return false;
+    const int cells = cellsPerDot(side, modules);
+    const int fine = side * cells;
+    // The text keeps the height the picture stretched over `target` gives
+    // it, and narrows with the symbol, so that it stands over the bars as
+    // on screen; a quarter turn stretches the symbol's x along the page's y.
+    const double narrowed = static_cast<double>(cellsPerModule(fine, modules) * modules) / (fine / 2 * 2);
+    const double scaleX = static_cast<double>(target.width()) / frame_.width() * cells;
+    const double scaleY = static_cast<double>(target.height()) / frame_.height() * cells;
     const bool upright = drawing_.Angle % 180 == 0;
-    const TextLook text{frameDpi_, upright ? scaleX : scaleY, upright ? scaleY : scaleX};
+    const TextLook text{frameDpi_, (upright ? scaleX : scaleY) * narrowed, upright ? scaleY : scaleX};
+    painter.save();
     // Text reaching past the target stays inside it, as the picture's
     // frame keeps it.
-    painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
-    // A box too narrow for a dot per module draws nothing here.
-    const BarcodePaintResult result = drawFitted(painter, target, drawing_, true, text);
+    painter.translate(target.topLeft());
+    painter.scale(1.0 / cells, 1.0 / cells);
+    const BarcodePaintResult result = drawFitted(painter, QRect(QPoint(0, 0), target.size() * cells), drawing_, true, text);
     painter.restore();
     return result == BarcodePaintResult::Ok;
+}
+
+QString BarcodePaperDrawing::TooNarrowFor(const QRect& target) const
+{
+    const int modules = drawing_.Pattern.Length();
+    if (modules == 0 || drawing_.Angle % 90 != 0 || target.isEmpty())
+        return {};
+    const int side = sideAlongModules(target.size(), drawing_.Angle);
+    if (cellsPerModule(side, modules) > 0)
+        return {};
+    return QStringLiteral("%1 바코드 '%2' (모듈 %3개, 폭 %4점)")
+        .arg(SymbologyNames(true).value(drawing_.Symbology), drawing_.Text)
+        .arg(modules)
+        .arg(side);
 }
 
 QSize BarcodePictureSize(TTypBarCode symbology, const QByteArray& data)
@@ -486,8 +550,7 @@ QSize BarcodeSymbolFrame(const BarcodeDrawing& drawing, QSize size)
         return size;
     // Upright or half turned the symbol runs across, else down.
     int& side = (drawing.Angle / 90) % 2 == 0 ? size.rwidth() : size.rheight();
-    // The drawing box is centred: an odd side loses its last pixel.
-    const int perModule = side / 2 * 2 / modules;
+    const int perModule = cellsPerModule(side, modules);
     if (perModule > 0) {
         const int span = perModule * modules;
         side = span + span % 2;

@@ -72,16 +72,19 @@ BarcodePaintResult DrawBarcode(QPainter& painter, const QRect& rect, const Barco
                                bool onPrinter = false);
 
 // A symbol recorded into a picture of `frame` pixels at `frameDpi`, drawn
-// afresh on paper: every module a whole number of the printer's dots, the
-// symbol as wide as whole dots allow within the target, placed and turned
-// as DrawBarcode places a symbol of whole pixels per module (Security), its
-// text as large as in the picture stretched over the target. A target too
-// narrow for one dot per module, or data that draws no symbol, is left to
-// the picture.
+// afresh on paper: every module a whole number of the printer's dots (or of
+// half dots where whole dots would shrink a symbol of modules two dots wide
+// or more by more than a quarter), the symbol as wide as that allows within
+// the target, placed and turned as DrawBarcode places a symbol of whole
+// pixels per module (Security), its text as tall as in the picture
+// stretched over the target and as wide, next to the bars, as there. A
+// target too narrow for one dot per module, or data that draws no symbol, is
+// left to the picture, and named by TooNarrowFor in the first case.
 class BarcodePaperDrawing : public TmcPaperDrawing {
 public:
     BarcodePaperDrawing(BarcodeDrawing drawing, QSize frame, int frameDpi);
     bool DrawOnPaper(QPainter& painter, const QRect& target) const override;
+    QString TooNarrowFor(const QRect& target) const override;
 
 private:
     BarcodeDrawing drawing_;

@@ -997,6 +997,7 @@ bool TmcPreview::runJob(const std::function<void(PrintJob&)>& print)
 {
     PrintJob job(Printer());
     job_ = &job;
+    tooNarrow_.clear();
     // Closing the window around the preview would free the preview under
     // the job; it waits until the job ends.
     if (QWidget* top = window(); top != this) {
@@ -1044,6 +1045,7 @@ bool TmcPreview::printSheet(PrintJob& job, const TmcPage& page, int sheets)
         throw TmcPrintError("프린터가 새 페이지를 시작할 수 없습니다.");
     job.painter.setClipping(false);
     PageDevice device(job.painter, job.resolution, job.offset);
+    device.ReportTooNarrow(&tooNarrow_);
     DrawPage(device, page, PrintGuides);
     ++job.sheetsPrinted;
     if (const auto progress = OnPrintProgress) {

@@ -315,6 +315,9 @@ public:
     // progress handler's cancel button.
     void AbortPrint();
     bool Printing() const { return job_ != nullptr; }
+    // What the last job printed in a box too small for it to be usable, one
+    // line for each thing it names (TmcPaperDrawing::TooNarrowFor).
+    const QStringList& TooNarrowPrinted() const { return tooNarrow_; }
 
     // ---- events ----------------------------------------------------------
     std::function<void(TmcPreview&)> BeforePrint;
@@ -439,6 +442,7 @@ private:
     QPrinter* printer_ = nullptr;
     QStringList printerNames_;
     PrintJob* job_ = nullptr;
+    QStringList tooNarrow_;
     // Pages the run being recorded announced; named by the page macros while
     // a streamed print holds only the page it is on, and while a previewed
     // run has not made them all yet.

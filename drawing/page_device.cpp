@@ -298,8 +298,13 @@ void PageDevice::StretchMetafile(const QRect& box, const TmcMetafile& metafile)
     // Only a printer's pixels are its dots: the screen, its page pictures
     // and images show the recording as the canvas does.
     const bool onPaper = painter_.device() != nullptr && painter_.device()->devType() == QInternal::Printer;
-    if (onPaper && metafile.OnPaper != nullptr && metafile.OnPaper->DrawOnPaper(painter_, target))
-        return;
+    if (onPaper && metafile.OnPaper != nullptr) {
+        if (metafile.OnPaper->DrawOnPaper(painter_, target))
+            return;
+        const QString tooNarrow = metafile.OnPaper->TooNarrowFor(target);
+        if (tooNarrow_ != nullptr && !tooNarrow.isEmpty() && !tooNarrow_->contains(tooNarrow))
+            tooNarrow_->append(tooNarrow);
+    }
     metafile.StretchDraw(painter_, target);
 }
 

@@ -14,6 +14,7 @@
 #include <QPolygon>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -99,8 +100,11 @@ public:
     void DrawText(const QRect& box, int flags, const QString& text);
 
     void StretchImage(const QRect& box, const QImage& image);
-    // On a printer a picture with a drawing for paper draws that instead.
+    // On a printer a picture with a drawing for paper draws that instead;
+    // what it says of a box too small to print it usably is added to the
+    // list ReportTooNarrow gave.
     void StretchMetafile(const QRect& box, const TmcMetafile& metafile);
+    void ReportTooNarrow(QStringList* into) { tooNarrow_ = into; }
     void StretchMetafile(const QRect& box, const TmcWindowsMetafile& metafile);
 
     // Device pixels covered by a label or hole clip record: a round
@@ -124,4 +128,5 @@ private:
     TBrush brush_;
     QFont font_;
     TColor textColor_ = clBlack;
+    QStringList* tooNarrow_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QPicture>
+#include <QString>
 
 #include <memory>
 
@@ -19,6 +20,10 @@ public:
     // what the picture shows stretched over it. False when it cannot do
     // better there: nothing was drawn, and the recording is stretched.
     virtual bool DrawOnPaper(QPainter& painter, const QRect& target) const = 0;
+    // What the user is to be told about `target`, in the printer's dots,
+    // being too small for the picture to print usably, naming what it
+    // shows; empty when it is not.
+    virtual QString TooNarrowFor(const QRect& /*target*/) const { return {}; }
 };
 
 // A recorded picture and the frame it was recorded in: the page picture the

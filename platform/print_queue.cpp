@@ -6,6 +6,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,6 +18,30 @@ QString lastCupsError()
 QString option(const cups_dest_t& dest, const char* name)
 {
     return QString::fromLocal8Bit(cupsGetOption(name, dest.num_options, dest.options));
+}
+
+// The dots per inch the queue prints at by default, as the print service
+// reports them (for a queue with a driver, the driver's default
+// resolution); 0 when it reports none. Of unequal resolutions across and
+// down the coarser, which divides the finer on such printers, so that
+// whole dots of it stay whole in both.
+int defaultDotsPerInch(cups_dest_t& dest)
+{
+    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, &dest);
+    if (info == nullptr)
+        return 0;
+    int dots = 0;
+    ipp_attribute_t* resolution = cupsFindDestDefault(CUPS_HTTP_DEFAULT, &dest, info, "printer-resolution");
+    if (resolution != nullptr && ippGetValueTag(resolution) == IPP_TAG_RESOLUTION) {
+        int down = 0;
+        ipp_res_t units = IPP_RES_PER_INCH;
+        const int across = ippGetResolution(resolution, 0, &down, &units);
+        dots = std::min(across, down);
+        if (units == IPP_RES_PER_CM)
+            dots = static_cast<int>(std::lround(dots * 2.54));
+    }
+    cupsFreeDestInfo(info);
+    return std::max(dots, 0);
 }
 
 class CupsQueues : public PrintQueues {
@@ -61,6 +86,7 @@ public:
         // A list of keywords, "none" alone when nothing is wrong.
         state.Reasons = option(*dest, "printer-state-reasons").split(QLatin1Char(','), Qt::SkipEmptyParts);
         state.Reasons.removeAll(QStringLiteral("none"));
+        state.DotsPerInch = defaultDotsPerInch(*dest);
         cupsFreeDests(1, dest);
         return state;
     }

@@ -34,6 +34,9 @@ struct PrintQueueState {
     // Why, as the print system's keywords ("paused", "media-empty-error");
     // none while all is well.
     QStringList Reasons;
+    // The dots per inch the printer prints by default; 0 when the queue
+    // does not say.
+    int DotsPerInch = 0;
 };
 
 // The answer to a hand-over: a job number above 0, or the reason.

@@ -1185,18 +1185,21 @@ TEST_F(PrintCommandsFixture, AQueueJobIsHandedOverOrRefusedWithTheReason)
 }
 
 // A job is laid out in the dots of the printer it goes to, so that the
-// bars of its barcodes, whole dots each, stay whole on that printer; a PDF
+// bars of its barcodes, whole dots each, stay whole on that printer: a
+// queue's job in the dots the queue reports for its printer, whatever Qt
+// takes the printer's resolution for, or in 300 when it reports none; a PDF
 // file, printed later on any printer, in 300 dots per inch, which the common
 // printer resolutions are multiples of.
 TEST_F(PrintCommandsFixture, AJobIsLaidOutInTheChosenPrintersDots)
 {
-    ScriptedPrintQueues queues;
-    queues.States[QStringLiteral("LabelPDF")] = {true, true, false, {}};
     const struct {
         bool toQueue;
-        int chosen, laidOut;
-    } cases[] = {{true, 300, 300}, {true, 600, 600}, {true, 1200, 1200}, {false, 1200, 300}, {false, 150, 150}};
+        int chosen, reported, laidOut;
+    } cases[] = {{true, 1200, 203, 203}, {true, 1200, 300, 300}, {true, 300, 600, 600}, {true, 1200, 0, 300},
+                 {false, 1200, 0, 300}, {false, 150, 0, 150}};
     for (const auto& c : cases) {
+        ScriptedPrintQueues queues;
+        queues.States[QStringLiteral("LabelPDF")] = {true, true, false, {}, {}, c.reported};
         QPrinter chosen(QPrinter::HighResolution);
         chosen.setResolution(c.chosen);
         if (!c.toQueue) {
@@ -1206,7 +1209,7 @@ TEST_F(PrintCommandsFixture, AJobIsLaidOutInTheChosenPrintersDots)
         const auto output = c.toQueue ? PrintOutput::ToQueue(&main, chosen, QStringLiteral("LabelPDF"))
                                       : PrintOutput::Choose(&main, chosen, folder.filePath(QStringLiteral("dots.pdf")));
         ASSERT_NE(output, nullptr) << c.chosen;
-        EXPECT_EQ(output->JobPrinter().resolution(), c.laidOut) << c.toQueue << " " << c.chosen;
+        EXPECT_EQ(output->JobPrinter().resolution(), c.laidOut) << c.toQueue << " " << c.chosen << " " << c.reported;
     }
 }
 
@@ -1216,7 +1219,7 @@ TEST_F(PrintCommandsFixture, AJobIsLaidOutInTheChosenPrintersDots)
 TEST_F(PrintCommandsFixture, AJobIsPreparedBeforeAnythingIsAsked)
 {
     ScriptedPrintQueues queues;
-    queues.States[QStringLiteral("LabelPDF")] = {true, false, false, QStringLiteral("Rejecting Jobs")};
+    queues.States[QStringLiteral("LabelPDF")] = {true, false, false, QStringLiteral("Rejecting Jobs"), {}, 600};
     for (const bool toQueue : {false, true}) {
         for (const bool takes : {false, true}) {
             ScriptedMessages messages;

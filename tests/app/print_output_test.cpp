@@ -16,9 +16,11 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/scripted_print_queues.h"
 
 #include "app/preview_window.h"
 #include "app/print_commands.h"
+#include "app/print_output.h"
 #include "barcode/barcode_preview.h"
 #include "barcode/symbology_catalogue.h"
 #include "designer/sheet_info.h"
@@ -27,6 +29,7 @@
 #include "platform/rounding.h"
 
 #include <QMainWindow>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
@@ -47,19 +50,22 @@ constexpr int Dpi = 300;
 // Runs the print command: the range dialog worked by `range`, then the
 // preview, whose print button prints into the PDF `pdf`, which the save
 // dialog (`saveAs`) answers. Where the PDF goes is decided here and nowhere
-// else.
+// else; the PDF printer's resolution is `printerDpi` (0 leaves it as it
+// is).
 void PrintThroughTheCommand(PrintCommands& commands, ScriptedModals& modals, ScriptedDialogs& saveAs,
-                            const std::function<void(QDialog&)>& range, const QString& pdf)
+                            const std::function<void(QDialog&)>& range, const QString& pdf, int printerDpi = 0)
 {
     modals.Scripts[QStringLiteral("fmPrintRange")] = [range](QDialog& dialog) {
         range(dialog);
         dialog.accept();
     };
-    modals.Scripts[QStringLiteral("fmPreview")] = [pdf, &saveAs](QDialog& dialog) {
+    modals.Scripts[QStringLiteral("fmPreview")] = [pdf, &saveAs, printerDpi](QDialog& dialog) {
         auto& window = dynamic_cast<TfmPreview&>(dialog);
         QPrinter& printer = window.Preview().Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
+        if (printerDpi > 0)
+            printer.setResolution(printerDpi);
         saveAs.Answers = {pdf};
         window.PrintCmd();
     };
@@ -75,11 +81,30 @@ Control& Child(QObject& parent, const char* name)
     return *found;
 }
 
-// The part of a page raster `box` (mm on the page) covers, with `margin` mm
-// of white around it.
-QImage PageArea(const QImage& page, const QRectF& box, double margin = 3)
+// The print range of one label.
+void OneLabel(QDialog& dialog)
 {
-    const double perMM = Dpi / 25.4;
+    Child<QRadioButton>(dialog, "rbLabels").setChecked(true);
+    Child<QSpinBox>(dialog, "seLabels").setValue(1);
+}
+
+// A 1-D barcode of `data` over `box` (mm on the label), black on white.
+TMCBarcode& AddBarcode(TmcDesigner& designer, TTypBarCode symbology, const QString& data, const QRectF& box)
+{
+    auto& barcode = dynamic_cast<TMCBarcode&>(designer.AttachObject(designer.CreateObject(otBarcode)));
+    barcode.SetObjectBounds(box.x(), box.y(), box.width(), box.height());
+    barcode.Symbology = symbology;
+    barcode.SetBarcodeData(data);
+    barcode.LinesColor = clBlack;
+    barcode.BackgroundColor = clWhite;
+    return barcode;
+}
+
+// The part of a page raster of `dpi` `box` (mm on the page) covers, with
+// `margin` mm of white around it.
+QImage PageArea(const QImage& page, const QRectF& box, double margin = 3, int dpi = Dpi)
+{
+    const double perMM = dpi / 25.4;
     const QRect area(qRound((box.x() - margin) * perMM), qRound((box.y() - margin) * perMM),
                      qRound((box.width() + 2 * margin) * perMM), qRound((box.height() + 2 * margin) * perMM));
     return page.copy(area);
@@ -104,6 +129,34 @@ protected:
     }
 
     QString Pdf(const QString& name) const { return folder.filePath(name); }
+
+    // Prints one label through the print command to `queue`, as the
+    // preview's print button hands a job to a queue, and keeps the job
+    // `queues` was handed in a file: its name, or empty when none was.
+    QString PrintToQueue(const QString& queue, ScriptedPrintQueues& queues)
+    {
+        modals.Scripts[QStringLiteral("fmPrintRange")] = [](QDialog& dialog) {
+            OneLabel(dialog);
+            dialog.accept();
+        };
+        modals.Scripts[QStringLiteral("fmPreview")] = [&queue](QDialog& dialog) {
+            auto& window = dynamic_cast<TfmPreview&>(dialog);
+            const auto output = ::PrintOutput::ToQueue(&window, window.Preview().Printer(), queue);
+            if (output == nullptr)
+                return;
+            EXPECT_EQ(output->JobPrinter().resolution(), PrintQueueProvider().State(queue).DotsPerInch);
+            window.Preview().SetPrinter(&output->JobPrinter());
+            if (window.Preview().Print())
+                output->Finish(&window);
+        };
+        commands.FilePrint();
+        if (queues.Jobs.empty())
+            return {};
+        QFile job(Pdf(QStringLiteral("job.pdf")));
+        if (!job.open(QIODevice::WriteOnly) || job.write(queues.Jobs.back().Pdf) != queues.Jobs.back().Pdf.size())
+            return {};
+        return job.fileName();
+    }
 
     ScriptedMessages messages;
     ScriptedModals modals;
@@ -321,98 +374,268 @@ QString ReadLinear(const QImage& image, const PrintedSymbol& symbol)
     return result.isValid() ? QString::fromStdString(result.text()) : QStringLiteral("<unread>");
 }
 
-// Every linear symbology, in objects 28 and 53.6 mm wide, printed to a
-// PDF file, whose pages are laid out in 300 dots per inch, and read from it
-// rasterised at 300 dpi:
-// every bar and space is a whole number of dots in the exact ratio of its
-// modules, the symbol starts at its object's left edge and is as wide as
-// whole dots allow, and it reads as its data. A symbol too long for one
-// dot per module in its object prints as it always did: the picture
-// stretched over the object.
-TEST_F(PrintOutput, EveryLinearSymbologyPrintsInWholeDotsAndReads)
+// A symbol placed in its object, its box in mm on the page.
+struct PlacedSymbol {
+    const PrintedSymbol* Symbol;
+    const TMCBarcode* Object;
+    QRectF Box;
+    ModulePattern Pattern;
+};
+
+// Page positions in dots at `dpi`, as a page laid out in them places them.
+int Dots(qreal mm, int dpi)
+{
+    return platform::roundHalfEvenToInt(dpi * platform::roundHalfEven(static_cast<long double>(mm) * 100) / 2540.0L);
+}
+
+// The symbols of `placed` on `page`, rasterised at `dpi` from a job laid out
+// in `layoutDpi`. Each reads as its data, or, when `stretched` is given,
+// wherever the symbol reads there. Rasterised in the job's own dots, every
+// bar and space of a symbol is a whole number of them in the exact ratio
+// of its modules, from its object's left edge, unless whole dots would
+// shrink a symbol of modules two dots wide or more by more than a quarter:
+// that symbol spans at least three quarters of its object.
+void ExpectPrintedSymbols(const QImage& page, int dpi, int layoutDpi, const std::vector<PlacedSymbol>& placed,
+                          const QImage* stretched = nullptr)
+{
+    ASSERT_FALSE(page.isNull());
+    for (const PlacedSymbol& p : placed) {
+        SCOPED_TRACE(testing::Message() << SymbologyNames(true).at(p.Symbol->Symbology).toStdString() << " in "
+                                        << p.Box.width() << " mm at " << dpi << " dpi");
+        const QRectF& box = p.Box;
+        if (p.Symbol->Format != ZXing::BarcodeFormat::None) {
+            const QString expected = QString::fromLatin1(p.Symbol->Expected);
+            if (stretched == nullptr || ReadLinear(PageArea(*stretched, box, 3, dpi), *p.Symbol) == expected) {
+                EXPECT_EQ(ReadLinear(PageArea(page, box, 3, dpi), *p.Symbol), expected);
+            }
+        }
+        if (dpi != layoutDpi)
+            continue;
+        const int left = Dots(box.left(), dpi), width = Dots(box.right(), dpi) - left;
+        const int scanFrom = left - Dots(2, dpi);
+        const BarRuns measured =
+            MeasuredRuns(page, QPoint(scanFrom, Dots(box.center().y(), dpi)), QPoint(1, 0), width + Dots(4, dpi));
+        // The object's box is centred on the symbol's: an odd width loses
+        // its last dot.
+        const int even = width / 2 * 2;
+        const int perModule = even / p.Pattern.Length();
+        if (4 * perModule * p.Pattern.Length() >= 3 * even || even < 2 * p.Pattern.Length()) {
+            BarRuns expected = PatternRuns(p.Pattern, perModule);
+            expected.Offset += left - scanFrom;
+            EXPECT_EQ(measured, expected);
+        } else {
+            ASSERT_FALSE(measured.Widths.empty());
+            int span = measured.Offset - (left - scanFrom);
+            for (const int run : measured.Widths)
+                span += run;
+            EXPECT_GE(4 * span, 3 * even - 8);
+            EXPECT_LE(span, width);
+        }
+    }
+}
+
+// Every linear symbology of the catalogue, in objects 28 and 53.6 mm wide
+// (two pairs across a one-label A4 sheet), without readable text.
+std::vector<PlacedSymbol> PlaceEveryLinearSymbology(TmcDesigner& designer)
 {
     UseA4Sheet(designer, 1, 1, 5);
     const TmcSheetInfo& sheet = designer.Design().SheetInfo;
     const QPointF origin(sheet.LeftMargin, sheet.TopMargin);
-    const long double widths[] = {28, 53.6L};
-    constexpr long double Height = 10, Pitch = 16;
-
-    struct Placed {
-        const PrintedSymbol* symbol;
-        QRectF box;  // mm on the label
-        ModulePattern pattern;
-    };
-    std::vector<Placed> placed;
-    const auto place = [&](const PrintedSymbol& symbol, const QString& data, QRectF box) -> TMCBarcode& {
-        auto& barcode = dynamic_cast<TMCBarcode&>(designer.AttachObject(designer.CreateObject(otBarcode)));
-        barcode.SetObjectBounds(box.x(), box.y(), box.width(), box.height());
-        barcode.Symbology = symbol.Symbology;
-        barcode.SetBarcodeData(data);
-        barcode.LinesColor = clBlack;
-        barcode.BackgroundColor = clWhite;
-        barcode.ShowLabels = false;
-        barcode.UpdatePicture();
-        placed.push_back({&symbol, box, designer.BarcodePreview().eaBarCode.Drawing().Pattern});
-        return barcode;
-    };
+    constexpr qreal Height = 10, Pitch = 16;
+    std::vector<PlacedSymbol> placed;
     const std::vector<PrintedSymbol>& symbols = EveryLinearSymbology();
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         const PrintedSymbol& symbol = symbols[i];
         const QString data = QString::fromLatin1(symbol.Data != nullptr ? QByteArray(symbol.Data)
                                                                           : BarCodeRecord(symbol.Symbology).Sample);
-        // Two pairs of objects across, a 28 and a 53.6 mm one each.
         const qreal left = 2 + static_cast<qreal>(i % 2) * 96, top = 2 + static_cast<qreal>(i / 2) * Pitch;
-        place(symbol, data, QRectF(left, top, static_cast<qreal>(widths[0]), Height));
-        place(symbol, data, QRectF(left + 34, top, static_cast<qreal>(widths[1]), Height));
+        for (const QRectF box : {QRectF(left, top, 28, Height), QRectF(left + 34, top, 53.6, Height)}) {
+            TMCBarcode& barcode = AddBarcode(designer, symbol.Symbology, data, box);
+            barcode.ShowLabels = false;
+            barcode.UpdatePicture();
+            placed.push_back(
+                {&symbol, &barcode, box.translated(origin), designer.BarcodePreview().eaBarCode.Drawing().Pattern});
+        }
     }
-    // Code 128 of 376 modules: fewer dots than modules in 28 mm.
-    const PrintedSymbol tooLong{bcCode128, "Label designer ABCDEFGHIJKLMNOP", ZXing::BarcodeFormat::None, ""};
-    place(tooLong, QString::fromLatin1(tooLong.Data), QRectF(2, 2 + 16 * Pitch, 28, Height));
+    return placed;
+}
 
+// The pictures of `placed` stretched over their objects on an A4 page of a
+// PDF laid out in `Dpi`: how every symbol printed before symbols were laid
+// out in the printer's dots.
+void PrintStretched(const std::vector<PlacedSymbol>& placed, const QString& pdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setResolution(Dpi);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true);
+    QPainter painter(&printer);
+    for (const PlacedSymbol& p : placed) {
+        const QPoint topLeft(Dots(p.Box.left(), Dpi), Dots(p.Box.top(), Dpi));
+        const QPoint end(Dots(p.Box.right(), Dpi), Dots(p.Box.bottom(), Dpi));
+        p.Object->Picture().StretchDraw(painter, QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())));
+    }
+}
+
+// A PDF file's pages are laid out in 300 dots per inch and printed later on
+// any printer: rasterised at 300 and 600 dpi every symbol reads, and at the
+// 203 dpi of thermal label printers every symbol that read when it was
+// stretched over its object (measured, those too fine for 203 dots read
+// neither way: Codabar, Code 39, full ASCII Code 93, UPC shipping and PZN
+// in 28 mm, ITF in both widths).
+TEST_F(PrintOutput, EveryLinearSymbologyReadsFromAPdfFileAtCommonPrinterResolutions)
+{
+    const std::vector<PlacedSymbol> placed = PlaceEveryLinearSymbology(designer);
     const QString pdf = Pdf(QStringLiteral("linear.pdf"));
-    PrintThroughTheCommand(
-        commands, modals, saveAs,
-        [](QDialog& dialog) {
-            Child<QRadioButton>(dialog, "rbLabels").setChecked(true);
-            Child<QSpinBox>(dialog, "seLabels").setValue(1);
-        },
-        pdf);
-    const QImage page = RasterisedPage(pdf, 1, Dpi);
-    ASSERT_FALSE(page.isNull());
+    PrintThroughTheCommand(commands, modals, saveAs, OneLabel, pdf);
+    const QString stretched = Pdf(QStringLiteral("stretched.pdf"));
+    PrintStretched(placed, stretched);
+    ExpectPrintedSymbols(RasterisedPage(pdf, 1, 300), 300, Dpi, placed);
+    ExpectPrintedSymbols(RasterisedPage(pdf, 1, 600), 600, Dpi, placed);
+    const QImage stretchedAt203 = RasterisedPage(stretched, 1, 203);
+    ASSERT_FALSE(stretchedAt203.isNull());
+    ExpectPrintedSymbols(RasterisedPage(pdf, 1, 203), 203, Dpi, placed, &stretchedAt203);
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_EQ(messages.Texts(), QStringList());
+}
 
-    // Page positions in dots as the printer's page lays them out.
-    const auto dots = [](qreal mm) {
-        return platform::roundHalfEvenToInt(Dpi * platform::roundHalfEven(static_cast<long double>(mm) * 100) / 2540.0L);
-    };
-    for (const Placed& p : placed) {
-        const QRectF box = p.box.translated(origin);
-        SCOPED_TRACE(testing::Message() << SymbologyNames(true).at(p.symbol->Symbology).toStdString() << " in "
-                                        << box.width() << " mm");
-        const int left = dots(box.left()), width = dots(box.right()) - left;
-        const int row = dots(box.center().y());
-        // The object's box is centred on the symbol's: an odd width loses
-        // its last dot.
-        const int perModule = width / 2 * 2 / p.pattern.Length();
-        const int scanFrom = left - dots(2);
-        const BarRuns measured = MeasuredRuns(page, QPoint(scanFrom, row), QPoint(1, 0), width + dots(4));
-        if (perModule == 0) {
-            // The stretched picture, from edge to edge.
-            ASSERT_FALSE(measured.Widths.empty());
-            int span = 0;
-            for (const int run : measured.Widths)
-                span += run;
-            EXPECT_NEAR(measured.Offset, left - scanFrom, 2);
-            EXPECT_NEAR(span, width, 3);
-            continue;
-        }
-        BarRuns expected = PatternRuns(p.pattern, perModule);
-        expected.Offset += left - scanFrom;
-        EXPECT_EQ(measured, expected);
-        if (p.symbol->Format != ZXing::BarcodeFormat::None) {
-            EXPECT_EQ(ReadLinear(PageArea(page, box), *p.symbol), QString::fromLatin1(p.symbol->Expected));
-        }
+// A job for a print queue is laid out in the dots the queue reports for its
+// printer, and every symbol reads from it rasterised in those dots.
+TEST_F(PrintOutput, EveryLinearSymbologyReadsFromAQueueJobInTheQueuesDots)
+{
+    const std::vector<PlacedSymbol> placed = PlaceEveryLinearSymbology(designer);
+    for (const int dpi : {203, 300}) {
+        SCOPED_TRACE(testing::Message() << "queue of " << dpi << " dpi");
+        ScriptedPrintQueues queues;
+        queues.States[QStringLiteral("Label")] = {true, true, false, {}, {}, dpi};
+        const QString job = PrintToQueue(QStringLiteral("Label"), queues);
+        ASSERT_FALSE(job.isEmpty());
+        ExpectPrintedSymbols(RasterisedPage(job, 1, dpi), dpi, dpi, placed);
     }
     EXPECT_EQ(errors, QStringList());
+    EXPECT_EQ(messages.Texts(), QStringList());
+}
+
+// The readable text under a symbol that whole dots make narrower than its
+// object stands within the symbol's bars, centred over them as on screen,
+// never cut at the object's edge nor over the stop bars.
+TEST_F(PrintOutput, ReadableTextStaysWithinANarrowedSymbol)
+{
+    struct Case {
+        TTypBarCode symbology;
+        const char* data;  // null keeps the symbology's sample
+        qreal width, height;
+    };
+    const Case cases[] = {
+        {bcCode128, "QM-2026-0001", 28, 15},
+        {bcEan128, "QM-2026-0001", 28, 15},
+        {bcCodabar, nullptr, 28, 15},
+        {bcCode39Standard, "QUILL-39 $/+%", 53.6, 15},
+    };
+    UseA4Sheet(designer, 1, 1, 5);
+    const TmcSheetInfo& sheet = designer.Design().SheetInfo;
+    struct Printed {
+        const Case* c;
+        QRectF box;
+        QString text;
+        ModulePattern pattern;
+    };
+    std::vector<Printed> printed;
+    for (const Case& c : cases) {
+        const QString data = QString::fromLatin1(c.data != nullptr ? QByteArray(c.data) : BarCodeRecord(c.symbology).Sample);
+        const QRectF box(10, 2 + static_cast<qreal>(printed.size()) * 25, c.width, c.height);
+        TMCBarcode& barcode = AddBarcode(designer, c.symbology, data, box);
+        barcode.ShowLabels = true;
+        barcode.UpdatePicture();
+        const BarcodeDrawing drawing = designer.BarcodePreview().eaBarCode.Drawing();
+        printed.push_back({&c, box.translated(sheet.LeftMargin, sheet.TopMargin), drawing.Text, drawing.Pattern});
+    }
+    const QString pdf = Pdf(QStringLiteral("captions.pdf"));
+    PrintThroughTheCommand(commands, modals, saveAs, OneLabel, pdf);
+    const QImage page = RasterisedPage(pdf, 1, Dpi);
+    ASSERT_FALSE(page.isNull());
+    const QList<PdfWord> words = PdfWords(pdf, 1);
+    for (const Printed& p : printed) {
+        SCOPED_TRACE(SymbologyNames(true).at(p.c->symbology).toStdString());
+        // The bars, across the symbol's upper half.
+        const int left = Dots(p.box.left(), Dpi), scanFrom = left - Dots(2, Dpi);
+        const BarRuns bars = MeasuredRuns(page, QPoint(scanFrom, Dots(p.box.top() + 2, Dpi)), QPoint(1, 0),
+                                          Dots(p.box.width() + 4, Dpi));
+        ASSERT_FALSE(bars.Widths.empty());
+        int span = 0;
+        for (const int run : bars.Widths)
+            span += run;
+        const double mmPerDot = 25.4 / Dpi;
+        const double barsLeft = (scanFrom + bars.Offset) * mmPerDot, barsRight = barsLeft + span * mmPerDot;
+        ASSERT_LT(barsRight - barsLeft, p.box.width() * 0.99) << "the symbol is narrower than its object";
+
+        // The words of the text under it.
+        QRectF text;
+        QString shown;
+        for (const PdfWord& word : words) {
+            if (p.box.contains(word.Box.center())) {
+                text = text.united(word.Box);
+                shown += word.Text;
+            }
+        }
+        EXPECT_EQ(shown, QString(p.text).remove(QLatin1Char(' '))) << "every word, and no blank read back as U+0001";
+        EXPECT_GE(text.left(), barsLeft - 0.1);
+        EXPECT_LE(text.right(), barsRight + 0.1);
+        // Centred between the modules the text stands between, as on screen.
+        const ModulePattern& pattern = p.pattern;
+        const int firstBar = static_cast<int>(pattern.Modules.indexOf('1'));
+        const int lastBar = static_cast<int>(pattern.Modules.lastIndexOf('1'));
+        const double module = (barsRight - barsLeft) / (lastBar - firstBar + 1);
+        const double centre = barsLeft + ((pattern.P(1) - 1 + pattern.P(2)) / 2.0 - firstBar) * module;
+        EXPECT_NEAR(text.center().x(), centre, 0.3);
+    }
+    EXPECT_EQ(messages.Texts(), QStringList());
+}
+
+// A symbol with more modules than its object has of the job's dots cannot
+// read: the job is not handed over, and an error box names the symbol, as a
+// maze too fine for its paper is not printed. The same symbol in a wider
+// object, or on a printer of finer dots, prints.
+TEST_F(PrintOutput, ASymbolTooLongForItsObjectStopsTheJob)
+{
+    // 376 and 244 modules.
+    const QString longData = QStringLiteral("Label designer ABCDEFGHIJKLMNOP");
+    const QString mediumData = QStringLiteral("Label designer ABCD");
+    const QString refusedAt = QStringLiteral("바코드가 너비에 비해 너무 길어서 이 프린터(%1 dpi)로는 읽을 수 있게 인쇄할 수 "
+                                             "없습니다. 인쇄하지 않았습니다.\n");
+    const QString advice = QStringLiteral("\n바코드의 너비를 늘리거나 해상도가 높은 프린터를 고르십시오.");
+    const struct {
+        const char* what;
+        int printerDpi;
+        QString data;
+        qreal width;
+        QString error;
+    } cases[] = {
+        {"376 modules in 28 mm", 300, longData, 28,
+         refusedAt.arg(300) + QStringLiteral("Code 128 바코드 'Label designer ABCDEFGHIJKLMNOP' (모듈 376개, 폭 330점)") + advice},
+        {"376 modules in 53.6 mm", 300, longData, 53.6, {}},
+        {"244 modules in 28 mm on a 203 dpi printer", 203, mediumData, 28,
+         refusedAt.arg(203) + QStringLiteral("Code 128 바코드 'Label designer ABCD' (모듈 244개, 폭 224점)") + advice},
+        {"244 modules in 28 mm", 300, mediumData, 28, {}},
+    };
+    UseA4Sheet(designer, 1, 1, 5);
+    const QString pdf = Pdf(QStringLiteral("too-long.pdf"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        designer.DeleteAllObjects();
+        AddBarcode(designer, bcEan13, QStringLiteral("9771210107001"), QRectF(2, 2, 40, 15)).UpdatePicture();
+        AddBarcode(designer, bcCode128, c.data, QRectF(2, 20, c.width, 15)).UpdatePicture();
+        messages.Shown.clear();
+        QFile::remove(pdf);
+        PrintThroughTheCommand(commands, modals, saveAs, OneLabel, pdf, c.printerDpi);
+        EXPECT_EQ(messages.Texts(), c.error.isEmpty() ? QStringList() : QStringList{c.error});
+        EXPECT_EQ(QFile::exists(pdf), c.error.isEmpty());
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".too-long")),
+              QStringList())
+        << "no half-made file is left";
 }
 
 }  // namespace

@@ -142,6 +142,49 @@ TEST(PaperDrawing, EveryModuleIsWholeDotsInRatioAtEveryQuarterTurn)
     }
 }
 
+// Where whole dots would leave more than a quarter of the target empty and
+// the target holds two dots or more a module, the modules are laid out in
+// half dots instead: the symbol spans at least three quarters of the
+// target, and every bar and space keeps its width in modules to within the
+// dot its edges are rounded to. Smaller modules stay whole dots, however
+// much of the target they leave empty.
+TEST(PaperDrawing, ASymbolWholeDotsWouldShrinkMuchIsLaidOutInHalfDots)
+{
+    struct Case {
+        const char* name;
+        TTypBarCode symbology;
+        const char* data;  // null keeps the sample
+        double dotsPerModule;
+    };
+    const std::vector<Case> cases = {
+        {"Code 128 of 112 modules, 2 dots leaving 32% empty", bcCode128, nullptr, 2.5},
+        {"UCC/EAN 128 of 123 modules, 2 dots leaving 25.5% empty", bcEan128, nullptr, 2.5},
+        {"Code 39 of 194 modules, under 2 dots a module", bcCode39Full, nullptr, 1},
+        {"EAN 13, 3 dots leaving 14% empty", bcEan13, nullptr, 3},
+    };
+    const QSize upright(331, 118);  // 28 x 10 mm at 300 dpi
+    for (const Case& c : cases) {
+        TBarCodePreview preview;
+        TCustomEAN& control = Loaded(preview, c.symbology, c.data).eaBarCode;
+        for (const int angle : {0, 90}) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << angle);
+            control.SetAngle(angle);
+            const ModulePattern pattern = control.Drawing().Pattern;
+            const Paper paper = DrawnOnPaper(preview.Picture(), angle == 0 ? upright : upright.transposed());
+            ASSERT_TRUE(paper.drawn);
+            const BarRuns measured = RunsAlongModules(paper.image, paper.target, angle);
+            const BarRuns modules = PatternRuns(pattern, 1);
+            ASSERT_EQ(measured.Widths.size(), modules.Widths.size());
+            EXPECT_NEAR(measured.Offset, modules.Offset * c.dotsPerModule, 1);
+            for (std::size_t i = 0; i < modules.Widths.size(); ++i)
+                EXPECT_NEAR(measured.Widths[i], modules.Widths[i] * c.dotsPerModule, 1) << "run " << i;
+            if (c.dotsPerModule >= 2) {
+                EXPECT_GE(4 * pattern.Length() * c.dotsPerModule, 3 * upright.width());
+            }
+        }
+    }
+}
+
 // Readable digits, a supplement and a caption keep the size the stretched
 // picture gives them and stand where the symbol's own modules put them, on
 // the symbol of whole dots rather than across the whole target; what
@@ -188,9 +231,9 @@ TEST(PaperDrawing, TextStaysWithTheSymbolAtItsPictureSize)
             EXPECT_NEAR(digitsFirst, t.left() + pattern.P(5) * dots, 6);
         }
         if (c.caption != nullptr) {
-            const int span = pattern.Length() * dots;
+            const auto [barsFirst, barsLast] = InkColumns(paper.image, QRect(t.left(), t.center().y(), t.width(), 1));
             const auto [captionFirst, captionLast] = InkColumns(paper.image, QRect(t.left(), t.top(), t.width(), 10));
-            EXPECT_NEAR((captionFirst + captionLast + 1) / 2.0, t.left() + span / 2.0, 5) << "centred over the symbol";
+            EXPECT_NEAR(captionFirst + captionLast, barsFirst + barsLast, 10) << "centred over the symbol";
         }
     }
 }
