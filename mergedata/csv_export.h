@@ -7,8 +7,8 @@ namespace platform {
 class DataSet;
 }
 
-// How a grid's values go into a CSV file. The plain data grid writes them as
-// they are; the record grid trims them, turns CR LF line breaks into blanks
+// How a grid's values go into a CSV file, as the grid shows them
+// (FieldValueText). The plain data grid writes them so; the record grid trims them, turns CR LF line breaks into blanks
 // and writes an empty value as one blank.
 enum class CsvValueRule { AsStored, Tidied };
 
