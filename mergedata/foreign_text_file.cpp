@@ -17,11 +17,15 @@ namespace {
 // the line does not fit it.
 using LineDecoder = std::function<std::optional<QString>(QByteArrayView)>;
 
-std::optional<QString> utf8Line(QByteArrayView line)
+std::optional<QString> decodedBy(QStringDecoder decoder, QByteArrayView line)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(line);
     return decoder.hasError() ? std::nullopt : std::optional(text);
+}
+
+std::optional<QString> utf8Line(QByteArrayView line)
+{
+    return decodedBy(QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless), line);
 }
 
 // Code page 949 holds no U+FFFD, so one in the text marks a byte that did
@@ -90,11 +94,9 @@ bool allFit(const std::vector<QByteArrayView>& lines, const LineDecoder& decode)
 
 bool isKoreanCodePage(const QString& encoding)
 {
-    static const QStringList names{
-        QStringLiteral("euc-kr"),      QStringLiteral("cp949"),      QStringLiteral("ms949"),
-        QStringLiteral("windows-949"), QStringLiteral("x-windows-949"), QStringLiteral("uhc"),
-        QStringLiteral("ks_c_5601-1987"), QStringLiteral("ks_c_5601"),  QStringLiteral("ksc5601"),
-        QStringLiteral("korean"),      QStringLiteral("cseuckr"),    QStringLiteral("x-euc-kr")};
+    static const QStringList names = QStringLiteral("euc-kr cp949 ms949 windows-949 x-windows-949 uhc "
+                                                    "ks_c_5601-1987 ks_c_5601 ksc5601 korean cseuckr x-euc-kr")
+                                         .split(u' ');
     return names.contains(encoding.trimmed().toLower());
 }
 
@@ -132,9 +134,7 @@ std::optional<QString> DecodeDeclaredTextFile(const QByteArray& bytes, const QSt
     const QByteArray name = encoding.trimmed().toLatin1();
     if (!QStringDecoder(name.constData()).isValid())
         return std::nullopt;
-    return decodeLines(lines, declared, [&name](QByteArrayView line) -> std::optional<QString> {
-        QStringDecoder decoder(name.constData(), QStringDecoder::Flag::Stateless);
-        QString text = decoder.decode(line);
-        return decoder.hasError() ? std::nullopt : std::optional(text);
+    return decodeLines(lines, declared, [&name](QByteArrayView line) {
+        return decodedBy(QStringDecoder(name.constData(), QStringDecoder::Flag::Stateless), line);
     });
 }

@@ -121,9 +121,8 @@ QString shownValue(const QVariant& value)
 {
     if (value.isNull())
         return QStringLiteral("(빈 값)");
-    if (value.typeId() == QMetaType::Bool)
-        return FieldValueText(value);
-    return u'"' + FieldValueText(value) + u'"';
+    const QString text = FieldValueText(value);
+    return value.typeId() == QMetaType::Bool ? text : u'"' + text + u'"';
 }
 
 QString conflictText(DataSetConflict::Kind kind, const QList<DataSetConflict::Value>& values)
