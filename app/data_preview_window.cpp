@@ -143,7 +143,12 @@ QString TfmDataPreview::StatusText() const
 
 QString TfmDataPreview::PrinterNameText() const
 {
-    return PrinterPanelText(preview_->Printer());
+    return PrinterPanelText(preview_->Printer(), proposedPdf());
+}
+
+QString TfmDataPreview::proposedPdf() const
+{
+    return PdfNamedAfter(preview_->Printer(), ReportTitle.isEmpty() ? QStringLiteral("자료인쇄") : ReportTitle);
 }
 
 void TfmDataPreview::showPrinterName()
@@ -170,6 +175,8 @@ void TfmDataPreview::updateNavigation()
 void TfmDataPreview::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The title, which names the PDF, is set after the window is made.
+    showPrinterName();
     preview_->ZoomToFit();
     updateStatus();
     updateNavigation();
@@ -236,9 +243,7 @@ void TfmDataPreview::PrintSetupCmd()
 
 void TfmDataPreview::PrintCmd()
 {
-    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(
-        this, preview_->Printer(),
-        PdfNamedAfter(preview_->Printer(), ReportTitle.isEmpty() ? QStringLiteral("자료인쇄") : ReportTitle));
+    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(this, preview_->Printer(), proposedPdf());
     if (output == nullptr)
         return;
     struct PrinterRestorer {

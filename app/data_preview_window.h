@@ -34,6 +34,7 @@ public:
 
     // "페이지: n of c".
     QString StatusText() const;
+    // The printer's name, or the PDF file this report proposes.
     QString PrinterNameText() const;
 
     void ZoomToFitCmd();
@@ -69,6 +70,8 @@ private:
     void updateStatus();
     void updateNavigation();
     void showPrinterName();
+    // The report's PDF file named after its title.
+    QString proposedPdf() const;
 
     QWidget* settingsWindow_;
     TmcPreview* preview_;

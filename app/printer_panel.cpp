@@ -10,10 +10,11 @@ constexpr int panelCharacters = 28;
 
 }  // namespace
 
-QString PrinterPanelText(const QPrinter& printer)
+QString PrinterPanelText(const QPrinter& printer, const QString& pdfFile)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        return QStringLiteral("PDF 파일: ") + QFileInfo(printer.outputFileName()).fileName();
+        return QStringLiteral("PDF 파일: ") +
+               QFileInfo(pdfFile.isEmpty() ? printer.outputFileName() : pdfFile).fileName();
     return printer.printerName().isEmpty() ? QStringLiteral("(프린터 없음)") : printer.printerName();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/color_combo_box.h"
 #include "platform/dataset.h"
+#include "platform/field_value_text.h"
 #include "platform/file_dialogs.h"
 #include "platform/int64_spin_box.h"
 #include "platform/message_helpers.h"
@@ -310,7 +311,7 @@ void TfmBarCode::ShowFieldValue()
     // The remembered set may have been reopened without the field.
     if (field.isEmpty() || !dataSet_->HasField(field))
         return;
-    EnterData(dataSet_->FieldValue(field).toString());
+    EnterData(platform::FieldValueText(dataSet_->FieldValue(field)));
 }
 
 void TfmBarCode::edPrefixChange()

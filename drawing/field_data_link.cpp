@@ -1,6 +1,7 @@
 #include "field_data_link.h"
 
 #include "platform/dataset.h"
+#include "platform/field_value_text.h"
 
 TDataSource::TDataSource(QObject* parent) : QObject(parent) {}
 
@@ -65,7 +66,7 @@ QString TFieldDataLink::DisplayText() const
 {
     if (fieldIndex_ < 0 || !Active())
         return {};
-    return source_->DataSet()->FieldValueAt(fieldIndex_).toString();
+    return platform::FieldValueText(source_->DataSet()->FieldValueAt(fieldIndex_));
 }
 
 void TFieldDataLink::dataChange()

@@ -48,8 +48,8 @@ public:
     void SetFieldName(const QString& name);
     // Whether a field is bound.
     bool HasField() const { return !fieldName_.isEmpty(); }
-    // The bound field's value at the current record as text; empty without
-    // a field or a record.
+    // The bound field's value at the current record as the data grids show
+    // it (FieldValueText); empty without a field or a record.
     QString DisplayText() const;
 
     std::function<void()> OnActiveChange;

@@ -344,6 +344,11 @@ long double TmcCanvas::TextBox(const QString& text, std::uint8_t alignment, cons
     const bool bottomGiven = box.Y2 > 0;
     std::unique_ptr<TmcTextBoxObject> textBox = NewTextBox(text, alignment, box);
     textBox->WordWrap = true;
+    // A report's value is never cut inside a word: its lines break at blanks
+    // as they are measured below, and a word wider than its column is
+    // narrowed to it.
+    textBox->WordWrapGubun = 1;
+    textBox->WholeWords = true;
 
     // The measured bottom is compared and recorded in hundredths of a
     // millimetre, like the box's own bottom; a pixel count taken for a

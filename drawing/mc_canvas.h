@@ -115,7 +115,8 @@ public:
     // `units`, showing the page macros of the current page.
     void TextOut(const QString& text, std::uint8_t units, long double x, long double y);
 
-    // Text wrapped into the box from (X1, Y1) to X2 wide. The box reaches
+    // Text wrapped at blanks into the box from (X1, Y1) to X2 wide, a word
+    // wider than the box narrowed to it rather than cut. The box reaches
     // down to Y2 when Y2 > 0, further when the text needs more; otherwise to
     // the bottom of the text. Without `add` nothing is recorded: the call
     // only measures. Returns the height of the wrapped text in the box's

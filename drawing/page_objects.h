@@ -118,6 +118,8 @@ public:
     TmcTextBoxObject() : TmcTextObject(pkTextBox) {}
 
     std::uint8_t WordWrapGubun = 0;  // 0 break anywhere, else at spaces
+    // At spaces only: a word wider than the box is narrowed, never cut.
+    bool WholeWords = false;
     // 1: the row distance is added to the line height; any other value:
     // lines one line height apart, the row distance counting only in the
     // block height.

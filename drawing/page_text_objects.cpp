@@ -86,8 +86,10 @@ void TmcTextBoxObject::Draw(PageDevice& device, const TmcPreviewHost* preview) c
     }
     // Lines break by the box's width on the page, not by this device's
     // pixels: every device and the canvas show the same lines.
-    const QStringList lines = WrapTextInBox(Expanded(Text, preview), (Right - Left) / 100.0L,
-                                            PageWrap(WordWrapGubun != 0), Font, measurer, enough);
+    WrapRule wrap = PageWrap(WordWrapGubun != 0);
+    wrap.KeepsWords = WholeWords;
+    const QStringList lines =
+        WrapTextInBox(Expanded(Text, preview), (Right - Left) / 100.0L, wrap, Font, measurer, enough);
     if (lines.isEmpty())
         return;
 

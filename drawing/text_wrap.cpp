@@ -23,6 +23,20 @@ bool isBlankOrControl(QChar c)
     return c.unicode() <= u' ';
 }
 
+// How much of `rest` a line of whole words takes when `fit` units fit: up
+// to the last blank that fits or stands just past what fits; a first word
+// wider than the line, to its end.
+qsizetype wholeWordsLength(QStringView rest, qsizetype fit)
+{
+    qsizetype wordStart = 0;
+    while (wordStart < rest.size() && rest[wordStart] == u' ')
+        ++wordStart;
+    qsizetype blank = rest.left(fit + 1).lastIndexOf(u' ');
+    if (blank < wordStart)
+        blank = rest.indexOf(u' ', wordStart);
+    return blank < 0 ? rest.size() : blank + 1;
+}
+
 }  // namespace
 
 QStringList SplitTextLines(const QString& text)
@@ -57,7 +71,9 @@ QStringList WrapTextLine(const QString& line, int width, WrapRule rule, const QF
             --fit;
 
         qsizetype take = fit;
-        if (fit == 0) {
+        if (rule.ByWord && rule.KeepsWords && fit < rest.size()) {
+            take = wholeWordsLength(rest, fit);
+        } else if (fit == 0) {
             // Nothing fits: one character anyway, or the text would never
             // get shorter.
             take = firstCharacterLength(rest);

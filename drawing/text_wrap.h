@@ -26,6 +26,9 @@ struct WrapRule {
     // Trailing control characters leave a line along with its blanks;
     // otherwise only the blanks do.
     bool TrimsControls = true;
+    // By word, lines break at blanks only: a word wider than the line stays
+    // whole on a line of its own, which the device then narrows to the box.
+    bool KeepsWords = false;
 };
 
 // The canvas's wrap: trailing blanks and control characters go.
@@ -44,8 +47,9 @@ inline WrapRule PageWrap(bool byWord)
 // Widths count as code page 949 text does: a Hangul syllable, a Hanja or a
 // symbol is one double-byte character. By word, a line that does not fit
 // ends after the last space that fits (space included), else after the last
-// character that fits. A line never takes less than one character, so a box
-// narrower than a character still gets one character per line. Trailing
+// character that fits, or, keeping words, after the word. A line never takes
+// less than one character, so a box narrower than a character still gets one
+// character per line. Trailing
 // blanks (and control characters, as the rule says) leave each line; the
 // spaces that start the rest of the text are dropped. An empty line gives no
 // lines. Breaking stops after `most` lines.

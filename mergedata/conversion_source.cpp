@@ -118,9 +118,18 @@ int ConversionTable::ColumnIndex(const QString& name) const
     return -1;
 }
 
+void CheckColumnCount(const ConversionTable& table)
+{
+    if (table.Columns.size() > std::size_t(kMostImportedColumns))
+        throw ConversionSourceError(QStringLiteral("열이 %1개입니다. 자료 파일에는 열을 %2개까지만 가져올 수 있습니다.")
+                                        .arg(table.Columns.size())
+                                        .arg(kMostImportedColumns));
+}
+
 ConversionTable ConversionSource::Table(const QString& name)
 {
     ConversionTable table = ReadTable(name);
+    CheckColumnCount(table);
     QStringList names;
     for (const ConversionColumn& column : table.Columns)
         names.append(column.Name);

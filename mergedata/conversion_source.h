@@ -34,6 +34,14 @@ public:
     explicit ConversionSourceError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
+// The most columns a table can bring into a data file: SQLite keeps at
+// most 2000 columns in a table, and the member table's three come first.
+constexpr int kMostImportedColumns = 2000 - 3;
+
+// Refuses a table with more columns than that, naming both counts
+// (ConversionSourceError, reason only).
+void CheckColumnCount(const ConversionTable& table);
+
 // Everything a conversion reads, whatever the file: tables in order, each
 // with typed columns and rows. Readers throw ConversionSourceError for a
 // file or table they cannot read.
@@ -41,7 +49,8 @@ class ConversionSource {
 public:
     virtual ~ConversionSource() = default;
     virtual QStringList TableNames() const = 0;
-    // The table with its column names made fit for the new data file.
+    // The table with its column names made fit for the new data file;
+    // throws ConversionSourceError for one with too many columns.
     ConversionTable Table(const QString& name);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "platform/cp949.h"
 #include "platform/dataset.h"
+#include "platform/field_value_text.h"
 
 #include <QSaveFile>
 #include <QStringList>
@@ -21,26 +22,12 @@ bool needsQuotes(const QString& text)
     return text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');
 }
 
-QString valueText(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', 15);
-    default:
-        return value.toString();
-    }
-}
-
 QString cellText(const platform::DataSet& data, const QString& fieldName, CsvValueRule rule)
 {
     const QVariant value = data.FieldValue(fieldName);
     const bool isText = data.FieldType(fieldName).id() == QMetaType::QString || value.typeId() == QMetaType::QString;
-    QString text = valueText(value);
+    // What the grid shows is what the file holds.
+    QString text = platform::FieldValueText(value);
     if (rule == CsvValueRule::Tidied) {
         text = text.trimmed();
         if (text.contains(u'\r') && text.contains(u'\n'))

@@ -7,9 +7,10 @@ namespace platform {
 class DataSet;
 }
 
-// How a grid's values go into a CSV file. The plain data grid writes them as
-// they are; the record grid trims them, turns CR LF line breaks into blanks
-// and writes an empty value as one blank.
+// How a grid's values go into a CSV file, as the grid shows them
+// (FieldValueText). The plain data grid writes them so; the record grid trims
+// them, turns CR LF line breaks into blanks and writes an empty value as one
+// blank.
 enum class CsvValueRule { AsStored, Tidied };
 
 // One column of a grid: its heading and the field it shows (none: the

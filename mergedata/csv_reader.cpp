@@ -1,5 +1,7 @@
 #include "csv_reader.h"
 
+#include "foreign_text_file.h"
+
 namespace {
 
 constexpr int textSize = 255;
@@ -60,12 +62,14 @@ ConversionTable ReadCsv(const QByteArray& bytes)
 {
     if (bytes.contains('\0'))
         throw ConversionSourceError(QStringLiteral("텍스트 파일이 아닙니다."));
-    std::vector<QStringList> records = splitRecords(DecodeForeignText(bytes));
+    std::vector<QStringList> records = splitRecords(DecodeForeignTextFile(bytes));
     if (records.empty())
         throw ConversionSourceError(QStringLiteral("열 이름이 있는 첫 줄이 없습니다."));
     ConversionTable table;
     for (const QString& name : records.front())
         table.Columns.push_back({name, DataFieldType::String, textSize});
+    // Its only table: a file too wide is refused before any question.
+    CheckColumnCount(table);
     for (std::size_t r = 1; r < records.size(); ++r) {
         const QStringList& record = records[r];
         // A blank line carries no record.

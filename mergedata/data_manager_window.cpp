@@ -7,6 +7,7 @@
 
 #include "platform/abort.h"
 #include "platform/dataset_conflicts.h"
+#include "platform/field_value_text.h"
 #include "platform/message_helpers.h"
 
 #include <QAction>
@@ -267,11 +268,13 @@ void DataManagerWindow::ReportMembersInNoGroup()
                                   "%1명 있습니다 (숫자 대신 글자가 들어 있는 경우 등).")
                        .arg(count);
     for (const DataWindowTables::StrayMember& member : members) {
-        text += QStringLiteral("\n- 구성원일련번호 %1").arg(member.key.toString());
-        if (!member.label.toString().isEmpty())
-            text += QStringLiteral(" (%1)").arg(member.label.toString());
-        text += member.group.isNull() ? QStringLiteral(": 그룹일련번호 없음")
-                                      : QStringLiteral(": 그룹일련번호 \"%1\"").arg(member.group.toString());
+        text += QStringLiteral("\n- 구성원일련번호 %1").arg(platform::FieldValueText(member.key));
+        const QString label = platform::FieldValueText(member.label);
+        if (!label.isEmpty())
+            text += QStringLiteral(" (%1)").arg(label);
+        text += member.group.isNull()
+                    ? QStringLiteral(": 그룹일련번호 없음")
+                    : QStringLiteral(": 그룹일련번호 \"%1\"").arg(platform::FieldValueText(member.group));
     }
     if (count > members.size())
         text += QStringLiteral("\n- 외 %1명").arg(count - members.size());

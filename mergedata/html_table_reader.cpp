@@ -1,11 +1,14 @@
 #include "html_table_reader.h"
 
+#include "foreign_text_file.h"
+
 #include <QRegularExpression>
 
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -91,25 +94,36 @@ void collectTables(xmlNode* node, NamedConversionTables& tables)
     }
 }
 
-// Whether the page names its own charset, which the parser then follows.
-bool declaresCharset(const QByteArray& bytes)
+// The charset the page names for itself in a <meta>, empty for none.
+QString declaredCharset(const QByteArray& bytes)
 {
-    static const QRegularExpression declared(QStringLiteral("<meta[^>]*charset"),
+    static const QRegularExpression declared(QStringLiteral("<meta[^>]*charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9._:-]+)"),
                                              QRegularExpression::CaseInsensitiveOption);
-    return declared.match(QString::fromLatin1(bytes.left(4096))).hasMatch();
+    return declared.match(QString::fromLatin1(bytes.left(4096))).captured(1);
+}
+
+// The page as UTF-8: decoded in the charset it names, else by the
+// foreign-text rule; nothing for a charset unknown here, which the parser
+// is then left to follow.
+std::optional<QByteArray> pageAsUtf8(const QByteArray& bytes)
+{
+    const QString charset = declaredCharset(bytes);
+    const std::optional<QString> text =
+        charset.isEmpty() ? std::optional(DecodeForeignTextFile(bytes)) : DecodeDeclaredTextFile(bytes, charset);
+    return text ? std::optional(text->toUtf8()) : std::nullopt;
 }
 
 }  // namespace
 
 NamedConversionTables ReadHtmlTables(const QByteArray& bytes)
 {
-    // Without a declaration the bytes are brought to UTF-8 by the foreign-text rule.
-    const bool declared = declaresCharset(bytes);
-    const QByteArray text = declared ? bytes : DecodeForeignText(bytes).toUtf8();
+    const std::optional<QByteArray> utf8 = pageAsUtf8(bytes);
+    const QByteArray& text = utf8 ? *utf8 : bytes;
+    // Decoded here, the page's own charset is no longer what its bytes are.
     const int options = HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_RECOVER |
-                        HTML_PARSE_NOBLANKS;
+                        HTML_PARSE_NOBLANKS | (utf8 ? HTML_PARSE_IGNORE_ENC : 0);
     const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        htmlReadMemory(text.constData(), int(text.size()), nullptr, declared ? nullptr : "UTF-8", options),
+        htmlReadMemory(text.constData(), int(text.size()), nullptr, utf8 ? "UTF-8" : nullptr, options),
         xmlFreeDoc);
     if (!document || !xmlDocGetRootElement(document.get()))
         throw ConversionSourceError(QStringLiteral("HTML 문서가 아닙니다."));

@@ -4,6 +4,7 @@
 
 #include "platform/abort.h"
 #include "platform/dataset_model.h"
+#include "platform/field_value_text.h"
 #include "platform/message_helpers.h"
 
 #include <QAbstractItemModel>
@@ -142,7 +143,8 @@ void TfmAddMember2::Revert()
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor.Widget)) {
             memo->setPlainText(stored.toString());
         } else {
-            static_cast<QLineEdit*>(editor.Widget)->setText(stored.toString());
+            // A number shows as the grid shows it, never as 1e+06.
+            static_cast<QLineEdit*>(editor.Widget)->setText(platform::FieldValueText(stored));
         }
         editor.Shown = Content(editor);
         // A yes/no field without a value shows 아니오 and is stored so, as

@@ -3,6 +3,8 @@
 #include "data_schema.h"
 #include "member_order.h"
 
+#include "platform/field_value_text.h"
+
 ReportMembers::ReportMembers(const QString& connection)
 {
     table_.SetConnection(connection);
@@ -22,5 +24,5 @@ void ReportMembers::Open(MemberRange range, int groupNo, const QString& indexFie
 QString ReportMembers::FieldText(const QString& field) const
 {
     // One look-up of the name; an unknown one reads as null, so as "".
-    return table_.FieldValueAt(table_.FieldIndex(field)).toString();
+    return platform::FieldValueText(table_.FieldValueAt(table_.FieldIndex(field)));
 }

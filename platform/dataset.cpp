@@ -1,5 +1,6 @@
 #include "dataset.h"
 
+#include "field_value_text.h"
 #include "sql_dialect.h"
 #include "sql_errors.h"
 #include "sql_names.h"
@@ -120,9 +121,8 @@ QString shownValue(const QVariant& value)
 {
     if (value.isNull())
         return QStringLiteral("(빈 값)");
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool() ? QStringLiteral("예") : QStringLiteral("아니오");
-    return u'"' + value.toString() + u'"';
+    const QString text = FieldValueText(value);
+    return value.typeId() == QMetaType::Bool ? text : u'"' + text + u'"';
 }
 
 QString conflictText(DataSetConflict::Kind kind, const QList<DataSetConflict::Value>& values)

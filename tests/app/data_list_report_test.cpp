@@ -86,6 +86,35 @@ TEST(DataPrintProgress, AbortsAndStays)
 // folder, and a copy of the full address book (가족: 김영희*, 김철수,
 // 이민호, 박지은*; 친구: 김하늘, 최수진, 정우성; 회사: 한지민*, 김도윤*,
 // O'Neil, 윤서연, 강감찬*; * selected).
+// The printer last wrote another job's PDF: the preview's panel names the
+// file this report proposes, the one its save dialog starts on.
+TEST(DataPreviewWindow, ThePrinterPanelNamesThisReportsPdf)
+{
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("라벨.pdf")));
+    struct Case {
+        QString title;
+        QString file;
+    };
+    const Case cases[] = {
+        {QStringLiteral("회원 목록"), QStringLiteral("회원 목록.pdf")},
+        {QString(), QStringLiteral("자료인쇄.pdf")},
+        {QStringLiteral("1/2월"), QStringLiteral("1_2월.pdf")},
+    };
+    for (const Case& c : cases) {
+        TfmDataPreview preview(&printer);
+        preview.ReportTitle = c.title;
+        preview.show();
+        EXPECT_EQ(child<QLabel>(preview, "pnPrinter").toolTip(), QStringLiteral("PDF 파일: ") + c.file);
+        EXPECT_EQ(preview.PrinterNameText(), QStringLiteral("PDF 파일: ") + c.file);
+        ScriptedDialogs files;
+        preview.acPrint->trigger();
+        EXPECT_EQ(files.Starts, QStringList{folder.filePath(c.file)}) << "the dialog proposes the same file";
+    }
+}
+
 class DataListReport : public testing::Test {
 protected:
     void SetUp() override
@@ -455,9 +484,12 @@ TEST_F(DataListReport, PreviewAndPrintToPdf)
         EXPECT_FALSE(preview.acZoomToFit->isChecked());
 
         // Printed from the first-page preview again: every record anyway.
+        // The printer last wrote another job's PDF; the panel names the
+        // file this report proposes, as its save dialog does.
         preview.Preview().SetPrinter(&pdf);
-        EXPECT_EQ(preview.PrinterNameText(), QStringLiteral("PDF 파일: report.pdf"));
+        EXPECT_EQ(preview.PrinterNameText(), QStringLiteral("PDF 파일: 회원 목록.pdf"));
         preview.acPrint->trigger();
+        EXPECT_EQ(files.Starts, QStringList{folder.filePath(QStringLiteral("회원 목록.pdf"))});
         EXPECT_FALSE(preview.isVisible()) << "closed after printing";
         EXPECT_EQ(preview.Preview().Title, QStringLiteral("Kestrin Report [회원 목록]"));
     };

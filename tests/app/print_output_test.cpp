@@ -17,6 +17,7 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
 #include "tests/support/scripted_print_queues.h"
+#include "tests/support/shown_cell_text.h"
 
 #include "app/preview_window.h"
 #include "app/print_commands.h"
@@ -26,7 +27,12 @@
 #include "designer/sheet_info.h"
 #include "drawing/field_data_link.h"
 #include "drawing/mc_data.h"
+#include "mergedata/report_members.h"
+#include "mergedata/report_renderer.h"
+#include "platform/dataset_model.h"
+#include "platform/progress_window.h"
 #include "platform/rounding.h"
+#include "platform/sql_dialect.h"
 
 #include <QMainWindow>
 #include <QPageSize>
@@ -34,8 +40,10 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -636,6 +644,148 @@ TEST_F(PrintOutput, ASymbolTooLongForItsObjectStopsTheJob)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".too-long")),
               QStringList())
         << "no half-made file is left";
+}
+
+// Numbers of the data file's number types and yes/no values, merged into
+// text and into Code 128 symbols and listed in the data list report, print
+// as the data window shows them: never in exponent form, never "true".
+TEST_F(PrintOutput, MergedNumbersAndYesNoPrintAsTheDataWindowShowsThem)
+{
+    const QString connection = QStringLiteral("merged-values-test");
+    const QList<double> values = {1000000, 20000000, 3500000, 0.5, 0.000001, -2, 1234567.89};
+    const QStringList fields = {QStringLiteral("실수"), QStringLiteral("통화"), QStringLiteral("정수"),
+                                QStringLiteral("회원")};
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(folder.filePath(QStringLiteral("numbers.mdb")));
+        ASSERT_TRUE(database.open());
+        // The columns a data file's field types make.
+        QStringList columns{platform::ColumnDefinition({QStringLiteral("선택"), QStringLiteral("LOGICAL")}),
+                            platform::AutoNumberKeyDefinition(QStringLiteral("구성원일련번호")),
+                            platform::ColumnDefinition({QStringLiteral("그룹일련번호"), QStringLiteral("LONG")})};
+        const char* const types[] = {"DOUBLE", "CURRENCY", "LONG", "LOGICAL"};
+        for (int i = 0; i < fields.size(); ++i)
+            columns << platform::ColumnDefinition({fields[i], QString::fromLatin1(types[i])});
+        QSqlQuery query(database);
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE 구성원 (%1)").arg(columns.join(u','))));
+        for (int row = 0; row < values.size(); ++row) {
+            query.prepare(QStringLiteral("INSERT INTO 구성원 VALUES (0, NULL, 1, ?, ?, ?, ?)"));
+            query.addBindValue(values[row]);
+            query.addBindValue(values[row]);
+            query.addBindValue(qRound64(values[row]));
+            query.addBindValue(row % 2 == 0);
+            ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+        }
+    }
+    platform::DataSet members;
+    members.SetConnection(connection);
+    members.SetTableName(QStringLiteral("구성원"));
+    members.Open();
+    ASSERT_EQ(members.RecordCount(), values.size());
+
+    // What the data window's grid shows, record by record.
+    QList<platform::DataSetColumn> gridColumns;
+    for (const QString& field : fields)
+        gridColumns.append({field, field});
+    QList<QStringList> shown;
+    {
+        platform::DataSetModel model(members, gridColumns);
+        QTableView grid;
+        model.BindView(grid);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QStringList texts;
+            for (int column = 0; column < model.columnCount(); ++column)
+                texts << ShownCellText(grid, model.index(row, column));
+            shown << texts;
+        }
+    }
+    EXPECT_EQ(shown.first(), (QStringList{"1000000", "1000000", "1000000", "예"}));
+    EXPECT_EQ(shown[4], (QStringList{"0.000001", "0.000001", "0", "예"}));
+    EXPECT_EQ(shown[5], (QStringList{"-2", "-2", "-2", "아니오"}));
+
+    // One label a record: the four fields as text, the real and the
+    // currency field as Code 128.
+    DataSetCursor cursor(members);
+    TDataSource source;
+    source.SetDataSet(&members);
+    designer.SetDataSource(&source);
+    designer.Design().DataSet = &cursor;
+    commands.DataOpen = [] { return true; };
+    UseOneLabelSheet(designer);
+    for (int i = 0; i < fields.size(); ++i) {
+        auto& field = dynamic_cast<TMCData&>(designer.AttachObject(designer.CreateObject(otData)));
+        field.SetObjectBounds(2, 2 + 8 * i, 80, 7);
+        field.SetDataField(fields[i]);
+    }
+    const QRectF symbolBoxes[] = {{4, 50, 80, 25}, {4, 90, 80, 25}};
+    for (int i = 0; i < 2; ++i) {
+        auto& barcode = dynamic_cast<TMCBarcode&>(designer.AttachObject(designer.CreateObject(otBarcode)));
+        const QRectF& box = symbolBoxes[i];
+        barcode.SetObjectBounds(box.x(), box.y(), box.width(), box.height());
+        barcode.Symbology = bcCode128;
+        barcode.LinesColor = clBlack;
+        barcode.BackgroundColor = clWhite;
+        barcode.ShowLabels = false;
+        barcode.DataGubun = dgField;
+        barcode.SetDataField(fields[i]);
+    }
+    const QString labels = Pdf(QStringLiteral("labels.pdf"));
+    PrintThroughTheCommand(
+        commands, modals, saveAs,
+        [](QDialog& dialog) {
+            Child<QRadioButton>(dialog, "rbData").setChecked(true);
+            Child<QRadioButton>(dialog, "cbAllData").setChecked(true);
+        },
+        labels);
+    const QStringList pages = PdfText(labels).split(u'\f');
+    ASSERT_EQ(pages.size(), values.size() + 1) << "a page a record";
+    const double margin = designer.Design().SheetInfo.LeftMargin;
+    for (int row = 0; row < values.size(); ++row) {
+        SCOPED_TRACE(values[row]);
+        QStringList printed = pages[row].split(u'\n', Qt::SkipEmptyParts);
+        for (QString& line : printed)
+            line = line.trimmed();
+        EXPECT_EQ(printed, shown[row]);
+        const QImage raster = RasterisedPage(labels, row + 1, Dpi);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(Decoded(PageArea(raster, symbolBoxes[i].translated(margin, margin)), ZXing::BarcodeFormat::Code128),
+                      shown[row][i]);
+    }
+    designer.Design().DataSet = nullptr;
+    designer.DeleteAllObjects();
+
+    // The data list report, its yes/no column narrower than "아니오".
+    class Silent : public ProgressWindow {
+        void ShowStep(int, int, int) override {}
+        void SetProgress(int, int) override {}
+        bool Pump() override { return false; }
+    } progress;
+    ReportMembers records(connection);
+    records.Open(MemberRange::All, 0, QString());
+    TmcPreviewInfo settings;
+    settings.HeaderVisible = false;
+    settings.FooterVisible = false;
+    TmcReportColumns columns;
+    for (const QString& field : fields)
+        columns.push_back(NewReportColumn(field));
+    columns.back().ColumnWidth = 5;
+    TmcPreview report;
+    ASSERT_TRUE(RenderDataReport(report, settings, columns, fields, records, false, progress));
+    const QString list = Pdf(QStringLiteral("report.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(list);
+    report.SetPrinter(&printer);
+    ASSERT_TRUE(report.Print());
+    QStringList expected = fields;
+    for (const QStringList& texts : shown)
+        expected << texts;
+    EXPECT_EQ(PdfText(list, true).simplified().split(u' '), expected);
+
+    members.Close();
+    records.Table().Close();
+    QSqlDatabase::database(connection, false).close();
+    QSqlDatabase::removeDatabase(connection);
 }
 
 }  // namespace

@@ -539,17 +539,19 @@ TEST_F(CanvasTest, ClippedTextBoxKeepsTheLabelsLayoutValues)
     EXPECT_EQ(box.Layout, tlBottom);
     EXPECT_FALSE(box.WordWrap);
     EXPECT_EQ(box.WordWrapGubun, 1);
+    EXPECT_FALSE(box.WholeWords) << "a label breaks a word too wide for it";
     EXPECT_EQ(box.WordWrapBase, wwbFixed);
     EXPECT_EQ(box.RowDist, 2.5L) << "millimetres, not converted";
 
-    // TextBox has no such values: it always wraps, from the top, by
-    // character, with no row distance.
+    // TextBox has no such values: it always wraps, from the top, at blanks
+    // with every word whole, with no row distance.
     canvas.TextBox(QStringLiteral("가나"), taRightJustify, {muMM, 0, 0, 10, 10}, true);
     const auto& plain = recorded<TmcTextBoxObject>(1);
     EXPECT_EQ(plain.Alignment, taRightJustify);
     EXPECT_EQ(plain.Layout, tlTop);
     EXPECT_TRUE(plain.WordWrap);
-    EXPECT_EQ(plain.WordWrapGubun, 0);
+    EXPECT_EQ(plain.WordWrapGubun, 1);
+    EXPECT_TRUE(plain.WholeWords);
     EXPECT_EQ(plain.WordWrapBase, 0);
     EXPECT_EQ(plain.RowDist, 0);
 }

@@ -207,6 +207,40 @@ TEST(SharedWrap, ThePageAloneBreaksAtBarsAndKeepsTrailingTabs)
     EXPECT_EQ(WrapText(text, 10, PageWrap(true), QFont(), measurer), (QStringList{"ab", "cd", "ef\t"}));
 }
 
+// A report's box keeps every word whole: it breaks at blanks only, and a
+// word wider than the line is a line of its own rather than cut.
+TEST(WholeWordWrap, BreaksAtBlanksOnly)
+{
+    struct Case {
+        const char16_t* text;
+        int width;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {u"아니오", 4, {"아니오"}},
+        {u"예", 1, {"예"}},
+        {u"false", 3, {"false"}},
+        {u"1234567.89", 4, {"1234567.89"}},
+        {u"가나 다라마바", 4, {"가나", "다라마바"}},
+        {u"다라마바 가나", 4, {"다라마바", "가나"}},
+        // A blank just past what fits breaks there, as the box is measured.
+        {u"a b c d", 5, {"a b c", "d"}},
+        {u"ab cd", 2, {"ab", "cd"}},
+        {u"  가나다", 2, {"  가나다"}},
+        {u"가나다 라", 0, {"가나다", "라"}},
+        {u"ab|cd", 10, {"ab", "cd"}},
+    };
+    ByteMeasurer measurer;
+    WrapRule rule = PageWrap(true);
+    rule.KeepsWords = true;
+    for (const Case& c : cases)
+        EXPECT_EQ(WrapText(QString::fromUtf16(c.text), c.width, rule, QFont(), measurer), c.lines)
+            << QString::fromUtf16(c.text).toStdString() << " in " << c.width;
+    // Without it a label's box still breaks such a word.
+    EXPECT_EQ(WrapText(QStringLiteral("아니오"), 4, PageWrap(true), QFont(), measurer),
+              (QStringList{"아니", "오"}));
+}
+
 TEST(SharedWrap, StopsAfterTheLinesAsked)
 {
     ByteMeasurer measurer;

@@ -5,6 +5,7 @@
 #include "platform/abort.h"
 #include "platform/cp949.h"
 #include "platform/dataset.h"
+#include "platform/field_value_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +74,7 @@ protected:
                            QStringLiteral("CREATE TABLE 구성원 (번호 INTEGER PRIMARY KEY, 이름 VARCHAR(50), 주소 TEXT, "
                                           "금액 INTEGER, 비율 DOUBLE, 선택 BOOLEAN)"));
         const QStringList rows = {
-            QStringLiteral("1, '홍길동', '서울시 중구, 세종대로 110', 1000, 0.5, 1"),
+            QStringLiteral("1, '홍길동', '서울시 중구, 세종대로 110', 1000, 3500000.0, 1"),
             QStringLiteral("2, '\"큰\" 따옴표', '한 줄' || char(13, 10) || '두 줄', -3, 2.25, 0"),
             QStringLiteral("3, '  앞뒤 공백  ', '', NULL, NULL, NULL"),
             QStringLiteral("4, 'a,\"b\",c', 'x\"\"' || char(10) || 'y', 0, 1e-7, 1"),
@@ -95,7 +96,8 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return platform::fromCp949(file.readAll());
     }
-    // The stored values as a reader should get them back.
+    // The stored values as a reader should get them back: as the grid
+    // shows them.
     QList<QStringList> storedRows()
     {
         QList<QStringList> rows;
@@ -103,7 +105,7 @@ protected:
             QStringList row;
             for (const CsvColumn& column : grid.columns) {
                 const QVariant value = members.FieldValue(column.fieldName);
-                row.append(value.typeId() == QMetaType::Bool ? (value.toBool() ? "True" : "False") : value.toString());
+                row.append(platform::FieldValueText(value));
             }
             rows.append(row);
         }
@@ -127,7 +129,11 @@ TEST_F(CsvExport, ReadsBackIdenticallyWithACsvReader)
     EXPECT_EQ(records->mid(1), storedRows());
     EXPECT_EQ(records->at(2).at(1), QStringLiteral("\"큰\" 따옴표"));
     EXPECT_EQ(records->at(3).at(3), QString());  // null number: nothing between the commas
-    EXPECT_EQ(records->at(4).at(4), QStringLiteral("1e-07"));
+    // Numbers never in exponent form, yes/no as the field type names them.
+    EXPECT_EQ(records->at(1).at(4), QStringLiteral("3500000"));
+    EXPECT_EQ(records->at(4).at(4), QStringLiteral("0.0000001"));
+    EXPECT_EQ(records->at(1).at(5), QStringLiteral("예"));
+    EXPECT_EQ(records->at(2).at(5), QStringLiteral("아니오"));
 }
 
 TEST_F(CsvExport, RecordGridTidiesItsValues)

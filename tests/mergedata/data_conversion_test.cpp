@@ -253,21 +253,65 @@ TEST_F(Conversions, FailuresLeaveTheTargetAsItWas)
         << "no half-made file beside it";
 }
 
+// A text file with more columns than a data file holds, one of two
+// encodings or a page not in the charset it names is refused with its cause.
 TEST_F(Conversions, UnreadableFilesAreRefusedBeforeAnyQuestion)
 {
     writeText(QStringLiteral("book.xlsx"), QByteArray("PK\x03\x04", 4));
     writeText(QStringLiteral("noise.db"), QByteArray(4096, '\x11'));
+    QStringList names;
+    for (int i = 1; i <= 3000; ++i)
+        names << QStringLiteral("열%1").arg(i);
+    writeText(QStringLiteral("wide.csv"), platform::toCp949(names.join(u',') + QStringLiteral("\r\n")));
+    writeText(QStringLiteral("mixed.csv"), platform::toCp949(QStringLiteral("이름\r\n김철수\r\n")) +
+                                               QStringLiteral("홍길동\r\n").toUtf8());
+    writeText(QStringLiteral("page.htm"), QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>"
+                                                         "<tr><td>이름</td></tr></table></body></html>")
+                                              .toUtf8()
+                                              .replace("utf-8", "euc-kr"));
     const QStringList before = folderEntries();
-    for (const QString& name : {QStringLiteral("book.xlsx"), QStringLiteral("noise.db")}) {
+    struct Case {
+        QString file;
+        QString reason;
+    };
+    const Case cases[] = {
+        {QStringLiteral("book.xlsx"), QStringLiteral(".xls")},
+        {QStringLiteral("noise.db"), QStringLiteral("Paradox")},
+        {QStringLiteral("wide.csv"), QStringLiteral("열이 3000개입니다. 자료 파일에는 열을 1997개까지만")},
+        {QStringLiteral("mixed.csv"), QStringLiteral("3번째 줄이 이 파일의 인코딩(CP949)에 맞지 않습니다. 이 줄은 UTF-8")},
+        {QStringLiteral("page.htm"), QStringLiteral("1번째 줄이 문서에 적힌 인코딩(euc-kr)에 맞지 않습니다.")},
+    };
+    for (const Case& c : cases) {
         try {
-            module->OpenDataFile(path(name));
-            ADD_FAILURE() << name.toStdString();
+            module->OpenDataFile(path(c.file));
+            ADD_FAILURE() << c.file.toStdString();
         } catch (const DataConnectionError& error) {
-            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(name));
+            const QString message = QString::fromUtf8(error.what());
+            EXPECT_TRUE(message.startsWith(QStringLiteral("'%1' 파일을 읽을 수 없습니다.").arg(c.file)))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
         }
     }
     EXPECT_TRUE(sink->questions.isEmpty());
     EXPECT_EQ(folderEntries(), before);
+}
+
+// As many columns as a data file holds are imported, every one of them.
+TEST_F(Conversions, TheWidestTextFileADataFileHoldsIsImported)
+{
+    QStringList names, values;
+    for (int i = 1; i <= kMostImportedColumns; ++i) {
+        names << QStringLiteral("열%1").arg(i);
+        values << QString::number(i);
+    }
+    writeText(QStringLiteral("wide.csv"), (names.join(u',') + QStringLiteral("\r\n") + values.join(u',')).toUtf8());
+    sink->answers = {true};
+
+    module->OpenDataFile(path(QStringLiteral("wide.csv")));
+
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("자료변환작업이 성공적으로 완료되었습니다.")});
+    EXPECT_EQ(columns(TfmDM::connData1, kMemberTable).size(), kMostImportedColumns + 3);
+    EXPECT_EQ(targetRows(QStringLiteral("SELECT 열1 || '|' || 열1997 FROM 구성원")), QStringList{QStringLiteral("1|1997")});
 }
 
 // A foreign file converted with every window for real: the question, the

@@ -3,6 +3,7 @@
 #include "mergedata/conversion_source.h"
 #include "mergedata/csv_reader.h"
 #include "mergedata/dbf_reader.h"
+#include "mergedata/foreign_text_file.h"
 #include "mergedata/html_table_reader.h"
 #include "mergedata/paradox_reader.h"
 #include "platform/cp949.h"
@@ -76,6 +77,43 @@ TEST(ForeignText, IsUtf8WhenItCanBeElseCp949)
     EXPECT_EQ(DecodeForeignText(platform::toCp949(korean)), korean);
 }
 
+// A text file is read in one encoding or refused, naming the first line
+// that does not fit it; no line is read with U+FFFD in it.
+TEST(ForeignTextFile, IsReadInOneEncodingOrRefusedNamingTheLine)
+{
+    const auto utf8 = [](const char* text) { return QByteArray(text); };
+    const auto cp949 = [](const char* text) { return platform::toCp949(QString::fromUtf8(text)); };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* text;    // read so, or
+        const char* reason;  // refused so
+    };
+    const Case cases[] = {
+        {"UTF-8", utf8("이름\n홍길동\n"), "이름\n홍길동\n", nullptr},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8("이름\r\n홍길동"), "이름\r\n홍길동", nullptr},
+        {"code page 949", cp949("이름\n똠방각하\n"), "이름\n똠방각하\n", nullptr},
+        {"a UTF-8 line among code page 949 ones", cp949("이름\n김철수\n") + utf8("홍길동\n") + cp949("이영희\n"),
+         nullptr, "3번째 줄이 이 파일의 인코딩(CP949)에 맞지 않습니다. 이 줄은 UTF-8로 저장되어 있습니다."},
+        {"a code page 949 line among UTF-8 ones", utf8("이름\n홍길동\n") + cp949("김철수\n") + utf8("이영희\n"),
+         nullptr, "3번째 줄이 이 파일의 인코딩(UTF-8)에 맞지 않습니다. 이 줄은 CP949(한글 완성형)로 저장되어 있습니다."},
+        {"a code page 949 line after the UTF-8 mark", "\xEF\xBB\xBF" + utf8("이름\n") + cp949("김철수"), nullptr,
+         "2번째 줄이 이 파일의 인코딩(UTF-8)에 맞지 않습니다. 이 줄은 CP949"},
+        {"a byte of no encoding", cp949("이름\n김철수\n") + "\xFF\n", nullptr,
+         "3번째 줄이 이 파일의 인코딩(CP949)에 맞지 않습니다. 파일 전체를"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const QString text = DecodeForeignTextFile(c.bytes);
+            EXPECT_EQ(text, QString::fromUtf8(c.text ? c.text : "<refused>"));
+        } catch (const ConversionSourceError& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QString::fromUtf8(c.reason ? c.reason : "<read>")))
+                << error.what();
+        }
+    }
+}
+
 TEST(CsvReader, ReadsQuotedFieldsAndKeepsTextAsWritten)
 {
     const QByteArray text = "이름,전화,우편번호,메모\r\n"
@@ -100,6 +138,28 @@ TEST(CsvReader, RefusesTextThatIsNoCsv)
 {
     for (const QByteArray& bytes : {QByteArray(), QByteArray("a,b\n\"open", 9), QByteArray("a\0b\n", 4)})
         EXPECT_THROW(ReadCsv(bytes), ConversionSourceError) << bytes.toHex().toStdString();
+}
+
+// A file of more columns than a data file holds is refused with both
+// counts; the most it holds are read.
+TEST(CsvReader, RefusesMoreColumnsThanADataFileHolds)
+{
+    const auto file = [](int columns) {
+        QStringList names;
+        for (int i = 1; i <= columns; ++i)
+            names << QStringLiteral("열%1").arg(i);
+        return (names.join(u',') + QStringLiteral("\r\n") + QStringList(columns, QStringLiteral("1")).join(u',')).toUtf8();
+    };
+    EXPECT_EQ(ReadCsv(file(kMostImportedColumns)).Columns.size(), std::size_t(kMostImportedColumns));
+    for (const int columns : {kMostImportedColumns + 1, 3000}) {
+        try {
+            ReadCsv(file(columns));
+            ADD_FAILURE() << columns << " columns were read";
+        } catch (const ConversionSourceError& error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()),
+                      QStringLiteral("열이 %1개입니다. 자료 파일에는 열을 1997개까지만 가져올 수 있습니다.").arg(columns));
+        }
+    }
 }
 
 TEST_F(ForeignReaders, CsvFileIsOneTableNamedByItsEntry)
@@ -156,6 +216,37 @@ TEST(HtmlReader, CellsKeepTheirLineBreaks)
     // The same two lines from a CSV file.
     const ConversionTable csv = ReadCsv("메모\r\n\"줄1\n줄2\"\r\n");
     EXPECT_EQ(rowsOf(csv), QList<QVariantList>{{QStringLiteral("줄1\n줄2")}});
+}
+
+// A page whose bytes are not in the charset it names is refused, naming
+// the line and the charset, rather than read with U+FFFD.
+TEST(HtmlReader, RefusesAPageNotInTheCharsetItNames)
+{
+    const auto page = [](const char* charset) {
+        return QByteArray("<html><head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") + charset +
+               "\">\n</head><body><table><tr><td>이름</td></tr>\n<tr><td>홍길동</td></tr></table></body></html>";
+    };
+    struct Case {
+        QByteArray bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {page("euc-kr"), "3번째 줄이 문서에 적힌 인코딩(euc-kr)에 맞지 않습니다. 이 줄은 UTF-8로 저장되어 있습니다."},
+        {platform::toCp949(QString::fromUtf8(page("utf-8"))),
+         "3번째 줄이 문서에 적힌 인코딩(utf-8)에 맞지 않습니다. 이 줄은 CP949(한글 완성형)로 저장되어 있습니다."},
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadHtmlTables(c.bytes);
+            ADD_FAILURE() << c.reason;
+        } catch (const ConversionSourceError& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QString::fromUtf8(c.reason))) << error.what();
+        }
+    }
+    // In the charset it names, it is read.
+    const NamedConversionTables tables = ReadHtmlTables(page("utf-8"));
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(rowsOf(tables[0].second), QList<QVariantList>{{QStringLiteral("홍길동")}});
 }
 
 TEST(HtmlReader, FollowsADeclaredCharset)

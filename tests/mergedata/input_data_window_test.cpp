@@ -705,7 +705,7 @@ TEST_F(DataWindow, TheGridGoesToACsvFile)
     const QStringList lines = platform::fromCp949(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("\"선택\",\"이름\",\"휴대폰\",\"집우편번호\"")));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("True,\"김영희\",\"010-1111-2222\",\"04524\"")))
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("예,\"김영희\",\"010-1111-2222\",\"04524\"")))
         << lines[1].toStdString();
 }
 

@@ -220,26 +220,47 @@ TEST_F(RecordViewEntry, YesNoFieldsLeftAloneStoreNo)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
 }
 
-// The grid shows a stored date as a Korean date and a large number whole,
-// in its fixed columns too, on a host that speaks English.
-TEST_F(RecordViewEntry, TheGridShowsKoreanDatesAndWholeNumbers)
+// The grid shows a stored date as a Korean date, a number whole and never
+// in exponent form, a yes/no value as 예 or 아니오, in its fixed columns
+// too, on a host that speaks English; the member dialog shows the same
+// texts, and leaving them as they are stores nothing.
+TEST_F(RecordViewEntry, TheGridAndTheMemberDialogShowDatesNumbersAndYesNoAlike)
 {
     const EnglishHost host;
     window->Tables().AppendMember({{QStringLiteral("상품코드"), QStringLiteral("H008")},
                                    {QStringLiteral("입고일"), QStringLiteral("2026-12-15 00:00:00")},
                                    {QStringLiteral("단가"), 1000000.0},
-                                   {QStringLiteral("재고수량"), 1000000}});
+                                   {QStringLiteral("재고수량"), 1000000},
+                                   {QStringLiteral("중량"), 0.000001},
+                                   {QStringLiteral("판매중"), true}});
     MemberGridModel& members = *window->MemberModel();
     MemberGrid& grid = window->MemberView();
     auto* fixed = grid.findChild<QTableView*>(QStringLiteral("dgMemberFixed"));
     ASSERT_NE(fixed, nullptr);
-    const std::pair<const char*, const char*> cells[] = {
-        {"입고일", "2026-12-15"}, {"단가", "1000000"}, {"재고수량", "1000000"}};
+    const std::pair<const char*, const char*> cells[] = {{"입고일", "2026-12-15"},
+                                                         {"단가", "1000000"},
+                                                         {"재고수량", "1000000"},
+                                                         {"중량", "0.000001"},
+                                                         {"판매중", "예"}};
     for (const QAbstractItemView* view : {static_cast<QAbstractItemView*>(&grid), static_cast<QAbstractItemView*>(fixed)})
         for (const auto& [field, shown] : cells)
             EXPECT_EQ(ShownCellText(*view, members.index(0, members.ColumnOf(QString::fromUtf8(field)))),
                       QString::fromUtf8(shown))
                 << view->objectName().toStdString() << ' ' << field;
+
+    const QStringList before = rows();
+    QStringList edited;
+    modals.Scripts[QStringLiteral("fmAddMember2")] = [&](QDialog& dialog) {
+        for (const auto& [field, shown] : cells) {
+            if (auto* line = dialog.findChild<QLineEdit*>(QString::fromUtf8(field)))
+                edited << line->text();
+        }
+        static_cast<TfmAddMember2&>(dialog).btAdd->click();
+    };
+    editMember(0);
+    EXPECT_EQ(edited, (QStringList{"2026-12-15", "1000000", "1000000", "0.000001"}));
+    EXPECT_EQ(rows(), before) << "nothing changed, nothing written";
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
 }
 
 // A typed value its field cannot hold is refused with the field named,

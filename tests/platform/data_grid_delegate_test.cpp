@@ -1,8 +1,10 @@
-// What the data grids show for a field's value: Korean dates and plain
-// numbers on a host of any language.
+// What the data grids show for a field's value, the one text labels,
+// barcodes, reports and exports carry too: Korean dates, plain numbers and
+// 예/아니오 on a host of any language.
 
 #include "platform/data_grid_delegate.h"
 #include "platform/dataset_model.h"
+#include "platform/field_value_text.h"
 #include "tests/support/english_host.h"
 #include "tests/support/shown_cell_text.h"
 
@@ -18,7 +20,7 @@ using namespace platform;
 
 namespace {
 
-TEST(DataGridText, DatesAreKoreanAndNumbersPlain)
+TEST(DataGridText, DatesAreKoreanNumbersPlainAndYesNoKorean)
 {
     const EnglishHost host;
     struct Case {
@@ -35,6 +37,15 @@ TEST(DataGridText, DatesAreKoreanAndNumbersPlain)
         {-0.25, "-0.25"},
         {1e20, "100000000000000000000"},
         {1e-7, "0.0000001"},
+        {0.000001, "0.000001"},
+        {20000000.0, "20000000"},
+        {3500000.0, "3500000"},
+        {1234567.89, "1234567.89"},
+        {-2.0, "-2"},
+        {0.5, "0.5"},
+        {QVariant::fromValue(1e6f), "1000000"},
+        {true, "예"},
+        {false, "아니오"},
         {qlonglong(9007199254740993), "9007199254740993"},
         {1000000, "1000000"},
         {QStringLiteral("2026-12-15 00:00:00"), "2026-12-15"},  // a date stored as text
@@ -45,8 +56,14 @@ TEST(DataGridText, DatesAreKoreanAndNumbersPlain)
         {QVariant(), ""},
     };
     const DataGridDelegate delegate;
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(delegate.displayText(c.value, QLocale()), QString::fromUtf8(c.shown)) << c.shown;
+        EXPECT_EQ(FieldValueText(c.value), QString::fromUtf8(c.shown)) << c.shown;
+    }
+    // A grid shows a text's line breaks on one line; the text itself keeps them.
+    EXPECT_EQ(FieldValueText(QStringLiteral("한 줄\n두 줄")), QStringLiteral("한 줄\n두 줄"));
+    EXPECT_EQ(delegate.displayText(QStringLiteral("한 줄\n두 줄"), QLocale()),
+              QStringLiteral("한 줄") + QChar::LineSeparator + QStringLiteral("두 줄"));
 }
 
 // A grid bound to a data set shows its values so.
@@ -60,8 +77,8 @@ TEST(DataGridText, GridsBoundToADataSetShowThemSo)
         database.setDatabaseName(folder.filePath(QStringLiteral("grid.mdb")));
         ASSERT_TRUE(database.open());
         QSqlQuery query(database);
-        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE 구성원 (가입일 DATETIME, 금액 DOUBLE)")));
-        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO 구성원 VALUES ('2026-12-15 00:00:00', 1000000)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE 구성원 (가입일 DATETIME, 금액 DOUBLE, 회원 BOOLEAN)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO 구성원 VALUES ('2026-12-15 00:00:00', 1000000, 1)")));
     }
     {
         DataSet members;
@@ -69,11 +86,13 @@ TEST(DataGridText, GridsBoundToADataSetShowThemSo)
         members.SetTableName(QStringLiteral("구성원"));
         members.Open();
         DataSetModel model(members, {{QStringLiteral("가입일"), QStringLiteral("가입일")},
-                                     {QStringLiteral("금액"), QStringLiteral("금액")}});
+                                     {QStringLiteral("금액"), QStringLiteral("금액")},
+                                     {QStringLiteral("회원"), QStringLiteral("회원")}});
         QTableView view;
         model.BindView(view);
         EXPECT_EQ(ShownCellText(view, model.index(0, 0)), QStringLiteral("2026-12-15"));
         EXPECT_EQ(ShownCellText(view, model.index(0, 1)), QStringLiteral("1000000"));
+        EXPECT_EQ(ShownCellText(view, model.index(0, 2)), QStringLiteral("예"));
         EXPECT_EQ(model.data(model.index(0, 1)), QVariant(1000000.0)) << "the value itself is kept";
     }
     QSqlDatabase::removeDatabase(connection);

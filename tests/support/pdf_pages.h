@@ -35,12 +35,16 @@ inline QImage RasterisedFirstPage(const QString& pdf)
     return RasterisedPage(pdf, 1, 96);
 }
 
-// The text layer of a PDF as pdftotext reads it, in reading order; pages
-// end in a form feed.
-inline QString PdfText(const QString& pdf)
+// The text layer of a PDF as pdftotext reads it, in reading order or, with
+// `asLaidOut`, line by line as it stands on the page; pages end in a form
+// feed.
+inline QString PdfText(const QString& pdf, bool asLaidOut = false)
 {
     const QString textFile = pdf.left(pdf.size() - 4) + QStringLiteral(".txt");
-    QProcess::execute(QStringLiteral("pdftotext"), {pdf, textFile});
+    QStringList arguments{pdf, textFile};
+    if (asLaidOut)
+        arguments.prepend(QStringLiteral("-layout"));
+    QProcess::execute(QStringLiteral("pdftotext"), arguments);
     QFile file(textFile);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
