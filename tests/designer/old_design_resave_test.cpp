@@ -4,6 +4,7 @@
 // with the same objects.
 
 #include "tests/designer/old_design_writer.h"
+#include "tests/support/red_ink.h"
 #include "tests/support/scripted_messages.h"
 
 #include "designer/mc_designer.h"
@@ -110,8 +111,9 @@ protected:
         const bool opened = designer.LoadDesignFile(write(c.file));
         ASSERT_EQ(opened, c.outcome != Outcome::Refused) << c.name << ": " << messages.join('\n').toStdString();
         ASSERT_EQ(messages.size(), c.outcome == Outcome::Whole ? 0 : 1) << c.name;
-        if (c.outcome != Outcome::Whole)
+        if (c.outcome != Outcome::Whole) {
             EXPECT_EQ(messages[0], c.told) << c.name;
+        }
         if (!opened) {
             ASSERT_EQ(designer.GetObjectCount(), 1) << c.name;
             EXPECT_EQ(designer.Object(0).ObjectType(), otMemo) << c.name << ": the design stays";
@@ -393,19 +395,6 @@ TEST_F(OldDesignPolyline, ThePictureDrawsAsItsLines)
         preview.DrawPage(device, preview.GetPage(1), false);
         return image;
     };
-    // Red ink with a pixel of leeway: a rasteriser may put a one-pixel line
-    // on either side of a pixel's edge.
-    const auto red = [](const QImage& image, int x, int y) {
-        const QRgb pixel = image.pixel(x, y);
-        return qRed(pixel) > 200 && qGreen(pixel) < 100;
-    };
-    const auto redNear = [&red](const QImage& image, int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (image.valid(x + dx, y + dy) && red(image, x + dx, y + dy))
-                    return true;
-        return false;
-    };
     for (const Case& c : cases) {
         const QByteArray bytes = header({}) + lines(points, c.closed, c.penWidth);
         TmcDesigner imported;
@@ -432,16 +421,9 @@ TEST_F(OldDesignPolyline, ThePictureDrawsAsItsLines)
 
         const QImage picture = firstLabel(imported);
         const QImage expected = firstLabel(drawn);
-        int inked = 0, unmatched = 0;
-        for (int y = 0; y < expected.height(); ++y) {
-            for (int x = 0; x < expected.width(); ++x) {
-                inked += red(expected, x, y) ? 1 : 0;
-                unmatched += (red(expected, x, y) && !redNear(picture, x, y)) ? 1 : 0;
-                unmatched += (red(picture, x, y) && !redNear(expected, x, y)) ? 1 : 0;
-            }
-        }
-        EXPECT_GT(inked, 1000) << c.name;
-        EXPECT_EQ(unmatched, 0) << c.name << ": " << unmatched << " of " << inked;
+        const RedInkComparison ink = CompareRedInk(expected, picture);
+        EXPECT_GT(ink.Inked, 1000) << c.name;
+        EXPECT_EQ(ink.Unmatched, 0) << c.name << ": " << ink.Unmatched << " of " << ink.Inked;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "drawing/metafile_player.h"
 #include "drawing/polyline_metafile.h"
+#include "tests/support/red_ink.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,23 +18,6 @@
 namespace {
 
 constexpr std::int32_t margin = 20;
-
-// Red ink, by the same rule for the picture and the lines it stands for.
-bool red(const QImage& image, int x, int y)
-{
-    const QRgb pixel = image.pixel(x, y);
-    return qRed(pixel) > 200 && qGreen(pixel) < 100;
-}
-
-// A rasteriser may put an edge on either side of a pixel's boundary.
-bool redNear(const QImage& image, int x, int y)
-{
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (image.valid(x + dx, y + dy) && red(image, x + dx, y + dy))
-                return true;
-    return false;
-}
 
 struct Frame {
     int left, top;
@@ -134,16 +118,9 @@ TEST(PolylineMetafile, DrawsAsItsLinesOneByOne)
     for (const Case& c : cases) {
         const QImage picture = played(c.points, c.penWidth, c.scale);
         const QImage expected = stroked(c.points, c.penWidth, c.scale);
-        int inked = 0, unmatched = 0;
-        for (int y = 0; y < expected.height(); ++y) {
-            for (int x = 0; x < expected.width(); ++x) {
-                inked += red(expected, x, y) ? 1 : 0;
-                unmatched += (red(expected, x, y) && !redNear(picture, x, y)) ? 1 : 0;
-                unmatched += (red(picture, x, y) && !redNear(expected, x, y)) ? 1 : 0;
-            }
-        }
-        EXPECT_GT(inked, 500) << c.name;
-        EXPECT_EQ(unmatched, 0) << c.name << ": " << unmatched << " of " << inked;
+        const RedInkComparison ink = CompareRedInk(expected, picture);
+        EXPECT_GT(ink.Inked, 500) << c.name;
+        EXPECT_EQ(ink.Unmatched, 0) << c.name << ": " << ink.Unmatched << " of " << ink.Inked;
     }
 }
 
