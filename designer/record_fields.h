@@ -6,7 +6,7 @@
 // layout holds it. Reading, writing and the length check all walk the same
 // list, so the layout of a record stands in one place.
 //
-//     std::tuple{length(&R::Left, "left"), since(143, boolean(&R::Locked, "Locked"))}
+//     std::tuple{length(&R::Left, "왼쪽"), since(143, boolean(&R::Locked, "잠금"))}
 //
 // Readers follow the layout of the stream version they are given and leave
 // the fields a gate leaves out at the record's defaults; writers always write
@@ -129,7 +129,7 @@ struct Field {
     }
 };
 
-// Makes a field stored as `How`: `int32(&R::GroupId, "GroupId")`.
+// Makes a field stored as `How`: `int32(&R::GroupId, "그룹 번호")`.
 template <Stored How>
 struct FieldMaker {
     template <class Record, class Member>
