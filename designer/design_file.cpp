@@ -74,10 +74,7 @@ void readLabelBlocks(platform::BinaryReader& reader, DesignFileContent& content,
             const std::int32_t position = field("라벨 위치", [&] { return reader.readInt32(); });
             const std::int32_t count = field("바이트 수", [&] { return reader.readInt32(); });
             if (count < 0 || count > reader.remaining())
-                fail(QStringLiteral("%1번 라벨 %2바이트: 남은 %3바이트에 들지 않습니다")
-                         .arg(position)
-                         .arg(count)
-                         .arg(reader.remaining()));
+                failToFit(QStringLiteral("%1번 라벨 %2바이트").arg(position).arg(count), reader.remaining());
             if (position < 0 || position > MostLabelsOnASheet) {
                 reader.skip(count);
                 return;

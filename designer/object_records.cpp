@@ -76,7 +76,7 @@ QByteArray readBitmapFile(BinaryReader& reader)
         fail(QStringLiteral("비트맵 크기 %1바이트: 파일 헤더 %2바이트보다 작습니다").arg(size).arg(BitmapFileHeaderSize));
     reader.seek(start);
     if (size > reader.remaining())
-        fail(QStringLiteral("비트맵 크기 %1바이트: 남은 %2바이트에 들지 않습니다").arg(size).arg(reader.remaining()));
+        failToFit(QStringLiteral("비트맵 크기 %1바이트").arg(size), reader.remaining());
     return reader.readBytes(size);
 }
 
@@ -87,7 +87,7 @@ QByteArray readIconFile(BinaryReader& reader)
     const qint64 count = littleEndian16(iconHeader, 4);
     const qint64 directoryEnd = IconHeaderSize + count * IconEntrySize;
     if (directoryEnd - IconHeaderSize > reader.remaining())
-        fail(QStringLiteral("아이콘 이미지 목록 %1개: 남은 %2바이트에 들지 않습니다").arg(count).arg(reader.remaining()));
+        failToFit(QStringLiteral("아이콘 이미지 목록 %1개").arg(count), reader.remaining());
     const QByteArray directory = reader.readBytes(count * IconEntrySize);
     qint64 size = directoryEnd;
     for (qint64 i = 0; i < count; ++i) {
@@ -98,7 +98,7 @@ QByteArray readIconFile(BinaryReader& reader)
     }
     reader.seek(start);
     if (size > reader.remaining())
-        fail(QStringLiteral("아이콘 %1바이트: 남은 %2바이트에 들지 않습니다").arg(size).arg(reader.remaining()));
+        failToFit(QStringLiteral("아이콘 %1바이트").arg(size), reader.remaining());
     return reader.readBytes(size);
 }
 
@@ -106,10 +106,7 @@ QByteArray readCountedBytes(BinaryReader& reader, const char* name)
 {
     const std::int32_t count = field(name, [&] { return reader.readInt32(); });
     if (count < 0 || count > reader.remaining())
-        fail(QStringLiteral("%1 %2바이트: 남은 %3바이트에 들지 않습니다")
-                 .arg(QString::fromUtf8(name))
-                 .arg(count)
-                 .arg(reader.remaining()));
+        failToFit(QStringLiteral("%1 %2바이트").arg(QString::fromUtf8(name)).arg(count), reader.remaining());
     return reader.readBytes(count);
 }
 
@@ -224,7 +221,7 @@ TableRecord readTable(BinaryReader& reader, int version)
     // Checked before anything is allocated, so a corrupt count cannot ask for
     // gigabytes.
     if ((qint64{rows} + columns) * TableEntrySize > reader.remaining())
-        fail(QStringLiteral("표 %1행 %2열: 남은 %3바이트에 들지 않습니다").arg(rows).arg(columns).arg(reader.remaining()));
+        failToFit(QStringLiteral("표 %1행 %2열").arg(rows).arg(columns), reader.remaining());
     const auto readLines = [&](std::int32_t count) {
         std::vector<TableLineRecord> lines(static_cast<std::size_t>(count));
         for (auto& line : lines)
@@ -362,7 +359,7 @@ std::vector<GroupPair> ReadGroupRecord(BinaryReader& reader)
     return within(QStringLiteral("그룹(%1번째 바이트)").arg(reader.position()), [&] {
         const std::int32_t count = field("그룹 수", [&] { return reader.readInt32(); });
         if (count < 0 || qint64{count} * GroupPairSize > reader.remaining())
-            fail(QStringLiteral("그룹 %1개: 남은 %2바이트에 들지 않습니다").arg(count).arg(reader.remaining()));
+            failToFit(QStringLiteral("그룹 %1개").arg(count), reader.remaining());
         std::vector<GroupPair> groups(static_cast<std::size_t>(count));
         for (GroupPair& group : groups) {
             group.Id = field("그룹 번호", [&] { return reader.readInt32(); });

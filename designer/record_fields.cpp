@@ -13,6 +13,11 @@ void fail(const QString& detail)
     throw RecordFormatError(detail);
 }
 
+void failToFit(const QString& what, qint64 left)
+{
+    fail(QStringLiteral("%1: 남은 %2바이트에 들지 않습니다").arg(what).arg(left));
+}
+
 // The shortest digits of the double nearest the value, which are the digits
 // a length was written with. A value beyond a double's range (or too close
 // to zero for one) is shown as the extended value it is, with an exponent.

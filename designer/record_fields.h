@@ -27,6 +27,9 @@ namespace record_fields {
 
 // Throws RecordFormatError with `detail`.
 [[noreturn]] void fail(const QString& detail);
+// Refuses `what` (a count with its unit), which the `left` bytes of the
+// stream cannot hold.
+[[noreturn]] void failToFit(const QString& what, qint64 left);
 
 // A number as it was read: as many digits as tell it from its neighbours.
 QString numberAsRead(long double value);
