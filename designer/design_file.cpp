@@ -66,18 +66,15 @@ void readLabelBlocks(platform::BinaryReader& reader, DesignFileContent& content,
                      const std::function<bool()>& confirmNewer)
 {
     using namespace record_fields;
-    field("object stream version", [&] { return reader.readInt16(); });
+    field("개체 버전", [&] { return reader.readInt16(); });
     std::vector<StoredBlock> last(MostLabelsOnASheet + 1);
     for (int ordinal = 1; !reader.atEnd(); ++ordinal) {
         const qint64 at = reader.position();
-        within(QStringLiteral("label block %1 at byte %2").arg(ordinal).arg(at), [&] {
-            const std::int32_t position = field("label position", [&] { return reader.readInt32(); });
-            const std::int32_t count = field("byte count", [&] { return reader.readInt32(); });
+        within(QStringLiteral("%1번째 라벨 블록(%2번째 바이트)").arg(ordinal).arg(at), [&] {
+            const std::int32_t position = field("라벨 위치", [&] { return reader.readInt32(); });
+            const std::int32_t count = field("바이트 수", [&] { return reader.readInt32(); });
             if (count < 0 || count > reader.remaining())
-                fail(QStringLiteral("%1 bytes of label position %2 do not fit the %3 bytes left")
-                         .arg(count)
-                         .arg(position)
-                         .arg(reader.remaining()));
+                failToFit(QStringLiteral("%1번 라벨 %2바이트").arg(position).arg(count), reader.remaining());
             if (position < 0 || position > MostLabelsOnASheet) {
                 reader.skip(count);
                 return;
@@ -90,13 +87,15 @@ void readLabelBlocks(platform::BinaryReader& reader, DesignFileContent& content,
         StoredBlock& block = last[static_cast<std::size_t>(position)];
         if (block.Ordinal == 0)
             continue;
-        const QString name =
-            QStringLiteral("label block %1 (label position %2) at byte %3").arg(block.Ordinal).arg(position).arg(block.At);
+        const QString name = QStringLiteral("%1번째 라벨 블록(%2번 라벨, %3번째 바이트)")
+                                 .arg(block.Ordinal)
+                                 .arg(position)
+                                 .arg(block.At);
         std::optional<ParsedObjectStream> parsed = within(name, [&]() -> std::optional<ParsedObjectStream> {
             QBuffer buffer(&block.Bytes);
             buffer.open(QIODevice::ReadOnly);
             platform::BinaryReader blockReader(buffer);
-            const int version = field("object stream version", [&] { return blockReader.readInt16(); });
+            const int version = field("개체 버전", [&] { return blockReader.readInt16(); });
             if (version > CurrentStreamVersion && !confirmNewer())
                 return std::nullopt;
             return ReadObjectStreamBody(blockReader, version, false);
@@ -214,7 +213,7 @@ bool TmcDesign::LoadDesignFile(const QString& fileName, QWidget* owner, LabelBlo
             return false;
         content.Mode = version >= 200 ? reader.readByte() : 1;
         if (content.Mode != 1 && content.Mode != 2)
-            throw RecordFormatError(QStringLiteral("document mode %1").arg(content.Mode));
+            throw RecordFormatError(QStringLiteral("문서 종류 %1: 1에서 2 사이가 아닙니다").arg(content.Mode));
         content.Header = ReadSheetHeader(reader, version);
         CheckDesignSheet(content.Header);
         if (content.Mode == 2) {

@@ -32,7 +32,7 @@ void checkGroupRecord(const std::vector<GroupPair>& pairs, std::set<std::int32_t
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const GroupPair& pair = pairs[i];
         if (pair.Id == 0 || !idsSeen.insert(pair.Id).second)
-            throw RecordFormatError(QStringLiteral("group id %1 is repeated or zero").arg(pair.Id));
+            throw RecordFormatError(QStringLiteral("그룹 번호 %1: 0이거나 이미 쓰인 번호입니다").arg(pair.Id));
         positionOf.emplace(pair.Id, i);
     }
     for (std::size_t i = 0; i < pairs.size(); ++i) {
@@ -41,7 +41,8 @@ void checkGroupRecord(const std::vector<GroupPair>& pairs, std::set<std::int32_t
             continue;
         const auto parent = positionOf.find(pair.ParentId);
         if (parent == positionOf.end() || parent->second <= i)
-            throw RecordFormatError(QStringLiteral("group %1 has no container %2").arg(pair.Id).arg(pair.ParentId));
+            throw RecordFormatError(
+                QStringLiteral("그룹 %1: 상위 그룹 %2이(가) 뒤에 없습니다").arg(pair.Id).arg(pair.ParentId));
     }
 }
 

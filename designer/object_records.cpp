@@ -1,6 +1,7 @@
 #include "object_records.h"
 
 #include "record_layouts.h"
+#include "stored_object.h"
 
 #include <algorithm>
 #include <limits>
@@ -41,17 +42,6 @@ constexpr qint64 GroupPairSize = 8;
 // and gaps leave less (or nothing) cannot be right.
 constexpr long double SmallestLabelMM = 1;
 
-QString recordName(std::uint8_t tag)
-{
-    static const char* const names[] = {
-        "text label", "memo", "line", "arrow", "rectangle", "ellipse", "merge field", "1-D barcode",
-        "postal barcode", "picture", "word art", "user-defined string", "clip art", "rounded rectangle",
-        "gradient rectangle", "table", "2-D barcode",
-    };
-    return tag < std::size(names) ? QString::fromLatin1(names[tag]) + QStringLiteral(" record")
-                                  : QStringLiteral("record of tag %1").arg(int{tag});
-}
-
 template <class Record>
 Record readLaidOut(BinaryReader& reader, int version)
 {
@@ -80,24 +70,24 @@ std::uint16_t littleEndian16(const QByteArray& bytes, qsizetype at)
 QByteArray readBitmapFile(BinaryReader& reader)
 {
     const qint64 start = reader.position();
-    const QByteArray fileHeader = field("bitmap file header", [&] { return reader.readBytes(BitmapFileHeaderSize); });
+    const QByteArray fileHeader = field("비트맵 파일 헤더", [&] { return reader.readBytes(BitmapFileHeaderSize); });
     const qint64 size = littleEndian32(fileHeader, 2);
     if (size < BitmapFileHeaderSize)
-        fail(QStringLiteral("bitmap size %1 is smaller than its header").arg(size));
+        fail(QStringLiteral("비트맵 크기 %1바이트: 파일 헤더 %2바이트보다 작습니다").arg(size).arg(BitmapFileHeaderSize));
     reader.seek(start);
     if (size > reader.remaining())
-        fail(QStringLiteral("bitmap size %1 runs past the end of the stream").arg(size));
+        failToFit(QStringLiteral("비트맵 크기 %1바이트").arg(size), reader.remaining());
     return reader.readBytes(size);
 }
 
 QByteArray readIconFile(BinaryReader& reader)
 {
     const qint64 start = reader.position();
-    const QByteArray iconHeader = field("icon header", [&] { return reader.readBytes(IconHeaderSize); });
+    const QByteArray iconHeader = field("아이콘 헤더", [&] { return reader.readBytes(IconHeaderSize); });
     const qint64 count = littleEndian16(iconHeader, 4);
     const qint64 directoryEnd = IconHeaderSize + count * IconEntrySize;
     if (directoryEnd - IconHeaderSize > reader.remaining())
-        fail(QStringLiteral("icon directory of %1 images runs past the end of the stream").arg(count));
+        failToFit(QStringLiteral("아이콘 이미지 목록 %1개").arg(count), reader.remaining());
     const QByteArray directory = reader.readBytes(count * IconEntrySize);
     qint64 size = directoryEnd;
     for (qint64 i = 0; i < count; ++i) {
@@ -108,7 +98,7 @@ QByteArray readIconFile(BinaryReader& reader)
     }
     reader.seek(start);
     if (size > reader.remaining())
-        fail(QStringLiteral("icon of %1 bytes runs past the end of the stream").arg(size));
+        failToFit(QStringLiteral("아이콘 %1바이트").arg(size), reader.remaining());
     return reader.readBytes(size);
 }
 
@@ -116,7 +106,7 @@ QByteArray readCountedBytes(BinaryReader& reader, const char* name)
 {
     const std::int32_t count = field(name, [&] { return reader.readInt32(); });
     if (count < 0 || count > reader.remaining())
-        fail(QStringLiteral("%1 byte count %2 does not fit the stream").arg(QLatin1String(name)).arg(count));
+        failToFit(QStringLiteral("%1 %2바이트").arg(QString::fromUtf8(name)).arg(count), reader.remaining());
     return reader.readBytes(count);
 }
 
@@ -124,7 +114,7 @@ std::array<std::uint8_t, 5> readJpegOptions(BinaryReader& reader)
 {
     std::array<std::uint8_t, 5> options{};
     for (auto& option : options)
-        option = field("JPEG options", [&] { return reader.readByte(); });
+        option = field("JPEG 설정", [&] { return reader.readByte(); });
     return options;
 }
 
@@ -141,7 +131,7 @@ void readPictureData(BinaryReader& reader, PictureRecord& picture, BytesOf bytes
         picture.Data = readIconFile(reader);
         break;
     case PictureMetafile:
-        picture.Data = bytesOf("metafile");
+        picture.Data = bytesOf("메타파일");
         break;
     case PictureJpeg:
         picture.Data = bytesOf("JPEG");
@@ -167,9 +157,9 @@ PictureRecord readPicture(BinaryReader& reader, int version)
 // metafiles and JPEG files run up to it without a count of their own.
 ObjectRecord readOldPictureRecord(BinaryReader& reader, int version)
 {
-    const qint64 endPosition = field("picture end position", [&] { return reader.readInt32(); });
+    const qint64 endPosition = field("그림 끝 위치", [&] { return reader.readInt32(); });
     if (endPosition < reader.position() || endPosition > reader.position() + reader.remaining())
-        fail(QStringLiteral("picture end position %1 is outside %2..%3")
+        fail(QStringLiteral("그림 끝 위치 %1: %2에서 %3 사이가 아닙니다")
                  .arg(endPosition)
                  .arg(reader.position())
                  .arg(reader.position() + reader.remaining()));
@@ -182,7 +172,9 @@ ObjectRecord readOldPictureRecord(BinaryReader& reader, int version)
     readPictureData(reader, picture, [&](const char*) {
         const qint64 count = endPosition - reader.position();
         if (count < 0)
-            fail(QStringLiteral("picture end position %1 lies inside the picture header").arg(endPosition));
+            fail(QStringLiteral("그림 끝 위치 %1: 그림 자료가 시작하는 %2번째 바이트보다 앞입니다")
+                     .arg(endPosition)
+                     .arg(reader.position()));
         return reader.readBytes(count);
     });
     record.Body = std::move(picture);
@@ -219,17 +211,17 @@ void writeBody(BinaryWriter& writer, const PictureRecord& picture)
 
 TableRecord readTable(BinaryReader& reader, int version)
 {
-    const std::int32_t rows = field("table rows", [&] { return reader.readInt32(); });
-    const std::int32_t columns = field("table columns", [&] { return reader.readInt32(); });
+    const std::int32_t rows = field("표 행 수", [&] { return reader.readInt32(); });
+    const std::int32_t columns = field("표 열 수", [&] { return reader.readInt32(); });
     if (rows < 0 || columns < 0 || rows > MostTableLines || columns > MostTableLines)
-        fail(QStringLiteral("table of %1 rows and %2 columns is outside 0..%3 a side")
+        fail(QStringLiteral("표 %1행 %2열: 행과 열은 0에서 %3 사이여야 합니다")
                  .arg(rows)
                  .arg(columns)
                  .arg(MostTableLines));
     // Checked before anything is allocated, so a corrupt count cannot ask for
     // gigabytes.
     if ((qint64{rows} + columns) * TableEntrySize > reader.remaining())
-        fail(QStringLiteral("table of %1 rows and %2 columns runs past the end of the stream").arg(rows).arg(columns));
+        failToFit(QStringLiteral("표 %1행 %2열").arg(rows).arg(columns), reader.remaining());
     const auto readLines = [&](std::int32_t count) {
         std::vector<TableLineRecord> lines(static_cast<std::size_t>(count));
         for (auto& line : lines)
@@ -277,7 +269,7 @@ void checkBodyLengths(const TableRecord& table)
         for (const TableLineRecord& line : *lines) {
             checkLengths(TableLineLayout, line);
             if (line.FixedSize)
-                checkSize(line.Size, "fixed table line size", true);
+                checkSize(line.Size, "고정 표 줄 크기", true);
         }
     }
 }
@@ -326,9 +318,10 @@ namespace {
 ObjectRecord readRecord(BinaryReader& reader, std::uint8_t tag, int streamVersion, bool checkDesign)
 {
     if (!IsObjectRecordTag(tag))
-        fail(QStringLiteral("tag %1 does not start an object record").arg(int{tag}));
+        fail(QStringLiteral("%1번 종류: 읽을 수 있는 개체가 아닙니다").arg(int{tag}));
     const qint64 start = reader.position();
-    return within(QStringLiteral("%1 at byte %2").arg(recordName(tag)).arg(start), [&] {
+    const QString name = KindDisplayName(static_cast<TObjectType>(tag));
+    return within(QStringLiteral("%1 개체(%2번째 바이트)").arg(name).arg(start), [&] {
         ObjectRecord record;
         if (tag == otImage && streamVersion < PictureNewLayoutFrom) {
             record = readOldPictureRecord(reader, streamVersion);
@@ -363,14 +356,14 @@ void WriteObjectRecord(BinaryWriter& writer, const ObjectRecord& record)
 
 std::vector<GroupPair> ReadGroupRecord(BinaryReader& reader)
 {
-    return within(QStringLiteral("group record at byte %1").arg(reader.position()), [&] {
-        const std::int32_t count = field("group count", [&] { return reader.readInt32(); });
+    return within(QStringLiteral("그룹(%1번째 바이트)").arg(reader.position()), [&] {
+        const std::int32_t count = field("그룹 수", [&] { return reader.readInt32(); });
         if (count < 0 || qint64{count} * GroupPairSize > reader.remaining())
-            fail(QStringLiteral("%1 groups do not fit the stream").arg(count));
+            failToFit(QStringLiteral("그룹 %1개").arg(count), reader.remaining());
         std::vector<GroupPair> groups(static_cast<std::size_t>(count));
         for (GroupPair& group : groups) {
-            group.Id = field("group id", [&] { return reader.readInt32(); });
-            group.ParentId = field("container id", [&] { return reader.readInt32(); });
+            group.Id = field("그룹 번호", [&] { return reader.readInt32(); });
+            group.ParentId = field("상위 그룹 번호", [&] { return reader.readInt32(); });
         }
         return groups;
     });

@@ -2,7 +2,9 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace record_fields {
 
@@ -11,9 +13,22 @@ void fail(const QString& detail)
     throw RecordFormatError(detail);
 }
 
+void failToFit(const QString& what, qint64 left)
+{
+    fail(QStringLiteral("%1: 남은 %2바이트에 들지 않습니다").arg(what).arg(left));
+}
+
+// The shortest digits of the double nearest the value, which are the digits
+// a length was written with. A value beyond a double's range (or too close
+// to zero for one) is shown as the extended value it is, with an exponent.
 QString numberAsRead(long double value)
 {
-    return QString::number(static_cast<double>(value), 'f', QLocale::FloatingPointShortest);
+    const double nearest = static_cast<double>(value);
+    if (std::isfinite(nearest) && (nearest != 0 || value == 0))
+        return QString::number(nearest, 'f', QLocale::FloatingPointShortest);
+    char text[64];
+    const auto written = std::to_chars(std::begin(text), std::end(text), value);
+    return QString::fromLatin1(text, written.ptr - text);
 }
 
 long double readNumber(platform::BinaryReader& reader, const char* name)

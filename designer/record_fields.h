@@ -6,7 +6,7 @@
 // layout holds it. Reading, writing and the length check all walk the same
 // list, so the layout of a record stands in one place.
 //
-//     std::tuple{length(&R::Left, "left"), since(143, boolean(&R::Locked, "Locked"))}
+//     std::tuple{length(&R::Left, "왼쪽"), since(143, boolean(&R::Locked, "잠금"))}
 //
 // Readers follow the layout of the stream version they are given and leave
 // the fields a gate leaves out at the record's defaults; writers always write
@@ -27,6 +27,9 @@ namespace record_fields {
 
 // Throws RecordFormatError with `detail`.
 [[noreturn]] void fail(const QString& detail);
+// Refuses `what` (a count with its unit), which the `left` bytes of the
+// stream cannot hold.
+[[noreturn]] void failToFit(const QString& what, qint64 left);
 
 // A number as it was read: as many digits as tell it from its neighbours.
 QString numberAsRead(long double value);
@@ -129,7 +132,7 @@ struct Field {
     }
 };
 
-// Makes a field stored as `How`: `int32(&R::GroupId, "GroupId")`.
+// Makes a field stored as `How`: `int32(&R::GroupId, "그룹 번호")`.
 template <Stored How>
 struct FieldMaker {
     template <class Record, class Member>

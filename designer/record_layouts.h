@@ -61,33 +61,33 @@ inline constexpr auto HeaderLayout = std::tuple{
     size(&ObjectHeader::Width, "너비"),
     size(&ObjectHeader::Height, "높이"),
     part(&ObjectHeader::Brush, std::tuple{
-        int32(&BrushRecord::Color, "Color"),
+        int32(&BrushRecord::Color, "채우기 색"),
         choice(&BrushRecord::Style, MaxBrushStyle, "채우기 모양"),
     }),
     part(&ObjectHeader::Pen, std::tuple{
-        int32(&PenRecord::Color, "Color"),
+        int32(&PenRecord::Color, "선 색"),
         choice(&PenRecord::Style, MaxPenStyle, "선 모양"),
         size(&PenRecord::WidthMM, "선 굵기"),
     }),
-    boolean(&ObjectHeader::MatchBrushColor, "MatchBrushColor"),
-    int32(&ObjectHeader::GroupId, "GroupId"),
+    boolean(&ObjectHeader::MatchBrushColor, "채우기 색 따르기"),
+    int32(&ObjectHeader::GroupId, "그룹 번호"),
     since(ReservedAndLockedFrom,
-          int32(&ObjectHeader::Reserved, "Reserved"),
-          boolean(&ObjectHeader::Locked, "Locked")),
-    since(LayerFrom, int32(&ObjectHeader::LayerId, "LayerId")),
+          int32(&ObjectHeader::Reserved, "예비 값"),
+          boolean(&ObjectHeader::Locked, "잠금")),
+    since(LayerFrom, int32(&ObjectHeader::LayerId, "층 번호")),
 };
 
 // Shared by text labels, merge fields and user-defined strings.
 inline constexpr auto TextBlockLayout = std::tuple{
-    boolean(&TextBlockRecord::AutoSize, "AutoSize"),
-    boolean(&TextBlockRecord::WordWrap, "WordWrap"),
+    boolean(&TextBlockRecord::AutoSize, "크기 자동맞춤"),
+    boolean(&TextBlockRecord::WordWrap, "줄 바꿈"),
     choice(&TextBlockRecord::Alignment, MaxAlignment, "맞춤"),
-    boolean(&TextBlockRecord::Transparent, "Transparent"),
-    int32(&TextBlockRecord::Color, "Color"),
+    boolean(&TextBlockRecord::Transparent, "투명배경"),
+    int32(&TextBlockRecord::Color, "배경색"),
     choice(&TextBlockRecord::Layout, MaxLayout, "세로 맞춤"),
     since(TextLineSpacingFrom,
-          boolean(&TextBlockRecord::WordWrapGubun, "WordWrapGubun"),
-          int32(&TextBlockRecord::WordWrapBase, "WordWrapBase"),
+          boolean(&TextBlockRecord::WordWrapGubun, "줄 바꿈 단위"),
+          int32(&TextBlockRecord::WordWrapBase, "줄 간격 기준"),
           length(&TextBlockRecord::RowDist, "줄 간격")),
     part(&TextBlockRecord::Font, FontLayout),
 };
@@ -98,7 +98,7 @@ inline constexpr auto BodyLayout = std::tuple{};  // memos and ellipses store no
 
 template <>
 inline constexpr auto BodyLayout<LabelRecord> = std::tuple{
-    text(&LabelRecord::Caption, "Caption"),
+    text(&LabelRecord::Caption, "글자"),
     part(&LabelRecord::Text, TextBlockLayout),
 };
 
@@ -119,174 +119,174 @@ inline constexpr auto BodyLayout<RectRecord> = std::tuple{
 
 template <>
 inline constexpr auto BodyLayout<DataRecord> = std::tuple{
-    text(&DataRecord::DataField, "DataField"),
+    text(&DataRecord::DataField, "필드 이름"),
     part(&DataRecord::Text, TextBlockLayout),
 };
 
 template <>
 inline constexpr auto BodyLayout<BarcodeRecord> = std::tuple{
     choice(&BarcodeRecord::DataGubun, MaxDataGubun, "바코드 자료 종류"),
-    text(&BarcodeRecord::DataField, "DataField"),
+    text(&BarcodeRecord::DataField, "필드 이름"),
     choice(&BarcodeRecord::Symbology, MaxLinearSymbology, "바코드 종류"),
-    text(&BarcodeRecord::BarcodeData, "BarcodeData"),
-    boolean(&BarcodeRecord::ShowLabels, "ShowLabels"),
-    boolean(&BarcodeRecord::BarTransparent, "BarTransparent"),
-    int32(&BarcodeRecord::BackgroundColor, "BackgroundColor"),
-    int32(&BarcodeRecord::LinesColor, "LinesColor"),
+    text(&BarcodeRecord::BarcodeData, "바코드 자료"),
+    boolean(&BarcodeRecord::ShowLabels, "글자 표시"),
+    boolean(&BarcodeRecord::BarTransparent, "투명배경"),
+    int32(&BarcodeRecord::BackgroundColor, "배경색"),
+    int32(&BarcodeRecord::LinesColor, "바코드 색"),
     part(&BarcodeRecord::Font, FontLayout),
     since(BarcodeSerialFrom,
           number(&BarcodeRecord::SerialStart, "일련번호 시작"),
           number(&BarcodeRecord::SerialEnd, "일련번호 끝"),
           number(&BarcodeRecord::SerialStep, "일련번호 증가"),
-          text(&BarcodeRecord::Prefix, "Prefix"),
-          text(&BarcodeRecord::Suffix, "Suffix"),
-          int32(&BarcodeRecord::NumberWidth, "NumberWidth"),
-          boolean(&BarcodeRecord::ZeroPad, "ZeroPad")),
+          text(&BarcodeRecord::Prefix, "앞 글자"),
+          text(&BarcodeRecord::Suffix, "뒤 글자"),
+          int32(&BarcodeRecord::NumberWidth, "자릿수"),
+          boolean(&BarcodeRecord::ZeroPad, "0 채움")),
 };
 
 template <>
 inline constexpr auto BodyLayout<ZipBarcodeRecord> = std::tuple{
     choice(&ZipBarcodeRecord::DataGubun, MaxDataGubun, "우편 바코드 자료 종류"),
-    text(&ZipBarcodeRecord::DataField, "DataField"),
-    text(&ZipBarcodeRecord::ZipCode, "ZipCode"),
-    boolean(&ZipBarcodeRecord::Transparent, "Transparent"),
-    int32(&ZipBarcodeRecord::BackColor, "BackColor"),
-    int32(&ZipBarcodeRecord::BarColor, "BarColor"),
+    text(&ZipBarcodeRecord::DataField, "필드 이름"),
+    text(&ZipBarcodeRecord::ZipCode, "우편번호"),
+    boolean(&ZipBarcodeRecord::Transparent, "투명배경"),
+    int32(&ZipBarcodeRecord::BackColor, "배경색"),
+    int32(&ZipBarcodeRecord::BarColor, "바코드 색"),
 };
 
 // What precedes the picture itself, in the old layout as in the new; the
 // picture follows in a form that depends on its kind.
 inline constexpr auto PictureLeadLayout = std::tuple{
     choice(&PictureRecord::Kind, MaxPictureKind, "그림 종류"),
-    int32(&PictureRecord::SizingMode, "SizingMode"),
-    since(OldPictureClipArtFrom, boolean(&PictureRecord::ClipArt, "ClipArt")),
+    int32(&PictureRecord::SizingMode, "크기 방식"),
+    since(OldPictureClipArtFrom, boolean(&PictureRecord::ClipArt, "클립아트 여부")),
 };
 
 template <>
 inline constexpr auto BodyLayout<WordArtRecord> = std::tuple{
     choice(&WordArtRecord::WordartType, MaxWordArtType, "워드아트 종류"),
-    text(&WordArtRecord::Text, "Text"),
-    boolean(&WordArtRecord::AutoSize, "AutoSize"),
-    boolean(&WordArtRecord::WordWrap, "WordWrap"),
+    text(&WordArtRecord::Text, "글자"),
+    boolean(&WordArtRecord::AutoSize, "크기 자동맞춤"),
+    boolean(&WordArtRecord::WordWrap, "줄 바꿈"),
     choice(&WordArtRecord::Alignment, MaxAlignment, "맞춤"),
-    boolean(&WordArtRecord::Transparent, "Transparent"),
-    int32(&WordArtRecord::Color, "Color"),
+    boolean(&WordArtRecord::Transparent, "투명배경"),
+    int32(&WordArtRecord::Color, "배경색"),
     choice(&WordArtRecord::Layout, MaxLayout, "세로 맞춤"),
     part(&WordArtRecord::Font, FontLayout),
-    int32(&WordArtRecord::Angle, "Angle"),
-    int32(&WordArtRecord::RotateAngle, "RotateAngle"),
+    int32(&WordArtRecord::Angle, "각도"),
+    int32(&WordArtRecord::RotateAngle, "회전 각도"),
     choice(&WordArtRecord::ArcDirection, MaxArcDirection, "호 방향"),
-    boolean(&WordArtRecord::ShowGuide, "ShowGuide"),
-    boolean(&WordArtRecord::ShowShadow, "ShowShadow"),
-    int32(&WordArtRecord::ShadowColor, "ShadowColor"),
-    int32(&WordArtRecord::ShadowAngle, "ShadowAngle"),
+    boolean(&WordArtRecord::ShowGuide, "안내선 표시"),
+    boolean(&WordArtRecord::ShowShadow, "그림자 표시"),
+    int32(&WordArtRecord::ShadowColor, "그림자 색"),
+    int32(&WordArtRecord::ShadowAngle, "그림자 각도"),
     length(&WordArtRecord::ShadowDistance, "그림자 거리"),
-    boolean(&WordArtRecord::Shadow3D, "Shadow3D"),
-    int32(&WordArtRecord::Shadow3DColor, "Shadow3DColor"),
-    int32(&WordArtRecord::Total3DStep, "Total3DStep"),
+    boolean(&WordArtRecord::Shadow3D, "입체 그림자"),
+    int32(&WordArtRecord::Shadow3DColor, "입체 그림자 색"),
+    int32(&WordArtRecord::Total3DStep, "입체 단계 수"),
 };
 
 template <>
 inline constexpr auto BodyLayout<FxLabelRecord> = std::tuple{
     part(&FxLabelRecord::Text, TextBlockLayout),
-    text(&FxLabelRecord::Template, "Template"),
-    int32(&FxLabelRecord::StartNo, "StartNo"),
-    int32(&FxLabelRecord::EndNo, "EndNo"),
-    int32(&FxLabelRecord::StepNo, "StepNo"),
-    int32(&FxLabelRecord::ReservedInt, "ReservedInt"),
-    byte(&FxLabelRecord::ReservedByte, "ReservedByte"),
+    text(&FxLabelRecord::Template, "형식"),
+    int32(&FxLabelRecord::StartNo, "시작 번호"),
+    int32(&FxLabelRecord::EndNo, "끝 번호"),
+    int32(&FxLabelRecord::StepNo, "증가 값"),
+    int32(&FxLabelRecord::ReservedInt, "예비 값"),
+    byte(&FxLabelRecord::ReservedByte, "예비 바이트"),
 };
 
 template <>
 inline constexpr auto BodyLayout<GradRectRecord> = std::tuple{
-    int32(&GradRectRecord::StartColor, "StartColor"),
-    int32(&GradRectRecord::EndColor, "EndColor"),
+    int32(&GradRectRecord::StartColor, "시작 색"),
+    int32(&GradRectRecord::EndColor, "끝 색"),
     choice(&GradRectRecord::Direction, MaxGradDirection, "그라데이션 방향"),
-    int32(&GradRectRecord::Precision, "Precision"),
-    boolean(&GradRectRecord::ShowFrame, "ShowFrame"),
+    int32(&GradRectRecord::Precision, "정밀도"),
+    boolean(&GradRectRecord::ShowFrame, "테두리 표시"),
 };
 
 // One entry per row, then one per column, after the two counts.
 inline constexpr auto TableLineLayout = std::tuple{
-    boolean(&TableLineRecord::FixedSize, "FixedSize"),
+    boolean(&TableLineRecord::FixedSize, "고정 크기"),
     length(&TableLineRecord::Size, "표 줄 크기"),
-    boolean(&TableLineRecord::Transparent, "Transparent"),
-    int32(&TableLineRecord::BackgroundColor, "BackgroundColor"),
+    boolean(&TableLineRecord::Transparent, "투명배경"),
+    int32(&TableLineRecord::BackgroundColor, "배경색"),
 };
 
 // The settings of the symbology in use follow its data, in the order of the
 // symbology numbers.
 template <>
 inline constexpr auto BodyLayout<Barcode2DRecord> = std::tuple{
-    choice(&Barcode2DRecord::D2DataGubun, MaxDataGubun, "2-D barcode data source"),
-    text(&Barcode2DRecord::DataField, "DataField"),
-    choice(&Barcode2DRecord::Symbology, Max2DSymbology, "2-D symbology"),
-    text(&Barcode2DRecord::Code, "Code"),
+    choice(&Barcode2DRecord::D2DataGubun, MaxDataGubun, "2차원 바코드 자료 종류"),
+    text(&Barcode2DRecord::DataField, "필드 이름"),
+    choice(&Barcode2DRecord::Symbology, Max2DSymbology, "2차원 바코드 종류"),
+    text(&Barcode2DRecord::Code, "바코드 자료"),
     byChoice(&Barcode2DRecord::Symbology,
              std::tuple{
                  // PDF417
-                 choice(&Barcode2DRecord::PDFMode, MaxPdfMode, "PDF417 mode"),
-                 int32(&Barcode2DRecord::PDFECLevel, "PDFECLevel"),
-                 boolean(&Barcode2DRecord::PDFTruncated, "PDFTruncated"),
-                 int32(&Barcode2DRecord::PDFRows, "PDFRows"),
-                 int32(&Barcode2DRecord::PDFColumns, "PDFColumns"),
-                 int32(&Barcode2DRecord::BarWidthPixels, "BarWidthPixels"),
-                 int32(&Barcode2DRecord::BarHeightPixels, "BarHeightPixels"),
+                 choice(&Barcode2DRecord::PDFMode, MaxPdfMode, "PDF417 압축 방식"),
+                 int32(&Barcode2DRecord::PDFECLevel, "PDF417 오류 정정 단계"),
+                 boolean(&Barcode2DRecord::PDFTruncated, "PDF417 축약형"),
+                 int32(&Barcode2DRecord::PDFRows, "PDF417 행 수"),
+                 int32(&Barcode2DRecord::PDFColumns, "PDF417 열 수"),
+                 int32(&Barcode2DRecord::BarWidthPixels, "막대 너비"),
+                 int32(&Barcode2DRecord::BarHeightPixels, "막대 높이"),
              },
              std::tuple{
                  // MicroPDF417
-                 choice(&Barcode2DRecord::PDFMode, MaxPdfMode, "MicroPDF417 mode"),
-                 choice(&Barcode2DRecord::PreferredFormat, MaxMicroPdfFormat, "MicroPDF417 format"),
-                 int32(&Barcode2DRecord::BarWidthPixels, "BarWidthPixels"),
-                 int32(&Barcode2DRecord::BarHeightPixels, "BarHeightPixels"),
+                 choice(&Barcode2DRecord::PDFMode, MaxPdfMode, "MicroPDF417 압축 방식"),
+                 choice(&Barcode2DRecord::PreferredFormat, MaxMicroPdfFormat, "MicroPDF417 크기"),
+                 int32(&Barcode2DRecord::BarWidthPixels, "막대 너비"),
+                 int32(&Barcode2DRecord::BarHeightPixels, "막대 높이"),
              },
              std::tuple{
                  // Data Matrix
-                 boolean(&Barcode2DRecord::ProcessTilde, "ProcessTilde"),
-                 choice(&Barcode2DRecord::Encoding, MaxDataMatrixEncoding, "Data Matrix encoding"),
-                 choice(&Barcode2DRecord::PreferredFormat, MaxDataMatrixFormat, "Data Matrix format"),
-                 int32(&Barcode2DRecord::PixelsDot, "PixelsDot"),
-                 int32(&Barcode2DRecord::Margin, "Margin"),
+                 boolean(&Barcode2DRecord::ProcessTilde, "물결표 처리"),
+                 choice(&Barcode2DRecord::Encoding, MaxDataMatrixEncoding, "Datamatrix 인코딩"),
+                 choice(&Barcode2DRecord::PreferredFormat, MaxDataMatrixFormat, "Datamatrix 크기"),
+                 int32(&Barcode2DRecord::PixelsDot, "점 크기"),
+                 int32(&Barcode2DRecord::Margin, "여백"),
              },
              std::tuple{
                  // MaxiCode: country, postal code and service class are not kept
                  Unkept{3},
-                 int32(&Barcode2DRecord::MaxiMode, "MaxiMode"),
-                 int32(&Barcode2DRecord::MaxiResolution, "MaxiResolution"),
-                 int32(&Barcode2DRecord::MaxiNumberOfCodes, "MaxiNumberOfCodes"),
-                 int32(&Barcode2DRecord::MaxiPositionOfCode, "MaxiPositionOfCode"),
-                 boolean(&Barcode2DRecord::MaxiTilde, "MaxiTilde"),
+                 int32(&Barcode2DRecord::MaxiMode, "Maxicode 모드"),
+                 int32(&Barcode2DRecord::MaxiResolution, "Maxicode 해상도"),
+                 int32(&Barcode2DRecord::MaxiNumberOfCodes, "Maxicode 연결 기호 수"),
+                 int32(&Barcode2DRecord::MaxiPositionOfCode, "Maxicode 연결 순서"),
+                 boolean(&Barcode2DRecord::MaxiTilde, "Maxicode 물결표 처리"),
              }),
-    int32(&Barcode2DRecord::BackColor, "BackColor"),
-    int32(&Barcode2DRecord::BarColor, "BarColor"),
+    int32(&Barcode2DRecord::BackColor, "배경색"),
+    int32(&Barcode2DRecord::BarColor, "바코드 색"),
 };
 
 // The design file's sheet header. Files below version 150 have no label
 // kind, those below 130 no clip adjustment and protection code.
 inline constexpr auto SheetHeaderLayout = std::tuple{
-    text(&SheetHeaderRecord::MakerName, "MakerName"),
-    text(&SheetHeaderRecord::TypeName, "TypeName"),
+    text(&SheetHeaderRecord::MakerName, "제조사"),
+    text(&SheetHeaderRecord::TypeName, "용지 분류"),
     part(&SheetHeaderRecord::Sheet, std::tuple{
-        text(&TmcSheetInfo::LabelName, "LabelName"),
-        text(&TmcSheetInfo::LabelDescription, "LabelDescription"),
+        text(&TmcSheetInfo::LabelName, "제품 코드"),
+        text(&TmcSheetInfo::LabelDescription, "라벨 설명"),
         choice(&TmcSheetInfo::LabelStyle, MaxSheetStyle, "라벨 모양"),
-        since(SheetLabelGubunFrom, text(&TmcSheetInfo::LabelGubun, "LabelGubun")),
-        text(&TmcSheetInfo::SheetCode, "SheetCode"),
+        since(SheetLabelGubunFrom, text(&TmcSheetInfo::LabelGubun, "라벨 구분")),
+        text(&TmcSheetInfo::SheetCode, "용지 코드"),
         length(&TmcSheetInfo::SheetWidth, "용지 너비"),
         length(&TmcSheetInfo::SheetHeight, "용지 높이"),
         length(&TmcSheetInfo::RoundWidth, "라벨 모서리 너비"),
         length(&TmcSheetInfo::RoundHeight, "라벨 모서리 높이"),
-        int32(&TmcSheetInfo::SheetColor, "SheetColor"),
-        int32(&TmcSheetInfo::LabelColor, "LabelColor"),
-        int32(&TmcSheetInfo::LabelRows, "LabelRows"),
-        int32(&TmcSheetInfo::LabelCols, "LabelCols"),
+        int32(&TmcSheetInfo::SheetColor, "용지 색"),
+        int32(&TmcSheetInfo::LabelColor, "라벨 색"),
+        int32(&TmcSheetInfo::LabelRows, "가로 라벨 수"),
+        int32(&TmcSheetInfo::LabelCols, "세로 라벨 수"),
         length(&TmcSheetInfo::LeftMargin, "왼쪽 여백"),
         length(&TmcSheetInfo::TopMargin, "위쪽 여백"),
         length(&TmcSheetInfo::RightMargin, "오른쪽 여백"),
         length(&TmcSheetInfo::BottomMargin, "아래쪽 여백"),
         length(&TmcSheetInfo::DistRows, "가로 간격"),
         length(&TmcSheetInfo::DistCols, "세로 간격"),
-        text(&TmcSheetInfo::ImagePath, "ImagePath"),
+        text(&TmcSheetInfo::ImagePath, "용지 그림 경로"),
         choice(&TmcSheetInfo::HoleStyle, MaxHoleStyle, "구멍 모양"),
         length(&TmcSheetInfo::HoleLeft, "구멍 왼쪽"),
         length(&TmcSheetInfo::HoleTop, "구멍 위쪽"),
@@ -297,14 +297,14 @@ inline constexpr auto SheetHeaderLayout = std::tuple{
         since(SheetClipAdjustFrom,
               length(&TmcSheetInfo::ClipAdjustX, "가로 인쇄 보정"),
               length(&TmcSheetInfo::ClipAdjustY, "세로 인쇄 보정"),
-              text(&TmcSheetInfo::ProtectCode, "ProtectCode")),
+              text(&TmcSheetInfo::ProtectCode, "보호 코드")),
     }),
     choice(&SheetHeaderRecord::Landscape, MaxOrientation, "용지 방향"),
-    text(&SheetHeaderRecord::DataKind, "DataKind"),
-    text(&SheetHeaderRecord::DataFile, "DataFile"),
-    int32(&SheetHeaderRecord::FilterMode, "FilterMode"),
-    int32(&SheetHeaderRecord::GroupNo, "GroupNo"),
-    text(&SheetHeaderRecord::IndexFields, "IndexFields"),
+    text(&SheetHeaderRecord::DataKind, "자료 종류"),
+    text(&SheetHeaderRecord::DataFile, "자료 파일"),
+    int32(&SheetHeaderRecord::FilterMode, "자료 걸러내기"),
+    int32(&SheetHeaderRecord::GroupNo, "자료 그룹 번호"),
+    text(&SheetHeaderRecord::IndexFields, "정렬 필드"),
 };
 
 }  // namespace record_fields

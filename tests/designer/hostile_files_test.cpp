@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -130,9 +131,11 @@ protected:
         EXPECT_TRUE(d.Modified()) << what;
     }
 
+    QString designPath() const { return folder.filePath(QStringLiteral("hostile.dgn")); }
+
     bool loadDesign(TmcDesigner& d, const QByteArray& bytes)
     {
-        const QString path = folder.filePath(QStringLiteral("hostile.dgn"));
+        const QString path = designPath();
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
             ADD_FAILURE() << "cannot write " << path.toStdString();
@@ -140,17 +143,54 @@ protected:
         return d.LoadDesignFile(path);
     }
 
-    // An object stream is refused by its exception; anything else escaping
-    // fails the test.
-    static bool readStream(TmcDesigner& d, const QByteArray& bytes)
+    // The object a refusal names: its kind and the byte after its tag.
+    static QString objectAt(const char* kind, qsizetype tag)
+    {
+        return QStringLiteral("%1 개체(%2번째 바이트): ").arg(QString::fromUtf8(kind)).arg(tag + 1);
+    }
+    // What the user is told when the design file cannot be read for `reason`.
+    QString unreadable(const QString& reason) const
+    {
+        return QStringLiteral("'%1' 파일을 읽을 수 없습니다.\n%2").arg(designPath(), reason);
+    }
+    // The same for content that cannot be right, `detail` saying what.
+    QString refused(const QString& detail) const { return unreadable(contentRefused(detail)); }
+    static QString contentRefused(const QString& detail)
+    {
+        return QStringLiteral("디자인 파일의 내용이 올바르지 않습니다: ") + detail;
+    }
+
+    // An object stream is refused by its exception, whose message is added
+    // to `messages`; anything else escaping fails the test.
+    bool readStream(TmcDesigner& d, const QByteArray& bytes)
     {
         QByteArray copy = bytes;
         QBuffer buffer(&copy);
         buffer.open(QIODevice::ReadOnly);
         try {
             return d.ReadObjects(buffer, false);
-        } catch (const platform::StreamReadError&) {
+        } catch (const platform::StreamReadError& error) {
+            messages << QString::fromUtf8(error.what());
             return false;
+        }
+    }
+
+    // A refusal is said in Korean: outside the quoted file name and values,
+    // Latin letters stand only in exponents, units and the names of products
+    // and formats.
+    static void expectKorean(const QString& message, const std::string& what)
+    {
+        static const QStringList names = {"mm",     "x",         "Kestrin",    "QuillMark", "JPEG",
+                                          "GIF",    "PDF417",    "MicroPDF417", "Datamatrix", "Maxicode"};
+        static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
+        // A number (with its exponent) or a word.
+        static const QRegularExpression token(QStringLiteral("\\d+(\\.\\d+)?(e[-+]\\d+)?|[A-Za-z][A-Za-z0-9]*"));
+        const QString said = QString(message).remove(quoted);
+        for (const QRegularExpressionMatch& match : token.globalMatch(said)) {
+            const QString found = match.captured();
+            if (found.front().isLetter())
+                EXPECT_TRUE(names.contains(found)) << what << ": \"" << found.toStdString() << "\" in "
+                                                   << message.toStdString();
         }
     }
 
@@ -250,6 +290,7 @@ TEST_F(HostileFilesTest, ACutFileIsRefusedUnlessItEndsBetweenRecords)
             } else {
                 expectUntouched(*d, what);
                 EXPECT_EQ(messages.size(), 1) << what << ": the user is told once";
+                expectKorean(messages.value(0), what);
             }
             if (HasFailure())
                 return;
@@ -261,10 +302,13 @@ TEST_F(HostileFilesTest, ACutFileIsRefusedUnlessItEndsBetweenRecords)
     for (qsizetype length = 0; length < clip.size(); ++length) {
         const std::string what = "selection.clp cut to " + std::to_string(length) + " bytes";
         auto d = canvas();
+        messages.clear();
         const bool read = readStream(*d, clip.left(length));
         EXPECT_EQ(read, layout.Boundaries.contains(length)) << what;
-        if (!read)
+        if (!read) {
             expectUntouched(*d, what);
+            expectKorean(messages.value(0), what);
+        }
         if (HasFailure())
             return;
     }
@@ -326,6 +370,7 @@ TEST_F(HostileFilesTest, AFlippedByteNeverHarmsTheReader)
             } else {
                 expectUntouched(*d, what);
                 EXPECT_EQ(messages.size(), 1) << what;
+                expectKorean(messages.value(0), what);
             }
             if (HasFailure())
                 return;
@@ -338,10 +383,13 @@ TEST_F(HostileFilesTest, AFlippedByteNeverHarmsTheReader)
         QByteArray flipped = clip;
         flipped[at] = static_cast<char>(flipped[at] ^ 0xFF);
         auto d = canvas();
-        if (readStream(*d, flipped))
+        messages.clear();
+        if (readStream(*d, flipped)) {
             expectWritesStably(*d, what);
-        else
+        } else {
             expectUntouched(*d, what);
+            expectKorean(messages.value(0), what);
+        }
         if (HasFailure())
             return;
     }
@@ -393,56 +441,110 @@ TEST_F(HostileFilesTest, DamagedFieldsAreRefused)
     const qint64 oldPictureEnd = v129.indexOf(QByteArray::fromHex("ffd9")) + 2;
     ASSERT_EQ(v129.mid(oldPicture, 4), int32Bytes(static_cast<std::int32_t>(oldPictureEnd)));
 
+    const QString textAt = objectAt("문자열", label);
+    const QString bitmapAt = objectAt("이미지", objectsLayout.RecordStarts[8]);
+    const QString tableAt = objectAt("표", objectsLayout.RecordStarts[12]);
+    const QString oldPictureAt = objectAt("이미지", oldPicture - 1);
+    const QString badLabelCount = QStringLiteral(
+        "라벨 용지 'QL-3110'의 라벨 수가 잘못되었습니다 (가로 %1개, 세로 %2개). 가로와 세로 라벨 수는 1 이상, 한 장의 "
+        "라벨 수는 500개 이하여야 합니다");
+
     struct Case {
         const char* name;
         QByteArray bytes;
         bool accepted;
         int objects;  // on an accepted file
+        QString told;  // the whole message, for a refused file
     };
     const Case cases[] = {
-        {"label left not a number", patched(objects, label + 1, nan), false, 0},
-        {"label width infinite", patched(objects, label + 1 + 20, infinity), false, 0},
+        {"label left not a number", patched(objects, label + 1, nan), false, 0,
+         refused(textAt + "왼쪽 값이 수가 아닙니다")},
+        {"label width infinite", patched(objects, label + 1 + 20, infinity), false, 0,
+         refused(textAt + "너비 값이 수가 아닙니다")},
         // Pixels of a length this far would overflow on screen.
-        {"label far beyond any sheet", patched(objects, label + 1, extendedBytes(568000000)), false, 0},
-        {"label wider than any sheet", patched(objects, label + 1 + 20, extendedBytes(100000.001L)), false, 0},
+        {"label far beyond any sheet", patched(objects, label + 1, extendedBytes(568000000)), false, 0,
+         refused(textAt + "왼쪽 568000000 mm: 100000 mm를 넘습니다")},
+        {"label wider than any sheet", patched(objects, label + 1 + 20, extendedBytes(100000.001L)), false, 0,
+         refused(textAt + "너비 100000.001 mm: 100000 mm를 넘습니다")},
         {"label as far as a design reaches",
          patched(patched(objects, label + 1, extendedBytes(-100000)), label + 1 + 30, extendedBytes(100000)), true, 14},
         // Every stored length is held to the same bound, the pen width and the
-        // sheet's corners and adjustments too.
-        {"pen width far beyond any sheet", patched(objects, label + 1 + 50, extendedBytes(1e4000L)), false, 0},
-        {"hole corner far beyond any sheet", patched(empty, holeCornerWidth, extendedBytes(1e4000L)), false, 0},
-        {"clip adjustment far beyond any sheet", patched(empty, clipAdjustAcross, extendedBytes(-1e4000L)), false, 0},
+        // sheet's corners and adjustments too; a value beyond any double is
+        // shown as read.
+        {"pen width far beyond any sheet", patched(objects, label + 1 + 50, extendedBytes(1e4000L)), false, 0,
+         refused(textAt + "선 굵기 1e+4000 mm: 100000 mm를 넘습니다")},
+        {"hole corner far beyond any sheet", patched(empty, holeCornerWidth, extendedBytes(1e4000L)), false, 0,
+         refused("용지 정보: 구멍 모서리 너비 1e+4000 mm: 100000 mm를 넘습니다")},
+        {"clip adjustment far beyond any sheet", patched(empty, clipAdjustAcross, extendedBytes(-1e4000L)), false, 0,
+         refused("용지 정보: 가로 인쇄 보정 -1e+4000 mm: 100000 mm를 넘습니다")},
         {"negative clip adjustment", patched(empty, clipAdjustAcross, extendedBytes(-0.5L)), true, 0},
-        {"orientation outside its values", patched(empty, orientation, "\x07"), false, 0},
+        {"orientation outside its values", patched(empty, orientation, "\x07"), false, 0,
+         refused("용지 정보: 용지 방향 7: 0에서 1 사이가 아닙니다")},
         {"landscape", patched(empty, orientation, "\x01"), true, 0},
-        {"caption count past the end", patched(objects, captionCount, int32Bytes(0x7FFFFFFF)), false, 0},
-        {"caption count negative", patched(objects, captionCount, int32Bytes(-1)), false, 0},
-        {"alignment outside its values", patched(objects, captionCount + captionLength + 2, "\x03"), false, 0},
-        {"brush style outside its values", patched(objects, label + 1 + 40 + 4, "\x08"), false, 0},
-        {"line direction outside its values", patched(objects, body(objectsLayout, 2), "\x05"), false, 0},
-        {"bitmap longer than the file", patched(objects, bitmap + 2, int32Bytes(0x00FFFFFF)), false, 0},
-        {"bitmap shorter than its header", patched(objects, bitmap + 2, int32Bytes(10)), false, 0},
-        {"table of a billion rows", patched(objects, table, int32Bytes(1 << 30)), false, 0},
-        {"table of negative columns", patched(objects, table + 4, int32Bytes(-3)), false, 0},
-        {"picture kind outside its values", patched(objects, body(objectsLayout, 8), "\x06"), false, 0},
-        {"JPEG count past the end", patched(templ, jpegCount, int32Bytes(0x7FFFFFF0)), false, 0},
-        {"2-D symbology outside its values",
-         patched(templ, body(templateLayout, 1) + 1 + 4, "\x04"), false, 0},
-        {"group parent that never follows", patched(group, groupRecord + 5 + 4, int32Bytes(5)), false, 0},
-        {"group record of more pairs than bytes", patched(group, groupRecord + 1, int32Bytes(2)), false, 0},
-        {"group record of a negative count", patched(group, groupRecord + 1, int32Bytes(-1)), false, 0},
-        {"group id zero", patched(group, groupRecord + 5, int32Bytes(0)), false, 0},
-        {"sheet without labels across", patched(empty, emptyRows, int32Bytes(0)), false, 0},
-        {"sheet with negative labels down", patched(empty, emptyRows + 4, int32Bytes(-5)), false, 0},
+        {"caption count past the end", patched(objects, captionCount, int32Bytes(0x7FFFFFFF)), false, 0,
+         refused(textAt + QStringLiteral("글자: 파일이 잘렸거나 손상되었습니다: %1번째 바이트에서 2147483647바이트가 "
+                                         "필요한데 %2바이트가 남았습니다")
+                              .arg(captionCount + 4)
+                              .arg(objects.size() - captionCount - 4))},
+        {"caption count negative", patched(objects, captionCount, int32Bytes(-1)), false, 0,
+         refused(textAt + QStringLiteral("글자: 파일이 잘렸거나 손상되었습니다: %1번째 바이트에서 -1바이트를 읽으라고 "
+                                         "합니다")
+                              .arg(captionCount + 4))},
+        {"alignment outside its values", patched(objects, captionCount + captionLength + 2, "\x03"), false, 0,
+         refused(textAt + "맞춤 3: 0에서 2 사이가 아닙니다")},
+        {"brush style outside its values", patched(objects, label + 1 + 40 + 4, "\x08"), false, 0,
+         refused(textAt + "채우기 모양 8: 0에서 7 사이가 아닙니다")},
+        {"line direction outside its values", patched(objects, body(objectsLayout, 2), "\x05"), false, 0,
+         refused(objectAt("선", objectsLayout.RecordStarts[2]) + "선 방향 5: 0에서 4 사이가 아닙니다")},
+        {"bitmap longer than the file", patched(objects, bitmap + 2, int32Bytes(0x00FFFFFF)), false, 0,
+         refused(bitmapAt + QStringLiteral("비트맵 크기 16777215바이트: 남은 %1바이트에 들지 않습니다")
+                                .arg(objects.size() - bitmap))},
+        {"bitmap shorter than its header", patched(objects, bitmap + 2, int32Bytes(10)), false, 0,
+         refused(bitmapAt + "비트맵 크기 10바이트: 파일 헤더 14바이트보다 작습니다")},
+        {"table of a billion rows", patched(objects, table, int32Bytes(1 << 30)), false, 0,
+         refused(tableAt + "표 1073741824행 3열: 행과 열은 0에서 1000 사이여야 합니다")},
+        {"table of negative columns", patched(objects, table + 4, int32Bytes(-3)), false, 0,
+         refused(tableAt + "표 2행 -3열: 행과 열은 0에서 1000 사이여야 합니다")},
+        {"picture kind outside its values", patched(objects, body(objectsLayout, 8), "\x06"), false, 0,
+         refused(bitmapAt + "그림 종류 6: 0에서 5 사이가 아닙니다")},
+        {"JPEG count past the end", patched(templ, jpegCount, int32Bytes(0x7FFFFFF0)), false, 0,
+         refused(objectAt("이미지", templateLayout.RecordStarts[5]) +
+                 QStringLiteral("JPEG 2147483632바이트: 남은 %1바이트에 들지 않습니다").arg(templ.size() - jpegCount - 4))},
+        {"2-D symbology outside its values", patched(templ, body(templateLayout, 1) + 1 + 4, "\x04"), false, 0,
+         refused(objectAt("2차원 바코드", templateLayout.RecordStarts[1]) + "2차원 바코드 종류 4: 0에서 3 사이가 아닙니다")},
+        {"group parent that never follows", patched(group, groupRecord + 5 + 4, int32Bytes(5)), false, 0,
+         refused("그룹 1: 상위 그룹 5이(가) 뒤에 없습니다")},
+        {"group record of more pairs than bytes", patched(group, groupRecord + 1, int32Bytes(2)), false, 0,
+         refused(QStringLiteral("그룹(%1번째 바이트): 그룹 2개: 남은 8바이트에 들지 않습니다").arg(groupRecord + 1))},
+        {"group record of a negative count", patched(group, groupRecord + 1, int32Bytes(-1)), false, 0,
+         refused(QStringLiteral("그룹(%1번째 바이트): 그룹 -1개: 남은 8바이트에 들지 않습니다").arg(groupRecord + 1))},
+        {"group id zero", patched(group, groupRecord + 5, int32Bytes(0)), false, 0,
+         refused("그룹 번호 0: 0이거나 이미 쓰인 번호입니다")},
+        {"sheet without labels across", patched(empty, emptyRows, int32Bytes(0)), false, 0,
+         unreadable(badLabelCount.arg(0).arg(5))},
+        {"sheet with negative labels down", patched(empty, emptyRows + 4, int32Bytes(-5)), false, 0,
+         unreadable(badLabelCount.arg(2).arg(-5))},
         {"label style outside its values",
-         patched(empty, empty.indexOf(QByteArray::fromHex("06000000") + "Labels") - 1, "\x03"), false, 0},
-        {"old picture ending before itself", patched(v129, oldPicture, int32Bytes(10)), false, 0},
+         patched(empty, empty.indexOf(QByteArray::fromHex("06000000") + "Labels") - 1, "\x03"), false, 0,
+         refused("용지 정보: 라벨 모양 3: 0에서 2 사이가 아닙니다")},
+        {"old picture ending before itself", patched(v129, oldPicture, int32Bytes(10)), false, 0,
+         refused(oldPictureAt +
+                 QStringLiteral("그림 끝 위치 10: %1에서 %2 사이가 아닙니다").arg(oldPicture + 4).arg(v129.size()))},
         {"old picture ending inside its header",
-         patched(v129, oldPicture, int32Bytes(static_cast<std::int32_t>(oldPicture + 20))), false, 0},
+         patched(v129, oldPicture, int32Bytes(static_cast<std::int32_t>(oldPicture + 20))), false, 0,
+         refused(oldPictureAt + QStringLiteral("그림 끝 위치 %1: 그림 자료가 시작하는 %2번째 바이트보다 앞입니다")
+                                    .arg(oldPicture + 20)
+                                    .arg(oldPicture + 4 + 65 + 6))},
         {"old picture ending past the file",
-         patched(v129, oldPicture, int32Bytes(static_cast<std::int32_t>(v129.size() + 100))), false, 0},
-        {"an older program's format without its sheet", QByteArray("KestrinQuillMark 5.0 Design File\r\n"), false, 0},
-        {"not a design", QByteArray("GIF89a") + objects.mid(6), false, 0},
+         patched(v129, oldPicture, int32Bytes(static_cast<std::int32_t>(v129.size() + 100))), false, 0,
+         refused(oldPictureAt + QStringLiteral("그림 끝 위치 %1: %2에서 %3 사이가 아닙니다")
+                                    .arg(v129.size() + 100)
+                                    .arg(oldPicture + 4)
+                                    .arg(v129.size()))},
+        {"an older program's format without its sheet", QByteArray("KestrinQuillMark 5.0 Design File\r\n"), false, 0,
+         "QuillMark 5.0 디자인 파일의 용지 정보를 읽을 수 없습니다.\n파일이 잘렸거나 손상되었습니다: 37번째 바이트: "
+         "0에서 34 사이가 아닙니다"},
+        {"not a design", QByteArray("GIF89a") + objects.mid(6), false, 0, "Kestrin 디자인 파일이 아닙니다."},
         // Tags no reader knows are passed over one byte at a time.
         {"unknown tags between records",
          QByteArray(objects).insert(label, QByteArray::fromHex("030c0d111214ff")), true, 14},
@@ -460,7 +562,9 @@ TEST_F(HostileFilesTest, DamagedFieldsAreRefused)
             expectWritesStably(*d, c.name);
         } else {
             expectUntouched(*d, c.name);
-            EXPECT_EQ(messages.size(), 1) << c.name;
+            ASSERT_EQ(messages.size(), 1) << c.name;
+            EXPECT_EQ(messages[0], c.told) << c.name;
+            expectKorean(messages[0], c.name);
         }
     }
 }
@@ -475,30 +579,45 @@ TEST_F(HostileFilesTest, DamagedClipStreamsAddNothing)
     const qsizetype icon = layout.RecordStarts[3] + 1 + headerSize + pictureBodyLead;
     const qsizetype groupRecord = clip.size() - 21;  // tag, count 2, two pairs
 
+    const QString iconAt = objectAt("이미지", layout.RecordStarts[3]);
+
     struct Case {
         const char* name;
         QByteArray bytes;
         bool accepted;
+        QString told;  // why a refused stream is refused, after the file's name
     };
     const Case cases[] = {
-        {"line far beyond any sheet", patched(clip, layout.RecordStarts[0] + 1, extendedBytes(-1e9L)), false},
-        {"icon of more images than bytes", patched(clip, icon + 4, QByteArray::fromHex("ffff")), false},
-        {"icon image past the end", patched(clip, icon + 6 + 8, int32Bytes(0x7FFFFFFF)), false},
+        {"line far beyond any sheet", patched(clip, layout.RecordStarts[0] + 1, extendedBytes(-1e9L)), false,
+         contentRefused(objectAt("선", layout.RecordStarts[0]) + "왼쪽 -1000000000 mm: 100000 mm를 넘습니다")},
+        {"icon of more images than bytes", patched(clip, icon + 4, QByteArray::fromHex("ffff")), false,
+         contentRefused(iconAt + QStringLiteral("아이콘 이미지 목록 65535개: 남은 %1바이트에 들지 않습니다")
+                                     .arg(clip.size() - icon - 6))},
+        {"icon image past the end", patched(clip, icon + 6 + 8, int32Bytes(0x7FFFFFFF)), false,
+         contentRefused(iconAt + QStringLiteral("아이콘 2147483669바이트: 남은 %1바이트에 들지 않습니다")
+                                     .arg(clip.size() - icon))},
         {"nested group after its container",
-         patched(clip, groupRecord + 5, int32Bytes(2) + int32Bytes(0) + int32Bytes(1) + int32Bytes(2)), false},
+         patched(clip, groupRecord + 5, int32Bytes(2) + int32Bytes(0) + int32Bytes(1) + int32Bytes(2)), false,
+         contentRefused("그룹 1: 상위 그룹 2이(가) 뒤에 없습니다")},
         {"group listed twice",
-         patched(clip, groupRecord + 5, int32Bytes(1) + int32Bytes(0) + int32Bytes(1) + int32Bytes(0)), false},
-        {"cut in the version", clip.left(1), false},
+         patched(clip, groupRecord + 5, int32Bytes(1) + int32Bytes(0) + int32Bytes(1) + int32Bytes(0)), false,
+         contentRefused("그룹 번호 1: 0이거나 이미 쓰인 번호입니다")},
+        {"cut in the version", clip.left(1), false,
+         "파일이 잘렸거나 손상되었습니다: 0번째 바이트에서 2바이트가 필요한데 1바이트가 남았습니다"},
         {"unknown tag first", QByteArray(clip).insert(2, '\x15'), true},
     };
     for (const Case& c : cases) {
         auto d = canvas();
+        messages.clear();
         const bool read = readStream(*d, c.bytes);
         EXPECT_EQ(read, c.accepted) << c.name;
-        if (read)
+        if (read) {
             EXPECT_EQ(d->GetObjectCount(), 5) << c.name;
-        else
+        } else {
             expectUntouched(*d, c.name);
+            EXPECT_EQ(messages, QStringList{c.told}) << c.name;
+            expectKorean(messages.value(0), c.name);
+        }
     }
 }
 
@@ -526,20 +645,33 @@ TEST_F(HostileFilesTest, DamagedLabelBlocksAreRefused)
         return int32Bytes(position) + int32Bytes(count) + content;
     };
     const auto size = [](const QByteArray& bytes) { return static_cast<std::int32_t>(bytes.size()); };
+    const QString firstBlock = QStringLiteral("1번째 라벨 블록(%1번째 바이트): ").arg(perLabel.size());
 
     struct Case {
         const char* name;
         QByteArray bytes;
         bool accepted;
         int objects;
+        QString told;  // the whole message, for a refused file
     };
     const Case cases[] = {
         {"no blocks", perLabel, true, 0},
         {"a block of the clip stream", perLabel + block(1, size(clip), clip), true, 4},
-        {"a block past the end", perLabel + block(1, size(clip) + 1, clip), false, 0},
-        {"a block of negative size", perLabel + block(1, -1, clip), false, 0},
-        {"a block of a cut stream", perLabel + block(1, 40, clip.left(40)), false, 0},
-        {"a block cut in its frame", perLabel + int32Bytes(1) + QByteArray(2, '\0'), false, 0},
+        {"a block past the end", perLabel + block(1, size(clip) + 1, clip), false, 0,
+         refused(firstBlock + QStringLiteral("1번 라벨 %1바이트: 남은 %2바이트에 들지 않습니다")
+                                  .arg(clip.size() + 1)
+                                  .arg(clip.size()))},
+        {"a block of negative size", perLabel + block(1, -1, clip), false, 0,
+         refused(firstBlock + QStringLiteral("1번 라벨 -1바이트: 남은 %1바이트에 들지 않습니다").arg(clip.size()))},
+        // Bytes inside a block are counted from the block's start.
+        {"a block of a cut stream", perLabel + block(1, 40, clip.left(40)), false, 0,
+         refused(QStringLiteral("1번째 라벨 블록(1번 라벨, %1번째 바이트): 선 개체(3번째 바이트): 높이: 파일이 잘렸거나 "
+                                "손상되었습니다: 33번째 바이트에서 10바이트가 필요한데 7바이트가 남았습니다")
+                     .arg(perLabel.size()))},
+        {"a block cut in its frame", perLabel + int32Bytes(1) + QByteArray(2, '\0'), false, 0,
+         refused(firstBlock + QStringLiteral("바이트 수: 파일이 잘렸거나 손상되었습니다: %1번째 바이트에서 4바이트가 "
+                                             "필요한데 2바이트가 남았습니다")
+                                  .arg(perLabel.size() + 4))},
         {"a position outside the sheet is passed over", perLabel + block(9999, 7, clip.left(7)), true, 0},
     };
     for (const Case& c : cases) {
@@ -547,10 +679,13 @@ TEST_F(HostileFilesTest, DamagedLabelBlocksAreRefused)
         messages.clear();
         const bool loaded = loadDesign(*d, c.bytes);
         EXPECT_EQ(loaded, c.accepted) << c.name;
-        if (loaded)
+        if (loaded) {
             EXPECT_EQ(d->GetObjectCount(), c.objects) << c.name;
-        else
+        } else {
             expectUntouched(*d, c.name);
+            EXPECT_EQ(messages, QStringList{c.told}) << c.name;
+            expectKorean(messages.value(0), c.name);
+        }
     }
 }
 
@@ -743,40 +878,54 @@ TEST_F(HostileFilesTest, ValuesNoLabelHoldsAreRefusedNamingRecordAndField)
         return sheet;
     };
 
+    const qsizetype first = designOf({}).size();  // where the first record's tag goes
+    const QString badLabelCount = QStringLiteral(
+        "라벨 용지 ''의 라벨 수가 잘못되었습니다 (가로 %1개, 세로 %2개). 가로와 세로 라벨 수는 1 이상, 한 장의 라벨 "
+        "수는 500개 이하여야 합니다");
+
     struct Case {
         const char* name;
         QByteArray bytes;
-        QStringList said;  // what the message names
+        QString told;  // the whole message
     };
     const Case cases[] = {
-        {"negative object width", designOf({recordOf(LabelRecord{}, -50)}), {"text label record", "너비 -50 mm: 크기가 될 수 없습니다"}},
-        {"negative object height", designOf({recordOf(EllipseRecord{}, 10, -0.5L)}), {"ellipse record", "높이 -0.5 mm: 크기가 될 수 없습니다"}},
-        {"negative pen width", designOf({negativePen}), {"rectangle record", "선 굵기 -1 mm: 크기가 될 수 없습니다"}},
-        {"zero font size", designOf({withFont(0)}), {"text label record", "글꼴 크기 0포인트: 크기가 될 수 없습니다"}},
-        {"zero barcode font size", designOf({recordOf(barcode, 40, 15)}), {"1-D barcode record", "글꼴 크기 0포인트: 크기가 될 수 없습니다"}},
-        {"negative fixed table row", designOf({table(2, -50)}), {"table record", "fixed table line size -50 mm"}},
-        {"table of 100,000 rows", designOf({table(100000, 1)}), {"table record", "table of 100000 rows"}},
-        {"length beyond any sheet", designOf({farLeft}), {"text label record", "왼쪽 1000000000 mm: 100000 mm를 넘습니다"}},
+        {"negative object width", designOf({recordOf(LabelRecord{}, -50)}),
+         refused(objectAt("문자열", first) + "너비 -50 mm: 크기가 될 수 없습니다")},
+        {"negative object height", designOf({recordOf(EllipseRecord{}, 10, -0.5L)}),
+         refused(objectAt("원", first) + "높이 -0.5 mm: 크기가 될 수 없습니다")},
+        {"negative pen width", designOf({negativePen}),
+         refused(objectAt("사각형", first) + "선 굵기 -1 mm: 크기가 될 수 없습니다")},
+        {"zero font size", designOf({withFont(0)}),
+         refused(objectAt("문자열", first) + "글꼴 크기 0포인트: 크기가 될 수 없습니다")},
+        {"zero barcode font size", designOf({recordOf(barcode, 40, 15)}),
+         refused(objectAt("바코드", first) + "글꼴 크기 0포인트: 크기가 될 수 없습니다")},
+        {"negative fixed table row", designOf({table(2, -50)}),
+         refused(objectAt("표", first) + "고정 표 줄 크기 -50 mm: 크기가 될 수 없습니다")},
+        {"table of 100,000 rows", designOf({table(100000, 1)}),
+         refused(objectAt("표", first) + "표 100000행 2열: 행과 열은 0에서 1000 사이여야 합니다")},
+        {"length beyond any sheet", designOf({farLeft}),
+         refused(objectAt("문자열", first) + "왼쪽 1000000000 mm: 100000 mm를 넘습니다")},
         // One flipped byte in a count: 5,046,280 labels on the sheet.
-        {"sheet of five million labels", designOf({}, {}, sheetOf(2, 2523140)), {"가로 2개, 세로 2523140개", "500"}},
-        {"sheet of 501 labels", designOf({}, {}, sheetOf(3, 167)), {"가로 3개, 세로 167개"}},
-        {"labels under a millimetre", designOf({}, {}, sheetOf(300, 1)), {"용지 정보: 라벨 0.7 x 297 mm: 1 mm보다 작습니다"}},
+        {"sheet of five million labels", designOf({}, {}, sheetOf(2, 2523140)),
+         unreadable(badLabelCount.arg(2).arg(2523140))},
+        {"sheet of 501 labels", designOf({}, {}, sheetOf(3, 167)), unreadable(badLabelCount.arg(3).arg(167))},
+        {"labels under a millimetre", designOf({}, {}, sheetOf(300, 1)),
+         refused("용지 정보: 라벨 0.7 x 297 mm: 1 mm보다 작습니다")},
         {"margins wider than the sheet",
          [&] {
              SheetHeaderRecord sheet = twoByEightSheet();
              sheet.Sheet.LeftMargin = 300;
              return designOf({}, {}, sheet);
          }(),
-         {"용지 정보: 라벨 -45 x 37.125 mm: 1 mm보다 작습니다"}},
+         refused("용지 정보: 라벨 -45 x 37.125 mm: 1 mm보다 작습니다")},
     };
     for (const Case& c : cases) {
         auto d = canvas();
         messages.clear();
         EXPECT_FALSE(loadDesign(*d, c.bytes)) << c.name;
         expectUntouched(*d, c.name);
-        ASSERT_EQ(messages.size(), 1) << c.name;
-        for (const QString& part : c.said)
-            EXPECT_TRUE(messages[0].contains(part)) << c.name << ": " << messages[0].toStdString();
+        EXPECT_EQ(messages, QStringList{c.told}) << c.name;
+        expectKorean(messages.value(0), c.name);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "designer/mc_designer.h"
 #include "designer/object_records.h"
 #include "designer/record_mapping.h"
+#include "designer/stored_object.h"
 #include "drawing/mc_label.h"
 
 #include <QBuffer>
@@ -776,12 +777,38 @@ template <typename Error>
     return ::testing::AssertionFailure() << "was accepted";
 }
 
-::testing::AssertionResult recordRefused(const QByteArray& bytes, int version = CurrentStreamVersion)
+// What `read` is refused with: the message of its RecordFormatError, or
+// what happened instead.
+QString refusalOf(const std::function<void()>& read)
 {
-    return throwsOn<RecordFormatError>([&] {
+    try {
+        read();
+    } catch (const RecordFormatError& error) {
+        return QString::fromUtf8(error.what());
+    } catch (const std::exception& other) {
+        return QStringLiteral("(another error) ") + QString::fromUtf8(other.what());
+    }
+    return QStringLiteral("(accepted)");
+}
+
+QString recordRefusal(const QByteArray& bytes, int version = CurrentStreamVersion)
+{
+    return refusalOf([&] {
         Input input(bytes);
         readTagged(input, version);
     });
+}
+
+// The whole message for content that cannot be right, `detail` saying what.
+QString refused(const QString& detail)
+{
+    return QStringLiteral("디자인 파일의 내용이 올바르지 않습니다: ") + detail;
+}
+
+// The same for a record whose tag is the stream's first byte.
+QString refusedRecord(TObjectType kind, const QString& detail)
+{
+    return refused(QStringLiteral("%1 개체(1번째 바이트): %2").arg(KindDisplayName(kind), detail));
 }
 
 // A record cut anywhere ends in a read error, never in a record built from
@@ -805,29 +832,32 @@ TEST(ObjectRecordHostile, LengthsMustBeFinite)
         const char* name;
         const char* sample;
         std::function<void(ObjectRecord&)> spoil;
+        const char* field;  // as the refusal names it
     };
     const Case cases[] = {
-        {"left NaN", "ellipse", [](ObjectRecord& r) { r.Header.Left = NaN; }},
-        {"top infinite", "ellipse", [](ObjectRecord& r) { r.Header.Top = Inf; }},
-        {"width minus infinite", "ellipse", [](ObjectRecord& r) { r.Header.Width = -Inf; }},
-        {"height NaN", "ellipse", [](ObjectRecord& r) { r.Header.Height = NaN; }},
-        {"pen width", "text box", [](ObjectRecord& r) { r.Header.Pen.WidthMM = Inf; }},
-        {"start arrow size", "line", [](ObjectRecord& r) { body<LineRecord>(r).StartArrowSize = NaN; }},
-        {"end arrow size", "line", [](ObjectRecord& r) { body<LineRecord>(r).EndArrowSize = Inf; }},
-        {"corner width", "rectangle", [](ObjectRecord& r) { body<RectRecord>(r).RoundWidth = NaN; }},
-        {"corner height", "rectangle", [](ObjectRecord& r) { body<RectRecord>(r).RoundHeight = -Inf; }},
-        {"row distance", "merge field", [](ObjectRecord& r) { body<DataRecord>(r).Text.RowDist = NaN; }},
-        {"serial start", "1-D barcode", [](ObjectRecord& r) { body<BarcodeRecord>(r).SerialStart = Inf; }},
-        {"serial end", "1-D barcode", [](ObjectRecord& r) { body<BarcodeRecord>(r).SerialEnd = NaN; }},
-        {"serial step", "1-D barcode", [](ObjectRecord& r) { body<BarcodeRecord>(r).SerialStep = NaN; }},
-        {"shadow distance", "word art", [](ObjectRecord& r) { body<WordArtRecord>(r).ShadowDistance = Inf; }},
-        {"row size", "table", [](ObjectRecord& r) { body<TableRecord>(r).Rows[2].Size = NaN; }},
-        {"column size", "table", [](ObjectRecord& r) { body<TableRecord>(r).Columns[0].Size = Inf; }},
+        {"left NaN", "ellipse", [](ObjectRecord& r) { r.Header.Left = NaN; }, "왼쪽"},
+        {"top infinite", "ellipse", [](ObjectRecord& r) { r.Header.Top = Inf; }, "위쪽"},
+        {"width minus infinite", "ellipse", [](ObjectRecord& r) { r.Header.Width = -Inf; }, "너비"},
+        {"height NaN", "ellipse", [](ObjectRecord& r) { r.Header.Height = NaN; }, "높이"},
+        {"pen width", "text box", [](ObjectRecord& r) { r.Header.Pen.WidthMM = Inf; }, "선 굵기"},
+        {"start arrow size", "line", [](ObjectRecord& r) { body<LineRecord>(r).StartArrowSize = NaN; }, "시작 화살표 크기"},
+        {"end arrow size", "line", [](ObjectRecord& r) { body<LineRecord>(r).EndArrowSize = Inf; }, "끝 화살표 크기"},
+        {"corner width", "rectangle", [](ObjectRecord& r) { body<RectRecord>(r).RoundWidth = NaN; }, "모서리 너비"},
+        {"corner height", "rectangle", [](ObjectRecord& r) { body<RectRecord>(r).RoundHeight = -Inf; }, "모서리 높이"},
+        {"row distance", "merge field", [](ObjectRecord& r) { body<DataRecord>(r).Text.RowDist = NaN; }, "줄 간격"},
+        {"serial start", "1-D barcode", [](ObjectRecord& r) { body<BarcodeRecord>(r).SerialStart = Inf; }, "일련번호 시작"},
+        {"serial end", "1-D barcode", [](ObjectRecord& r) { body<BarcodeRecord>(r).SerialEnd = NaN; }, "일련번호 끝"},
+        {"serial step", "1-D barcode", [](ObjectRecord& r) { body<BarcodeRecord>(r).SerialStep = NaN; }, "일련번호 증가"},
+        {"shadow distance", "word art", [](ObjectRecord& r) { body<WordArtRecord>(r).ShadowDistance = Inf; }, "그림자 거리"},
+        {"row size", "table", [](ObjectRecord& r) { body<TableRecord>(r).Rows[2].Size = NaN; }, "표 줄 크기"},
+        {"column size", "table", [](ObjectRecord& r) { body<TableRecord>(r).Columns[0].Size = Inf; }, "표 줄 크기"},
     };
     for (const Case& c : cases) {
         ObjectRecord record = sampleOf(c.sample);
         c.spoil(record);
-        EXPECT_TRUE(recordRefused(recordBytes(record))) << c.name;
+        EXPECT_EQ(recordRefusal(recordBytes(record)),
+                  refusedRecord(RecordTag(record.Body), QString::fromUtf8(c.field) + QStringLiteral(" 값이 수가 아닙니다")))
+            << c.name;
     }
 }
 
@@ -836,7 +866,7 @@ TEST(ObjectRecordHostile, UnnormalExtendedIsRefused)
 {
     QByteArray bytes = label::bytes(true, true, true);
     bytes[1 + 7] = '\x20';  // left 10 with the integer bit cleared
-    EXPECT_TRUE(recordRefused(bytes));
+    EXPECT_EQ(recordRefusal(bytes), refusedRecord(otLabel, QStringLiteral("왼쪽 값이 수가 아닙니다")));
 }
 
 // Each enumeration byte is accepted up to its last value and refused beyond.
@@ -847,48 +877,55 @@ TEST(ObjectRecordHostile, EnumerationBytesOutsideTheirValues)
         const char* sample;
         std::function<void(ObjectRecord&, std::uint8_t)> set;
         std::uint8_t last;
+        const char* field;  // as the refusal names it
     };
     const Case cases[] = {
-        {"brush style", "ellipse", [](ObjectRecord& r, std::uint8_t v) { r.Header.Brush.Style = v; }, 7},
-        {"pen style", "ellipse", [](ObjectRecord& r, std::uint8_t v) { r.Header.Pen.Style = v; }, 6},
+        {"brush style", "ellipse", [](ObjectRecord& r, std::uint8_t v) { r.Header.Brush.Style = v; }, 7, "채우기 모양"},
+        {"pen style", "ellipse", [](ObjectRecord& r, std::uint8_t v) { r.Header.Pen.Style = v; }, 6, "선 모양"},
         {"font style", "text label",
-         [](ObjectRecord& r, std::uint8_t v) { body<LabelRecord>(r).Text.Font.StyleBits = v; }, 15},
+         [](ObjectRecord& r, std::uint8_t v) { body<LabelRecord>(r).Text.Font.StyleBits = v; }, 15, "글꼴 모양"},
         {"alignment", "text label", [](ObjectRecord& r, std::uint8_t v) { body<LabelRecord>(r).Text.Alignment = v; },
-         2},
+         2, "맞춤"},
         {"layout", "user-defined string",
-         [](ObjectRecord& r, std::uint8_t v) { body<FxLabelRecord>(r).Text.Layout = v; }, 2},
-        {"line direction", "line", [](ObjectRecord& r, std::uint8_t v) { body<LineRecord>(r).LineDirection = v; }, 4},
-        {"start arrow", "line", [](ObjectRecord& r, std::uint8_t v) { body<LineRecord>(r).StartArrowStyle = v; }, 5},
-        {"end arrow", "line", [](ObjectRecord& r, std::uint8_t v) { body<LineRecord>(r).EndArrowStyle = v; }, 5},
+         [](ObjectRecord& r, std::uint8_t v) { body<FxLabelRecord>(r).Text.Layout = v; }, 2, "세로 맞춤"},
+        {"line direction", "line",
+         [](ObjectRecord& r, std::uint8_t v) { body<LineRecord>(r).LineDirection = v; }, 4, "선 방향"},
+        {"start arrow", "line",
+         [](ObjectRecord& r, std::uint8_t v) { body<LineRecord>(r).StartArrowStyle = v; }, 5, "시작 화살표 모양"},
+        {"end arrow", "line",
+         [](ObjectRecord& r, std::uint8_t v) { body<LineRecord>(r).EndArrowStyle = v; }, 5, "끝 화살표 모양"},
         {"barcode data source", "1-D barcode",
-         [](ObjectRecord& r, std::uint8_t v) { body<BarcodeRecord>(r).DataGubun = v; }, 2},
+         [](ObjectRecord& r, std::uint8_t v) { body<BarcodeRecord>(r).DataGubun = v; }, 2, "바코드 자료 종류"},
         {"barcode symbology", "1-D barcode",
-         [](ObjectRecord& r, std::uint8_t v) { body<BarcodeRecord>(r).Symbology = v; }, 31},
+         [](ObjectRecord& r, std::uint8_t v) { body<BarcodeRecord>(r).Symbology = v; }, 31, "바코드 종류"},
         {"postal data source", "postal barcode",
-         [](ObjectRecord& r, std::uint8_t v) { body<ZipBarcodeRecord>(r).DataGubun = v; }, 2},
-        {"picture kind", "no picture", [](ObjectRecord& r, std::uint8_t v) { body<PictureRecord>(r).Kind = v; }, 5},
+         [](ObjectRecord& r, std::uint8_t v) { body<ZipBarcodeRecord>(r).DataGubun = v; }, 2, "우편 바코드 자료 종류"},
+        {"picture kind", "no picture",
+         [](ObjectRecord& r, std::uint8_t v) { body<PictureRecord>(r).Kind = v; }, 5, "그림 종류"},
         {"word art type", "word art", [](ObjectRecord& r, std::uint8_t v) { body<WordArtRecord>(r).WordartType = v; },
-         1},
+         1, "워드아트 종류"},
         {"word art alignment", "word art",
-         [](ObjectRecord& r, std::uint8_t v) { body<WordArtRecord>(r).Alignment = v; }, 2},
-        {"word art layout", "word art", [](ObjectRecord& r, std::uint8_t v) { body<WordArtRecord>(r).Layout = v; }, 2},
+         [](ObjectRecord& r, std::uint8_t v) { body<WordArtRecord>(r).Alignment = v; }, 2, "맞춤"},
+        {"word art layout", "word art",
+         [](ObjectRecord& r, std::uint8_t v) { body<WordArtRecord>(r).Layout = v; }, 2, "세로 맞춤"},
         {"arc direction", "word art",
-         [](ObjectRecord& r, std::uint8_t v) { body<WordArtRecord>(r).ArcDirection = v; }, 1},
+         [](ObjectRecord& r, std::uint8_t v) { body<WordArtRecord>(r).ArcDirection = v; }, 1, "호 방향"},
         {"gradient direction", "gradient",
-         [](ObjectRecord& r, std::uint8_t v) { body<GradRectRecord>(r).Direction = v; }, 3},
+         [](ObjectRecord& r, std::uint8_t v) { body<GradRectRecord>(r).Direction = v; }, 3, "그라데이션 방향"},
         {"2-D data source", "PDF417",
-         [](ObjectRecord& r, std::uint8_t v) { body<Barcode2DRecord>(r).D2DataGubun = v; }, 2},
+         [](ObjectRecord& r, std::uint8_t v) { body<Barcode2DRecord>(r).D2DataGubun = v; }, 2, "2차원 바코드 자료 종류"},
         {"2-D symbology", "MaxiCode", [](ObjectRecord& r, std::uint8_t v) { body<Barcode2DRecord>(r).Symbology = v; },
-         3},
-        {"PDF417 mode", "PDF417", [](ObjectRecord& r, std::uint8_t v) { body<Barcode2DRecord>(r).PDFMode = v; }, 2},
+         3, "2차원 바코드 종류"},
+        {"PDF417 mode", "PDF417",
+         [](ObjectRecord& r, std::uint8_t v) { body<Barcode2DRecord>(r).PDFMode = v; }, 2, "PDF417 압축 방식"},
         {"MicroPDF417 mode", "MicroPDF417",
-         [](ObjectRecord& r, std::uint8_t v) { body<Barcode2DRecord>(r).PDFMode = v; }, 2},
+         [](ObjectRecord& r, std::uint8_t v) { body<Barcode2DRecord>(r).PDFMode = v; }, 2, "MicroPDF417 압축 방식"},
         {"MicroPDF417 format", "MicroPDF417",
-         [](ObjectRecord& r, std::uint8_t v) { body<Barcode2DRecord>(r).PreferredFormat = v; }, 33},
+         [](ObjectRecord& r, std::uint8_t v) { body<Barcode2DRecord>(r).PreferredFormat = v; }, 33, "MicroPDF417 크기"},
         {"Data Matrix encoding", "Data Matrix",
-         [](ObjectRecord& r, std::uint8_t v) { body<Barcode2DRecord>(r).Encoding = v; }, 5},
+         [](ObjectRecord& r, std::uint8_t v) { body<Barcode2DRecord>(r).Encoding = v; }, 5, "Datamatrix 인코딩"},
         {"Data Matrix format", "Data Matrix",
-         [](ObjectRecord& r, std::uint8_t v) { body<Barcode2DRecord>(r).PreferredFormat = v; }, 30},
+         [](ObjectRecord& r, std::uint8_t v) { body<Barcode2DRecord>(r).PreferredFormat = v; }, 30, "Datamatrix 크기"},
     };
     for (const Case& c : cases) {
         ObjectRecord last = sampleOf(c.sample);
@@ -898,7 +935,12 @@ TEST(ObjectRecordHostile, EnumerationBytesOutsideTheirValues)
         for (const int bad : {c.last + 1, 255}) {
             ObjectRecord record = sampleOf(c.sample);
             c.set(record, static_cast<std::uint8_t>(bad));
-            EXPECT_TRUE(recordRefused(recordBytes(record))) << c.name << " " << bad;
+            EXPECT_EQ(recordRefusal(recordBytes(record)),
+                      refusedRecord(RecordTag(record.Body), QStringLiteral("%1 %2: 0에서 %3 사이가 아닙니다")
+                                                                 .arg(QString::fromUtf8(c.field))
+                                                                 .arg(bad)
+                                                                 .arg(c.last)))
+                << c.name << " " << bad;
         }
     }
 }
@@ -922,29 +964,45 @@ TEST(ObjectRecordHostile, CountsAndPositionsThatDoNotFit)
     iconPastTheEnd[6 + 8] = 41;  // first image 41 bytes at 58: ends at 99 of 98
     QByteArray iconDirectoryPastTheEnd = iconFile();
     iconDirectoryPastTheEnd[4] = 7;  // seven entries need 118 bytes
+    const QString table = QStringLiteral("표 %1행 %2열: 행과 열은 0에서 1000 사이여야 합니다");
+    const QString tableShort = QStringLiteral("표 %1행 %2열: 남은 31바이트에 들지 않습니다");
     struct Case {
         const char* name;
         QByteArray bytes;
+        QString told;
     };
     const Case cases[] = {
-        {"huge row count", record(otTable, hex("ffffff7f" "01000000") + QByteArray(64, '\0'))},
-        {"million columns", record(otTable, hex("00000000" "40420f00") + QByteArray(64, '\0'))},
-        {"rows one entry short", record(otTable, hex("02000000" "00000000") + QByteArray(31, '\0'))},
-        {"columns one entry short", record(otTable, hex("01000000" "01000000") + QByteArray(31, '\0'))},
-        {"negative row count", record(otTable, hex("ffffffff" "00000000"))},
-        {"negative column count", record(otTable, hex("00000000" "00000080"))},
-        {"bitmap size past the end", picture(1, oversizedBitmap)},
-        {"bitmap size below its header", picture(1, undersizedBitmap)},
-        {"icon image past the end", picture(2, iconPastTheEnd)},
-        {"icon directory past the end", picture(2, iconDirectoryPastTheEnd)},
-        {"negative metafile count", picture(3, hex("ffffffff" "00"))},
-        {"metafile count past the end", picture(3, hex("05000000" "01020304"))},
-        {"JPEG count past the end", picture(4, hex("00000080" "ffd8"))},
-        {"tag 3 (arrow tool)", record(3, {})},
-        {"tag 19 (group record)", record(19, {})},
+        {"huge row count", record(otTable, hex("ffffff7f" "01000000") + QByteArray(64, '\0')),
+         refusedRecord(otTable, table.arg(2147483647).arg(1))},
+        {"million columns", record(otTable, hex("00000000" "40420f00") + QByteArray(64, '\0')),
+         refusedRecord(otTable, table.arg(0).arg(1000000))},
+        {"rows one entry short", record(otTable, hex("02000000" "00000000") + QByteArray(31, '\0')),
+         refusedRecord(otTable, tableShort.arg(2).arg(0))},
+        {"columns one entry short", record(otTable, hex("01000000" "01000000") + QByteArray(31, '\0')),
+         refusedRecord(otTable, tableShort.arg(1).arg(1))},
+        {"negative row count", record(otTable, hex("ffffffff" "00000000")),
+         refusedRecord(otTable, table.arg(-1).arg(0))},
+        {"negative column count", record(otTable, hex("00000000" "00000080")),
+         refusedRecord(otTable, table.arg(0).arg(-2147483648LL))},
+        {"bitmap size past the end", picture(1, oversizedBitmap),
+         refusedRecord(otImage, QStringLiteral("비트맵 크기 41바이트: 남은 40바이트에 들지 않습니다"))},
+        {"bitmap size below its header", picture(1, undersizedBitmap),
+         refusedRecord(otImage, QStringLiteral("비트맵 크기 13바이트: 파일 헤더 14바이트보다 작습니다"))},
+        {"icon image past the end", picture(2, iconPastTheEnd),
+         refusedRecord(otImage, QStringLiteral("아이콘 99바이트: 남은 98바이트에 들지 않습니다"))},
+        {"icon directory past the end", picture(2, iconDirectoryPastTheEnd),
+         refusedRecord(otImage, QStringLiteral("아이콘 이미지 목록 7개: 남은 92바이트에 들지 않습니다"))},
+        {"negative metafile count", picture(3, hex("ffffffff" "00")),
+         refusedRecord(otImage, QStringLiteral("메타파일 -1바이트: 남은 1바이트에 들지 않습니다"))},
+        {"metafile count past the end", picture(3, hex("05000000" "01020304")),
+         refusedRecord(otImage, QStringLiteral("메타파일 5바이트: 남은 4바이트에 들지 않습니다"))},
+        {"JPEG count past the end", picture(4, hex("00000080" "ffd8")),
+         refusedRecord(otImage, QStringLiteral("JPEG -2147483648바이트: 남은 2바이트에 들지 않습니다"))},
+        {"tag 3 (arrow tool)", record(3, {}), refused(QStringLiteral("3번 종류: 읽을 수 있는 개체가 아닙니다"))},
+        {"tag 19 (group record)", record(19, {}), refused(QStringLiteral("19번 종류: 읽을 수 있는 개체가 아닙니다"))},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(recordRefused(c.bytes)) << c.name;
+        EXPECT_EQ(recordRefusal(c.bytes), c.told) << c.name;
 }
 
 TEST(ObjectRecordHostile, OldPictureEndPositionOutsideTheRecord)
@@ -972,20 +1030,28 @@ TEST(ObjectRecordHostile, OldPictureEndPositionOutsideTheRecord)
         const int version = input.reader().readInt16();
         return readTagged(input, version);
     };
+    const QString outside = QStringLiteral("이미지 개체(3번째 바이트): 그림 끝 위치 %1: %2에서 %3 사이가 아닙니다");
+    const QString inside = QStringLiteral("이미지 개체(3번째 바이트): 그림 끝 위치 %1: 그림 자료가 시작하는 %2번째 바이트보다 "
+                                          "앞입니다");
     struct Case {
         const char* name;
         qint64 endPosition;
+        bool inside;  // between the end position field and the picture's bytes
     };
     const Case cases[] = {
-        {"before the end position field", 2},
-        {"before the header", headerStart - 1},
-        {"inside the header", headerStart + 10},
-        {"inside the picture header", dataStart - 1},
-        {"past the end of the stream", dataStart + 9},
-        {"negative", -1},
+        {"before the end position field", 2, false},
+        {"before the header", headerStart - 1, false},
+        {"inside the header", headerStart + 10, true},
+        {"inside the picture header", dataStart - 1, true},
+        {"past the end of the stream", dataStart + 9, false},
+        {"negative", -1, false},
     };
-    for (const Case& c : cases)
-        EXPECT_TRUE(throwsOn<RecordFormatError>([&] { read(stream(c.endPosition)); })) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(refusalOf([&] { read(stream(c.endPosition)); }),
+                  refused(c.inside ? inside.arg(c.endPosition).arg(dataStart)
+                                   : outside.arg(c.endPosition).arg(headerStart).arg(dataStart + 8)))
+            << c.name;
+    }
     // The two ends that are allowed: the whole metafile, and none of it.
     ObjectRecord whole = read(stream(dataStart + 8));
     EXPECT_EQ(body<PictureRecord>(whole).Data, QByteArray(8, '\x5a'));
@@ -995,17 +1061,19 @@ TEST(ObjectRecordHostile, OldPictureEndPositionOutsideTheRecord)
 
 TEST(ObjectRecordHostile, GroupCountsThatDoNotFit)
 {
-    const QByteArray cases[] = {
-        hex("ffffffff"),
-        hex("00000080"),
-        hex("ffffff7f" "0100000000000000"),
-        hex("02000000" "0100000000000000" "02000000"),
+    const std::pair<QByteArray, const char*> cases[] = {
+        {hex("ffffffff"), "그룹 -1개: 남은 0바이트에 들지 않습니다"},
+        {hex("00000080"), "그룹 -2147483648개: 남은 0바이트에 들지 않습니다"},
+        {hex("ffffff7f" "0100000000000000"), "그룹 2147483647개: 남은 8바이트에 들지 않습니다"},
+        {hex("02000000" "0100000000000000" "02000000"), "그룹 2개: 남은 12바이트에 들지 않습니다"},
     };
-    for (const QByteArray& bytes : cases) {
-        EXPECT_TRUE(throwsOn<RecordFormatError>([&] {
-            Input input(bytes);
-            ReadGroupRecord(input.reader());
-        })) << bytes.toHex().toStdString();
+    for (const auto& [bytes, detail] : cases) {
+        EXPECT_EQ(refusalOf([&] {
+                      Input input(bytes);
+                      ReadGroupRecord(input.reader());
+                  }),
+                  refused(QStringLiteral("그룹(0번째 바이트): ") + QString::fromUtf8(detail)))
+            << bytes.toHex().toStdString();
     }
     EXPECT_TRUE(throwsOn<StreamReadError>([] {
         Input input(hex("010000"));
@@ -1145,25 +1213,31 @@ TEST(SheetHeaderRecordTest, HostileHeadersAreRefused)
     struct Case {
         const char* name;
         std::function<void(SheetHeaderRecord&)> spoil;
+        const char* detail;  // after the sheet header's name
     };
     const Case cases[] = {
-        {"sheet width", [](SheetHeaderRecord& h) { h.Sheet.SheetWidth = NaN; }},
-        {"round height", [](SheetHeaderRecord& h) { h.Sheet.RoundHeight = Inf; }},
-        {"left margin", [](SheetHeaderRecord& h) { h.Sheet.LeftMargin = -Inf; }},
-        {"gap down", [](SheetHeaderRecord& h) { h.Sheet.DistCols = NaN; }},
-        {"hole round height", [](SheetHeaderRecord& h) { h.Sheet.HoleRoundHeight = NaN; }},
-        {"clip adjust down", [](SheetHeaderRecord& h) { h.Sheet.ClipAdjustY = Inf; }},
-        {"label style", [](SheetHeaderRecord& h) { h.Sheet.LabelStyle = static_cast<TmcSheetStyle>(3); }},
-        {"hole style", [](SheetHeaderRecord& h) { h.Sheet.HoleStyle = static_cast<TmcHoleStyle>(3); }},
+        {"sheet width", [](SheetHeaderRecord& h) { h.Sheet.SheetWidth = NaN; }, "용지 너비 값이 수가 아닙니다"},
+        {"round height", [](SheetHeaderRecord& h) { h.Sheet.RoundHeight = Inf; }, "라벨 모서리 높이 값이 수가 아닙니다"},
+        {"left margin", [](SheetHeaderRecord& h) { h.Sheet.LeftMargin = -Inf; }, "왼쪽 여백 값이 수가 아닙니다"},
+        {"gap down", [](SheetHeaderRecord& h) { h.Sheet.DistCols = NaN; }, "세로 간격 값이 수가 아닙니다"},
+        {"hole round height", [](SheetHeaderRecord& h) { h.Sheet.HoleRoundHeight = NaN; },
+         "구멍 모서리 높이 값이 수가 아닙니다"},
+        {"clip adjust down", [](SheetHeaderRecord& h) { h.Sheet.ClipAdjustY = Inf; }, "세로 인쇄 보정 값이 수가 아닙니다"},
+        {"label style", [](SheetHeaderRecord& h) { h.Sheet.LabelStyle = static_cast<TmcSheetStyle>(3); },
+         "라벨 모양 3: 0에서 2 사이가 아닙니다"},
+        {"hole style", [](SheetHeaderRecord& h) { h.Sheet.HoleStyle = static_cast<TmcHoleStyle>(3); },
+         "구멍 모양 3: 0에서 2 사이가 아닙니다"},
     };
     for (const Case& c : cases) {
         SheetHeaderRecord h = sampleSheetHeader();
         c.spoil(h);
         const QByteArray bytes = written([&](BinaryWriter& w) { WriteSheetHeader(w, h); });
-        EXPECT_TRUE(throwsOn<RecordFormatError>([&] {
-            Input input(bytes);
-            ReadSheetHeader(input.reader(), CurrentStreamVersion);
-        })) << c.name;
+        EXPECT_EQ(refusalOf([&] {
+                      Input input(bytes);
+                      ReadSheetHeader(input.reader(), CurrentStreamVersion);
+                  }),
+                  refused(QStringLiteral("용지 정보: ") + QString::fromUtf8(c.detail)))
+            << c.name;
     }
     const QByteArray full = written([](BinaryWriter& w) { WriteSheetHeader(w, sampleSheetHeader()); });
     for (qsizetype length = 0; length < full.size(); ++length) {
@@ -1207,29 +1281,24 @@ TEST(ObjectRecordRefusals, NameTheRecordAndTheField)
         bytes.replace(caption, 4, written([&](BinaryWriter& w) { w.writeInt32(count); }));
         return bytes;
     };
+    const QString cut = QStringLiteral("%1: 파일이 잘렸거나 손상되었습니다: %2번째 바이트에서 %3바이트가 필요한데 %4바이트가 "
+                                       "남았습니다");
     struct Case {
         const char* name;
         QByteArray bytes;
-        const char* field;
+        QString detail;  // after the record's name
     };
     const Case cases[] = {
-        {"a huge caption count", withCount(0x7FFFFFFF), "Caption"},
-        {"a negative caption length", withCount(-5), "Caption"},
-        {"a record cut in its font", label.left(label.size() - 3), "글꼴 색: 파일이 잘렸거나 손상되었습니다"},
-        {"a record cut in its header", label.left(12), "위쪽: 파일이 잘렸거나 손상되었습니다"},
+        {"a huge caption count", withCount(0x7FFFFFFF),
+         cut.arg(QStringLiteral("글자")).arg(caption + 4).arg(0x7FFFFFFF).arg(label.size() - caption - 4)},
+        {"a negative caption length", withCount(-5),
+         QStringLiteral("글자: 파일이 잘렸거나 손상되었습니다: %1번째 바이트에서 -5바이트를 읽으라고 합니다").arg(caption + 4)},
+        {"a record cut in its font", label.left(label.size() - 3),
+         cut.arg(QStringLiteral("글꼴 색")).arg(label.size() - 5).arg(4).arg(2)},
+        {"a record cut in its header", label.left(12), cut.arg(QStringLiteral("위쪽")).arg(11).arg(10).arg(1)},
     };
     for (const Case& c : cases) {
-        Input input(c.bytes);
-        input.reader().readByte();  // the tag
-        try {
-            ReadObjectRecord(input.reader(), otLabel, CurrentStreamVersion);
-            ADD_FAILURE() << c.name << " was read";
-        } catch (const RecordFormatError& error) {
-            const QString message = QString::fromUtf8(error.what());
-            EXPECT_TRUE(message.contains(QStringLiteral("text label record at byte 1"))) << c.name << ": "
-                                                                                          << message.toStdString();
-            EXPECT_TRUE(message.contains(QString::fromUtf8(c.field))) << c.name << ": " << message.toStdString();
-        }
+        EXPECT_EQ(recordRefusal(c.bytes), refusedRecord(otLabel, c.detail)) << c.name;
     }
 }
 

@@ -256,26 +256,28 @@ TEST_F(PerLabelFileTest, DamagedBlocksAreRefusedNamingTheBlock)
     };
     const Case cases[] = {
         {"an empty block", framed(2, {}),
-         QStringLiteral("label block 2 (label position 2) at byte %1: object stream version: 파일이 잘렸거나 "
-                        "손상되었습니다: 0번째 바이트에서 2바이트가 필요한데 0바이트가 남았습니다")
+         QStringLiteral("2번째 라벨 블록(2번 라벨, %1번째 바이트): 개체 버전: 파일이 잘렸거나 손상되었습니다: 0번째 "
+                        "바이트에서 2바이트가 필요한데 0바이트가 남았습니다")
              .arg(second)},
         {"a block longer than the file", framed(3, QByteArray(10, 'x'), 1000),
-         QStringLiteral("label block 2 at byte %1: 1000 bytes of label position 3 do not fit the 10 bytes left")
-             .arg(second)},
+         QStringLiteral("2번째 라벨 블록(%1번째 바이트): 3번 라벨 1000바이트: 남은 10바이트에 들지 않습니다").arg(second)},
         {"a negative byte count", framed(3, QByteArray(10, 'x'), -5),
-         QStringLiteral("label block 2 at byte %1: -5 bytes of label position 3 do not fit the 10 bytes left")
-             .arg(second)},
+         QStringLiteral("2번째 라벨 블록(%1번째 바이트): 3번 라벨 -5바이트: 남은 10바이트에 들지 않습니다").arg(second)},
         {"cut in a block's position", QByteArray(2, '\0'),
-         QStringLiteral("label block 2 at byte %1: label position: 파일이 잘렸거나 손상되었습니다: %1번째 바이트에서 "
+         QStringLiteral("2번째 라벨 블록(%1번째 바이트): 라벨 위치: 파일이 잘렸거나 손상되었습니다: %1번째 바이트에서 "
                         "4바이트가 필요한데 2바이트가 남았습니다")
              .arg(second)},
         {"cut in a block's byte count", QByteArray(6, '\0'),
-         QStringLiteral("label block 2 at byte %1: byte count: 파일이 잘렸거나 손상되었습니다: %2번째 바이트에서 "
+         QStringLiteral("2번째 라벨 블록(%1번째 바이트): 바이트 수: 파일이 잘렸거나 손상되었습니다: %2번째 바이트에서 "
                         "4바이트가 필요한데 2바이트가 남았습니다")
              .arg(second)
              .arg(second + 4)},
         {"a record cut inside its block", framed(3, label.left(label.size() - 3)),
-         QStringLiteral("label block 2 (label position 3) at byte %1: text label record at byte 3: ").arg(second)},
+         // Bytes inside a block are counted from the block's start.
+         QStringLiteral("2번째 라벨 블록(3번 라벨, %1번째 바이트): 문자열 개체(3번째 바이트): 글꼴 색: 파일이 잘렸거나 "
+                        "손상되었습니다: %2번째 바이트에서 4바이트가 필요한데 2바이트가 남았습니다")
+             .arg(second)
+             .arg(label.size() - 5)},
     };
     const QString lead = QStringLiteral("디자인 파일의 내용이 올바르지 않습니다: ");
     for (const Case& c : cases) {
@@ -287,9 +289,7 @@ TEST_F(PerLabelFileTest, DamagedBlocksAreRefusedNamingTheBlock)
             messages.Shown.clear();
             EXPECT_FALSE(designer->LoadDesignFile(path));
             ASSERT_EQ(messages.Shown.size(), 1u);
-            const QString text = messages.Shown.front().Text;
-            EXPECT_TRUE(text.startsWith(QStringLiteral("'%1' 파일을 읽을 수 없습니다.\n").arg(path))) << text.toStdString();
-            EXPECT_TRUE(text.contains(lead + c.detail)) << text.toStdString();
+            EXPECT_EQ(messages.Shown.front().Text, QStringLiteral("'%1' 파일을 읽을 수 없습니다.\n").arg(path) + lead + c.detail);
             ASSERT_EQ(designer->GetObjectCount(), 1);
             EXPECT_EQ(&designer->Object(0), &mine) << "the open design stays";
         }
