@@ -188,9 +188,10 @@ protected:
         const QString said = QString(message).remove(quoted);
         for (const QRegularExpressionMatch& match : token.globalMatch(said)) {
             const QString found = match.captured();
-            if (found.front().isLetter())
+            if (found.front().isLetter()) {
                 EXPECT_TRUE(names.contains(found)) << what << ": \"" << found.toStdString() << "\" in "
                                                    << message.toStdString();
+            }
         }
     }
 
@@ -467,7 +468,7 @@ TEST_F(HostileFilesTest, DamagedFieldsAreRefused)
         {"label wider than any sheet", patched(objects, label + 1 + 20, extendedBytes(100000.001L)), false, 0,
          refused(textAt + "너비 100000.001 mm: 100000 mm를 넘습니다")},
         {"label as far as a design reaches",
-         patched(patched(objects, label + 1, extendedBytes(-100000)), label + 1 + 30, extendedBytes(100000)), true, 14},
+         patched(patched(objects, label + 1, extendedBytes(-100000)), label + 1 + 30, extendedBytes(100000)), true, 14, {}},
         // Every stored length is held to the same bound, the pen width and the
         // sheet's corners and adjustments too; a value beyond any double is
         // shown as read.
@@ -477,10 +478,10 @@ TEST_F(HostileFilesTest, DamagedFieldsAreRefused)
          refused("용지 정보: 구멍 모서리 너비 1e+4000 mm: 100000 mm를 넘습니다")},
         {"clip adjustment far beyond any sheet", patched(empty, clipAdjustAcross, extendedBytes(-1e4000L)), false, 0,
          refused("용지 정보: 가로 인쇄 보정 -1e+4000 mm: 100000 mm를 넘습니다")},
-        {"negative clip adjustment", patched(empty, clipAdjustAcross, extendedBytes(-0.5L)), true, 0},
+        {"negative clip adjustment", patched(empty, clipAdjustAcross, extendedBytes(-0.5L)), true, 0, {}},
         {"orientation outside its values", patched(empty, orientation, "\x07"), false, 0,
          refused("용지 정보: 용지 방향 7: 0에서 1 사이가 아닙니다")},
-        {"landscape", patched(empty, orientation, "\x01"), true, 0},
+        {"landscape", patched(empty, orientation, "\x01"), true, 0, {}},
         {"caption count past the end", patched(objects, captionCount, int32Bytes(0x7FFFFFFF)), false, 0,
          refused(textAt + QStringLiteral("글자: 파일이 잘렸거나 손상되었습니다: %1번째 바이트에서 2147483647바이트가 "
                                          "필요한데 %2바이트가 남았습니다")
@@ -547,10 +548,10 @@ TEST_F(HostileFilesTest, DamagedFieldsAreRefused)
         {"not a design", QByteArray("GIF89a") + objects.mid(6), false, 0, "Kestrin 디자인 파일이 아닙니다."},
         // Tags no reader knows are passed over one byte at a time.
         {"unknown tags between records",
-         QByteArray(objects).insert(label, QByteArray::fromHex("030c0d111214ff")), true, 14},
+         QByteArray(objects).insert(label, QByteArray::fromHex("030c0d111214ff")), true, 14, {}},
         // An object naming a group no record describes belongs to no group.
         {"object in a group nobody describes",
-         patched(group, groupLayout.RecordStarts[2] + 1 + 40 + 5 + 15 + 1, int32Bytes(9)), true, 3},
+         patched(group, groupLayout.RecordStarts[2] + 1 + 40 + 5 + 15 + 1, int32Bytes(9)), true, 3, {}},
     };
     for (const Case& c : cases) {
         auto d = canvas();
@@ -604,7 +605,7 @@ TEST_F(HostileFilesTest, DamagedClipStreamsAddNothing)
          contentRefused("그룹 번호 1: 0이거나 이미 쓰인 번호입니다")},
         {"cut in the version", clip.left(1), false,
          "파일이 잘렸거나 손상되었습니다: 0번째 바이트에서 2바이트가 필요한데 1바이트가 남았습니다"},
-        {"unknown tag first", QByteArray(clip).insert(2, '\x15'), true},
+        {"unknown tag first", QByteArray(clip).insert(2, '\x15'), true, {}},
     };
     for (const Case& c : cases) {
         auto d = canvas();
@@ -655,8 +656,8 @@ TEST_F(HostileFilesTest, DamagedLabelBlocksAreRefused)
         QString told;  // the whole message, for a refused file
     };
     const Case cases[] = {
-        {"no blocks", perLabel, true, 0},
-        {"a block of the clip stream", perLabel + block(1, size(clip), clip), true, 4},
+        {"no blocks", perLabel, true, 0, {}},
+        {"a block of the clip stream", perLabel + block(1, size(clip), clip), true, 4, {}},
         {"a block past the end", perLabel + block(1, size(clip) + 1, clip), false, 0,
          refused(firstBlock + QStringLiteral("1번 라벨 %1바이트: 남은 %2바이트에 들지 않습니다")
                                   .arg(clip.size() + 1)
@@ -672,7 +673,7 @@ TEST_F(HostileFilesTest, DamagedLabelBlocksAreRefused)
          refused(firstBlock + QStringLiteral("바이트 수: 파일이 잘렸거나 손상되었습니다: %1번째 바이트에서 4바이트가 "
                                              "필요한데 2바이트가 남았습니다")
                                   .arg(perLabel.size() + 4))},
-        {"a position outside the sheet is passed over", perLabel + block(9999, 7, clip.left(7)), true, 0},
+        {"a position outside the sheet is passed over", perLabel + block(9999, 7, clip.left(7)), true, 0, {}},
     };
     for (const Case& c : cases) {
         auto d = canvas();
