@@ -31,8 +31,9 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         choice->addItems({FieldValueText(true), FieldValueText(false)});
         return choice;
     }
-    // Qt's own editors of numbers keep two decimals (0.000001 would be
-    // stored as 0) and clamp; every value is edited as the text shown.
+    // Not Qt's own editors, which keep two decimals of a real number
+    // (0.000001 would be stored as 0) and name yes/no in English: every
+    // other value is edited as the text shown.
     const QItemEditorFactory* factory = itemEditorFactory() ? itemEditorFactory() : QItemEditorFactory::defaultFactory();
     return factory->createEditor(QMetaType::QString, parent);
 }

@@ -70,7 +70,7 @@ inline const std::vector<GridCellEdit>& GridCellEdits()
     return edits;
 }
 
-// The text an editor holds: a line's, or a choice's.
+// The text an editor holds: a line's, a choice's, or a spin box's line.
 inline QString EditorText(const QWidget* editor)
 {
     if (const auto* line = qobject_cast<const QLineEdit*>(editor))
@@ -83,7 +83,7 @@ inline QString EditorText(const QWidget* editor)
 }
 
 // F2 on the cell, `typed` over everything in the editor (a choice's item
-// of that text is picked), then Enter. Returns the editor's text as it
+// of that text is picked with the arrow keys), then Enter. Returns the editor's text as it
 // opened, and its choices in `choices` when it offers some.
 inline QString EditCellByKeys(QAbstractItemView& grid, const QModelIndex& cell, const char* typed,
                               QStringList* choices = nullptr)
@@ -102,7 +102,9 @@ inline QString EditCellByKeys(QAbstractItemView& grid, const QModelIndex& cell, 
             choices->append(choice->itemText(item));
     }
     if (typed && choice) {
-        choice->setCurrentIndex(choice->findText(QString::fromUtf8(typed)));
+        const int wanted = choice->findText(QString::fromUtf8(typed));
+        for (int step = 0; step <= choice->count() && choice->currentIndex() != wanted; ++step)
+            QTest::keyClick(editor, choice->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
     } else if (typed) {
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(editor, Qt::Key_Delete);
