@@ -34,8 +34,8 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     // Not Qt's own editors, which keep two decimals of a real number
     // (0.000001 would be stored as 0) and name yes/no in English: every
     // other value is edited as the text shown.
-    const QItemEditorFactory* factory = itemEditorFactory() ? itemEditorFactory() : QItemEditorFactory::defaultFactory();
-    return factory->createEditor(QMetaType::QString, parent);
+    const QItemEditorFactory* factory = itemEditorFactory();
+    return (factory ? factory : QItemEditorFactory::defaultFactory())->createEditor(QMetaType::QString, parent);
 }
 
 void DataGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
