@@ -4,7 +4,10 @@
 #include "drawing/member_columns.h"
 #include "mergedata/data_search_dialog.h"
 #include "mergedata/sending_fields.h"
+#include "mergedata/typed_field_value.h"
 #include "platform/modal_dialog.h"
+
+#include <QSqlDatabase>
 
 namespace {
 
@@ -105,8 +108,17 @@ void ActiveMembers::FollowPrintUnit(TmcDesign& design, bool open)
 
 ActiveMemberModel::ActiveMemberModel(platform::DataSet& members, QList<platform::DataSetColumn> columns,
                                      std::function<bool()> addressBook)
-    : platform::DataSetModel(members, std::move(columns)), addressBook_(std::move(addressBook))
+    : platform::DataSetModel(members, std::move(columns)),
+      addressBook_(std::move(addressBook)),
+      types_(DeclaredFieldTypes(QSqlDatabase::database(members.ConnectionName(), false), members.TableName()))
 {
+}
+
+bool ActiveMemberModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const QString field = FieldOf(index.column());
+    const auto typed = TypedCellValue(field, types_.value(field.toLower(), DataFieldType::Other), value);
+    return typed && platform::DataSetModel::setData(index, *typed, role);
 }
 
 void ActiveMemberModel::WriteRow(int row, const platform::DataSet::FieldValues& values)

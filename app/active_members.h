@@ -2,11 +2,13 @@
 
 #include "designer/record_cursor.h"
 #include "drawing/field_data_link.h"
+#include "mergedata/field_types.h"
 #include "mergedata/member_order.h"
 #include "platform/dataset.h"
 #include "platform/dataset_model.h"
 #include "shell/data_link.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -74,18 +76,23 @@ private:
     QString indexFieldNames_;
 };
 
-// The data pane's rows over the member table. An edit reaches its member
-// through WriteMemberValues, so that in an address book (as `addressBook`
-// tells when the edit is written) the sending fields follow the home or
-// company field edited, by the member's own sending type.
+// The data pane's rows over the member table. Text typed into a cell is
+// stored as its field's type, as the data windows store it, or refused with
+// a message (TypedCellValue). An edit reaches its member through
+// WriteMemberValues, so that in an address book (as `addressBook` tells
+// when the edit is written) the sending fields follow the home or company
+// field edited, by the member's own sending type.
 class ActiveMemberModel : public platform::DataSetModel {
 public:
     ActiveMemberModel(platform::DataSet& members, QList<platform::DataSetColumn> columns,
                       std::function<bool()> addressBook);
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 protected:
     void WriteRow(int row, const platform::DataSet::FieldValues& values) override;
 
 private:
     std::function<bool()> addressBook_;
+    QHash<QString, DataFieldType> types_;  // by lower-case field name
 };

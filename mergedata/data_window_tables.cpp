@@ -67,10 +67,7 @@ void DataWindowTables::Close()
 
 void DataWindowTables::ReadFieldTypes()
 {
-    fieldTypes_.clear();
-    QSqlQuery query = Execute(QStringLiteral("PRAGMA table_info(%1)").arg(platform::QuoteSqlName(kMemberTable)), {});
-    while (query.next())
-        fieldTypes_.insert(query.value(1).toString().toLower(), FieldTypeOfDeclaration(query.value(2).toString()));
+    fieldTypes_ = DeclaredFieldTypes(QSqlDatabase::database(connection_, false), kMemberTable);
 }
 
 DataFieldType DataWindowTables::FieldType(const QString& field) const

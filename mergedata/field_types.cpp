@@ -1,6 +1,9 @@
 #include "field_types.h"
 
 #include "platform/sql_dialect.h"
+#include "platform/sql_names.h"
+
+#include <QSqlQuery>
 
 namespace {
 
@@ -121,4 +124,15 @@ DataFieldType FieldTypeOfDeclaration(const QString& declaration)
         type.contains(u"DECIMAL"))
         return DataFieldType::Float;
     return DataFieldType::Other;
+}
+
+QHash<QString, DataFieldType> DeclaredFieldTypes(const QSqlDatabase& database, const QString& table)
+{
+    QHash<QString, DataFieldType> types;
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(platform::QuoteSqlName(table))))
+        return types;
+    while (query.next())
+        types.insert(query.value(1).toString().toLower(), FieldTypeOfDeclaration(query.value(2).toString()));
+    return types;
 }

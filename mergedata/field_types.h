@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+class QSqlDatabase;
 
 // The three ways the data side names a field's type: the engine's SQL type
 // names of field lists and catalogue templates ("VARCHAR", "LONG", ...), the
@@ -35,3 +38,7 @@ QString SqlTypeName(DataFieldType type);
 // declarations first, then SQLite's rules for the type names of other
 // files. A column without a declared type is Other.
 DataFieldType FieldTypeOfDeclaration(const QString& declaration);
+
+// The types of a table's columns as declared (FieldTypeOfDeclaration), by
+// lower-case name; empty when the table cannot be read.
+QHash<QString, DataFieldType> DeclaredFieldTypes(const QSqlDatabase& database, const QString& table);

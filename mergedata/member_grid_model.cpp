@@ -4,8 +4,6 @@
 #include "data_window_tables.h"
 #include "typed_field_value.h"
 
-#include "platform/message_helpers.h"
-
 namespace {
 
 QList<platform::DataSetColumn> gridColumns(const DataWindowTables& tables)
@@ -21,19 +19,13 @@ QList<platform::DataSetColumn> gridColumns(const DataWindowTables& tables)
 MemberGridModel::MemberGridModel(DataWindowTables& tables, QObject* parent)
     : platform::DataSetModel(tables.tbMember, gridColumns(tables), parent), tables_(tables)
 {
-    fields_ << kSelectionField << tables.DataFields();
     SetEditable(true);
-}
-
-QString MemberGridModel::FieldOf(int column) const
-{
-    return column >= 0 && column < fields_.size() ? fields_.at(column) : QString();
 }
 
 int MemberGridModel::ColumnOf(const QString& field) const
 {
-    for (int column = 0; column < fields_.size(); ++column) {
-        if (fields_.at(column).compare(field, Qt::CaseInsensitive) == 0)
+    for (int column = 0; column < columnCount(); ++column) {
+        if (FieldOf(column).compare(field, Qt::CaseInsensitive) == 0)
             return column;
     }
     return -1;
@@ -65,16 +57,9 @@ Qt::ItemFlags MemberGridModel::flags(const QModelIndex& index) const
 
 bool MemberGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    // Text typed into a cell is stored as its field's type, or refused.
-    if (value.typeId() != QMetaType::QString)
-        return platform::DataSetModel::setData(index, value, role);
     const QString field = FieldOf(index.column());
-    const auto typed = TypedFieldValue(field, tables_.FieldType(field), value.toString());
-    if (const auto* refused = std::get_if<RefusedFieldValue>(&typed)) {
-        ShowErrorBox(nullptr, refused->Message);
-        return false;
-    }
-    return platform::DataSetModel::setData(index, std::get<QVariant>(typed), role);
+    const auto typed = TypedCellValue(field, tables_.FieldType(field), value);
+    return typed && platform::DataSetModel::setData(index, *typed, role);
 }
 
 void MemberGridModel::WriteRow(int row, const platform::DataSet::FieldValues& values)

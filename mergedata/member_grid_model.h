@@ -15,9 +15,8 @@ class MemberGridModel : public platform::DataSetModel {
 public:
     MemberGridModel(DataWindowTables& tables, QObject* parent = nullptr);
 
-    // The field a column shows.
-    QString FieldOf(int column) const;
-    int ColumnOf(const QString& field) const;  // -1 for a field not shown
+    // The column that shows a field; -1 for a field not shown.
+    int ColumnOf(const QString& field) const;
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -31,5 +30,4 @@ protected:
 
 private:
     DataWindowTables& tables_;
-    QStringList fields_;
 };

@@ -1,12 +1,13 @@
 #include "typed_field_value.h"
 
+#include "platform/message_helpers.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -129,4 +130,16 @@ std::variant<QVariant, RefusedFieldValue> TypedFieldValue(const QString& field, 
         return value;
     return RefusedFieldValue{
         QStringLiteral("'%1' 필드에 '%2'을(를) 넣을 수 없습니다. %3").arg(field, text, expected(type))};
+}
+
+std::optional<QVariant> TypedCellValue(const QString& field, DataFieldType type, const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return value;
+    auto typed = TypedFieldValue(field, type, value.toString());
+    if (const auto* refused = std::get_if<RefusedFieldValue>(&typed)) {
+        ShowErrorBox(nullptr, refused->Message);
+        return std::nullopt;
+    }
+    return std::get<QVariant>(std::move(typed));
 }

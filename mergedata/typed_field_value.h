@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <variant>
 
 // What a text typed into a member field stores, by the field's type: text
@@ -16,3 +17,8 @@ struct RefusedFieldValue {
     QString Message;
 };
 std::variant<QVariant, RefusedFieldValue> TypedFieldValue(const QString& field, DataFieldType type, const QString& text);
+
+// What an edit of a grid cell stores: a text as its field's type
+// (TypedFieldValue), any other value as it is. A text the field cannot hold
+// is refused with its message shown to the user, and stores nothing.
+std::optional<QVariant> TypedCellValue(const QString& field, DataFieldType type, const QVariant& value);

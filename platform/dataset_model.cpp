@@ -26,6 +26,11 @@ DataSetModel::DataSetModel(DataSet& dataSet, QList<DataSetColumn> columns, QObje
     version_ = dataSet_.RecordsVersion();
 }
 
+QString DataSetModel::FieldOf(int column) const
+{
+    return column >= 0 && column < columns_.size() ? columns_.at(column).Field : QString();
+}
+
 int DataSetModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : rows_;
@@ -41,13 +46,18 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
     // Read only for the roles that show it: a view asks many more per cell.
-    const auto value = [&] {
-        return dataSet_.RecordValueAt(index.row(), fields_[static_cast<std::size_t>(index.column())]);
-    };
+    const int field = fields_[static_cast<std::size_t>(index.column())];
+    const auto value = [&] { return dataSet_.RecordValueAt(index.row(), field); };
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
         return value();
+    case Qt::EditRole: {
+        // An empty yes/no field is still one, and is edited as one.
+        const QVariant stored = value();
+        if (stored.isNull() && field >= 0 && dataSet_.FieldType(FieldOf(index.column())).id() == QMetaType::Bool)
+            return QVariant(QMetaType::fromType<bool>());
+        return stored;
+    }
     case Qt::TextAlignmentRole: {
         const int type = value().typeId();
         const bool number = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double;

@@ -33,6 +33,8 @@ public:
     DataSetModel(DataSet& dataSet, QList<DataSetColumn> columns, QObject* parent = nullptr);
 
     DataSet& Set() const { return dataSet_; }
+    // The field a column shows; empty past the last column.
+    QString FieldOf(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

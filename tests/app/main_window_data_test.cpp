@@ -7,9 +7,12 @@
 #include "main_window_account.h"
 #include "tests/designer/label_run.h"
 #include "tests/support/address_book_fixture.h"
+#include "tests/support/english_host.h"
+#include "tests/support/grid_cell_edits.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/shown_cell_text.h"
 
 #include "drawing/mc_data.h"
 #include "drawing/mc_preview.h"
@@ -32,6 +35,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 namespace {
 
@@ -419,6 +424,70 @@ TEST(PaneSendingFields, AnEditedHomeOrCompanyFieldCarriesIntoItsSendingField)
         QSqlDatabase::database(reader, false).close();
         QSqlDatabase::removeDatabase(reader);
     }
+}
+
+// A cell of the pane edited in place (F2, a text typed or none, Enter)
+// stores exactly what it held when nothing was typed, on a host that speaks
+// English: its editor opens on the text the pane shows, a yes/no cell
+// offers 예 and 아니오, a typed value is stored as its field's type, and a
+// text the field cannot hold is refused with the field named, the value
+// kept. Read back from the file through a connection of the test's own.
+TEST_F(MainWindowData, CellsEditedInPlaceLoseNothing)
+{
+    const EnglishHost host;
+    const QString reader = QStringLiteral("paneReadBack");
+    const auto run = [&](const QString& statement) {
+        QSqlQuery query(QSqlDatabase::database(reader, false));
+        EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+        return query.next() ? query.value(0).toString() : QString();
+    };
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), reader);
+        database.setDatabaseName(book.FileName);
+        ASSERT_TRUE(database.open());
+    }
+    const std::vector<GridCellEdit>& edits = GridCellEdits();
+    const auto fieldOf = [](const char* type) { return QStringLiteral("필드_") + QString::fromUtf8(type); };
+    const auto name = [](std::size_t at) { return QStringLiteral("case %1").arg(at); };
+    for (const char* type : {"DOUBLE", "CURRENCY", "INTEGER", "BOOLEAN", "DATETIME"})
+        run(QStringLiteral("ALTER TABLE 구성원 ADD COLUMN %1 %2").arg(fieldOf(type), QString::fromUtf8(type)));
+    for (std::size_t at = 0; at < edits.size(); ++at)
+        run(QStringLiteral("INSERT INTO 구성원 (그룹일련번호, 이름, %1) SELECT min(그룹일련번호), '%2', %3 FROM 그룹")
+                .arg(fieldOf(edits[at].type), name(at), QString::fromUtf8(edits[at].stored)));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->OpenActiveMembers(MemberRange::All, 0, QString());
+    const int nameColumn = columnOf(QStringLiteral("이름"));
+    for (std::size_t at = 0; at < edits.size(); ++at) {
+        const GridCellEdit& c = edits[at];
+        const QString field = fieldOf(c.type);
+        SCOPED_TRACE(testing::Message() << c.type << ' ' << c.stored << " typed " << (c.typed ? c.typed : "nothing"));
+        int row = 0;
+        while (row < shown().rowCount() && shown().index(row, nameColumn).data().toString() != name(at))
+            ++row;
+        ASSERT_LT(row, shown().rowCount());
+        const QModelIndex cell = shown().index(row, columnOf(field));
+        messages.Shown.clear();
+        QStringList choices;
+        EXPECT_EQ(EditCellByKeys(grid(), cell, c.typed, &choices), ShownCellText(grid(), cell));
+        const QStringList yesNo = {QStringLiteral("예"), QStringLiteral("아니오")};
+        EXPECT_EQ(choices, std::string_view(c.type) == "BOOLEAN" ? yesNo : QStringList());
+        EXPECT_EQ(run(QStringLiteral("SELECT quote(%1) FROM 구성원 WHERE 이름 = '%2'").arg(field, name(at))),
+                  QString::fromUtf8(c.expected));
+        if (c.refused) {
+            ASSERT_EQ(messages.Shown.size(), 1u);
+            EXPECT_TRUE(messages.Shown[0].Text.startsWith(
+                QStringLiteral("'%1' 필드에 '%2'을(를) 넣을 수 없습니다.").arg(field, QString::fromUtf8(c.typed))))
+                << messages.Shown[0].Text.toStdString();
+        } else {
+            EXPECT_TRUE(messages.Shown.empty()) << messages.Texts().join(u'\n').toStdString();
+        }
+        EXPECT_EQ(grid().indexWidget(cell), nullptr) << "the editor closed";
+    }
+    window.reset();
+    QSqlDatabase::database(reader, false).close();
+    QSqlDatabase::removeDatabase(reader);
 }
 
 // The record counter shows both numbers whole, however many members.

@@ -2,6 +2,7 @@
 #include "tests/mergedata/data_module_fixture.h"
 #include "tests/mergedata/fake_data_window_host.h"
 #include "tests/support/english_host.h"
+#include "tests/support/grid_cell_edits.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
 #include "tests/support/shown_cell_text.h"
@@ -407,6 +408,56 @@ TEST_F(RecordViewEntry, GridCellsStoreTheirFieldsType)
     EXPECT_TRUE(members.setData(cell("입고일"), QStringLiteral("2026.12.2")));
     EXPECT_TRUE(members.setData(cell("재고수량"), QStringLiteral("1,024")));
     EXPECT_EQ(rows(), QStringList{"'F006'|NULL|NULL|NULL|NULL|NULL|NULL|NULL|1024|NULL|'2026-12-02'|NULL|NULL|NULL"});
+}
+
+// A cell edited in place (F2, a text typed or none, Enter) stores exactly
+// what it held when nothing was typed, on a host that speaks English: its
+// editor opens on the text the grid shows, a yes/no cell offers 예 and
+// 아니오, a typed value is stored as its field's type, and a text the field
+// cannot hold is refused with the field named, the value kept.
+TEST_F(RecordViewEntry, CellsEditedInPlaceLoseNothing)
+{
+    const EnglishHost host;
+    const QHash<QString, QString> fieldOf = {{"DOUBLE", "중량"},
+                                             {"CURRENCY", "단가"},
+                                             {"INTEGER", "재고수량"},
+                                             {"BOOLEAN", "판매중"},
+                                             {"DATETIME", "입고일"}};
+    const std::vector<GridCellEdit>& edits = GridCellEdits();
+    const auto code = [](std::size_t at) { return QStringLiteral("case %1").arg(at); };
+    QStringList inserts;
+    for (std::size_t at = 0; at < edits.size(); ++at)
+        inserts << QStringLiteral("INSERT INTO 구성원 (그룹일련번호, 상품코드, %1) SELECT 그룹일련번호, '%2', %3 FROM 그룹")
+                       .arg(fieldOf.value(QString::fromUtf8(edits[at].type)), code(at), QString::fromUtf8(edits[at].stored));
+    execOn(fileName, inserts);
+    window->Tables().ReloadMembers({});
+    MemberGridModel& members = *window->MemberModel();
+    MemberGrid& grid = window->MemberView();
+    ASSERT_EQ(members.rowCount(), static_cast<int>(edits.size()));
+    for (std::size_t at = 0; at < edits.size(); ++at) {
+        const GridCellEdit& c = edits[at];
+        const QString field = fieldOf.value(QString::fromUtf8(c.type));
+        SCOPED_TRACE(testing::Message() << c.type << ' ' << c.stored << " typed " << (c.typed ? c.typed : "nothing"));
+        const int row = static_cast<int>(at);
+        ASSERT_EQ(members.index(row, members.ColumnOf(QStringLiteral("상품코드"))).data().toString(), code(at));
+        const QModelIndex cell = members.index(row, members.ColumnOf(field));
+        messages.Shown.clear();
+        QStringList choices;
+        EXPECT_EQ(EditCellByKeys(grid, cell, c.typed, &choices), ShownCellText(grid, cell));
+        const QStringList yesNo = {QStringLiteral("예"), QStringLiteral("아니오")};
+        EXPECT_EQ(choices, field == u"판매중" ? yesNo : QStringList());
+        EXPECT_EQ(firstColumn(fileName, QStringLiteral("SELECT quote(%1) FROM 구성원 WHERE 상품코드 = '%2'").arg(field, code(at))),
+                  QStringList{QString::fromUtf8(c.expected)});
+        if (c.refused) {
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts().front().startsWith(
+                QStringLiteral("'%1' 필드에 '%2'을(를) 넣을 수 없습니다.").arg(field, QString::fromUtf8(c.typed))))
+                << messages.Texts().front().toStdString();
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
+        }
+        EXPECT_EQ(grid.indexWidget(cell), nullptr) << "the editor closed";
+    }
 }
 
 }  // namespace
