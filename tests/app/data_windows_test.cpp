@@ -511,7 +511,8 @@ TEST(DataWindowQuestions, AMouseClickAnswersAsTheButtonSays)
         EXPECT_EQ(window->Members.IsOpen(), c.labelWork == 1) << "the data pane";
         EXPECT_EQ(account.dm->ConnectedSource(TfmDM::connData1).kind == DataSourceKind::None, c.labelWork == 0)
             << "the file is let go without label work";
-        if (!c.easy)
+        if (!c.easy) {
             EXPECT_EQ(AddressBookCopy::MemberNames(book.FileName).size(), 12 - c.membersDeleted);
+        }
     }
 }

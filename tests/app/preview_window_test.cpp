@@ -1136,14 +1136,14 @@ TEST_F(PrintCommandsFixture, AQueueJobIsHandedOverOrRefusedWithTheReason)
         QString status;
     } cases[] = {
         {"deleted", {}, {}, QStringLiteral("'LabelPDF' 프린터를 찾을 수 없습니다. 프린터가 삭제되었거나 인쇄 서비스에 연결할 수 없습니다.") + refused, {}},
-        {"rejecting jobs", {true, false, false, QStringLiteral("Rejecting Jobs")}, {},
+        {"rejecting jobs", {true, false, false, QStringLiteral("Rejecting Jobs"), {}}, {},
          QStringLiteral("'LabelPDF' 프린터가 인쇄 작업을 받지 않습니다.") + refused + QStringLiteral("\n사유: Rejecting Jobs"), {}},
-        {"refused at hand-over", {true, true, false, {}}, {0, QStringLiteral("The printer or class does not exist.")},
+        {"refused at hand-over", {true, true, false, {}, {}}, {0, QStringLiteral("The printer or class does not exist.")},
          QStringLiteral("'LabelPDF' 프린터가 인쇄 작업을 거부했습니다.") + refused +
              QStringLiteral("\n사유: The printer or class does not exist."),
          {}},
-        {"handed over", {true, true, false, {}}, {7, {}}, {}, QStringLiteral("인쇄 작업 7번을 'LabelPDF' 프린터 대기열에 넘겼습니다.")},
-        {"printer unreachable", {true, true, true, QStringLiteral("Unable to connect to printer.")}, {8, {}}, {},
+        {"handed over", {true, true, false, {}, {}}, {7, {}}, {}, QStringLiteral("인쇄 작업 7번을 'LabelPDF' 프린터 대기열에 넘겼습니다.")},
+        {"printer unreachable", {true, true, true, QStringLiteral("Unable to connect to printer."), {}}, {8, {}}, {},
          QStringLiteral("인쇄 작업 8번을 'LabelPDF' 프린터 대기열에 넘겼습니다. 'LabelPDF' 대기열이 멈춰 있어 인쇄 작업 "
                         "8번이 기다리고 있습니다. 사유: Unable to connect to printer.")},
         {"paused", {true, true, true, {}, {"paused"}}, {9, {}}, {},
@@ -1242,8 +1242,9 @@ TEST_F(PrintCommandsFixture, AJobIsPreparedBeforeAnythingIsAsked)
             EXPECT_EQ(saveAs.Shown.size(), !toQueue && takes ? 1 : 0) << toQueue << takes;
             EXPECT_EQ(messages.Shown.size(), toQueue && takes ? 1 : 0) << "the queue's refusal";
             EXPECT_EQ(output != nullptr, !toQueue && takes);
-            if (output)
+            if (output) {
                 EXPECT_EQ(output->JobPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+            }
         }
     }
 }
@@ -1254,7 +1255,7 @@ TEST_F(PrintCommandsFixture, AJobIsPreparedBeforeAnythingIsAsked)
 TEST_F(PrintCommandsFixture, AJobLeftWaitingInItsQueueIsReported)
 {
     ScriptedPrintQueues queues;
-    queues.States[QStringLiteral("LabelPDF")] = {true, true, false, {}};
+    queues.States[QStringLiteral("LabelPDF")] = {true, true, false, {}, {}};
     const QString handedOver = QStringLiteral("인쇄 작업 7번을 'LabelPDF' 프린터 대기열에 넘겼습니다.");
     commands.ReportPrinted({handedOver, QStringLiteral("LabelPDF"), 7});
     queues.Pending = {7};

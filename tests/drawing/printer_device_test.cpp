@@ -67,7 +67,7 @@ TEST(EnumeratePrinters, AppendsOneRecordPerInstalledPrinter)
     for (const auto& c : cases) {
         ScriptedPrintQueues queues;
         for (const QString& name : c.queues)
-            queues.States[name] = {true, true, name == QLatin1String("Office"), {}};
+            queues.States[name] = {true, true, name == QLatin1String("Office"), {}, {}};
         queues.Default = c.defaultQueue;
         TmcPrinterInfo kept;
         kept.PrinterName = QStringLiteral("kept");
