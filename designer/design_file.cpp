@@ -168,7 +168,7 @@ void TmcDesign::writeDesignFile(const QString& fileName, const std::function<voi
     header.GroupNo = design.LinkedGroupNo;
     header.IndexFields = design.LinkedIndexFields;
 
-    SaveWholeFile(fileName, DesignFileSignature().size(), [&](QIODevice& file) {
+    SaveWholeFile(fileName, [&](QIODevice& file) {
         platform::BinaryWriter writer(file);
         writer.writeBytes(DesignFileSignature());
         writer.writeInt16(CurrentStreamVersion);

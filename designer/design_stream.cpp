@@ -215,7 +215,7 @@ std::optional<std::vector<TMCGraphic*>> TmcDesign::ReadObjects(QIODevice& stream
 void TmcDesign::SaveClipFile(const QString& fileName, const std::vector<SelectionItem>& items) const
 {
     // A clip file is an object stream, which begins with its version.
-    SaveWholeFile(fileName, sizeof(std::int16_t), [&](QIODevice& file) { WriteObjects(file, items); });
+    SaveWholeFile(fileName, [&](QIODevice& file) { WriteObjects(file, items); });
 }
 
 std::optional<std::vector<TMCGraphic*>> TmcDesign::LoadClipFile(const QString& fileName, QWidget* owner)

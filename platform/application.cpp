@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "abort.h"
+#include "atomic_file.h"
 #include "font_substitution.h"
 #include "message_helpers.h"
 
@@ -29,6 +30,7 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
     // the launcher finds a running program.
     setApplicationName(title);
     installFontSubstitutions();
+    IgnoreFileSizeSignal();
 }
 
 QString Application::title()

@@ -293,12 +293,11 @@ TEST_F(DesignFileTest, SavingWhereNoFileCanBeMadeThrowsAndKeepsTheDesignModified
     EXPECT_TRUE(designer.Modified());
 }
 
-// A program killed just before a save's new file took the file's place
-// leaves that file, complete, beside it under the file's name and six
-// random letters. Every stored file's next save takes such files away, and
-// only those: not a file a user named alike, another file's, or one that
-// holds something else.
-TEST_F(DesignFileTest, ASaveTakesAwayWhatAnInterruptedSaveOfTheFileLeft)
+// A save never removes a file beside the file it saves: users name their
+// copies "x.dgn.MyCopy" or "x.dgn.BackUp", and such a file holds a design
+// as the saved one does. A new file left by a program killed at the rename
+// is whole, and is left too.
+TEST_F(DesignFileTest, ASaveLeavesEveryFileBesideIt)
 {
     TMCLabel& label = addLabel(QStringLiteral("하나"), 1);
     designer.SelectObject(label);
@@ -320,22 +319,17 @@ TEST_F(DesignFileTest, ASaveTakesAwayWhatAnInterruptedSaveOfTheFileLeft)
     const struct {
         const char* name;  // after the saved file's name, unless it starts with '/'
         Beside kind;
-        bool removed;
     } beside[] = {
-        {".QsVfLe", Beside::EarlierSave, true},
-        {".xYzAbC", Beside::EarlierSave, true},
-        {".backup", Beside::EarlierSave, false},
-        {".Backup", Beside::EarlierSave, false},
-        {".BACKUP", Beside::EarlierSave, false},
-        {".QsVfL1", Beside::EarlierSave, false},
-        {".QsVfLeX", Beside::EarlierSave, false},
-        {".QsVfL", Beside::EarlierSave, false},
-        {".AbCdEf", Beside::OtherContent, false},
-        {".FoLdEr", Beside::Folder, false},
-        {".LiNkEd", Beside::Link, false},
-        {"/other.dgn.QsVfLe", Beside::EarlierSave, false},
-        {"/.hidden.QsVfLe", Beside::EarlierSave, false},
+        {".MyCopy", Beside::EarlierSave},  {".OldVer", Beside::EarlierSave},
+        {".BackUp", Beside::EarlierSave},  {".GrpOld", Beside::OtherContent},
+        {".QsVfLe", Beside::EarlierSave},  {".backup", Beside::EarlierSave},
+        {".AbCdEf", Beside::OtherContent}, {".FoLdEr", Beside::Folder},
+        {".LiNkEd", Beside::Link},         {"/other.dgn.QsVfLe", Beside::EarlierSave},
     };
+    // Another design, as a user's own file of the same kind.
+    ASSERT_TRUE(perLabel.SaveDesignFile(path("other.dgm")));
+    const QByteArray otherDesign = fileBytes("other.dgm");
+    QFile::remove(path("other.dgm"));
     const auto besidePath = [&](const QString& file, const char* name) {
         return name[0] == '/' ? path(QString::fromLatin1(name + 1)) : file + QString::fromLatin1(name);
     };
@@ -354,14 +348,14 @@ TEST_F(DesignFileTest, ASaveTakesAwayWhatAnInterruptedSaveOfTheFileLeft)
             } else {
                 QFile out(leftover);
                 ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-                out.write(b.kind == Beside::EarlierSave ? earlier : QByteArray("a file of the user's own").repeated(4));
+                out.write(b.kind == Beside::EarlierSave ? earlier : otherDesign);
             }
         }
         kind.save(file);
         const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const auto& b : beside) {
             const QString leftover = besidePath(file, b.name);
-            EXPECT_EQ(QFileInfo(leftover).exists() || QFileInfo(leftover).isSymLink(), !b.removed) << kind.name << b.name;
+            EXPECT_TRUE(QFileInfo(leftover).exists() || QFileInfo(leftover).isSymLink()) << kind.name << b.name;
         }
         EXPECT_EQ(fileBytes(name), earlier) << kind.name << ": the save itself is whole";
         // Clean up for the next kind.

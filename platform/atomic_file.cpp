@@ -1,0 +1,183 @@
+#include "atomic_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+QByteArray encoded(const QString& name)
+{
+    return QFile::encodeName(name);
+}
+
+// The file a save replaces: a link is followed, so that the link stays a link.
+QString resolvedTarget(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+mode_t newFileMode(const QByteArray& target)
+{
+    struct stat existing {};
+    if (::stat(target.constData(), &existing) == 0)
+        return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(const QString& fileName) : fileName_(fileName), target_(resolvedTarget(fileName)) {}
+
+AtomicFile::~AtomicFile()
+{
+    Cancel();
+}
+
+bool AtomicFile::fail(int error)
+{
+    if (error_ == 0)
+        error_ = error == 0 ? EIO : error;
+    return false;
+}
+
+bool AtomicFile::open(OpenMode mode)
+{
+    if (isOpen() || (mode & ReadOnly) || !(mode & WriteOnly))
+        return false;
+    error_ = 0;
+    const QByteArray target = encoded(target_);
+    // A file the user made read-only stays as it is, even in a folder that
+    // would take its replacement.
+    if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0)
+        return fail(errno);
+    QByteArray pattern = target + ".XXXXXX";
+    descriptor_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor_ < 0)
+        return fail(errno);
+    newFile_ = QFile::decodeName(pattern);
+    ::fchmod(descriptor_, newFileMode(target));
+    QIODevice::open(WriteOnly | Unbuffered);
+    return true;
+}
+
+qint64 AtomicFile::writeData(const char* data, qint64 length)
+{
+    if (descriptor_ < 0 || error_ != 0)
+        return -1;
+    qint64 written = 0;
+    while (written < length) {
+        const ssize_t count = ::write(descriptor_, data + written, size_t(length - written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            // A short write ends at the limit; the next one says why.
+            fail(count < 0 ? errno : ENOSPC);
+            return -1;
+        }
+        written += count;
+    }
+    return written;
+}
+
+bool AtomicFile::Commit()
+{
+    if (descriptor_ < 0) {
+        fail(EBADF);
+        return false;
+    }
+    QIODevice::close();
+    // Some file systems report a full disk only when the data reaches it.
+    if (error_ == 0 && ::fsync(descriptor_) != 0 && errno != EINVAL && errno != EROFS)
+        fail(errno);
+    if (::close(descriptor_) != 0)
+        fail(errno);
+    descriptor_ = -1;
+    if (error_ == 0 && ::rename(encoded(newFile_).constData(), encoded(target_).constData()) != 0)
+        fail(errno);
+    if (error_ != 0) {
+        ::unlink(encoded(newFile_).constData());
+        newFile_.clear();
+        return false;
+    }
+    newFile_.clear();
+    // The rename itself reaches the disk with the folder.
+    const int folder = ::open(encoded(QFileInfo(target_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+void AtomicFile::Cancel()
+{
+    if (isOpen())
+        QIODevice::close();
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
+    if (!newFile_.isEmpty()) {
+        ::unlink(encoded(newFile_).constData());
+        newFile_.clear();
+    }
+}
+
+QString AtomicFile::ErrorText() const
+{
+    return QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2").arg(fileName_, WriteFailureReason(error_));
+}
+
+QString WriteWholeFile(const QString& fileName, QByteArrayView bytes)
+{
+    AtomicFile file(fileName);
+    if (file.open() && file.write(bytes.data(), bytes.size()) == bytes.size() && file.Commit())
+        return {};
+    return file.ErrorText();
+}
+
+QString WriteFailureReason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("디스크 공간이 부족합니다.");
+    case EDQUOT:
+        return QStringLiteral("디스크 사용 할당량을 넘었습니다.");
+    case EFBIG:
+        return QStringLiteral("파일 크기 제한을 넘었습니다.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("쓰기 권한이 없습니다.");
+    case EROFS:
+        return QStringLiteral("읽기 전용 디스크입니다.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("폴더가 없습니다.");
+    case ENAMETOOLONG:
+        return QStringLiteral("파일 이름이 너무 깁니다.");
+    case EIO:
+        return QStringLiteral("디스크 입출력 오류가 났습니다.");
+    default:
+        return QStringLiteral("쓰기 오류가 났습니다. (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QIODevice>
+#include <QString>
+
+namespace platform {
+
+// A file written whole or not at all. What is written goes to a new file
+// beside the file (through a link, beside the file it points to); Commit
+// syncs it to disk and only then renames it over the file. Every write is
+// checked as it is made and again at the sync and the close, so a full
+// disk, a quota or a file-size limit fails the Commit and leaves the file
+// as it was, with no cut copy beside it. Nothing else in the folder is
+// touched: the only file removed is the new file this object made, when it
+// is not committed. A program killed in the instant before the rename
+// leaves that new file, whole, under the file's name and six random letters.
+//
+// The device is unbuffered, so a writer that ignores what write() returns
+// (a PDF or image writer) still has every failure recorded for Commit.
+class AtomicFile : public QIODevice {
+public:
+    explicit AtomicFile(const QString& fileName);
+    ~AtomicFile() override;
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Makes the new file; `mode` must be WriteOnly.
+    bool open(OpenMode mode = WriteOnly) override;
+    bool isSequential() const override { return true; }
+    // Puts the new file in the file's place; false, with the file as it was,
+    // when any write, the sync, the close or the rename failed.
+    bool Commit();
+    // Drops what was written; the file stays as it was.
+    void Cancel();
+
+    QString FileName() const { return fileName_; }
+    // The first failure's errno (0 when none).
+    int Error() const { return error_; }
+    // What the user is told: the file and, in Korean, why it was not saved.
+    QString ErrorText() const;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    bool fail(int error);
+
+    QString fileName_;
+    QString target_;
+    QString newFile_;
+    int descriptor_ = -1;
+    int error_ = 0;
+};
+
+// Writes `bytes` as the whole of `fileName` through an AtomicFile. Empty
+// when done, else the AtomicFile's ErrorText.
+QString WriteWholeFile(const QString& fileName, QByteArrayView bytes);
+
+// Why a write failed, in Korean, for an errno value: a full disk, a quota
+// and a file-size limit each named as such.
+QString WriteFailureReason(int error);
+
+// A write past the file-size limit fails with EFBIG instead of ending the
+// program; every program calls this at its start.
+void IgnoreFileSizeSignal();
+
+}  // namespace platform
