@@ -122,6 +122,30 @@ TEST(AtomicFile, NeighboursNamedAsCopiesSurvive)
     EXPECT_EQ(Names(dir.path()).size(), neighbours.size() + 1);
 }
 
+// A program killed before the rename leaves the file as it was; the new
+// file it leaves beside it is the user's to keep, and no later save takes it.
+TEST(AtomicFile, AKillBeforeTheRenameLeavesTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("x.dgn"));
+    WriteAll(target, "old");
+    const ChildResult killed = RunInChild({.FileSize = -1, .ReadOnlyFolder = {}}, [&] {
+        AtomicFile file(target);
+        if (file.open() && file.write("new") == 3)
+            std::raise(SIGKILL);
+        return file.ErrorText();
+    });
+    EXPECT_FALSE(killed.Finished);
+    EXPECT_EQ(ReadAll(target), "old");
+    const QStringList left = Names(dir.path());
+    ASSERT_EQ(left.size(), 2);
+    const QString beside = dir.filePath(left.at(1));
+    EXPECT_EQ(ReadAll(beside), "new");
+    ASSERT_EQ(platform::WriteWholeFile(target, "newer"), QString());
+    EXPECT_EQ(ReadAll(target), "newer");
+    EXPECT_EQ(ReadAll(beside), "new");
+}
+
 TEST(AtomicFile, KeepsLinksAndPermissions)
 {
     QTemporaryDir dir;
