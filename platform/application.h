@@ -15,9 +15,9 @@ QString exceptionMessageText(const QString& message);
 // The application object of every program: it carries the program's title
 // (also its application name, which marks its windows for the launcher),
 // shows Qt's own texts (the buttons of message boxes) in Korean and keeps
-// exceptions from crossing the event loop. An Abort ends the
-// current operation silently; any other exception is shown in an error box
-// captioned with the title, and the program carries on.
+// exceptions from crossing the event loop. An Abort ends the current
+// operation silently; any other exception is shown in an error box captioned
+// with the title, and the program carries on.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv, const QString& title);
