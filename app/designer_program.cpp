@@ -21,9 +21,7 @@
 #include "shell/edition_profile.h"
 #include "shell/termination_signals.h"
 
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 
 #include <map>
 #include <memory>
@@ -35,11 +33,6 @@ int RunDesignerProgram(int argc, char** argv, const EditionProfile& profile,
     platform::Application application(argc, argv, profile.ApplicationTitle);
     // Ended by a signal, the program still removes its temporary folder.
     const EndOnTerminationSignals endOnSignals;
-    // Qt's own texts (the message boxes' 예/아니요/취소) in Korean.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Korean), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
     // Long jobs of the canvas show their progress in this window.
     SetProgressWindowFactory(&TfmPrintProg::Open);
     // The drawing objects edit their properties in these dialogs.

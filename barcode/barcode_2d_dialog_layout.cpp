@@ -136,7 +136,11 @@ void Tfm2DBarCode::BuildControls()
     pg2DBcr->setCornerWidget(lblGuide, Qt::TopRightCorner);
 
     btnApply = Named(new QPushButton(QStringLiteral("적용")), QStringLiteral("btnApply"));
-    btnOK = Named(new QPushButton(QStringLiteral("확인")), QStringLiteral("btnOK"));
+    // Made in the dialog, so that it stays the dialog's default button when
+    // the dialog shows: Return in any field but the multi-line contents
+    // presses it (once a symbol is applied).
+    btnOK = Named(new QPushButton(QStringLiteral("확인"), this), QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
     btnOK->setEnabled(false);
     btnCancel = Named(new QPushButton(QStringLiteral("취소")), QStringLiteral("btnCancel"));
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -9,6 +9,7 @@
 #include "barcode/dialog_controls.h"
 #include "barcode/symbology_catalogue.h"
 #include "platform/color_combo_box.h"
+#include "platform/dialog_buttons.h"
 #include "platform/int64_spin_box.h"
 
 #include <QCheckBox>
@@ -88,7 +89,7 @@ void TfmBarCode::BuildControls()
     top->addWidget(BuildGeneralGroup(), 1);
     top->addLayout(side);
 
-    QDialogButtonBox* buttons = OkCancelButtons(*this);
+    QDialogButtonBox* buttons = AcceptRejectButtons(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

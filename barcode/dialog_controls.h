@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QDialog;
-class QDialogButtonBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -24,5 +22,3 @@ QGroupBox* Group(const QString& objectName, const QString& title);
 QLabel* CaptionLabel(const QString& text, QWidget* buddy);
 // A caption and its control side by side at (row, column) of the grid.
 void AddLabelled(QGridLayout* grid, int row, int column, const QString& caption, QWidget* control);
-// "확인" (btOK, the default, accepting the dialog) and "취소" (btCancel).
-QDialogButtonBox* OkCancelButtons(QDialog& dialog);

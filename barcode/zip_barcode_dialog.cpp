@@ -3,6 +3,7 @@
 #include "barcode/dialog_controls.h"
 #include "drawing/member_columns.h"
 #include "platform/color_combo_box.h"
+#include "platform/dialog_buttons.h"
 #include "platform/dataset.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ TfmZipBarCode::TfmZipBarCode(QWidget* parent)
     pages_->addTab(BuildGeneralPage(), QStringLiteral("일반"));
     pages_->addTab(BuildColourPage(), QStringLiteral("색"));
 
-    QDialogButtonBox* buttons = OkCancelButtons(*this);
+    QDialogButtonBox* buttons = AcceptRejectButtons(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

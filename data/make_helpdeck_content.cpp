@@ -67,15 +67,16 @@ QImage stepPicture(const QString& guide, int step, const QString& caption)
     p.setFont(font(13, true));
     p.drawText(QRect(10, 0, 700, 26), Qt::AlignVCenter, QStringLiteral("Kestrin Quill Mark 6 [새 디자인.dgn]"));
 
+    // QuillMark's own menus; the one the step names ("파일 메뉴") is picked out.
     const QStringList menus{QStringLiteral("파일"), QStringLiteral("편집"), QStringLiteral("보기"),
                             QStringLiteral("삽입"), QStringLiteral("서식"), QStringLiteral("자료"),
-                            QStringLiteral("인쇄"), QStringLiteral("도움말")};
+                            QStringLiteral("이미지"), QStringLiteral("도움말")};
     p.fillRect(QRect(0, 26, 720, 24), QColor(0xf7, 0xf7, 0xf7));
     p.setFont(font(13));
     int left = 10;
     for (const QString& menu : menus) {
         const QRect box(left, 28, 56, 20);
-        if (caption.contains(menu)) {
+        if (caption.contains(menu + QStringLiteral(" 메뉴"))) {
             p.fillRect(box, QColor(0xc9, 0xd9, 0xf2));
             p.setPen(kBlue);
             p.drawRect(box);

@@ -1,9 +1,9 @@
 #include "image_info_dialog.h"
 
-#include "dialog_buttons.h"
 #include "picture_open_dialog.h"
 #include "run_property_dialog.h"
 
+#include "platform/dialog_buttons.h"
 #include "platform/message_helpers.h"
 
 #include <QButtonGroup>

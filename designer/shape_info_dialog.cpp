@@ -1,9 +1,9 @@
 #include "shape_info_dialog.h"
 
 #include "color_swatch.h"
-#include "dialog_buttons.h"
 #include "style_pickers.h"
 
+#include "platform/dialog_buttons.h"
 #include "platform/modal_dialog.h"
 #include "platform/screen_metrics.h"
 

@@ -1,5 +1,7 @@
 #include "style_pickers.h"
 
+#include "platform/color_combo_box.h"
+
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
@@ -42,13 +44,6 @@ void drawBox(QPainter& painter, const QRect& box)
     const QRectF outline = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.drawRect(outline);
 }
-
-const std::pair<TColor, const char*> standardColors[] = {
-    {0x000000, "Black"}, {0x000080, "Maroon"}, {0x008000, "Green"},  {0x008080, "Olive"},
-    {0x800000, "Navy"},  {0x800080, "Purple"}, {0x808000, "Teal"},   {0x808080, "Gray"},
-    {0xC0C0C0, "Silver"}, {0x0000FF, "Red"},   {0x00FF00, "Lime"},   {0x00FFFF, "Yellow"},
-    {0xFF0000, "Blue"},  {0xFF00FF, "Fuchsia"}, {0xFFFF00, "Aqua"},  {0xFFFFFF, "White"},
-};
 
 }  // namespace
 
@@ -230,8 +225,8 @@ void TLineWidthComboBox::paintValue(QPainter& painter, const QRect& rect, int in
 
 TColorComboBoxEx::TColorComboBoxEx(QWidget* parent) : TDrawComboBox(parent)
 {
-    for (const auto& [color, name] : standardColors)
-        addItem(QString::fromLatin1(name), QVariant::fromValue<int>(color));
+    for (const NamedColor& color : StandardColors())
+        addItem(QString::fromUtf8(color.Name), QVariant::fromValue<int>(color.Value));
     setCurrentIndex(0);
     connect(this, &QComboBox::activated, this, [this](int index) { SetColorValue(itemData(index).toInt()); });
 }

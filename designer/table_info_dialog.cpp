@@ -1,7 +1,8 @@
 #include "table_info_dialog.h"
 
+#include "platform/dialog_buttons.h"
+
 #include "color_swatch.h"
-#include "dialog_buttons.h"
 #include "run_property_dialog.h"
 #include "shape_info_dialog.h"
 

@@ -1,11 +1,10 @@
 #include "text_info_dialogs.h"
 
-#include "dialog_buttons.h"
-
 #include "drawing/mc_fx_label.h"
-#include "drawing/stored_text.h"
 #include "drawing/member_columns.h"
+#include "drawing/stored_text.h"
 #include "platform/choice_dialogs.h"
+#include "platform/dialog_buttons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

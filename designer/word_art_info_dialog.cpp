@@ -1,12 +1,11 @@
 #include "word_art_info_dialog.h"
 
 #include "color_swatch.h"
-#include "dialog_buttons.h"
 #include "run_property_dialog.h"
 
 #include "drawing/stored_text.h"
-
 #include "platform/choice_dialogs.h"
+#include "platform/dialog_buttons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "apply_gubun_dialog.h"
 
-#include "designer/dialog_buttons.h"
+#include "platform/dialog_buttons.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

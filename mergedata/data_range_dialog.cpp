@@ -1,6 +1,6 @@
 #include "data_range_dialog.h"
 
-#include "designer/dialog_buttons.h"
+#include "platform/dialog_buttons.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

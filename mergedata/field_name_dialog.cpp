@@ -1,6 +1,6 @@
 #include "field_name_dialog.h"
 
-#include "designer/dialog_buttons.h"
+#include "platform/dialog_buttons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "find_select_dialog.h"
 
-#include "designer/dialog_buttons.h"
+#include "platform/dialog_buttons.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "group_merge_dialog.h"
 
-#include "designer/dialog_buttons.h"
+#include "platform/dialog_buttons.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,6 +5,9 @@
 #include "font_substitution.h"
 #include "message_helpers.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+
 namespace platform {
 
 namespace {
@@ -29,6 +32,11 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
     // The title becomes the class part of every window's WM_CLASS, by which
     // the launcher finds a running program.
     setApplicationName(title);
+    // Qt's own texts (확인, 예/아니요/취소) in Korean, whatever the desktop's
+    // language; a system without Qt's translations shows them in English.
+    if (qtTexts_.load(QLocale(QLocale::Korean), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtTexts_);
     installFontSubstitutions();
     IgnoreFileSizeSignal();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <exception>
 
@@ -12,10 +13,11 @@ namespace platform {
 QString exceptionMessageText(const QString& message);
 
 // The application object of every program: it carries the program's title
-// (also its application name, which marks its windows for the launcher)
-// and keeps exceptions from crossing the event loop. An Abort ends the
-// current operation silently; any other exception is shown in an error box
-// captioned with the title, and the program carries on.
+// (also its application name, which marks its windows for the launcher),
+// shows Qt's own texts (the buttons of message boxes) in Korean and keeps
+// exceptions from crossing the event loop. An Abort ends the current
+// operation silently; any other exception is shown in an error box captioned
+// with the title, and the program carries on.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv, const QString& title);
@@ -28,6 +30,9 @@ public:
     // message presenter; for use around code that runs outside the event
     // loop too.
     static void handleException(std::exception_ptr exception);
+
+private:
+    QTranslator qtTexts_;
 };
 
 }  // namespace platform

@@ -5,16 +5,11 @@
 
 namespace {
 
-struct NamedColor {
-    TColor Value;
-    const char* Name;
-};
-
 constexpr NamedColor kStandard[] = {
-    {clBlack, "Black"}, {clMaroon, "Maroon"}, {clGreen, "Green"},   {clOlive, "Olive"},
-    {clNavy, "Navy"},   {clPurple, "Purple"}, {clTeal, "Teal"},     {clGray, "Gray"},
-    {clSilver, "Silver"}, {clRed, "Red"},     {clLime, "Lime"},     {clYellow, "Yellow"},
-    {clBlue, "Blue"},   {clFuchsia, "Fuchsia"}, {clAqua, "Aqua"},   {clWhite, "White"},
+    {clBlack, "검정"}, {clMaroon, "밤색"},   {clGreen, "초록"},  {clOlive, "올리브색"},
+    {clNavy, "남색"},  {clPurple, "보라"},   {clTeal, "청록"},   {clGray, "회색"},
+    {clSilver, "은색"}, {clRed, "빨강"},     {clLime, "연두"},   {clYellow, "노랑"},
+    {clBlue, "파랑"},  {clFuchsia, "자홍"},  {clAqua, "하늘색"}, {clWhite, "흰색"},
 };
 
 QIcon Swatch(TColor value)
@@ -35,6 +30,11 @@ QString HexName(TColor value)
 
 }  // namespace
 
+std::span<const NamedColor> StandardColors()
+{
+    return kStandard;
+}
+
 TColorComboBox::TColorComboBox(QWidget* parent) : QComboBox(parent)
 {
     setIconSize(QSize(24, 12));
@@ -43,7 +43,7 @@ TColorComboBox::TColorComboBox(QWidget* parent) : QComboBox(parent)
     setMinimumContentsLength(9);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     for (const NamedColor& color : kStandard)
-        AddColor(color.Value, QLatin1String(color.Name));
+        AddColor(color.Value, QString::fromUtf8(color.Name));
     setCurrentIndex(0);
     connect(this, &QComboBox::currentIndexChanged, this, &TColorComboBox::IndexChanged);
 }

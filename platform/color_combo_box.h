@@ -4,6 +4,16 @@
 
 #include <QComboBox>
 
+#include <span>
+
+// The sixteen standard colours in the order the colour lists show them,
+// with the Korean names the lists give them.
+struct NamedColor {
+    TColor Value;
+    const char* Name;  // UTF-8
+};
+std::span<const NamedColor> StandardColors();
+
 // The colour choice of the barcode and object property dialogs: the sixteen
 // standard colours, each shown as a swatch with its name. A colour from a
 // design that is none of them is listed after them as its own item, so

@@ -1,6 +1,7 @@
 #include "tests/helpdeck/guide_folder.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/shown_message_box.h"
 
 #include "helpdeck/interval_dialog.h"
 #include "helpdeck/menu_group.h"
@@ -322,4 +323,20 @@ TEST(ShowMainWindowStart, ContentMissingAtStartIsReportedOnceTheWindowShows)
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("item_alExit")), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     }
+}
+
+// The error box is the real one, its button in Korean as the programs show
+// Qt's own texts.
+TEST(ShowMainWindowStart, TheErrorBoxShowsItsButtonInKorean)
+{
+    GuideFolder folder;
+    QFile::remove(folder.Path() + QStringLiteral("Data/Images/MarkHelp01.gif"));
+    SteppedTimer timer;
+    TfrmShowMain window(folder.Path(), &timer);
+    const ShownMessageBox box;
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box.Seen);
+    EXPECT_TRUE(box.Text.contains(QStringLiteral("MarkHelp01.gif"))) << box.Text.toStdString();
+    EXPECT_EQ(box.Buttons, QStringList{QStringLiteral("확인")});
 }

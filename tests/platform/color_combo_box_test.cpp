@@ -8,19 +8,21 @@
 
 namespace {
 
-TEST(ColorComboBox, ListsTheSixteenStandardColoursByName)
+// The names are the Korean ones the rest of the program uses (빨강, 초록,
+// 파랑 in the image editor).
+TEST(ColorComboBox, ListsTheSixteenStandardColoursByTheirKoreanNames)
 {
     TColorComboBox box;
     const std::vector<std::pair<TColor, const char*>> expected = {
-        {clBlack, "Black"}, {clMaroon, "Maroon"}, {clGreen, "Green"},     {clOlive, "Olive"},
-        {clNavy, "Navy"},   {clPurple, "Purple"}, {clTeal, "Teal"},       {clGray, "Gray"},
-        {clSilver, "Silver"}, {clRed, "Red"},     {clLime, "Lime"},       {clYellow, "Yellow"},
-        {clBlue, "Blue"},   {clFuchsia, "Fuchsia"}, {clAqua, "Aqua"},     {clWhite, "White"},
+        {clBlack, "검정"}, {clMaroon, "밤색"},   {clGreen, "초록"},  {clOlive, "올리브색"},
+        {clNavy, "남색"},  {clPurple, "보라"},   {clTeal, "청록"},   {clGray, "회색"},
+        {clSilver, "은색"}, {clRed, "빨강"},     {clLime, "연두"},   {clYellow, "노랑"},
+        {clBlue, "파랑"},  {clFuchsia, "자홍"},  {clAqua, "하늘색"}, {clWhite, "흰색"},
     };
     ASSERT_EQ(box.count(), 16);
     for (int i = 0; i < box.count(); ++i) {
         EXPECT_EQ(box.itemData(i).value<TColor>(), expected[i].first) << i;
-        EXPECT_EQ(box.itemText(i), QLatin1String(expected[i].second)) << i;
+        EXPECT_EQ(box.itemText(i), QString::fromUtf8(expected[i].second)) << i;
         EXPECT_FALSE(box.itemIcon(i).isNull()) << i;
     }
     EXPECT_EQ(box.ColorValue(), clBlack);

@@ -1,6 +1,7 @@
 #include "tests/quillsuite/launcher_fixture.h"
 
 #include "platform/window_lookup.h"
+#include "tests/support/shown_message_box.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -70,6 +71,19 @@ TEST_F(LauncherTest, AHomePageNoBrowserOpenedIsToldWithTheAddress)
     EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Warning);
     EXPECT_TRUE(messages.Shown[0].Text.startsWith(QStringLiteral("웹 브라우저를 시작할 수 없습니다.")));
     EXPECT_TRUE(messages.Shown[0].Text.endsWith(u'\n' + TfmMain::HomePageAddress()));
+}
+
+// The warning is the real box, its button in Korean as the programs show
+// Qt's own texts.
+TEST_F(LauncherTest, TheNoBrowserWarningShowsItsButtonInKorean)
+{
+    SetMessagePresenter(nullptr);
+    TInterLink::SetUrlOpener([](const QUrl&) { return false; });
+    const ShownMessageBox box;
+    QTest::mouseClick(window->btHomePage(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(box.Seen);
+    EXPECT_TRUE(box.Text.startsWith(QStringLiteral("웹 브라우저를 시작할 수 없습니다."))) << box.Text.toStdString();
+    EXPECT_EQ(box.Buttons, QStringList{QStringLiteral("확인")});
 }
 
 TEST_F(LauncherTest, StartsAnEditionBesideItselfOrFromHomePath)

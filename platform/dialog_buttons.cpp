@@ -7,7 +7,11 @@
 QDialogButtonBox* AcceptRejectButtons(QDialog& dialog, const QString& acceptText, const QString& rejectText,
                                       const QString& acceptName, const QString& rejectName)
 {
-    auto* buttons = new QDialogButtonBox;
+    // Made inside the dialog, so that the default button becomes the
+    // dialog's own: a button marked default before it is in a dialog is
+    // forgotten when the dialog shows, which then makes the first other
+    // button the default (a font button, say).
+    auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* accept = buttons->addButton(acceptText, QDialogButtonBox::AcceptRole);
     accept->setObjectName(acceptName);
     accept->setDefault(true);

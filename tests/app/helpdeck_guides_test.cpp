@@ -1,0 +1,87 @@
+// HelpDeck's guides, as the build ships them, send the user only to what
+// QuillMark has: each "<title> 메뉴" is a menu of its menu bar, and each
+// name in double quotes is a command its menus show or an option of its
+// print windows, as QuillMark captions it.
+
+#include "tests/qt_printers.h"
+#include "main_window_account.h"
+#include "tests/support/scripted_messages.h"
+
+#include "app/print_range_dialog.h"
+#include "app/printer_offset_dialog.h"
+#include "designer/sheet_info.h"
+#include "helpdeck/guide_file.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A caption as the user reads it: without its accelerator and dots.
+QString Plain(QString caption)
+{
+    static const QRegularExpression decorations(QStringLiteral("\\(&.\\)|&|\\.\\.\\.$"));
+    return caption.remove(decorations).trimmed();
+}
+
+QStringList Captions(const QList<QAction*>& actions)
+{
+    QStringList captions;
+    for (const QAction* action : actions) {
+        if (action->isVisible() && !action->isSeparator())
+            captions << Plain(action->text());
+    }
+    return captions;
+}
+
+QStringList ButtonCaptions(const QWidget& window)
+{
+    QStringList captions;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        captions << Plain(button->text());
+    return captions;
+}
+
+TEST(HelpDeckGuides, NameOnlyMenusCommandsAndOptionsQuillMarkHas)
+{
+    Account account;
+    ScriptedMessages messages;
+    const std::unique_ptr<TfmMain> window = account.Start();
+    const QStringList menus = Captions(window->menuBar()->actions());
+    QStringList known;
+    // The menu bar's menus, their submenus and the pop-up menus.
+    for (const QMenu* menu : window->findChildren<QMenu*>())
+        known << Captions(menu->actions());
+    const TfmPrintRange range(TmcSheetInfo{}, QImage(), true);
+    QPrinter printer{QPrinter::HighResolution};
+    const TfmSetMargin offsets(printer, 0.1);
+    known << ButtonCaptions(range) << ButtonCaptions(offsets);
+
+    const GuideFile guide(QStringLiteral(QUILL_BIN_DIR "/"));
+    static const QRegularExpression menuName(QStringLiteral("(\\S+) 메뉴")), quoted(QStringLiteral("\"([^\"]+)\""));
+    int steps = 0, named = 0;
+    for (int tag = 1; tag <= 6; ++tag) {
+        const QString section = guide.Section(tag);
+        for (int step = 1; step <= guide.StepCount(section); ++step, ++steps) {
+            const QString caption = guide.StepCaption(section, step);
+            SCOPED_TRACE(caption.toStdString());
+            for (const QRegularExpressionMatch& match : menuName.globalMatch(caption)) {
+                EXPECT_TRUE(menus.contains(match.captured(1))) << match.captured(1).toStdString();
+                ++named;
+            }
+            for (const QRegularExpressionMatch& match : quoted.globalMatch(caption)) {
+                EXPECT_TRUE(known.contains(match.captured(1))) << match.captured(1).toStdString();
+                ++named;
+            }
+        }
+    }
+    EXPECT_EQ(steps, 20);
+    EXPECT_GT(named, steps) << "the guides name what they send the user to";
+}
+
+}  // namespace
