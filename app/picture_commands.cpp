@@ -5,6 +5,7 @@
 #include "image_editor/image_editor_window.h"
 
 #include "drawing/mc_image.h"
+#include "platform/atomic_file.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_helpers.h"
 #include "platform/modal_dialog.h"
@@ -136,10 +137,12 @@ void SaveImage(TfmMain& main)
         !AskYesNo(&main, QStringLiteral("이미 '") + path + QStringLiteral("' 파일이 있습니다.  ") +
                              QStringLiteral("기존 파일을 이 파일로 바꾸시겠습니까?")))
         return;
-    // The picture goes out in its own format, its bytes as they stand.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(object->Picture().Bytes()) < 0)
-        ShowErrorBox(&main, QStringLiteral("'") + path + QStringLiteral("' 파일을 저장할 수 없습니다."));
+    // The picture goes out in its own format, its bytes as they stand,
+    // whole or not at all: a file already there stays as it was when the
+    // save fails, and the box says why.
+    const QString failure = platform::WriteWholeFile(path, object->Picture().Bytes());
+    if (!failure.isEmpty())
+        ShowErrorBox(&main, failure);
 }
 
 }  // namespace

@@ -420,14 +420,52 @@ void TfmPreview::PrintSetupCmd()
     showPrinterName();
 }
 
+bool TfmPreview::printableOn(const QPrinter& job)
+{
+    DryRunPrinter dryRun(job);
+    struct Restorer {
+        TmcPreview& preview;
+        QPrinter& printer;
+        bool clip;
+        ~Restorer()
+        {
+            preview.SetPrinter(&printer);
+            preview.ClipEnabled = clip;
+        }
+    } restorer{*preview_, preview_->Printer(), preview_->ClipEnabled};
+    preview_->SetPrinter(&dryRun);
+    preview_->ClipEnabled = settings_.ClippingEnabled;
+    const bool ran = preview_->PrintGenerated([this](TmcPageTarget& pages) { Generate(pages, false, true); });
+    // A run the user stopped says nothing more.
+    if (!ran || designer_.Design().GenerationAborted)
+        return false;
+    if (preview_->TooNarrowPrinted().isEmpty())
+        return true;
+    ShowErrorBox(this, tooNarrowText(preview_->TooNarrowPrinted(), job.resolution()));
+    return false;
+}
+
 void TfmPreview::PrintCmd()
 {
-    // Where the pages go is asked first: a cancelled choice, or a queue
-    // that takes no jobs, prints nothing and leaves the window open.
+    // The labels' own check on the job's printer comes first, as a maze too
+    // fine for its paper is refused first: a symbol with fewer of the job's
+    // dots than modules cannot read, and the job is refused before its file
+    // is asked for. Then where the pages go is asked: a refused job, a
+    // cancelled choice, or a queue that takes no jobs prints nothing and
+    // leaves the window open. The check runs the labels through, which
+    // frees the pages shown; they are made again when the window stays.
     QPrinter& printer = preview_->Printer();
-    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(this, printer, printer.outputFileName());
-    if (output == nullptr)
+    bool checked = false;
+    const auto prepare = [this, &checked](QPrinter& job) {
+        checked = true;
+        return printableOn(job);
+    };
+    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(this, printer, printer.outputFileName(), prepare);
+    if (output == nullptr) {
+        if (checked)
+            GeneratePages(settings_.PreviewFirstPageOnly);
         return;
+    }
     // The next print of these labels starts from the file chosen now.
     if (!output->PdfFile().isEmpty())
         printer.setOutputFileName(output->PdfFile());
@@ -460,8 +498,8 @@ void TfmPreview::PrintCmd()
     // A run the user stopped hands over nothing of what it had made.
     if (!printed || designer_.Design().GenerationAborted)
         return;
-    // Nor does one with a barcode that cannot read, as a maze too fine for
-    // its paper is not printed: the labels are what the job is for.
+    // Nor does one with a barcode that cannot read (the check found none,
+    // unless the labels changed since).
     if (!preview_->TooNarrowPrinted().isEmpty()) {
         ShowErrorBox(this, tooNarrowText(preview_->TooNarrowPrinted(), output->JobPrinter().resolution()));
         return;

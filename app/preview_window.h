@@ -79,10 +79,11 @@ public:
     void PageNextCmd();
     void PageLastCmd();
     void PrintSetupCmd();
-    // Asks where the job goes (the PDF file, or whether the printer's queue
-    // takes jobs), generates the pages again with the printer offsets,
-    // prints them all and closes the window; a cancelled choice keeps it
-    // open.
+    // Checks the labels on the job's printer (a symbol too long for its
+    // dots refuses the job), asks where the job goes (the PDF file, or
+    // whether the printer's queue takes jobs), generates the pages again
+    // with the printer offsets, prints them all and closes the window; a
+    // refused job or a cancelled choice keeps it open.
     void PrintCmd();
     // Told what became of a job that was written or handed over.
     std::function<void(const PrintReport&)> OnPrinted;
@@ -92,6 +93,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether a job on `job` can print every label readably: the labels run
+    // through in its dots, drawing nothing. False, after an error box, when
+    // a symbol is too long for them, and when the user stopped the run.
+    bool printableOn(const QPrinter& job);
     QToolButton* addButton(const QString& name, const QString& caption);
     void updateStatus();
     void updateNavigation();

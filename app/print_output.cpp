@@ -2,6 +2,7 @@
 
 #include "print_queue_reasons.h"
 
+#include "platform/atomic_file.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_helpers.h"
 #include "platform/print_queue.h"
@@ -9,13 +10,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QTemporaryFile>
 
-#include <sys/stat.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -66,19 +69,123 @@ bool queueTakesJobs(QWidget* owner, const QString& queue, const PrintQueueState&
     return true;
 }
 
-// The permissions a newly created file gets: read and write, less the
-// process's file mode mask.
-QFileDevice::Permissions newFilePermissions()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const mode_t mode = 0666 & ~mask;
-    // Qt keeps the owner's bits four bits up from the group's, the group's
-    // four up from the others'.
-    return QFileDevice::Permissions::fromInt(((mode >> 6 & 7) << 12) | ((mode >> 3 & 7) << 4) | (mode & 7));
-}
+// Draws nothing: what a dry run paints on.
+class NullPaintEngine : public QPaintEngine {
+public:
+    NullPaintEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawLines(const QLine*, int) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawEllipse(const QRect&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPoints(const QPointF*, int) override {}
+    void drawPoints(const QPoint*, int) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF&, const QTextItem&) override {}
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    Type type() const override { return QPaintEngine::User; }
+};
 
 }  // namespace
+
+// What the job printer writes goes through a pipe, which the printer opens
+// by the name /proc gives its writing end, and a thread copies it into the
+// file as it comes. A pipe takes no room on any disk and knows no file-size
+// limit: every byte reaches the file's writes, which check each one. The
+// thread reads to the end whatever the file's writes do, so the printer is
+// never kept waiting.
+struct PrintOutput::Spool {
+    explicit Spool(QIODevice& sink) : sink(sink) {}
+    ~Spool() { Close(); }
+    Spool(const Spool&) = delete;
+    Spool& operator=(const Spool&) = delete;
+
+    // False, with errno set, when no pipe could be made.
+    bool Open()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return false;
+        readEnd = ends[0];
+        writeEnd = ends[1];
+        reader = std::thread([this] { copy(); });
+        return true;
+    }
+
+    // The name the printer writes to.
+    QString FileName() const { return QStringLiteral("/proc/self/fd/%1").arg(writeEnd); }
+
+    // Waits until what was written has reached the file: the end held here
+    // is closed, so the copy ends once the printer, done with its job, has
+    // closed its own.
+    void Close()
+    {
+        if (writeEnd >= 0) {
+            ::close(writeEnd);
+            writeEnd = -1;
+        }
+        if (reader.joinable())
+            reader.join();
+        if (readEnd >= 0) {
+            ::close(readEnd);
+            readEnd = -1;
+        }
+    }
+
+    // Whether what came through ends as a PDF file ends.
+    bool EndsAsAPdf() const { return tail.trimmed().endsWith("%%EOF"); }
+
+    QIODevice& sink;
+    int readEnd = -1;
+    int writeEnd = -1;
+    std::thread reader;
+    qint64 bytes = 0;
+    QByteArray tail;
+
+private:
+    void copy()
+    {
+        char chunk[65536];
+        for (;;) {
+            const ssize_t count = ::read(readEnd, chunk, sizeof chunk);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                break;
+            // A write that fails is recorded by the file for its Commit.
+            sink.write(chunk, count);
+            bytes += count;
+            tail = (tail + QByteArray(chunk, int(count))).right(32);
+        }
+    }
+};
+
+DryRunPrinter::DryRunPrinter(const QPrinter& job)
+    : QPrinter(QPrinter::HighResolution), engine_(std::make_unique<NullPaintEngine>())
+{
+    // The PDF format gives the page's metrics for any printer, with no
+    // print system asked.
+    setOutputFormat(QPrinter::PdfFormat);
+    setResolution(job.resolution());
+    setPageLayout(job.pageLayout());
+    setFullPage(job.fullPage());
+    setDocName(job.docName());
+}
+
+DryRunPrinter::~DryRunPrinter() = default;
+
+QPaintEngine* DryRunPrinter::paintEngine() const
+{
+    return engine_.get();
+}
 
 std::unique_ptr<PrintOutput> PrintOutput::Choose(QWidget* owner, const QPrinter& printer, const QString& proposedPdf,
                                                  const JobPreparation& prepare)
@@ -110,57 +217,79 @@ std::unique_ptr<PrintOutput> PrintOutput::ToQueue(QWidget* owner, const QPrinter
 
 std::unique_ptr<PrintOutput> PrintOutput::opened(QWidget* owner, std::unique_ptr<PrintOutput> output)
 {
-    // A PDF is written beside its place, so that moving it there replaces
-    // the old file at once; a queue's job waits in the temporary folder.
-    const QFileInfo place(output->target_);
-    output->file_ = std::make_unique<QTemporaryFile>(
-        output->target_.isEmpty()
-            ? QDir::temp().filePath(QStringLiteral("quill-print-XXXXXX.pdf"))
-            : place.dir().filePath(QStringLiteral(".") + place.fileName() + QStringLiteral(".XXXXXX")));
+    // A PDF is written beside its place, so that it replaces the old file
+    // at once when whole; a queue's job waits in the temporary folder.
+    QString fileName = output->target_;
+    if (fileName.isEmpty()) {
+        output->queueFile_ =
+            std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("quill-print-XXXXXX.pdf")));
+        if (!output->queueFile_->open()) {
+            ShowErrorBox(owner, withReason(QStringLiteral("인쇄할 파일을 만들 수 없습니다: %1")
+                                               .arg(output->queueFile_->fileTemplate()),
+                                           output->queueFile_->errorString()));
+            return nullptr;
+        }
+        output->queueFile_->close();
+        fileName = output->queueFile_->fileName();
+    }
+    output->file_ = std::make_unique<platform::AtomicFile>(fileName);
     if (!output->file_->open()) {
-        ShowErrorBox(owner, withReason(QStringLiteral("인쇄할 파일을 만들 수 없습니다: %1").arg(output->file_->fileTemplate()),
-                                       output->file_->errorString()));
+        ShowErrorBox(owner, output->failureText(output->file_->ErrorText()));
         return nullptr;
     }
-    output->file_->close();
-    output->spool_->setOutputFileName(output->file_->fileName());
+    output->spool_ = std::make_unique<Spool>(*output->file_);
+    if (!output->spool_->Open()) {
+        const QString why = platform::WriteFailureReason(errno);
+        ShowErrorBox(owner, output->failureText(platform::NotSavedText(fileName, why)));
+        return nullptr;
+    }
+    output->printer_->setOutputFileName(output->spool_->FileName());
     return output;
 }
 
 PrintOutput::PrintOutput(const QPrinter& chosen, QString queue, int dotsPerInch)
-    : queue_(std::move(queue)), spool_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : queue_(std::move(queue)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    spool_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
     // Pages are laid out in the printer's own dots, so that a barcode's
     // bars, whole dots each, stay whole when it prints them.
-    spool_->setResolution(dotsPerInch);
-    spool_->setPageLayout(chosen.pageLayout());
-    spool_->setDocName(chosen.docName());
+    printer_->setResolution(dotsPerInch);
+    printer_->setPageLayout(chosen.pageLayout());
+    printer_->setDocName(chosen.docName());
 }
 
 PrintOutput::~PrintOutput() = default;
 
+QString PrintOutput::failureText(const QString& why) const
+{
+    if (!target_.isEmpty())
+        return QFileInfo::exists(target_) ? why + QStringLiteral(" 기존 파일은 그대로 두었습니다.") : why;
+    return withReason(QStringLiteral("'%1' 프린터에 보낼 인쇄 파일을 만들지 못했습니다. 인쇄하지 않았습니다.").arg(queue_), why);
+}
+
 PrintReport PrintOutput::Finish(QWidget* owner)
 {
     PrintReport report;
-    const QString written = file_->fileName();
+    spool_->Close();
+    // A job that wrote nothing, or stopped before its end, is no PDF.
+    if (spool_->bytes == 0 || !spool_->EndsAsAPdf()) {
+        file_->Cancel();
+        const QString why = spool_->bytes == 0 ? QStringLiteral("인쇄된 페이지가 없습니다.")
+                                               : QStringLiteral("PDF 파일이 끝까지 만들어지지 않았습니다.");
+        ShowErrorBox(owner, failureText(target_.isEmpty() ? why : platform::NotSavedText(target_, why)));
+        return report;
+    }
+    if (!file_->Commit()) {
+        ShowErrorBox(owner, failureText(file_->ErrorText()));
+        return report;
+    }
     if (!target_.isEmpty()) {
-        QFile::setPermissions(written, QFileInfo::exists(target_) ? QFile::permissions(target_) : newFilePermissions());
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(written).toStdString(), QFile::encodeName(target_).toStdString(),
-                                error);
-        if (error) {
-            ShowErrorBox(owner, withReason(QStringLiteral("PDF 파일을 저장할 수 없습니다: %1").arg(target_),
-                                           QString::fromLocal8Bit(error.message())));
-            return report;
-        }
-        file_->setAutoRemove(false);
         report.Status = QStringLiteral("PDF 파일로 인쇄했습니다: %1").arg(QDir::toNativeSeparators(target_));
         return report;
     }
 
-    const PrintQueueSubmission job =
-        PrintQueueProvider().Submit(queue_, written, spool_->docName(), spool_->pageLayout().pageSize().key());
+    const PrintQueueSubmission job = PrintQueueProvider().Submit(queue_, queueFile_->fileName(), printer_->docName(),
+                                                                 printer_->pageLayout().pageSize().key());
     if (job.JobId <= 0) {
         ShowErrorBox(owner, withReason(QStringLiteral("'%1' 프린터가 인쇄 작업을 거부했습니다. 인쇄하지 않았습니다.")
                                            .arg(queue_),

@@ -10,6 +10,10 @@ struct PrintQueueState;
 class QTemporaryFile;
 class QWidget;
 
+namespace platform {
+class AtomicFile;
+}
+
 // What a finished job tells the user: the status line's text, and the
 // queue and job number when it went to a print queue.
 struct PrintReport {
@@ -20,9 +24,12 @@ struct PrintReport {
 
 // Where the pages of one print job go, chosen before the job starts. A
 // PDF goes to a file the user picks; a printer's job goes to its queue.
-// Either way the pages are first written to a temporary PDF, and only a
-// complete job is moved into place or handed over: a cancelled or failed
-// job leaves no file and sends nothing.
+// Either way the job printer's PDF goes, as it is written, into an
+// AtomicFile: beside the PDF file, or as the queue's temporary file. Every
+// write is checked there, so only a job written whole takes the PDF file's
+// place or is handed over: a cancelled job, or one that did not fit on the
+// disk or under the file-size limit, leaves the old file as it was, sends
+// nothing, and is not called printed.
 class PrintOutput {
 public:
     // Sets up the job's printer (its orientation, its title) before the
@@ -44,26 +51,52 @@ public:
     ~PrintOutput();
 
     // The printer the job's pages are drawn on.
-    QPrinter& JobPrinter() { return *spool_; }
+    QPrinter& JobPrinter() { return *printer_; }
     // The PDF file chosen; empty for a queue.
     const QString& PdfFile() const { return target_; }
-    // Moves the finished PDF into place, or hands it to the queue. An
-    // empty report when the queue refused the job (an error box has said
-    // why, and nothing is called printed).
+    // Moves the finished PDF into place, or hands it to the queue; the job
+    // printer's painting must have ended. An empty report when the PDF
+    // could not be written whole or the queue refused the job: an error box
+    // has said why, in Korean, and nothing is called printed.
     PrintReport Finish(QWidget* owner);
 
 private:
     // A job for `queue`, or for a PDF file when it is empty, laid out in
     // `dotsPerInch`.
     PrintOutput(const QPrinter& chosen, QString queue, int dotsPerInch);
-    // `output` with its temporary file made; nothing when it cannot be.
+    // `output` with its file begun and its printer writing into it;
+    // nothing when the file cannot be made (an error box has said why).
     static std::unique_ptr<PrintOutput> opened(QWidget* owner, std::unique_ptr<PrintOutput> output);
+    // What the user is told when the job's PDF was not written whole.
+    QString failureText(const QString& why) const;
+
+    struct Spool;
 
     // The PDF file, or empty for a queue.
     QString target_;
     QString queue_;
-    std::unique_ptr<QTemporaryFile> file_;
-    std::unique_ptr<QPrinter> spool_;
+    // The file a queue's job is handed over in.
+    std::unique_ptr<QTemporaryFile> queueFile_;
+    // The PDF as it is written: it takes its file's place when whole.
+    std::unique_ptr<platform::AtomicFile> file_;
+    // Carries what the job printer writes into `file_`.
+    std::unique_ptr<Spool> spool_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// A printer that draws nothing and writes nothing, laid out as `job` is (its
+// format, resolution and page layout): a run on it meets every object as a
+// job on `job` would, so that what the job would refuse is found before
+// anything is asked.
+class DryRunPrinter : public QPrinter {
+public:
+    explicit DryRunPrinter(const QPrinter& job);
+    ~DryRunPrinter() override;
+    QPaintEngine* paintEngine() const override;
+    bool newPage() override { return true; }
+
+private:
+    std::unique_ptr<QPaintEngine> engine_;
 };
 
 // `title` (a job's title) as the name of a PDF file in the folder of the

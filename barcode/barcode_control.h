@@ -221,6 +221,11 @@ public:
     // By the upper-case extension: .BMP bitmap, .SVG/.WMF/.EMF SVG
     // document, .GIF header-only GIF; any other extension writes nothing.
     bool SaveToFile(const QString& fileName);
+    // Every file is written whole or not at all (an AtomicFile): a file
+    // already there stays as it was when a save fails. Why the last save
+    // wrote no file, in Korean with the file's name; empty when it wrote
+    // one, was cancelled or had nothing to write.
+    const QString& SaveError() const { return saveError_; }
     // The user's explicit copies; Picture never touches the clipboard. The
     // metafile copy puts the SVG document there with a bitmap beside it.
     void CopyBitmapToClipboard();
@@ -257,6 +262,8 @@ private:
     BarcodePaintResult PaintDrawing(QPainter& painter, const QRect& rect, const BarcodeDrawing& drawing,
                                     bool onPrinter);
     void StoreBarCode(const QByteArray& value, bool normaliseUnchanged);
+    // Keeps what a save's write said; true when it wrote the file.
+    bool saved(const QString& failure);
     void Repaint() const;
     void WidenToMinWidth();
     template <typename T>
@@ -287,4 +294,5 @@ private:
     TLastPaintError FLastPaintError = erOK;
     int FErrorPosition = 0;
     char FErrorChar = 0;
+    QString saveError_;
 };

@@ -410,6 +410,10 @@ void TfmBarCode::Button1Click()
     if (name.isEmpty())
         return;
     FilenameEdit1->setText(name);
+    // A failed write names the file and why in Korean; a file already
+    // there stays as it was.
     if (!control.SaveToFile(name))
-        ReportError(this, QStringLiteral("Cannot create file \"%1\"").arg(QFileInfo(name).absoluteFilePath()));
+        ReportError(this, !control.SaveError().isEmpty()
+                              ? control.SaveError()
+                              : QStringLiteral("Cannot create file \"%1\"").arg(QFileInfo(name).absoluteFilePath()));
 }

@@ -4,13 +4,13 @@
 
 #include "barcode/barcode_control.h"
 
+#include "platform/atomic_file.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_helpers.h"
 #include "platform/tcolor.h"
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -48,13 +48,6 @@ void AppendColour(QByteArray& bytes, TColor colour)
     bytes.append('\0');
 }
 
-bool WriteFile(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(bytes) == bytes.size();
-}
 
 // The save dialog leaves overwriting to the program, and losing that
 // question would silently replace files: a file that exists is replaced
@@ -96,15 +89,22 @@ QImage RenderBitmap(TCustomEAN& control)
 
 bool TCustomEAN::SaveBitmap(const QString& fileName)
 {
+    saveError_.clear();
     const QString name = ResolveName(fileName, BitmapFilter, QStringLiteral("bmp"));
     if (name.isEmpty())
         return false;
-    const QImage image = RenderBitmap(*this);
-    return !image.isNull() && image.save(name, "BMP");
+    return saved(platform::WriteWholeImage(name, RenderBitmap(*this), "BMP"));
+}
+
+bool TCustomEAN::saved(const QString& failure)
+{
+    saveError_ = failure;
+    return failure.isEmpty();
 }
 
 bool TCustomEAN::SaveGif(const QString& fileName)
 {
+    saveError_.clear();
     ShowInfo(QStringLiteral("Sorry, not supported."));
     const QString name = ResolveName(fileName, GifFilter, QStringLiteral("gif"));
     if (name.isEmpty())
@@ -127,7 +127,7 @@ bool TCustomEAN::SaveGif(const QString& fileName)
     AppendWord(bytes, Height());
     bytes.append('\0');
     bytes.append(static_cast<char>(59));
-    return WriteFile(name, bytes);
+    return saved(platform::WriteWholeFile(name, bytes));
 }
 
 QByteArray TCustomEAN::SvgDocument()
@@ -149,28 +149,32 @@ QByteArray TCustomEAN::SvgDocument()
 
 bool TCustomEAN::SaveMetafile(const QString& fileName)
 {
+    saveError_.clear();
     if (fileName.isEmpty()) {
         CopyMetafileToClipboard();
         return false;
     }
     // Whatever the extension (.svg, and .wmf/.emf too), the file holds SVG.
-    return WriteFile(fileName, SvgDocument());
+    return saved(platform::WriteWholeFile(fileName, SvgDocument()));
 }
 
 bool TCustomEAN::SaveWmf(const QString& fileName)
 {
+    saveError_.clear();
     const QString name = ResolveName(fileName, SvgFilter, QStringLiteral("svg"));
     return !name.isEmpty() && SaveMetafile(name);
 }
 
 bool TCustomEAN::SaveEmf(const QString& fileName)
 {
+    saveError_.clear();
     const QString name = ResolveName(fileName, SvgFilter, QStringLiteral("svg"));
     return !name.isEmpty() && SaveMetafile(name);
 }
 
 bool TCustomEAN::SaveToFile(const QString& fileName)
 {
+    saveError_.clear();
     const QString name =
         ResolveName(fileName, BitmapFilter + u'|' + SvgFilter + u'|' + GifFilter, QStringLiteral("bmp"));
     if (name.isEmpty())

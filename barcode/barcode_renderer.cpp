@@ -2,10 +2,10 @@
 
 #include "barcode/symbology_catalogue.h"
 #include "drawing/page_text_glyphs.h"
+#include "platform/atomic_file.h"
 #include "platform/rounding.h"
 
 #include <QFontMetrics>
-#include <QImageWriter>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
@@ -475,10 +475,22 @@ int sideAlongModules(QSize size, int angle)
 // Smaller modules stay whole dots: a module of one and a half dots, rounded
 // by the printer to one or two, reads worse than a symbol of single dots
 // does even at the job's own resolution.
+//
+// An odd side of exactly one dot a module would lose, as the centred box
+// does, the dot its last module needs: in half dots the side is even, and
+// every module takes two cells, one whole dot.
 int cellsPerDot(int side, int modules)
 {
     const int even = side / 2 * 2;
+    if (even < modules)
+        return 2;
     return 4 * cellsPerModule(side, modules) * modules < 3 * even && even >= 2 * modules ? 2 : 1;
+}
+
+// Whether `side` dots hold `modules` modules of one dot or more.
+bool printable(int side, int modules)
+{
+    return modules > 0 && side >= modules;
 }
 
 }  // namespace
@@ -500,7 +512,7 @@ bool BarcodePaperDrawing::DrawOnPaper(QPainter& painter, const QRect& target) co
     const int side = sideAlongModules(target.size(), drawing_.Angle);
     // A box too narrow for a dot per module, or data that draws no symbol,
     // is left to the picture.
-    if (cellsPerModule(side, modules) == 0)
+    if (!printable(side, modules))
         return false;
     const int cells = cellsPerDot(side, modules);
     const int fine = side * cells;
@@ -529,7 +541,7 @@ QString BarcodePaperDrawing::TooNarrowFor(const QRect& target) const
     if (modules == 0 || drawing_.Angle % 90 != 0 || target.isEmpty())
         return {};
     const int side = sideAlongModules(target.size(), drawing_.Angle);
-    if (cellsPerModule(side, modules) > 0)
+    if (printable(side, modules))
         return {};
     return QStringLiteral("%1 바코드 '%2' (모듈 %3개, 폭 %4점)")
         .arg(SymbologyNames(true).value(drawing_.Symbology), drawing_.Text)
@@ -581,8 +593,5 @@ QImage BarcodeImage(const BarcodeDrawing& drawing, QSize size)
 
 bool SaveBarcodeImage(const BarcodeDrawing& drawing, QSize size, const QString& fileName)
 {
-    QImageWriter writer(fileName);
-    if (!writer.canWrite())
-        return false;
-    return writer.write(BarcodeImage(drawing, size));
+    return platform::WriteWholeImage(fileName, BarcodeImage(drawing, size)).isEmpty();
 }

@@ -78,8 +78,9 @@ BarcodePaintResult DrawBarcode(QPainter& painter, const QRect& rect, const Barco
 // the target, placed and turned as DrawBarcode places a symbol of whole
 // pixels per module (Security), its text as tall as in the picture
 // stretched over the target and as wide, next to the bars, as there. A
-// target too narrow for one dot per module, or data that draws no symbol, is
-// left to the picture, and named by TooNarrowFor in the first case.
+// target of fewer dots than modules, or data that draws no symbol, is left
+// to the picture, and named by TooNarrowFor in the first case; one dot a
+// module prints.
 class BarcodePaperDrawing : public TmcPaperDrawing {
 public:
     BarcodePaperDrawing(BarcodeDrawing drawing, QSize frame, int frameDpi);
@@ -114,6 +115,7 @@ QPicture BarcodePicture(const BarcodeDrawing& drawing, QSize size);
 QImage BarcodeImage(const BarcodeDrawing& drawing, QSize size);
 
 // Writes BarcodeImage through Qt's image writers; the format comes from the
-// file name's extension (BMP, PNG, JPEG, ...). False when the format has no
-// writer or the file cannot be written.
+// file name's extension (BMP, PNG, JPEG, ...). The file is written whole or
+// not at all (WriteWholeImage). False when the format has no writer or the
+// file cannot be written.
 bool SaveBarcodeImage(const BarcodeDrawing& drawing, QSize size, const QString& fileName);

@@ -1,7 +1,10 @@
 #include "atomic_file.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
 
 #include <cerrno>
 #include <csignal>
@@ -138,7 +141,7 @@ void AtomicFile::Cancel()
 
 QString AtomicFile::ErrorText() const
 {
-    return QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2").arg(fileName_, WriteFailureReason(error_));
+    return NotSavedText(fileName_, WriteFailureReason(error_));
 }
 
 QString WriteWholeFile(const QString& fileName, QByteArrayView bytes)
@@ -147,6 +150,24 @@ QString WriteWholeFile(const QString& fileName, QByteArrayView bytes)
     if (file.open() && file.write(bytes.data(), bytes.size()) == bytes.size() && file.Commit())
         return {};
     return file.ErrorText();
+}
+
+QString WriteWholeImage(const QString& fileName, const QImage& image, const char* format)
+{
+    const QByteArray kind = format != nullptr ? QByteArray(format) : QFileInfo(fileName).suffix().toLower().toLatin1();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, kind);
+    if (image.isNull() || !writer.canWrite() || !writer.write(image))
+        return NotSavedText(fileName, QStringLiteral("그림을 %1 형식으로 만들지 못했습니다.")
+                                          .arg(QString::fromLatin1(kind.toUpper())));
+    return WriteWholeFile(fileName, bytes);
+}
+
+QString NotSavedText(const QString& fileName, const QString& why)
+{
+    return QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2").arg(fileName, why);
 }
 
 QString WriteFailureReason(int error)

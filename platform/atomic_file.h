@@ -4,6 +4,8 @@
 #include <QIODevice>
 #include <QString>
 
+class QImage;
+
 namespace platform {
 
 // A file written whole or not at all. What is written goes to a new file
@@ -57,6 +59,15 @@ private:
 // Writes `bytes` as the whole of `fileName` through an AtomicFile. Empty
 // when done, else the AtomicFile's ErrorText.
 QString WriteWholeFile(const QString& fileName, QByteArrayView bytes);
+
+// `image` encoded as `format` ("BMP", "PNG", ...; the file name's suffix
+// when null) and written as WriteWholeFile writes it. Empty when done, else
+// the AtomicFile's ErrorText, or why the image could not be encoded.
+QString WriteWholeImage(const QString& fileName, const QImage& image, const char* format = nullptr);
+
+// What the user is told when `fileName` was not saved: the file and, in
+// Korean, `why`.
+QString NotSavedText(const QString& fileName, const QString& why);
 
 // Why a write failed, in Korean, for an errno value: a full disk, a quota
 // and a file-size limit each named as such.

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -433,9 +432,11 @@ bool TfmImage::SaveResult()
     // never hands back an earlier edit.
     ResultFile.clear();
     const QString path = tempFolder_ + QStringLiteral("$.") + PictureKind;
-    QFile::remove(path);
-    if (!ResultWriter(path, CurrentPicture(), FormatOfKind(PictureKind)))
+    const QString failure = ResultWriter(path, CurrentPicture(), FormatOfKind(PictureKind));
+    if (!failure.isEmpty()) {
+        ShowErrorBox(this, failure + QStringLiteral("\n편집한 그림을 적용하지 못했습니다."));
         return false;
+    }
     ResultFile = path;
     return true;
 }
@@ -624,8 +625,10 @@ void TfmImage::SaveToFile()
         !AskYesNo(this, QStringLiteral("이미 '") + path + QStringLiteral("' 파일이 있습니다.  ") +
                             QStringLiteral("기존 파일을 이 파일로 바꾸시겠습니까?")))
         return;
-    if (!WritePictureFile(path, CurrentPicture(), FormatOfKind(PictureKind)))
-        ShowErrorBox(this, QStringLiteral("'") + path + QStringLiteral("' 파일을 저장할 수 없습니다."));
+    // A picture already there stays whole when the save fails.
+    const QString failure = WritePictureFile(path, CurrentPicture(), FormatOfKind(PictureKind));
+    if (!failure.isEmpty())
+        ShowErrorBox(this, failure);
 }
 
 bool TfmImage::CloseQuery()
@@ -647,7 +650,12 @@ bool TfmImage::CloseQuery()
         }
         PictureKind = QStringLiteral("JPG");
     }
-    SaveResult();
+    // An edit that could not be saved for applying keeps the editor open,
+    // so that it is not lost: the box has said why.
+    if (!SaveResult()) {
+        ApplyResult = false;
+        return false;
+    }
     return true;
 }
 

@@ -49,7 +49,7 @@ public:
     bool ImageChanged = false;
 
     // Writes the result file; tests make it fail.
-    std::function<bool(const QString&, const EditorPicture&, PictureFormat)> ResultWriter = WritePictureFile;
+    std::function<QString(const QString&, const EditorPicture&, PictureFormat)> ResultWriter = WritePictureFile;
     // The parameter dialogs; tests put scripted ones in.
     ImageParameterDialogs Dialogs;
     // The picture, its marked region and the floating piece.
@@ -122,7 +122,7 @@ private:
     void ShowPicture(const EditorPicture& picture);
     void PictureReplaced();
     // Saves the picture as the result file of its kind; only a saved file
-    // is named in ResultFile.
+    // is named in ResultFile. A failed save says why in an error box.
     bool SaveResult();
     QString SaveFilter() const;
     void ShowZoom();

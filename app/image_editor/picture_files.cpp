@@ -7,6 +7,7 @@
 #include "drawing/metafile_player.h"
 #include "drawing/picture_file_form.h"
 #include "drawing/picture_size.h"
+#include "platform/atomic_file.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -219,22 +220,12 @@ QByteArray Encode(const EditorPicture& picture, PictureFormat format)
     }
 }
 
-// `bytes` as the file `path`; a file that could not be written whole is
-// removed again.
-bool WriteFileBytes(const QString& path, const QByteArray& bytes)
+// `bytes` as the whole file `path`; empty when written, else why not.
+QString WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
     if (bytes.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        QFile::remove(path);
-        return false;
-    }
-    return true;
+        return platform::NotSavedText(path, QStringLiteral("그림을 이 형식으로 바꾸지 못했습니다."));
+    return platform::WriteWholeFile(path, bytes);
 }
 
 const char* const kDepthKey = "QuillDepth";
@@ -316,25 +307,22 @@ QString PictureKindName(PictureFormat format)
     }
 }
 
-bool WritePictureFile(const QString& path, const EditorPicture& picture, PictureFormat format)
+QString WritePictureFile(const QString& path, const EditorPicture& picture, PictureFormat format)
 {
-    // Gone before anything else, so that no earlier result is taken for
-    // this one when the save fails.
-    QFile::remove(path);
-    if (QFile::exists(path) || picture.Image.isNull())
-        return false;
+    // A file already there stays as it was until the new one is whole.
+    if (picture.Image.isNull())
+        return platform::NotSavedText(path, QStringLiteral("저장할 그림이 없습니다."));
     return WriteFileBytes(path, Encode(picture, format));
 }
 
 bool WriteSnapshot(const QString& path, const EditorPicture& picture)
 {
-    QFile::remove(path);
-    if (QFile::exists(path) || picture.Image.isNull())
+    if (picture.Image.isNull())
         return false;
     QImage image = picture.Image;
     image.setText(QString::fromLatin1(kDepthKey), QString::number(picture.Depth));
     image.setText(QString::fromLatin1(kFormatKey), QString::number(static_cast<int>(picture.Format)));
-    return WriteFileBytes(path, EncodeWithQt(image, "PNG"));
+    return WriteFileBytes(path, EncodeWithQt(image, "PNG")).isEmpty();
 }
 
 std::optional<EditorPicture> ReadSnapshot(const QString& path)

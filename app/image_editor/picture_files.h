@@ -40,11 +40,14 @@ QString PictureKindName(PictureFormat format);
 // Writes `picture` to `path` as BMP, JPEG or GIF (a metafile or icon goes
 // by SavedFormat), at the picture's depth, or the nearest the format holds:
 // JPEG 8-bit grey or 24-bit, GIF at most 8 bits (deeper pictures reduced
-// to 256 colours). Any file at `path` is deleted first, so a failed save
-// leaves no file. False when the file could not be written.
-bool WritePictureFile(const QString& path, const EditorPicture& picture, PictureFormat format);
+// to 256 colours). The file is written whole through an AtomicFile, or not
+// at all: a failed save leaves a file at `path` as it was and nothing
+// beside it. Empty when written; else what the user is told: the file and,
+// in Korean, why it was not saved.
+QString WritePictureFile(const QString& path, const EditorPicture& picture, PictureFormat format);
 
 // An undo snapshot: the exact pixels, depth and format, whatever the
-// picture's format. False when the file could not be written.
+// picture's format, written as WritePictureFile writes. False when the file
+// could not be written.
 bool WriteSnapshot(const QString& path, const EditorPicture& picture);
 std::optional<EditorPicture> ReadSnapshot(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "app/print_output.h"
 
+#include "platform/atomic_file.h"
 #include "platform/choice_dialogs.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_helpers.h"
@@ -300,8 +301,11 @@ void TFormMazeMaker::ButtonSaveClick()
         QString());
     if (fileName.isEmpty())
         return;
-    if (!picture_.save(fileName, "BMP"))
-        ShowErrorBox(this, QStringLiteral("파일을 저장할 수 없습니다.\n") + fileName);
+    // Whole or not at all: a file already there stays as it was when the
+    // save fails, and the box says why.
+    const QString failure = platform::WriteWholeImage(fileName, picture_, "BMP");
+    if (!failure.isEmpty())
+        ShowErrorBox(this, failure);
 }
 
 void TFormMazeMaker::ShapeColorClick()

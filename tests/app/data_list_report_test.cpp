@@ -11,6 +11,7 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/write_failures.h"
 
 #include "app/data_preview_window.h"
 #include "app/data_print_progress.h"
@@ -28,10 +29,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -520,6 +523,89 @@ TEST_F(DataListReport, PreviewAndPrintToPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1 / %1,").arg(pages))) << text.left(400).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Page %1 / %1,").arg(pages)));
     EXPECT_TRUE(text.contains(QStringLiteral("Kestrin Report"))) << "the page header";
+}
+
+// The report printed over a PDF already there: a report that does not fit
+// under the file-size limit (a disk as full, as the writer sees it), or a
+// folder the user may not write to, leaves that PDF whole and readable with
+// nothing beside it and names the reason in Korean; one that fits replaces
+// it. A folder that takes no file is found before anything is printed, and
+// the preview stays open.
+TEST_F(DataListReport, APdfThatCannotBeWrittenLeavesTheOldOneWhole)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    struct Row {
+        const char* what;
+        MemberRange range;
+        int added;  // members added to the address book's twelve before the row
+        qint64 limit;
+        bool readOnly;
+        QString why;  // empty when printed
+    };
+    const Row rows[] = {
+        {"five selected members under a 16 KB limit", MemberRange::Selected, 0, 16384, false, {}},
+        {"in a read-only folder", MemberRange::Selected, 0, -1, true, QStringLiteral("쓰기 권한이 없습니다.")},
+        {"212 members under a 16 KB limit", MemberRange::All, 200, 16384, false,
+         QStringLiteral("파일 크기 제한을 넘었습니다.")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        addMembers(row.added);
+        QTemporaryDir saves;
+        const QString target = saves.filePath(QStringLiteral("회원 목록.pdf"));
+        {
+            QPrinter old(QPrinter::HighResolution);
+            old.setOutputFormat(QPrinter::PdfFormat);
+            old.setOutputFileName(target);
+            QPainter painter(&old);
+            painter.drawText(QPoint(300, 300), QStringLiteral("OLD REPORT"));
+        }
+        const qint64 oldSize = QFileInfo(target).size();
+        ChildResult result;
+        modals.Scripts[QStringLiteral("fmDataPreview")] = [&](QDialog& dialog) {
+            auto& preview = static_cast<TfmDataPreview&>(dialog);
+            QPrinter pdf(QPrinter::HighResolution);
+            pdf.setOutputFormat(QPrinter::PdfFormat);
+            pdf.setOutputFileName(target);
+            preview.Preview().SetPrinter(&pdf);
+            result = RunInChild({.FileSize = row.limit, .ReadOnlyFolder = row.readOnly ? saves.path() : QString()}, [&] {
+                ScriptedDialogs files;
+                files.Answers = {target};
+                messages.Shown.clear();
+                messages.Answers = {MessageAnswer::Yes};
+                preview.acPrint->trigger();
+                return (QStringList{preview.isVisible() ? QStringLiteral("open") : QStringLiteral("closed")}
+                        << messages.Texts())
+                    .join(u'|');
+            });
+        };
+        report([&row](TfmInputData& data) { data.RangeMode = row.range; },
+               [&](TfmPrintDataRange& r) {
+                   r.lbAllField->setCurrentRow(static_cast<int>(items(*r.lbAllField).indexOf(QStringLiteral("이름"))));
+                   r.sbAddField->click();
+                   r.edTitle->setText(QStringLiteral("회원 목록"));
+                   r.btPreview->click();
+               });
+        account.dm->CloseDataConnection(TfmDM::connData1);
+        ASSERT_TRUE(result.Finished);
+        EXPECT_EQ(QDir(saves.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("회원 목록.pdf")})
+            << "no cut file beside it";
+        QStringList told{row.readOnly ? QStringLiteral("open") : QStringLiteral("closed"),
+                         QStringLiteral("이미 '회원 목록.pdf' 파일이 있습니다.  기존 파일을 이 파일로 바꾸시겠습니까?")};
+        if (!row.why.isEmpty())
+            told << QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2 기존 파일은 그대로 두었습니다.").arg(target, row.why);
+        EXPECT_EQ(result.Text.split(u'|'), told);
+        EXPECT_EQ(PdfPageCount(target), 1) << "whole and readable";
+        if (row.why.isEmpty()) {
+            EXPECT_LT(QFileInfo(target).size(), 16384);
+            EXPECT_TRUE(PdfText(target).contains(QStringLiteral("한지민")));
+        } else {
+            EXPECT_EQ(QFileInfo(target).size(), oldSize);
+            EXPECT_EQ(PdfText(target).simplified(), QStringLiteral("OLD REPORT"));
+        }
+    }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "tests/qt_printers.h"
 #include "tests/support/scripted_choices.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/write_failures.h"
 
 #include "app/image_editor/image_editor_window.h"
 #include "app/image_editor/value_dialog.h"
@@ -45,7 +47,7 @@ struct Editor {
     explicit Editor(const QImage& picture, PictureFormat format = PictureFormat::Bmp, int depth = 24)
     {
         const QString source = Folder() + QStringLiteral("$.$$$");
-        EXPECT_TRUE(WritePictureFile(source, {picture, depth, format}, format));
+        EXPECT_EQ(WritePictureFile(source, {picture, depth, format}, format), QString());
         editor = std::make_unique<TfmImage>(Folder(), Folder());
         EXPECT_TRUE(editor->LoadFile(source));
     }
@@ -479,6 +481,54 @@ TEST(ImageEditorWindow, HasThePartsControlsAndHiddenHalftoneMenu)
     emit regions->aboutToShow();
     EXPECT_TRUE(clear->isEnabled());
     EXPECT_TRUE(editor->findChild<QAction*>(QStringLiteral("mnRegionTool3"))->isChecked());
+}
+
+// "파일로 저장" (Ctrl+S) over a picture already there: a picture that does
+// not fit under the file-size limit, or a folder the user may not write to,
+// leaves that picture whole and nothing beside it, and the box says why in
+// Korean; one that fits replaces it.
+TEST(ImageEditorWindow, ASaveThatCannotBeWrittenLeavesTheOldPictureWhole)
+{
+    struct Row {
+        const char* what;
+        QSize size;
+        qint64 limit;
+        bool readOnly;
+        QString why;  // empty when saved
+    };
+    const Row rows[] = {
+        {"10,854 bytes under a 16 KB limit", {60, 60}, 16384, false, {}},
+        {"19,254 bytes under a 16 KB limit", {80, 80}, 16384, false, QStringLiteral("파일 크기 제한을 넘었습니다.")},
+        {"in a read-only folder", {60, 60}, -1, true, QStringLiteral("쓰기 권한이 없습니다.")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir saves;
+        const QString target = saves.filePath(QStringLiteral("pic.bmp"));
+        const QImage old = Positions(300, 40);
+        ASSERT_EQ(WritePictureFile(target, {old, 24, PictureFormat::Bmp}, PictureFormat::Bmp), QString());
+        Editor editor(Positions(row.size.width(), row.size.height()));
+        EXPECT_EQ(editor->findChild<QAction*>(QStringLiteral("mnSaveToFile"))->shortcut(),
+                  QKeySequence(Qt::CTRL | Qt::Key_S));
+        const ChildResult result =
+            RunInChild({.FileSize = row.limit, .ReadOnlyFolder = row.readOnly ? saves.path() : QString()}, [&] {
+                ScriptedDialogs dialogs;
+                ScriptedMessages messages;
+                dialogs.Answers = {target};
+                messages.Answers = {MessageAnswer::Yes};
+                editor->findChild<QAction*>(QStringLiteral("mnSaveToFile"))->trigger();
+                return (QStringList(dialogs.Shown) << messages.Texts()).join(u'|');
+            });
+        ASSERT_TRUE(result.Finished);
+        QStringList told{QStringLiteral("SaveDialog"),
+                         QStringLiteral("이미 '%1' 파일이 있습니다.  기존 파일을 이 파일로 바꾸시겠습니까?").arg(target)};
+        if (!row.why.isEmpty())
+            told << QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2").arg(target, row.why);
+        EXPECT_EQ(result.Text.split(u'|'), told);
+        const QImage saved(target);
+        EXPECT_EQ(Rgb(saved), Rgb(row.why.isEmpty() ? Positions(row.size.width(), row.size.height()) : old));
+        EXPECT_EQ(QDir(saves.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pic.bmp")});
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/write_failures.h"
 
 #include "app/maze/maze_maker_window.h"
 #include "platform/rounding.h"
@@ -222,7 +223,54 @@ TEST(MazeMakerWindow, SavesThePictureAsABitmap)
     QImage saved;
     ASSERT_TRUE(saved.load(bmp, "BMP"));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), window.form->Picture());
-    EXPECT_EQ(messages.Texts(), QStringList{"파일을 저장할 수 없습니다.\n" + folder.filePath("missing/maze.bmp")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("'%1' 파일을 저장하지 못했습니다. 폴더가 없습니다.")
+                                                .arg(folder.filePath("missing/maze.bmp"))});
+}
+
+// Saved over a bitmap already there, a maze that does not fit under the
+// file-size limit, or in a folder the user may not write to, leaves that
+// bitmap whole and nothing beside it, and the box says why in Korean; one
+// that fits replaces it. The maze of 101 x 101 pixels takes 30,758 bytes.
+TEST(MazeMakerWindow, ASaveThatCannotBeWrittenLeavesTheOldBitmapWhole)
+{
+    struct Row {
+        const char* what;
+        qint64 limit;
+        bool readOnly;
+        QString why;  // empty when saved
+    };
+    const Row rows[] = {
+        {"under a 48 KB limit", 48 * 1024, false, {}},
+        {"under a 16 KB limit", 16 * 1024, false, QStringLiteral("파일 크기 제한을 넘었습니다.")},
+        {"in a read-only folder", -1, true, QStringLiteral("쓰기 권한이 없습니다.")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir folder;
+        const QString bmp = folder.filePath(QStringLiteral("maze.bmp"));
+        QImage old(40, 30, QImage::Format_RGB32);
+        old.fill(Qt::green);
+        ASSERT_TRUE(old.save(bmp, "BMP"));
+        MazeWindow window;
+        window.form->SpinEditXPixels->setValue(100);
+        window.form->SpinEditYPixels->setValue(100);
+        ASSERT_EQ(window.form->Picture().size(), QSize(101, 101));
+        const ChildResult result =
+            RunInChild({.FileSize = row.limit, .ReadOnlyFolder = row.readOnly ? folder.path() : QString()}, [&] {
+                ScriptedMessages messages;
+                ScriptedDialogs files;
+                files.Answers = {bmp};
+                window.form->ButtonSaveClick();
+                return messages.Texts().join(u'|');
+            });
+        ASSERT_TRUE(result.Finished);
+        EXPECT_EQ(result.Text,
+                  row.why.isEmpty() ? QString() : QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2").arg(bmp, row.why));
+        QImage saved;
+        ASSERT_TRUE(saved.load(bmp, "BMP"));
+        EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), row.why.isEmpty() ? window.form->Picture() : old);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("maze.bmp")});
+    }
 }
 
 // The paper shows the maze on the screen, at the page's proportions. The

@@ -6,6 +6,7 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/write_failures.h"
 
 #include "main_window_account.h"
 
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -36,7 +38,7 @@ QByteArray BmpBytes(const QImage& image)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.bmp"));
-    EXPECT_TRUE(WritePictureFile(path, {image, 24, PictureFormat::Bmp}, PictureFormat::Bmp));
+    EXPECT_EQ(WritePictureFile(path, {image, 24, PictureFormat::Bmp}, PictureFormat::Bmp), QString());
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
@@ -137,13 +139,17 @@ TEST(PictureCommands, FailedResultSaveNeverAppliesAnOlderResult)
 {
     PictureWindow picture({BmpBytes(Marked(200, 100))});
     // An earlier edit left its result behind.
-    ASSERT_TRUE(WritePictureFile(picture.Temp() + QStringLiteral("$.BMP"), {Marked(7, 7), 24, PictureFormat::Bmp},
-                                 PictureFormat::Bmp));
-    ConnectPictureCommands(*picture.window, [](TfmImage& editor) {
-        editor.ResultWriter = [](const QString&, const EditorPicture&, PictureFormat) { return false; };
+    ASSERT_EQ(WritePictureFile(picture.Temp() + QStringLiteral("$.BMP"), {Marked(7, 7), 24, PictureFormat::Bmp},
+                               PictureFormat::Bmp),
+              QString());
+    const QString failure = QStringLiteral("'$.BMP' 파일을 저장하지 못했습니다. 디스크 공간이 부족합니다.");
+    ConnectPictureCommands(*picture.window, [&failure](TfmImage& editor) {
+        editor.ResultWriter = [&failure](const QString&, const EditorPicture&, PictureFormat) { return failure; };
     });
     const QByteArray before = picture.images.front()->Picture().Bytes();
+    ScriptedMessages messages;
     picture.window->Operations.RotateImages(1031);
+    EXPECT_EQ(messages.Texts(), QStringList{failure + QStringLiteral("\n편집한 그림을 적용하지 못했습니다.")});
     EXPECT_EQ(picture.images.front()->Picture().Bytes(), before);
     EXPECT_EQ(picture.images.front()->BoundsRect(), QRect(10, 20, 200, 100));
     EXPECT_FALSE(picture.window->Designer.Modified());
@@ -247,6 +253,59 @@ TEST(PictureCommands, SaveWritesThePictureInItsOwnFormat)
     EXPECT_EQ(QFileInfo(target).size(), 3);
     EXPECT_EQ(messages.Texts(), QStringList({QStringLiteral("이미 '") + target +
                                              QStringLiteral("' 파일이 있습니다.  기존 파일을 이 파일로 바꾸시겠습니까?")}));
+}
+
+// Saved over a picture already there, a picture that does not fit under
+// the file-size limit, or in a folder the user may not write to, leaves
+// that picture whole and nothing beside it, and the box says why in
+// Korean; one that fits replaces it. (A 24-bit BMP of w x h pixels takes
+// 54 + h * 4 * ceil(3w / 4) bytes.)
+TEST(PictureCommands, ASaveThatCannotBeWrittenLeavesTheOldPictureWhole)
+{
+    struct Row {
+        const char* what;
+        QSize size;
+        qint64 limit;
+        bool readOnly;
+        QString why;  // empty when saved
+    };
+    const Row rows[] = {
+        {"10,854 bytes under a 16 KB limit", {60, 60}, 16384, false, {}},
+        {"19,254 bytes under a 16 KB limit", {80, 80}, 16384, false, QStringLiteral("파일 크기 제한을 넘었습니다.")},
+        {"in a read-only folder", {60, 60}, -1, true, QStringLiteral("쓰기 권한이 없습니다.")},
+    };
+    const QByteArray old = BmpBytes(Marked(300, 40));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("pic.bmp"));
+        {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(old), old.size());
+        }
+        const QByteArray bytes = BmpBytes(Marked(row.size.width(), row.size.height()));
+        PictureWindow picture({bytes});
+        const ChildResult result =
+            RunInChild({.FileSize = row.limit, .ReadOnlyFolder = row.readOnly ? dir.path() : QString()}, [&] {
+                ScriptedDialogs dialogs;
+                ScriptedMessages messages;
+                dialogs.Answers = {target};
+                messages.Answers = {MessageAnswer::Yes};
+                picture.window->Command("N125")->trigger();
+                return messages.Texts().join(u'|');
+            });
+        ASSERT_TRUE(result.Finished);
+        QStringList told{QStringLiteral("이미 '%1' 파일이 있습니다.  기존 파일을 이 파일로 바꾸시겠습니까?").arg(target)};
+        if (!row.why.isEmpty())
+            told << QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2").arg(target, row.why);
+        EXPECT_EQ(result.Text.split(u'|'), told);
+        QFile saved(target);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), row.why.isEmpty() ? bytes : old);
+        EXPECT_EQ(QImage(target).size(), row.why.isEmpty() ? row.size : QSize(300, 40)) << "a readable picture";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pic.bmp")});
+    }
 }
 
 }  // namespace

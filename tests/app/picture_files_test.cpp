@@ -1,7 +1,7 @@
 // The image editor's picture files: the five kinds told by their content
 // whatever the file is called, damaged bytes refused, each format written
 // at the depth it holds and read back, lossless snapshots, and saves that
-// fail leaving no file behind.
+// fail leaving the file that was there whole.
 
 #include "tests/qt_printers.h"
 
@@ -282,7 +282,7 @@ TEST(PictureFiles, EachFormatRoundTripsAtTheDepthItHolds)
         SCOPED_TRACE(c.what);
         ASSERT_EQ(LogicalDepth(c.image) == c.depth || c.depth == 8, true);
         const QString path = dir.filePath(QStringLiteral("$.out"));
-        ASSERT_TRUE(WritePictureFile(path, {c.image, c.depth, c.format}, c.format));
+        ASSERT_EQ(QString(), WritePictureFile(path, {c.image, c.depth, c.format}, c.format));
         const auto read = ReadPictureFile(path);
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(read->Format, SavedFormat(c.format));
@@ -307,8 +307,8 @@ TEST(PictureFiles, DeepPicturesAreQuantisedForGif)
     ASSERT_GT(ColourCount(many), 256);
     for (const int depth : {24, 32}) {
         SCOPED_TRACE(depth);
-        ASSERT_TRUE(WritePictureFile(path, {depth == 32 ? Argb(many) : many, depth, PictureFormat::Gif},
-                                     PictureFormat::Gif));
+        ASSERT_EQ(QString(), WritePictureFile(path, {depth == 32 ? Argb(many) : many, depth, PictureFormat::Gif},
+                                              PictureFormat::Gif));
         const QImage decoded(path, "GIF");
         ASSERT_FALSE(decoded.isNull());
         EXPECT_EQ(decoded.size(), many.size());
@@ -321,7 +321,7 @@ TEST(PictureFiles, DeepPicturesAreQuantisedForGif)
     // A palette colour without alpha stays transparent.
     QImage transparent = Blocks(QImage::Format_Indexed8, 4);
     transparent.setColor(1, qRgba(0, 0, 0, 0));
-    ASSERT_TRUE(WritePictureFile(path, {transparent, 4, PictureFormat::Gif}, PictureFormat::Gif));
+    ASSERT_EQ(QString(), WritePictureFile(path, {transparent, 4, PictureFormat::Gif}, PictureFormat::Gif));
     const QImage decoded(path, "GIF");
     EXPECT_EQ(qAlpha(Argb(decoded).pixel(8, 0)), 0);
     EXPECT_EQ(Distance(decoded, transparent), 0);
@@ -359,9 +359,11 @@ TEST(PictureFiles, SnapshotsAreLossless)
     EXPECT_FALSE(ReadSnapshot(dir.filePath(QStringLiteral("$.002"))).has_value());
 }
 
-// A save that cannot be made answers false and leaves no file: an older
-// result at the same place is gone, never taken for the new one.
-TEST(PictureFiles, FailedSavesLeaveNoFile)
+// A save that cannot be made says why and leaves no file of its own: where
+// the folder is missing or is a file, nothing is made; a picture already at
+// the place stays whole, an older result too (the editor never takes it for
+// this one: it names only a result it saved).
+TEST(PictureFiles, FailedSavesLeaveTheOldFileWhole)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("$.BMP"));
@@ -370,8 +372,12 @@ TEST(PictureFiles, FailedSavesLeaveNoFile)
     const QString notAFolder = dir.filePath(QStringLiteral("plain"));
     WriteBytes(notAFolder, "x");
     for (const PictureFormat format : {PictureFormat::Bmp, PictureFormat::Jpeg, PictureFormat::Gif}) {
-        EXPECT_FALSE(WritePictureFile(notAFolder + QStringLiteral("/$.out"), picture, format));
-        EXPECT_FALSE(WritePictureFile(dir.filePath(QStringLiteral("missing/$.out")), picture, format));
+        const QString inAFile = notAFolder + QStringLiteral("/$.out");
+        EXPECT_EQ(WritePictureFile(inAFile, picture, format),
+                  QStringLiteral("'%1' 파일을 저장하지 못했습니다. 폴더가 없습니다.").arg(inAFile));
+        const QString missing = dir.filePath(QStringLiteral("missing/$.out"));
+        EXPECT_EQ(WritePictureFile(missing, picture, format),
+                  QStringLiteral("'%1' 파일을 저장하지 못했습니다. 폴더가 없습니다.").arg(missing));
     }
     EXPECT_FALSE(WriteSnapshot(notAFolder + QStringLiteral("/$.001"), picture));
     // A folder without write permission (which binds every user but root).
@@ -379,18 +385,21 @@ TEST(PictureFiles, FailedSavesLeaveNoFile)
     ASSERT_TRUE(QDir().mkdir(locked));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (geteuid() != 0) {
-        EXPECT_FALSE(WritePictureFile(locked + QStringLiteral("/$.GIF"), picture, PictureFormat::Gif));
+        EXPECT_EQ(WritePictureFile(locked + QStringLiteral("/$.GIF"), picture, PictureFormat::Gif),
+                  QStringLiteral("'%1/$.GIF' 파일을 저장하지 못했습니다. 쓰기 권한이 없습니다.").arg(locked));
         EXPECT_FALSE(WriteSnapshot(locked + QStringLiteral("/$.001"), picture));
     }
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // An older result is deleted before the save, which then fails.
-    WriteBytes(target, Bytes(Fixture("loose.bmp")));
-    EXPECT_FALSE(WritePictureFile(target, {QImage(), 24, PictureFormat::Bmp}, PictureFormat::Bmp));
-    EXPECT_FALSE(QFile::exists(target));
+    // A save with nothing to write leaves the older file as it was.
+    const QByteArray older = Bytes(Fixture("loose.bmp"));
+    WriteBytes(target, older);
+    EXPECT_EQ(WritePictureFile(target, {QImage(), 24, PictureFormat::Bmp}, PictureFormat::Bmp),
+              QStringLiteral("'%1' 파일을 저장하지 못했습니다. 저장할 그림이 없습니다.").arg(target));
+    EXPECT_EQ(Bytes(target), older);
     // A save that succeeds replaces it.
-    WriteBytes(target, Bytes(Fixture("loose.bmp")));
-    ASSERT_TRUE(WritePictureFile(target, picture, PictureFormat::Bmp));
+    ASSERT_EQ(WritePictureFile(target, picture, PictureFormat::Bmp), QString());
     EXPECT_EQ(ReadPictureFile(target)->Image.size(), picture.Image.size());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "$.BMP and plain, nothing beside";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_print_queues.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/write_failures.h"
 
 #include "app/preview_window.h"
 #include "app/print_commands.h"
@@ -795,8 +796,8 @@ TEST_F(PrintCommandsFixture, AFailedJobLeavesThePrinterUsableForAPdf)
         window->show();
         window->PrintCmd();
         EXPECT_TRUE(window->isVisible()) << "nothing printed, the window stays";
-        ASSERT_EQ(messages.Shown.size(), 1u);
-        EXPECT_TRUE(messages.Shown[0].Text.startsWith(QStringLiteral("인쇄할 파일을 만들 수 없습니다: "))) << messages.Shown[0].Text.toStdString();
+        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("'%1' 파일을 저장하지 못했습니다. 폴더가 없습니다.")
+                                                    .arg(folder.filePath(QStringLiteral("no folder/labels.pdf")))});
     }
     const QString good = folder.filePath(QStringLiteral("good.pdf"));
     commands.PreparePrinter();
@@ -1054,10 +1055,12 @@ TEST_F(PrintCommandsFixture, EachPrintProposesTheNameOfWhatItPrints)
     }
 }
 
-// Printing to a PDF asks for the file, proposing one named after the design
-// in the documents folder, and only a complete print lands under the chosen
-// name: a cancelled choice, a refused replacement or a stopped run leave
-// what was there, and no partial file beside it.
+// Printing to a PDF checks the labels, then asks for the file, proposing
+// one named after the design in the documents folder, and only a complete
+// print lands under the chosen name: a cancelled choice, a refused
+// replacement or a run stopped while checked or printed leave what was
+// there, and no partial file beside it. A run stopped while checked asks
+// for no file.
 TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteOne)
 {
     const struct {
@@ -1065,14 +1068,15 @@ TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteO
         bool existing;
         bool chosen;
         MessageAnswer replace;
-        bool stopped;
+        int stoppedRun;  // 1: the check, 2: the print, 0: neither
         bool printed;
     } cases[] = {
-        {"cancelled", false, false, MessageAnswer::Yes, false, false},
-        {"new file", false, true, MessageAnswer::Yes, false, true},
-        {"replaced", true, true, MessageAnswer::Yes, false, true},
-        {"not replaced", true, true, MessageAnswer::No, false, false},
-        {"stopped while printing", true, true, MessageAnswer::Yes, true, false},
+        {"cancelled", false, false, MessageAnswer::Yes, 0, false},
+        {"new file", false, true, MessageAnswer::Yes, 0, true},
+        {"replaced", true, true, MessageAnswer::Yes, 0, true},
+        {"not replaced", true, true, MessageAnswer::No, 0, false},
+        {"stopped while checked", true, true, MessageAnswer::Yes, 1, false},
+        {"stopped while printing", true, true, MessageAnswer::Yes, 2, false},
     };
     commands.DocumentsFolder = folder.path();
     designer.Design().LabelCount = 25;  // three sheets of ten
@@ -1094,15 +1098,18 @@ TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteO
         std::unique_ptr<TfmPreview> window = commands.CreatePreview();
         ASSERT_NE(window, nullptr);
         window->show();
-        if (c.stopped)
-            SetProgressWindowFactory([](QWidget*) { return std::make_unique<ProgressStub>(true); });
+        int runs = 0;
+        SetProgressWindowFactory([&runs, &c](QWidget*) { return std::make_unique<ProgressStub>(++runs == c.stoppedRun); });
         window->PrintCmd();
         SetProgressWindowFactory({});
 
-        EXPECT_EQ(dialogs.Shown, QStringList{"PdfSaveDialog"}) << c.what;
-        EXPECT_EQ(dialogs.Starts, QStringList{target}) << c.what;
-        EXPECT_EQ(dialogs.Specs.at(0).DefaultSuffix, QStringLiteral("pdf"));
-        EXPECT_EQ(messages.Shown.size(), c.existing ? 1u : 0u) << c.what << ": only the replace question";
+        const bool asked = c.stoppedRun != 1;
+        EXPECT_EQ(dialogs.Shown, asked ? QStringList{"PdfSaveDialog"} : QStringList()) << c.what;
+        EXPECT_EQ(dialogs.Starts, asked ? QStringList{target} : QStringList()) << c.what;
+        if (asked) {
+            EXPECT_EQ(dialogs.Specs.at(0).DefaultSuffix, QStringLiteral("pdf"));
+        }
+        EXPECT_EQ(messages.Shown.size(), c.existing && asked ? 1u : 0u) << c.what << ": only the replace question";
         if (c.printed) {
             EXPECT_EQ(pageCount(target), 3) << c.what;
             EXPECT_EQ(main.statusBar()->currentMessage(), QStringLiteral("PDF 파일로 인쇄했습니다: ") + target) << c.what;
@@ -1114,10 +1121,93 @@ TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteO
                       c.existing ? old : QByteArray("(none)"))
                 << c.what;
         }
-        // The window stays open when nothing was asked to print.
-        EXPECT_EQ(window->isVisible(), !c.chosen || c.replace == MessageAnswer::No) << c.what;
+        // The window stays open when nothing was asked to print, its pages
+        // made again.
+        const bool stays = !c.chosen || c.replace == MessageAnswer::No || c.stoppedRun == 1;
+        EXPECT_EQ(window->isVisible(), stays) << c.what;
+        if (stays) {
+            EXPECT_GE(window->Preview().PageCount(), 1) << c.what;
+            EXPECT_FALSE(window->Preview().GetPage(1).Objects().empty()) << c.what << ": the labels show again";
+        }
         const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
         EXPECT_LE(left.size(), 1) << c.what << ": " << left.join(u' ').toStdString();
+    }
+}
+
+// A PDF holding one page with `text` on it.
+void WritePdf(const QString& fileName, const QString& text)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    QPainter painter(&printer);
+    painter.drawText(QPoint(300, 300), text);
+}
+
+// A print into a PDF already there that does not fit under the file-size
+// limit (a disk as full, as the writer sees it), or into a folder the user
+// may not write to, leaves that PDF whole and readable with nothing beside
+// it, names the reason in Korean and calls nothing printed; a print that
+// fits replaces it. A folder that takes no file is found before anything is
+// printed, and the preview stays open.
+TEST_F(PrintCommandsFixture, APdfThatCannotBeWrittenLeavesTheOldOneWhole)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    struct Row {
+        const char* what;
+        int labels;
+        qint64 limit;
+        bool readOnly;
+        QString why;  // empty when printed
+    };
+    const Row rows[] = {
+        {"one sheet under a 16 KB limit", 1, 16384, false, {}},
+        {"forty sheets under a 16 KB limit", 400, 16384, false, QStringLiteral("파일 크기 제한을 넘었습니다.")},
+        {"in a read-only folder", 1, -1, true, QStringLiteral("쓰기 권한이 없습니다.")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir saves;
+        const QString target = saves.filePath(QStringLiteral("labels.pdf"));
+        WritePdf(target, QStringLiteral("OLD PRINT"));
+        const qint64 oldSize = QFileInfo(target).size();
+        designer.Design().LabelCount = row.labels;
+        commands.DocumentsFolder = saves.path();
+        const ChildResult result =
+            RunInChild({.FileSize = row.limit, .ReadOnlyFolder = row.readOnly ? saves.path() : QString()}, [&] {
+                ScriptedDialogs dialogs;
+                ScriptedMessages messages;
+                dialogs.Answers = {target};
+                messages.Answers = {MessageAnswer::Yes};
+                main.statusBar()->clearMessage();
+                const std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+                window->show();
+                window->PrintCmd();
+                return (QStringList{window->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"),
+                                    main.statusBar()->currentMessage()}
+                        << messages.Texts())
+                    .join(u'|');
+            });
+        ASSERT_TRUE(result.Finished);
+        EXPECT_EQ(QDir(saves.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("labels.pdf")})
+            << "no cut file beside it";
+        QStringList told{row.readOnly ? QStringLiteral("open") : QStringLiteral("closed"),
+                         row.why.isEmpty() ? QStringLiteral("PDF 파일로 인쇄했습니다: ") + target : QString(),
+                         QStringLiteral("이미 'labels.pdf' 파일이 있습니다.  기존 파일을 이 파일로 바꾸시겠습니까?")};
+        if (!row.why.isEmpty())
+            told << QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2 기존 파일은 그대로 두었습니다.").arg(target, row.why);
+        EXPECT_EQ(result.Text.split(u'|'), told);
+        if (row.why.isEmpty()) {
+            EXPECT_LT(QFileInfo(target).size(), 16384);
+            EXPECT_EQ(PdfPageCount(target), 1);
+            EXPECT_EQ(PdfText(target).count(QStringLiteral("MARK MARK")), 1);
+        } else {
+            EXPECT_EQ(QFileInfo(target).size(), oldSize);
+            EXPECT_EQ(PdfPageCount(target), 1) << "whole and readable";
+            EXPECT_EQ(PdfText(target).simplified(), QStringLiteral("OLD PRINT"));
+        }
     }
 }
 

@@ -59,15 +59,16 @@ constexpr int Dpi = 300;
 // preview, whose print button prints into the PDF `pdf`, which the save
 // dialog (`saveAs`) answers. Where the PDF goes is decided here and nowhere
 // else; the PDF printer's resolution is `printerDpi` (0 leaves it as it
-// is).
-void PrintThroughTheCommand(PrintCommands& commands, ScriptedModals& modals, ScriptedDialogs& saveAs,
+// is). Whether the preview stayed open after its print button.
+bool PrintThroughTheCommand(PrintCommands& commands, ScriptedModals& modals, ScriptedDialogs& saveAs,
                             const std::function<void(QDialog&)>& range, const QString& pdf, int printerDpi = 0)
 {
+    bool stayed = false;
     modals.Scripts[QStringLiteral("fmPrintRange")] = [range](QDialog& dialog) {
         range(dialog);
         dialog.accept();
     };
-    modals.Scripts[QStringLiteral("fmPreview")] = [pdf, &saveAs, printerDpi](QDialog& dialog) {
+    modals.Scripts[QStringLiteral("fmPreview")] = [pdf, &saveAs, printerDpi, &stayed](QDialog& dialog) {
         auto& window = dynamic_cast<TfmPreview&>(dialog);
         QPrinter& printer = window.Preview().Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -75,9 +76,12 @@ void PrintThroughTheCommand(PrintCommands& commands, ScriptedModals& modals, Scr
         if (printerDpi > 0)
             printer.setResolution(printerDpi);
         saveAs.Answers = {pdf};
+        window.show();
         window.PrintCmd();
+        stayed = window.isVisible();
     };
     commands.FilePrint();
+    return stayed;
 }
 
 template <typename Control>
@@ -603,17 +607,22 @@ TEST_F(PrintOutput, ReadableTextStaysWithinANarrowedSymbol)
 }
 
 // A symbol with more modules than its object has of the job's dots cannot
-// read: the job is not handed over, and an error box names the symbol, as a
-// maze too fine for its paper is not printed. The same symbol in a wider
-// object, or on a printer of finer dots, prints.
-TEST_F(PrintOutput, ASymbolTooLongForItsObjectStopsTheJob)
+// read: the job is refused before its file is asked for, an error box names
+// the symbol, and the preview stays open, as a maze too fine for its paper
+// is refused first. The same symbol in a wider object, or on a printer of
+// finer dots, prints; so does one with exactly as many dots as modules, an
+// odd number of them, one dot a module, and it reads back.
+TEST_F(PrintOutput, ASymbolTooLongForItsObjectIsRefusedBeforeTheFileIsAsked)
 {
-    // 376 and 244 modules.
+    // 376, 255 and 244 modules.
     const QString longData = QStringLiteral("Label designer ABCDEFGHIJKLMNOP");
+    const QString oddData = QStringLiteral("Label designer ABCDE");
     const QString mediumData = QStringLiteral("Label designer ABCD");
     const QString refusedAt = QStringLiteral("바코드가 너비에 비해 너무 길어서 이 프린터(%1 dpi)로는 읽을 수 있게 인쇄할 수 "
                                              "없습니다. 인쇄하지 않았습니다.\n");
     const QString advice = QStringLiteral("\n바코드의 너비를 늘리거나 해상도가 높은 프린터를 고르십시오.");
+    // 21.59 mm from 2 mm past the sheet's margin of 5 mm: 255 dots at 300 dpi.
+    constexpr qreal OneDotAModule = 21.59;
     const struct {
         const char* what;
         int printerDpi;
@@ -627,6 +636,9 @@ TEST_F(PrintOutput, ASymbolTooLongForItsObjectStopsTheJob)
         {"244 modules in 28 mm on a 203 dpi printer", 203, mediumData, 28,
          refusedAt.arg(203) + QStringLiteral("Code 128 바코드 'Label designer ABCD' (모듈 244개, 폭 224점)") + advice},
         {"244 modules in 28 mm", 300, mediumData, 28, {}},
+        {"255 modules in 255 dots", 300, oddData, OneDotAModule, {}},
+        {"255 modules in 254 dots", 300, oddData, OneDotAModule - 0.08,
+         refusedAt.arg(300) + QStringLiteral("Code 128 바코드 'Label designer ABCDE' (모듈 255개, 폭 254점)") + advice},
     };
     UseA4Sheet(designer, 1, 1, 5);
     const QString pdf = Pdf(QStringLiteral("too-long.pdf"));
@@ -634,14 +646,34 @@ TEST_F(PrintOutput, ASymbolTooLongForItsObjectStopsTheJob)
         SCOPED_TRACE(c.what);
         designer.DeleteAllObjects();
         AddBarcode(designer, bcEan13, QStringLiteral("9771210107001"), QRectF(2, 2, 40, 15)).UpdatePicture();
-        AddBarcode(designer, bcCode128, c.data, QRectF(2, 20, c.width, 15)).UpdatePicture();
+        TMCBarcode& tested = AddBarcode(designer, bcCode128, c.data, QRectF(2, 20, c.width, 15));
+        tested.ShowLabels = false;
+        tested.UpdatePicture();
+        const ModulePattern pattern = designer.BarcodePreview().eaBarCode.Drawing().Pattern;
         messages.Shown.clear();
+        saveAs.Shown.clear();
         QFile::remove(pdf);
-        PrintThroughTheCommand(commands, modals, saveAs, OneLabel, pdf, c.printerDpi);
+        const bool stayed = PrintThroughTheCommand(commands, modals, saveAs, OneLabel, pdf, c.printerDpi);
         EXPECT_EQ(messages.Texts(), c.error.isEmpty() ? QStringList() : QStringList{c.error});
+        EXPECT_EQ(saveAs.Shown, c.error.isEmpty() ? QStringList{"PdfSaveDialog"} : QStringList()) << "no file asked for";
+        EXPECT_EQ(stayed, !c.error.isEmpty()) << "a refused job leaves the preview open";
         EXPECT_EQ(QFile::exists(pdf), c.error.isEmpty());
+        if (c.data == oddData && c.error.isEmpty()) {
+            const QRectF box(7, 25, c.width, 15);
+            ASSERT_EQ(Dots(box.right(), Dpi) - Dots(box.left(), Dpi), pattern.Length());
+            const QImage page = RasterisedPage(pdf, 1, Dpi);
+            const PrintedSymbol symbol{bcCode128, nullptr, ZXing::BarcodeFormat::Code128, "Label designer ABCDE"};
+            EXPECT_EQ(ReadLinear(PageArea(page, box), symbol), oddData);
+            const int left = Dots(box.left(), Dpi), scanFrom = left - Dots(2, Dpi);
+            BarRuns expected = PatternRuns(pattern, 1);
+            expected.Offset += left - scanFrom;
+            EXPECT_EQ(MeasuredRuns(page, QPoint(scanFrom, Dots(box.center().y(), Dpi)), QPoint(1, 0),
+                                   pattern.Length() + Dots(4, Dpi)),
+                      expected)
+                << "every bar and space whole dots, one a module";
+        }
     }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".too-long")),
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("too-long.pdf")),
               QStringList())
         << "no half-made file is left";
 }

@@ -10,6 +10,7 @@
 #include "platform/file_dialogs.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/write_failures.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,49 @@ TEST(BarcodeExport, BitmapHasTheControlSizeAndDecodes)
         ASSERT_FALSE(image.isNull()) << c.name;
         EXPECT_EQ(image.size(), c.size) << c.name;
         EXPECT_EQ(DecodeImage(WithMargins(image), c.format), c.expected) << c.name;
+    }
+}
+
+// Saved over a picture already there, a bitmap that does not fit under the
+// file-size limit, or a folder the user may not write to, leaves that
+// picture whole and nothing beside it, and SaveError says why in Korean;
+// one that fits replaces it. (A 24-bit BMP of w x h pixels takes
+// 54 + h * 4 * ceil(3w / 4) bytes.)
+TEST(BarcodeExport, ABitmapThatCannotBeWrittenLeavesTheOldFileWhole)
+{
+    struct Row {
+        const char* what;
+        QSize size;
+        qint64 limit;
+        bool readOnly;
+        QString why;  // empty when saved
+    };
+    const Row rows[] = {
+        {"9,054 bytes under a 16 KB limit", {100, 30}, 16384, false, {}},
+        {"36,054 bytes under a 16 KB limit", {200, 60}, 16384, false, QStringLiteral("파일 크기 제한을 넘었습니다.")},
+        {"in a read-only folder", {100, 30}, -1, true, QStringLiteral("쓰기 권한이 없습니다.")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("symbol.bmp"));
+        QImage old(40, 30, QImage::Format_RGB32);
+        old.fill(Qt::green);
+        ASSERT_TRUE(old.save(path, "BMP"));
+        TCustomEAN control;
+        Prepare(control, {"EAN 13", bcEan13, nullptr, row.size, F::EAN13, "9771210107001"});
+        const ChildResult result =
+            RunInChild({.FileSize = row.limit, .ReadOnlyFolder = row.readOnly ? dir.path() : QString()},
+                       [&] { return control.SaveBitmap(path) ? QStringLiteral("saved") : control.SaveError(); });
+        ASSERT_TRUE(result.Finished);
+        EXPECT_EQ(result.Text, row.why.isEmpty() ? QStringLiteral("saved")
+                                                 : QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2").arg(path, row.why));
+        const QImage saved(path, "BMP");
+        EXPECT_EQ(saved.size(), row.why.isEmpty() ? row.size : old.size()) << "a readable picture";
+        if (!row.why.isEmpty()) {
+            EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), old);
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("symbol.bmp")});
     }
 }
 

@@ -238,6 +238,45 @@ TEST(PaperDrawing, TextStaysWithTheSymbolAtItsPictureSize)
     }
 }
 
+// One dot a module prints, also over an odd number of dots, which the
+// centred box would cut by one: every bar and space a whole number of
+// dots from the target's first dot. Only fewer dots than modules are left
+// to the picture, and named with both numbers.
+TEST(PaperDrawing, OneDotAModulePrintsAndFewerDotsAreNamed)
+{
+    TBarCodePreview preview;
+    TCustomEAN& control = Loaded(preview, bcCode128, "Label designer ABCDE").eaBarCode;
+    const ModulePattern pattern = control.Drawing().Pattern;
+    ASSERT_EQ(pattern.Length(), 255);
+    struct Row {
+        int dots;
+        bool drawn;
+        QString named;
+    };
+    const Row rows[] = {
+        {256, true, {}},
+        {255, true, {}},
+        {254, false, QStringLiteral("Code 128 바코드 'Label designer ABCDE' (모듈 255개, 폭 254점)")},
+    };
+    for (const int angle : {0, 90}) {
+        control.SetAngle(angle);
+        const TmcMetafile picture = preview.Picture();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << row.dots << " dots at " << angle);
+            const QSize size = angle == 0 ? QSize(row.dots, 60) : QSize(60, row.dots);
+            const Paper paper = DrawnOnPaper(picture, size);
+            EXPECT_EQ(paper.drawn, row.drawn);
+            EXPECT_EQ(picture.OnPaper->TooNarrowFor(paper.target), row.named);
+            if (row.drawn) {
+                const BarRuns expected = PatternRuns(pattern, 1);
+                const BarRuns measured = RunsAlongModules(paper.image, paper.target, angle);
+                EXPECT_EQ(measured.Widths, expected.Widths);
+                EXPECT_NEAR(measured.Offset, expected.Offset, row.dots - pattern.Length());
+            }
+        }
+    }
+}
+
 TEST(PaperDrawing, WhatCannotBeLaidOutInWholeDotsIsLeftToThePicture)
 {
     struct Case {

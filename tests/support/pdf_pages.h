@@ -35,6 +35,19 @@ inline QImage RasterisedFirstPage(const QString& pdf)
     return RasterisedPage(pdf, 1, 96);
 }
 
+// The number of pages pdfinfo reads in a PDF; -1 when it cannot read the
+// file as a PDF (a cut file has no trailer).
+inline int PdfPageCount(const QString& pdf)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!info.waitForFinished() || info.exitStatus() != QProcess::NormalExit || info.exitCode() != 0)
+        return -1;
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pages.match(QString::fromUtf8(info.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
 // The text layer of a PDF as pdftotext reads it, in reading order or, with
 // `asLaidOut`, line by line as it stands on the page; pages end in a form
 // feed.

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -36,6 +37,10 @@ inline ChildResult RunInChild(const ChildLimits& limits, const std::function<QSt
     int channel[2];
     if (::pipe(channel) != 0)
         return {};
+    // The child has only the forking thread: a pool that still counted the
+    // threads it had would hand them work, and Qt's painting would wait for
+    // it forever. Ended here, they are started afresh in the child.
+    QThreadPool::globalInstance()->waitForDone();
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
