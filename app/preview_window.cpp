@@ -436,8 +436,12 @@ bool TfmPreview::printableOn(const QPrinter& job)
     preview_->SetPrinter(&dryRun);
     preview_->ClipEnabled = settings_.ClippingEnabled;
     const bool ran = preview_->PrintGenerated([this](TmcPageTarget& pages) { Generate(pages, false, true); });
+    const bool stopped = !ran || designer_.Design().GenerationAborted;
+    // The run freed the pages shown: the first one shows again behind what
+    // is asked next.
+    GeneratePages(true);
     // A run the user stopped says nothing more.
-    if (!ran || designer_.Design().GenerationAborted)
+    if (stopped)
         return false;
     if (preview_->TooNarrowPrinted().isEmpty())
         return true;
@@ -453,7 +457,8 @@ void TfmPreview::PrintCmd()
     // is asked for. Then where the pages go is asked: a refused job, a
     // cancelled choice, or a queue that takes no jobs prints nothing and
     // leaves the window open. The check runs the labels through, which
-    // frees the pages shown; they are made again when the window stays.
+    // frees the pages shown; a preview of every page is made again when the
+    // window stays.
     QPrinter& printer = preview_->Printer();
     bool checked = false;
     const auto prepare = [this, &checked](QPrinter& job) {
@@ -462,8 +467,8 @@ void TfmPreview::PrintCmd()
     };
     const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(this, printer, printer.outputFileName(), prepare);
     if (output == nullptr) {
-        if (checked)
-            GeneratePages(settings_.PreviewFirstPageOnly);
+        if (checked && !settings_.PreviewFirstPageOnly)
+            GeneratePages(false);
         return;
     }
     // The next print of these labels starts from the file chosen now.

@@ -94,8 +94,9 @@ protected:
 
 private:
     // Whether a job on `job` can print every label readably: the labels run
-    // through in its dots, drawing nothing. False, after an error box, when
-    // a symbol is too long for them, and when the user stopped the run.
+    // through in its dots, drawing nothing, and the first page shows again.
+    // False, after an error box, when a symbol is too long for them, and
+    // when the user stopped the run.
     bool printableOn(const QPrinter& job);
     QToolButton* addButton(const QString& name, const QString& caption);
     void updateStatus();

@@ -48,7 +48,6 @@ void AppendColour(QByteArray& bytes, TColor colour)
     bytes.append('\0');
 }
 
-
 // The save dialog leaves overwriting to the program, and losing that
 // question would silently replace files: a file that exists is replaced
 // only when the user says so, otherwise the dialog comes back.

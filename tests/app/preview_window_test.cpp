@@ -1068,7 +1068,7 @@ TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteO
         bool existing;
         bool chosen;
         MessageAnswer replace;
-        int stoppedRun;  // 1: the check, 2: the print, 0: neither
+        int stoppedRun;  // 1: the check, 3: the print (after the first page shown again), 0: neither
         bool printed;
     } cases[] = {
         {"cancelled", false, false, MessageAnswer::Yes, 0, false},
@@ -1076,7 +1076,7 @@ TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteO
         {"replaced", true, true, MessageAnswer::Yes, 0, true},
         {"not replaced", true, true, MessageAnswer::No, 0, false},
         {"stopped while checked", true, true, MessageAnswer::Yes, 1, false},
-        {"stopped while printing", true, true, MessageAnswer::Yes, 2, false},
+        {"stopped while printing", true, true, MessageAnswer::Yes, 3, false},
     };
     commands.DocumentsFolder = folder.path();
     designer.Design().LabelCount = 25;  // three sheets of ten
