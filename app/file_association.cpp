@@ -1,11 +1,15 @@
 #include "file_association.h"
 
+#include "platform/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,21 +41,41 @@ QString ExecArgument(const QString& path)
     return u'"' + escaped + u'"';
 }
 
-// Writes `text` unless the file already holds it. False on a failed write.
-bool WriteIfChanged(const QString& path, const QString& text, bool& changed)
+// Why a folder could not be made, in Korean.
+QString FolderFailureReason(const QString& folder)
+{
+    // The first part of the path that is not a folder, or that could not be
+    // made, says why.
+    QString at;
+    for (const QString& part : QDir::cleanPath(folder).split(u'/', Qt::SkipEmptyParts)) {
+        at += u'/' + part;
+        const QFileInfo info(at);
+        if (info.isDir())
+            continue;
+        if (info.exists())
+            return QStringLiteral("'%1'은(는) 폴더가 아니라 파일입니다.").arg(at);
+        if (::mkdir(QFile::encodeName(at).constData(), 0777) != 0)
+            return platform::WriteFailureReason(errno);
+    }
+    return platform::WriteFailureReason(EIO);
+}
+
+// Writes `text`, whole or not at all, unless the file already holds it.
+// Empty when done, else why not, in Korean.
+QString WriteIfChanged(const QString& path, const QString& text, bool& changed)
 {
     const QByteArray content = text.toUtf8();
     QFile current(path);
     if (current.open(QIODevice::ReadOnly) && current.readAll() == content)
-        return true;
+        return {};
     current.close();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        return false;
-    changed = true;
-    return true;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("'%1' 폴더를 만들지 못했습니다. %2").arg(folder, FolderFailureReason(folder));
+    const QString failure = platform::WriteWholeFile(path, content);
+    if (failure.isEmpty())
+        changed = true;
+    return failure;
 }
 
 // Refreshes the desktop's caches when their tools are installed.
@@ -103,17 +127,22 @@ QString MimePackageText(const EditionProfile& profile)
     return text + QStringLiteral("</mime-info>\n");
 }
 
-bool WriteFileAssociation(const EditionProfile& profile, const QString& executablePath, const QString& dataHome)
+QString WriteFileAssociation(const EditionProfile& profile, const QString& executablePath, const QString& dataHome)
 {
     bool entryChanged = false;
     bool mimeChanged = false;
-    const bool entryWritten =
+    const QString entryFailure =
         WriteIfChanged(DesktopEntryPath(profile, dataHome), DesktopEntryText(profile, executablePath), entryChanged);
-    const bool mimeWritten = WriteIfChanged(MimePackagePath(profile, dataHome), MimePackageText(profile), mimeChanged);
+    const QString mimeFailure = WriteIfChanged(MimePackagePath(profile, dataHome), MimePackageText(profile), mimeChanged);
     // The desktop's caches are refreshed for the user's own data folder only.
     if (entryChanged && dataHome.isEmpty())
         Refresh(QStringLiteral("update-desktop-database"), DataHome(dataHome) + QStringLiteral("/applications"));
     if (mimeChanged && dataHome.isEmpty())
         Refresh(QStringLiteral("update-mime-database"), DataHome(dataHome) + QStringLiteral("/mime"));
-    return entryWritten && mimeWritten;
+    QStringList failures;
+    for (const QString& failure : {entryFailure, mimeFailure}) {
+        if (!failure.isEmpty())
+            failures << failure;
+    }
+    return failures.join(u'\n');
 }

@@ -183,7 +183,21 @@ bool MainDocument::Load(const QString& fileName)
 {
     // A design that cannot be read leaves the open one, its name and its
     // changes as they were; the canvas has told the user why.
-    if (!designer_.LoadDesignFile(fileName))
+    bool loaded = false;
+    loadClosedDesign_ = false;
+    try {
+        loaded = designer_.LoadDesignFile(fileName);
+    } catch (const DesignFileError& error) {
+        // Read, but its label positions could not be stored: the canvas
+        // was cleared, and no design is open, so that no save writes a
+        // design without them over any file.
+        ShowErrorBox(owner_, QString::fromStdString(error.what()));
+        DesignFileName.clear();
+        renamedFrom_.clear();
+        loadClosedDesign_ = true;
+        return false;
+    }
+    if (!loaded)
         return false;
     DesignFileName = fileName;
     renamedFrom_.clear();
@@ -279,6 +293,10 @@ void MainDocument::MRUDesignClick(const QString& fileName)
     if (designer_.Modified() && !SaveQuestion())
         return;
     const bool loaded = Load(fileName);
+    if (!loaded && loadClosedDesign_) {
+        FileClose();
+        return;
+    }
     if (loaded)
         AddToRecent(fileName);
     else
@@ -353,7 +371,7 @@ bool MainDocument::FileSave()
         return false;
     }
     if (!saved) {
-        ShowErrorBox(owner_, QStringLiteral("디자인 파일을 저장 하는중 에러가 발생했습니다."));
+        ShowErrorBox(owner_, QStringLiteral("'%1' 파일을 저장하지 못했습니다.").arg(DesignFileName));
     } else if (!renamedFrom_.isEmpty()) {
         renamedFrom_.clear();
         AddToRecent(DesignFileName);

@@ -143,6 +143,9 @@ public:
 private:
     // The save question: true when the command goes on.
     bool SaveQuestion();
+    // Opens a file as the design. False when it was not: the open design
+    // stays as it was, or, when the file was read but its label positions
+    // could not be stored, none is open (the user was told why).
     bool Load(const QString& fileName);
     void PostLoad(const QString& fileName, bool addToRecent);
     void MakeUntitled();
@@ -169,6 +172,9 @@ private:
     // The one-design file the open design was renamed from, until its
     // first save.
     QString renamedFrom_;
+    // The last Load read its file but could not store its label positions:
+    // the canvas was cleared and no design is open.
+    bool loadClosedDesign_ = false;
     RecentFiles& recent_;
     SheetSelection& sheets_;
     QWidget* owner_;

@@ -285,7 +285,9 @@ TfmMain::~TfmMain()
 
 void TfmMain::ReadSettings()
 {
-    WriteFileAssociation(Profile(), environment_.ExecutablePath, environment_.DataHome);
+    const QString associationFailure = WriteFileAssociation(Profile(), environment_.ExecutablePath, environment_.DataHome);
+    if (!associationFailure.isEmpty())
+        ShowWarning(QStringLiteral("디자인 파일을 이 프로그램에 연결하지 못했습니다.\n") + associationFailure);
 
     platform::SettingsKey key(environment_.SettingsPath);
     const QString executableFolder = WithTrailingSlash(QFileInfo(environment_.ExecutablePath).absolutePath());

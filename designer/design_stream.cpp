@@ -262,8 +262,20 @@ bool TmcDesigner::LoadDesignFile(const QString& fileName)
     LabelBlocks blocks;
     if (!design_->LoadDesignFile(fileName, ownerWindow(), perLabel ? &blocks : nullptr))
         return false;
-    if (design_->DocumentMode == TDocumentMode::PerLabel)
-        putLabelBlocks(blocks);
+    if (design_->DocumentMode == TDocumentMode::PerLabel) {
+        const QString failure = putLabelBlocks(blocks);
+        if (!failure.isEmpty()) {
+            // A position left out would be missing from the next save of
+            // the file: nothing of it stays open.
+            ClearDesign();
+            SetModified(false);
+            DoSelectedChange();
+            throw DesignFileError(
+                QStringLiteral("'%1' 파일을 열지 못했습니다.\n라벨의 내용을 임시 파일에 쓰지 못했습니다.\n%2")
+                    .arg(fileName, failure)
+                    .toStdString());
+        }
+    }
     DoSelectedChange();
     emit AfterLoadFromFile();
     return true;

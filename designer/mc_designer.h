@@ -225,12 +225,19 @@ public:
     // Returns false when the user declined a stream from a newer version;
     // the objects read become the selection when `select`.
     bool ReadObjects(QIODevice& stream, bool select);
-    // A per-label design is saved with every label position.
+    // A per-label design is saved with every label position. A save that
+    // fails throws DesignFileError naming the file and why, in Korean, and
+    // leaves the file as it was and the design modified.
     bool SaveDesignFile(const QString& fileName);
     // The shown position stored, then one block per label position with
-    // content, in rising order.
+    // content, in rising order, each read whole from its temporary file: a
+    // position that cannot be stored or read fails the save.
     bool SavePerLabelDesignFile(const QString& fileName);
-    // Opens a design file; false when the file was not opened.
+    // Opens a design file; false when the file was not opened and the
+    // design is as it was. A per-label file whose label positions cannot be
+    // written to their temporary files throws DesignFileError after the
+    // design was replaced: the canvas is cleared then, and the file is not
+    // open.
     bool LoadDesignFile(const QString& fileName);
     void SaveClipFile(const QString& fileName) const { design_->SaveClipFile(fileName, selection_); }
     bool LoadClipFile(const QString& fileName, bool select);
@@ -405,8 +412,9 @@ private:
     // A position's own objects read from its file, drawn over `common`'s.
     void renderLabelThumbnail(int position, const TmcDesign* common);
     // The label positions of a per-label file just opened go into their
-    // files, and the current one onto the canvas.
-    void putLabelBlocks(const LabelBlocks& blocks);
+    // files, and the current one onto the canvas. Empty when done, else why
+    // a file could not be written (the positions after it are not).
+    QString putLabelBlocks(const LabelBlocks& blocks);
     TLabelThumbnails thumbnails_;
 
     std::unique_ptr<TmcDesign> ownDesign_;

@@ -3,6 +3,7 @@
 
 #include "mc_designer.h"
 
+#include "platform/atomic_file.h"
 #include "platform/message_helpers.h"
 #include "platform/rounding.h"
 #include "platform/tcolor.h"
@@ -65,10 +66,11 @@ void TmcDesigner::writeLabelFile(int position, const std::function<bool(const TM
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     design_->WriteObjects(buffer, items);
-    QFile file(LabelFileName(position));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw DesignFileError(
-            QStringLiteral("'%1' 파일을 쓸 수 없습니다.\n%2").arg(file.fileName(), file.errorString()).toStdString());
+    // Whole or not at all: a write that does not fit leaves the position's
+    // last file as it was.
+    const QString failure = platform::WriteWholeFile(LabelFileName(position), bytes);
+    if (!failure.isEmpty())
+        throw DesignFileError(failure.toStdString());
 }
 
 void TmcDesigner::StoreCurrentLabel()
@@ -81,24 +83,28 @@ void TmcDesigner::StoreCurrentLabel()
         return std::any_of(design.Objects.begin(), design.Objects.end(),
                            [&](const auto& object) { return inLayer(*object); });
     };
+    // A flag is set once its file is written: a write that fails leaves the
+    // flag and the file as they were, and the objects on the canvas.
     if (position == 0) {
-        design.LabelHasContent[0] = design.Objects.empty() ? 0 : 1;
-        if (design.LabelHasContent[0] != 0)
+        const bool content = !design.Objects.empty();
+        if (content)
             writeLabelFile(0, [](const TMCGraphic&) { return true; });
+        design.LabelHasContent[0] = content ? 1 : 0;
         return;
     }
     if (design.IncludeMaster) {
-        design.LabelHasContent[0] = any(isCommon) ? 1 : 0;
-        if (design.LabelHasContent[0] != 0)
+        const bool common = any(isCommon);
+        if (common)
             writeLabelFile(0, isCommon);
+        design.LabelHasContent[0] = common ? 1 : 0;
     }
     const auto index = static_cast<std::size_t>(position);
-    design.LabelHasContent[index] = any(isOwn) ? 1 : 0;
-    if (design.LabelHasContent[index] != 0) {
+    const bool own = any(isOwn);
+    if (own)
         writeLabelFile(position, isOwn);
-        if (design.ThumbnailsEnabled && design.DocumentMode == TDocumentMode::PerLabel)
-            thumbnails_.SetImage(position, renderThumbnail(design.Objects));
-    }
+    design.LabelHasContent[index] = own ? 1 : 0;
+    if (own && design.ThumbnailsEnabled && design.DocumentMode == TDocumentMode::PerLabel)
+        thumbnails_.SetImage(position, renderThumbnail(design.Objects));
 }
 
 bool TmcDesigner::readLabelFile(TmcDesign& into, int position)
@@ -162,14 +168,19 @@ void TmcDesigner::CopyLabelPosition(int from, int to, std::uint8_t fromContent)
     TmcDesign& design = *design_;
     if (from == -1)
         from = design.CurrentLabel;
-    // Onto itself a copy would remove the file it copies from.
     if (from == to || to < 0 || to > MostLabelsOnASheet || !design.HasContent(from) ||
         !QFile::exists(LabelFileName(from)))
         return;
-    const QString target = LabelFileName(to);
-    QFile::remove(target);
-    if (!QFile::copy(LabelFileName(from), target))
-        throw DesignFileError(QStringLiteral("'%1' 파일을 쓸 수 없습니다.").arg(target).toStdString());
+    QFile source(LabelFileName(from));
+    if (!source.open(QIODevice::ReadOnly))
+        throw DesignFileError(QStringLiteral("'%1' 파일을 읽지 못했습니다.").arg(source.fileName()).toStdString());
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        throw DesignFileError(QStringLiteral("'%1' 파일을 읽지 못했습니다.").arg(source.fileName()).toStdString());
+    // The target's file is replaced whole, or stays as it was with its flag.
+    const QString failure = platform::WriteWholeFile(LabelFileName(to), bytes);
+    if (!failure.isEmpty())
+        throw DesignFileError(failure.toStdString());
     design.LabelHasContent[static_cast<std::size_t>(from)] = fromContent;
     design.LabelHasContent[static_cast<std::size_t>(to)] = 1;
     thumbnails_.SetImage(to, thumbnails_.Image(from));

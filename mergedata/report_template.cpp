@@ -1,9 +1,9 @@
 #include "report_template.h"
 
+#include "platform/atomic_file.h"
 #include "platform/cp949.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -290,8 +290,7 @@ ReportTemplateReading LoadReportTemplate(const QString& fileName)
 
 QString SaveReportTemplate(const QString& fileName, const TmcPreviewInfo& settings, const TmcReportColumns& columns)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(WriteReportTemplate(settings, columns)) < 0 || !file.commit())
-        return QStringLiteral("보고서 템플릿 파일을 저장할 수 없습니다: %1\n%2").arg(fileName, file.errorString());
-    return {};
+    // Whole or not at all: a template that does not fit leaves the file as
+    // it was, and the user is told why.
+    return platform::WriteWholeFile(fileName, WriteReportTemplate(settings, columns));
 }

@@ -27,5 +27,6 @@ QByteArray WriteReportTemplate(const TmcPreviewInfo& settings, const TmcReportCo
 
 // The same on a file; the reading error, or the file's own, in Error.
 ReportTemplateReading LoadReportTemplate(const QString& fileName);
-// An empty text when written, else the message.
+// An empty text when written whole, else the message naming the file and,
+// in Korean, why it was not saved; the file then stays as it was.
 QString SaveReportTemplate(const QString& fileName, const TmcPreviewInfo& settings, const TmcReportColumns& columns);

@@ -8,8 +8,11 @@
 #include "drawing/mc_data.h"
 #include "mergedata/data_module.h"
 #include "platform/settings_key.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/write_failures.h"
+#include "drawing/mc_label.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +256,127 @@ TEST(MainWindowCommands, FirstShowingTakesTheDefaultSheetOrAsksTheCatalogue)
         EXPECT_EQ(window.Designer.Sheet().ProductCode, withDefault ? "KS-BC10" : "KS-R24");
         EXPECT_TRUE(window.Designer.Sheet().Visible());
         EXPECT_TRUE(window.Command("FileSaveAsCmd")->isEnabled());
+    }
+}
+
+// The file association that cannot be written is told, with why, and the
+// program starts all the same.
+TEST(MainWindowStart, AnAssociationThatCannotBeWrittenIsToldAndTheStartGoesOn)
+{
+    Account account;
+    ScriptedMessages messages;
+    const QString applications = account.environment.DataHome + QStringLiteral("/applications");
+    ASSERT_TRUE(QDir().mkpath(account.environment.DataHome));
+    QFile blocker(applications);  // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto window = account.Start();
+    EXPECT_EQ(messages.Texts(),
+              QStringList{QStringLiteral("디자인 파일을 이 프로그램에 연결하지 못했습니다.\n'%1' 폴더를 만들지 "
+                                         "못했습니다. '%1'은(는) 폴더가 아니라 파일입니다.")
+                              .arg(applications)});
+    ASSERT_FALSE(messages.Shown.empty());
+    EXPECT_EQ(messages.Shown.front().Caption, kCaptionWarning);
+    EXPECT_NE(window, nullptr);
+}
+
+// A save that does not fit, past a file-size limit as on a nearly full disk,
+// through the window's own commands: save (Ctrl+S), save as a template and
+// save the selection as a clip file. An error box names the file and the
+// limit, the design stays modified with its save command enabled, nothing
+// says it was saved, and the file is the one saved before, whole. The
+// contents lie either side of 16 KB.
+TEST(MainWindowCommands, ASaveThatDoesNotFitIsToldAndTheDesignStaysModified)
+{
+    Account account;
+    ScriptedMessages messages;
+    ScriptedDialogs dialogs;
+    auto window = account.Start();
+    const auto text = [](int count) {
+        QString made;
+        for (int i = 0; i < count; ++i)
+            made += QChar(u'a' + i % 26);
+        return made;
+    };
+    const auto bytesOf = [](const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    const struct {
+        const char* command;
+        const char* file;
+        int characters;
+        qint64 limit;
+        const char* asked;  // the question before the error box, or none
+    } rows[] = {
+        {"FileSaveCmd", "큰 글.dgn", 10'000, 8'192, nullptr},
+        {"FileSaveCmd", "큰 글.dgn", 20'000, 16'384, nullptr},
+        {"FileSaveAsCmd", "서식.dgt", 10'000, 8'192, "'서식.dgt' 파일이 이미 존재합니다. 덮어쓰시겠습니까?"},
+        {"FileSaveAsCmd", "서식.dgt", 20'000, 16'384, "'서식.dgt' 파일이 이미 존재합니다. 덮어쓰시겠습니까?"},
+        {"EditClipToFile", "글.clp", 10'000, 8'192, nullptr},
+        {"EditClipToFile", "글.clp", 20'000, 16'384, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.command << ", " << row.characters << " characters, limit " << row.limit);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QString::fromUtf8(row.file));
+        const bool clip = qstrcmp(row.command, "EditClipToFile") == 0;
+        // The file as saved before: a design of one short text, or that
+        // text as a clip file.
+        window->Document().StartNewDesign();
+        auto* label = dynamic_cast<TMCLabel*>(window->Designer.CreateObjectAt(otLabel, QRect(20, 150, 100, 15), true));
+        ASSERT_NE(label, nullptr);
+        label->SetCaption(QStringLiteral("옛 글"));
+        dialogs.Answers = {file};
+        if (clip) {
+            ASSERT_TRUE(window->Command("FileSaveAsCmd")->isEnabled());
+            dialogs.Answers = {folder.filePath(QStringLiteral("디자인.dgn")), file};
+            ASSERT_TRUE(window->Document().FileSaveAs());
+            window->Designer.ClearSelection();
+            window->Designer.SelectObject(*label);
+            ASSERT_TRUE(window->Command("EditClipToFile")->isEnabled());
+            window->Command("EditClipToFile")->trigger();
+        } else {
+            ASSERT_TRUE(window->Document().FileSaveAs());
+        }
+        ASSERT_TRUE(messages.Shown.empty()) << messages.Texts().join(u'\n').toStdString();
+        const QByteArray before = bytesOf(file);
+        ASSERT_FALSE(before.isEmpty());
+        const QStringList entries = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        // Then the text grows.
+        label->SetCaption(text(row.characters));
+        window->Designer.SetModified(true);
+        ASSERT_TRUE(window->Command("FileSaveCmd")->isEnabled());
+        ASSERT_TRUE(NamedCommand(*window, row.command)->isEnabled());
+        dialogs.Answers = {file};
+        messages.Answers = {MessageAnswer::Yes};
+        const QString designName = window->Document().DesignFileName;
+
+        const ChildResult result = RunInChild({.FileSize = row.limit, .ReadOnlyFolder = {}}, [&] {
+            NamedCommand(*window, row.command)->trigger();
+            QStringList told;
+            for (const ShownMessage& shown : messages.Shown)
+                told << shown.Caption + u'|' + shown.Text;
+            return told.join(u'\n') + QStringLiteral("\nmodified %1, save %2, named %3")
+                                          .arg(window->Designer.Modified())
+                                          .arg(window->Command("FileSaveCmd")->isEnabled())
+                                          .arg(window->Document().DesignFileName);
+        });
+
+        ASSERT_TRUE(result.Finished);
+        QStringList expected;
+        if (row.asked != nullptr)
+            expected << kCaptionQuestion + u'|' + QString::fromUtf8(row.asked);
+        expected << kCaptionError + QStringLiteral("|'%1' 파일을 저장하지 못했습니다. 파일 크기 제한을 넘었습니다.").arg(file);
+        expected << QStringLiteral("modified 1, save 1, named %1").arg(designName);
+        EXPECT_EQ(result.Text, expected.join(u'\n'));
+        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), entries) << "nothing beside it";
+        TmcDesigner reader;
+        ASSERT_TRUE(clip ? reader.LoadClipFile(file, false) : reader.LoadDesignFile(file));
+        ASSERT_EQ(reader.GetObjectCount(), 1);
+        EXPECT_EQ(dynamic_cast<TMCLabel&>(reader.Object(0)).Caption(), QStringLiteral("옛 글"));
+        window->Designer.SetModified(false);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/qt_printers.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/write_failures.h"
 
 #include "designer/mc_designer.h"
 #include "designer/record_mapping.h"
@@ -45,6 +46,55 @@ TmcSheetInfo sheet()
     info.ClipAdjustX = 0.5L;
     info.ProtectCode = QStringLiteral("ABCDEFGHIJ");
     return info;
+}
+
+// A text of `count` characters: a design holding one of 10,000 is 10.5 KB,
+// one of 20,000 lies past 16 KB, the write buffer a save once flushed only
+// at its end.
+QString longText(int count)
+{
+    QString text;
+    text.reserve(count);
+    for (int i = 0; i < count; ++i)
+        text += QChar(u'a' + i % 26);
+    return text;
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray fileBytesAt(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString captionsOf(const TmcDesign& design)
+{
+    QStringList captions;
+    for (const auto& object : design.Objects)
+        captions << dynamic_cast<const TMCLabel&>(*object).Caption();
+    return captions.join(u'|');
+}
+
+// A per-label file as QuillNotes opens it: every used label position's
+// texts, "position:text" each; "unreadable" when it does not open.
+QString positionTextsOf(const QString& fileName)
+{
+    QTemporaryDir store;
+    TmcDesigner reader;
+    reader.TempFolder = store.path();
+    reader.Design().ForcedMode = TDocumentMode::PerLabel;
+    if (!reader.LoadDesignFile(fileName))
+        return QStringLiteral("unreadable");
+    QStringList texts;
+    for (int position = 0; position <= MostLabelsOnASheet; ++position) {
+        if (reader.Design().HasContent(position))
+            texts << QString::number(position) + u':' + captionsOf(*reader.LoadLabelObjects(position, false));
+    }
+    return texts.join(u'|');
 }
 
 class DesignFileTest : public testing::Test {
@@ -293,10 +343,13 @@ TEST_F(DesignFileTest, SavingWhereNoFileCanBeMadeThrowsAndKeepsTheDesignModified
     EXPECT_TRUE(designer.Modified());
 }
 
-// A save never removes a file beside the file it saves: users name their
-// copies "x.dgn.MyCopy" or "x.dgn.BackUp", and such a file holds a design
-// as the saved one does. A new file left by a program killed at the rename
-// is whole, and is left too.
+// A save never removes or changes a file beside the file it saves: users
+// name their copies "x.dgn.MyCopy" or "x.dgn.BackUp", and such a file holds
+// a design as the saved one does. A new file left by a program killed at
+// the rename is whole, and is left too. So for every file a save writes:
+// designs, templates, per-label and clip files, and the label positions'
+// files of a per-label design, stored from the canvas, copied from another
+// position or written as a per-label file opens.
 TEST_F(DesignFileTest, ASaveLeavesEveryFileBesideIt)
 {
     TMCLabel& label = addLabel(QStringLiteral("하나"), 1);
@@ -305,19 +358,45 @@ TEST_F(DesignFileTest, ASaveLeavesEveryFileBesideIt)
     TmcDesigner perLabel;
     perLabel.TempFolder = labelStore.path();
     perLabel.Design().DocumentMode = TDocumentMode::PerLabel;
+    perLabel.Design().SheetInfo = sheet();
     perLabel.AttachObject(perLabel.CreateObject(otLabel));
+    QTemporaryDir openerStore;
+    TmcDesigner opener;
+    opener.TempFolder = openerStore.path();
+    opener.Design().ForcedMode = TDocumentMode::PerLabel;
+    // Another design, as a user's own file of the same kind; opened, it
+    // fills the positions' files of a store of its own.
+    QTemporaryDir others;
+    const QString otherFile = others.filePath(QStringLiteral("other.dgm"));
+    ASSERT_TRUE(perLabel.SaveDesignFile(otherFile));
+    QFile otherRead(otherFile);
+    ASSERT_TRUE(otherRead.open(QIODevice::ReadOnly));
+    const QByteArray otherDesign = otherRead.readAll();
     const struct {
         const char* name;
+        std::function<QString()> file;
         std::function<void(const QString&)> save;
     } kinds[] = {
-        {"design.dgn", [&](const QString& file) { EXPECT_TRUE(designer.SaveDesignFile(file)); }},
-        {"template.dgt", [&](const QString& file) { EXPECT_TRUE(designer.SaveDesignFile(file)); }},
-        {"labels.dgm", [&](const QString& file) { EXPECT_TRUE(perLabel.SaveDesignFile(file)); }},
-        {"selection.clp", [&](const QString& file) { designer.SaveClipFile(file); }},
+        {"design.dgn", [&] { return path("design.dgn"); },
+         [&](const QString& file) { EXPECT_TRUE(designer.SaveDesignFile(file)); }},
+        {"template.dgt", [&] { return path("template.dgt"); },
+         [&](const QString& file) { EXPECT_TRUE(designer.SaveDesignFile(file)); }},
+        {"labels.dgm", [&] { return path("labels.dgm"); },
+         [&](const QString& file) { EXPECT_TRUE(perLabel.SaveDesignFile(file)); }},
+        {"selection.clp", [&] { return path("selection.clp"); },
+         [&](const QString& file) { designer.SaveClipFile(file); }},
+        {"label 1 stored", [&] { return perLabel.LabelFileName(1); }, [&](const QString&) { perLabel.StoreCurrentLabel(); }},
+        {"label 1 copied onto label 2", [&] { return perLabel.LabelFileName(2); },
+         [&](const QString&) {
+             perLabel.StoreCurrentLabel();
+             perLabel.CopyLabelPosition(1, 2, 1);
+         }},
+        {"label 1 of a per-label file opened", [&] { return opener.LabelFileName(1); },
+         [&](const QString&) { EXPECT_TRUE(opener.LoadDesignFile(otherFile)); }},
     };
     enum class Beside { EarlierSave, OtherContent, Folder, Link };
     const struct {
-        const char* name;  // after the saved file's name, unless it starts with '/'
+        const char* name;  // after the saved file's name, unless it starts with '/' (then in its folder)
         Beside kind;
     } beside[] = {
         {".MyCopy", Beside::EarlierSave},  {".OldVer", Beside::EarlierSave},
@@ -326,19 +405,20 @@ TEST_F(DesignFileTest, ASaveLeavesEveryFileBesideIt)
         {".AbCdEf", Beside::OtherContent}, {".FoLdEr", Beside::Folder},
         {".LiNkEd", Beside::Link},         {"/other.dgn.QsVfLe", Beside::EarlierSave},
     };
-    // Another design, as a user's own file of the same kind.
-    ASSERT_TRUE(perLabel.SaveDesignFile(path("other.dgm")));
-    const QByteArray otherDesign = fileBytes("other.dgm");
-    QFile::remove(path("other.dgm"));
     const auto besidePath = [&](const QString& file, const char* name) {
-        return name[0] == '/' ? path(QString::fromLatin1(name + 1)) : file + QString::fromLatin1(name);
+        return name[0] == '/' ? QFileInfo(file).absolutePath() + QString::fromLatin1(name) : file + QString::fromLatin1(name);
+    };
+    const auto bytesAt = [](const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     };
     for (const auto& kind : kinds) {
-        const QString name = QString::fromLatin1(kind.name);
-        const QString file = path(name);
+        SCOPED_TRACE(kind.name);
+        const QString file = kind.file();
+        const QString where = QFileInfo(file).absolutePath();
         kind.save(file);
-        const QByteArray earlier = fileBytes(name);
-        ASSERT_FALSE(earlier.isEmpty()) << kind.name;
+        const QByteArray earlier = bytesAt(file);
+        ASSERT_FALSE(earlier.isEmpty());
         for (const auto& b : beside) {
             const QString leftover = besidePath(file, b.name);
             if (b.kind == Beside::Folder) {
@@ -351,20 +431,236 @@ TEST_F(DesignFileTest, ASaveLeavesEveryFileBesideIt)
                 out.write(b.kind == Beside::EarlierSave ? earlier : otherDesign);
             }
         }
+        const QStringList before = entriesOf(where);
         kind.save(file);
-        const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        EXPECT_EQ(entriesOf(where), before) << "nothing gone, nothing left";
         for (const auto& b : beside) {
             const QString leftover = besidePath(file, b.name);
-            EXPECT_TRUE(QFileInfo(leftover).exists() || QFileInfo(leftover).isSymLink()) << kind.name << b.name;
+            if (b.kind == Beside::Folder) {
+                EXPECT_TRUE(QFileInfo(leftover).isDir()) << b.name;
+            } else if (b.kind == Beside::Link) {
+                EXPECT_EQ(QFileInfo(leftover).symLinkTarget(), QFileInfo(file).absoluteFilePath()) << b.name;
+            } else {
+                EXPECT_EQ(bytesAt(leftover), b.kind == Beside::EarlierSave ? earlier : otherDesign) << b.name;
+            }
         }
-        EXPECT_EQ(fileBytes(name), earlier) << kind.name << ": the save itself is whole";
+        EXPECT_EQ(bytesAt(file), earlier) << "the save itself is whole";
         // Clean up for the next kind.
-        for (const QString& entry : left) {
-            const QString at = path(entry);
+        for (const QString& entry : entriesOf(where)) {
+            const QString at = where + u'/' + entry;
             if (QFileInfo(at).isDir() && !QFileInfo(at).isSymLink())
                 QDir(at).removeRecursively();
             else
                 QFile::remove(at);
+        }
+    }
+}
+
+// The kinds of file a designer saves, each with a text of the caller's
+// choosing: a design, a template and a clip file of one text, and per-label
+// files whose shown label holds the text or shares it with label 2.
+class SaveKinds {
+public:
+    struct Kind {
+        const char* Name;
+        TmcDesigner* Designer;
+        // The text the next save carries.
+        std::function<void(const QString& text)> Fill;
+        // Saves; throws DesignFileError when the file was not saved.
+        std::function<void(const QString& file)> Save;
+        // The texts the program reads from the file.
+        std::function<QString(const QString& file)> Read;
+    };
+
+    explicit SaveKinds(TmcDesigner& designer) : designer_(designer)
+    {
+        for (TmcDesigner* perLabel : {&one_, &two_}) {
+            perLabel->TempFolder = (perLabel == &one_ ? storeOne_ : storeTwo_).path();
+            perLabel->Design().DocumentMode = TDocumentMode::PerLabel;
+            perLabel->Design().SheetInfo = sheet();
+            perLabel->Sheet().SetVisible(true);
+            perLabel->AttachObject(perLabel->CreateObject(otLabel));
+        }
+        auto* label = dynamic_cast<TMCLabel*>(&designer_.AttachObject(designer_.CreateObject(otLabel)));
+        designer_.ClearSelection();
+        designer_.SelectObject(*label);
+        const auto oneDesign = [](const QString& file) {
+            TmcDesigner reader;
+            return reader.LoadDesignFile(file) ? captionsOf(reader.Design()) : QStringLiteral("unreadable");
+        };
+        const auto fillOneDesign = [label](const QString& text) { label->SetCaption(text); };
+        kinds_ = {
+            {"design.dgn", &designer_, fillOneDesign, [this](const QString& file) { designer_.SaveDesignFile(file); },
+             oneDesign},
+            {"template.dgt", &designer_, fillOneDesign, [this](const QString& file) { designer_.SaveDesignFile(file); },
+             oneDesign},
+            {"selection.clp", &designer_, fillOneDesign, [this](const QString& file) { designer_.SaveClipFile(file); },
+             [](const QString& file) {
+                 TmcDesigner reader;
+                 return reader.LoadClipFile(file, false) ? captionsOf(reader.Design()) : QStringLiteral("unreadable");
+             }},
+            {"labels.dgm", &one_, [this](const QString& text) { caption(one_, text); },
+             [this](const QString& file) { one_.SaveDesignFile(file); }, positionTextsOf},
+            {"two labels.dgm", &two_,
+             [this](const QString& text) {
+                 // Label 2 is stored as a visit leaves it; label 1 is shown.
+                 two_.StoreCurrentLabel();
+                 two_.Design().CurrentLabel = 2;
+                 two_.LoadCurrentLabel(true, false);
+                 if (two_.GetObjectCount() == 0)
+                     two_.AttachObject(two_.CreateObject(otLabel));
+                 caption(two_, text.mid(text.size() / 2));
+                 two_.StoreCurrentLabel();
+                 two_.Design().CurrentLabel = 1;
+                 two_.LoadCurrentLabel(true, false);
+                 caption(two_, text.left(text.size() / 2));
+             },
+             [this](const QString& file) { two_.SaveDesignFile(file); }, positionTextsOf},
+        };
+    }
+
+    const Kind& Named(const char* name) const
+    {
+        for (const Kind& kind : kinds_) {
+            if (qstrcmp(kind.Name, name) == 0)
+                return kind;
+        }
+        ADD_FAILURE() << "no kind " << name;
+        return kinds_.front();
+    }
+    // Lets a plain user write the positions' files.
+    void OpenStoresToAll()
+    {
+        for (const QTemporaryDir* store : {&storeOne_, &storeTwo_}) {
+            QFile::setPermissions(store->path(), QFileDevice::Permissions(0x7777));
+            for (const QString& name : entriesOf(store->path()))
+                QFile::setPermissions(store->filePath(name), QFileDevice::Permissions(0x6666));
+        }
+    }
+
+private:
+    static void caption(TmcDesigner& designer, const QString& text)
+    {
+        dynamic_cast<TMCLabel&>(designer.Object(0)).SetCaption(text);
+    }
+
+    TmcDesigner& designer_;
+    QTemporaryDir storeOne_, storeTwo_;
+    TmcDesigner one_, two_;
+    std::vector<Kind> kinds_;
+};
+
+// What a save in a child process said, and whether the design it saved
+// was still modified afterwards.
+QString SaveInChild(const SaveKinds::Kind& kind, const QString& file)
+{
+    QString said = QStringLiteral("saved");
+    try {
+        kind.Save(file);
+    } catch (const DesignFileError& error) {
+        said = QString::fromStdString(error.what());
+    }
+    return said + (kind.Designer->Modified() ? QStringLiteral("\n(modified)") : QStringLiteral("\n(not modified)"));
+}
+
+// A save that does not fit, past a file-size limit as on a full disk, leaves
+// every kind of file as it was: byte for byte, opened by the program's own
+// reader, alone in its folder, and the positions' files of a per-label
+// design with nothing beside them. The user is told the file and why, in
+// Korean, and the design stays modified. The contents lie either side of
+// 16 KB; a per-label file fails at its shown label's file when that does
+// not fit, else at the file itself.
+TEST_F(DesignFileTest, ASaveThatDoesNotFitLeavesTheFileAsItWas)
+{
+    SaveKinds kinds(designer);
+    const struct {
+        const char* kind;
+        int characters;
+        qint64 limit;
+        bool failsAtLabel;  // at the shown label's file in the store
+    } rows[] = {
+        {"design.dgn", 10'000, 8'192, false},     {"design.dgn", 20'000, 16'384, false},
+        {"design.dgn", 20'000, 0, false},         {"template.dgt", 10'000, 8'192, false},
+        {"template.dgt", 20'000, 16'384, false},  {"template.dgt", 20'000, 0, false},
+        {"selection.clp", 10'000, 8'192, false},  {"selection.clp", 20'000, 16'384, false},
+        {"selection.clp", 20'000, 0, false},      {"labels.dgm", 10'000, 8'192, true},
+        {"labels.dgm", 20'000, 16'384, true},     {"labels.dgm", 20'000, 0, true},
+        {"two labels.dgm", 10'000, 8'192, false}, {"two labels.dgm", 20'000, 16'384, false},
+        {"two labels.dgm", 20'000, 0, true},
+    };
+    const QString oldText = QStringLiteral("옛 내용을 담은 글");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.kind << ", " << row.characters << " characters, limit " << row.limit);
+        const SaveKinds::Kind& kind = kinds.Named(row.kind);
+        QTemporaryDir rowFolder;
+        const QString name = QString::fromUtf8(row.kind);
+        const QString file = rowFolder.filePath(name);
+        kind.Fill(oldText);
+        ASSERT_NO_THROW(kind.Save(file));
+        const QByteArray before = fileBytesAt(file);
+        const QString readBefore = kind.Read(file);
+        ASSERT_NE(readBefore, QStringLiteral("unreadable"));
+        ASSERT_TRUE(readBefore.contains(oldText.left(3)));
+        kind.Fill(longText(row.characters));
+        kind.Designer->SetModified(true);
+        const QString store = kind.Designer->TempFolder;
+        const QStringList storeBefore = store.isEmpty() ? QStringList() : entriesOf(store);
+        const QByteArray shownBefore = store.isEmpty() ? QByteArray() : fileBytesAt(kind.Designer->LabelFileName(1));
+
+        const ChildResult result =
+            RunInChild({.FileSize = row.limit, .ReadOnlyFolder = {}}, [&] { return SaveInChild(kind, file); });
+
+        ASSERT_TRUE(result.Finished);
+        const QString reason = QStringLiteral("파일 크기 제한을 넘었습니다.");
+        const QString expected =
+            row.failsAtLabel
+                ? QStringLiteral("'%1' 파일을 저장하지 못했습니다.\n라벨의 내용을 임시 파일에 쓰지 못했습니다.\n"
+                                 "'%2' 파일을 저장하지 못했습니다. %3")
+                      .arg(file, kind.Designer->LabelFileName(1), reason)
+                : QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2").arg(file, reason);
+        EXPECT_EQ(result.Text, expected + QStringLiteral("\n(modified)"));
+        EXPECT_EQ(fileBytesAt(file), before);
+        EXPECT_EQ(kind.Read(file), readBefore);
+        EXPECT_EQ(entriesOf(rowFolder.path()), QStringList{name});
+        if (!store.isEmpty()) {
+            EXPECT_EQ(entriesOf(store), storeBefore);
+        }
+        if (row.failsAtLabel) {
+            EXPECT_EQ(fileBytesAt(kind.Designer->LabelFileName(1)), shownBefore) << "the label's file as it was";
+        }
+    }
+}
+
+// In a folder the user may not write to, every kind of save fails the
+// same way: the file as it was, nothing beside it, the reason named.
+TEST_F(DesignFileTest, ASaveToAReadOnlyFolderLeavesTheFileAsItWas)
+{
+    SaveKinds kinds(designer);
+    const QString oldText = QStringLiteral("옛 내용을 담은 글");
+    for (const char* name : {"design.dgn", "template.dgt", "selection.clp", "labels.dgm", "two labels.dgm"}) {
+        for (const int characters : {10'000, 20'000}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << characters << " characters");
+            const SaveKinds::Kind& kind = kinds.Named(name);
+            QTemporaryDir rowFolder;
+            const QString file = rowFolder.filePath(QString::fromUtf8(name));
+            kind.Fill(oldText);
+            ASSERT_NO_THROW(kind.Save(file));
+            const QByteArray before = fileBytesAt(file);
+            const QString readBefore = kind.Read(file);
+            kind.Fill(longText(characters));
+            kind.Designer->SetModified(true);
+            // Only the design's folder is closed to the user.
+            kinds.OpenStoresToAll();
+
+            const ChildResult result = RunInChild({.FileSize = -1, .ReadOnlyFolder = rowFolder.path()},
+                                                  [&] { return SaveInChild(kind, file); });
+
+            ASSERT_TRUE(result.Finished);
+            EXPECT_EQ(result.Text,
+                      QStringLiteral("'%1' 파일을 저장하지 못했습니다. 쓰기 권한이 없습니다.\n(modified)").arg(file));
+            EXPECT_EQ(fileBytesAt(file), before);
+            EXPECT_EQ(kind.Read(file), readBefore);
+            EXPECT_EQ(entriesOf(rowFolder.path()), QStringList{QString::fromUtf8(name)});
         }
     }
 }

@@ -1,8 +1,10 @@
 #include "tests/support/scripted_messages.h"
+#include "tests/support/write_failures.h"
 
 #include "designer/mc_designer.h"
 #include "designer/object_records.h"
 #include "drawing/mc_custom_label.h"
+#include "drawing/mc_label.h"
 #include "drawing/mc_preview.h"
 #include "drawing/page_objects.h"
 #include "platform/binary_reader.h"
@@ -10,6 +12,7 @@
 #include "platform/rounding.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTransform>
@@ -22,6 +25,12 @@
 #include <set>
 
 namespace {
+
+QByteArray fileBytesOf(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // A4, 2 labels across and 8 down: labels of 98.75 x 34.125 mm.
 TmcSheetInfo twoByEight()
@@ -346,6 +355,167 @@ TEST_F(PerLabelStoreTest, CopyingAPositionMovesOrCopiesItsFileAndThumbnail)
     }
 }
 
+// A label position's file is written whole or not at all, however it is
+// written: stored from the canvas (its own objects, or the common ones),
+// copied from another position, or put down as a per-label file opens. A
+// write that does not fit, past a file-size limit as on a full disk, or that
+// the folder does not take, leaves the file as it was and readable, the
+// flags as they were, nothing beside it, and says why in Korean; the shown
+// objects stay on the canvas. A per-label file whose positions cannot be put
+// down does not open: nothing of it is shown, and no save can drop them.
+TEST_F(PerLabelStoreTest, AFileThatCannotBeWrittenLeavesThePositionAsItWas)
+{
+    const auto text = [](int count) {
+        QString made;
+        for (int i = 0; i < count; ++i)
+            made += QChar(u'a' + i % 26);
+        return made;
+    };
+    const auto addText = [&](const QString& caption, bool common) {
+        const int layer = designer.Design().LoadLayer;
+        if (common)
+            designer.Design().LoadLayer = 1;
+        auto& label = dynamic_cast<TMCLabel&>(designer.AttachObject(designer.CreateObject(otLabel)));
+        label.SetCaption(caption);
+        designer.Design().LoadLayer = layer;
+        return &label;
+    };
+    const auto captionsAt = [&](int position) {
+        QStringList captions;
+        const std::unique_ptr<TmcDesign> objects = designer.LoadLabelObjects(position, false);
+        for (const auto& object : objects->Objects)
+            captions << dynamic_cast<const TMCLabel&>(*object).Caption();
+        return captions.join(u'|');
+    };
+    const auto entries = [&] {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    QTemporaryDir designs;
+    // Open to the plain user a read-only store is tried as.
+    QFile::setPermissions(designs.path(), QFileDevice::Permissions(0x7755));
+    const QString perLabelFile = designs.filePath(QStringLiteral("큰 라벨.dgm"));
+    enum class Way { Stored, CommonStored, Copied, Opened };
+    const struct {
+        const char* name;
+        Way way;
+        int characters;
+        qint64 limit;         // negative: none, the store is read-only instead
+        int failing;          // the position whose file fails
+        const char* reason;
+    } rows[] = {
+        {"own objects stored", Way::Stored, 10'000, 8'192, 3, "파일 크기 제한을 넘었습니다."},
+        {"own objects stored", Way::Stored, 20'000, 16'384, 3, "파일 크기 제한을 넘었습니다."},
+        // Nothing fits, nothing is taken: the common objects' file, written
+        // first, fails.
+        {"own objects stored", Way::Stored, 20'000, 0, 0, "파일 크기 제한을 넘었습니다."},
+        {"own objects stored", Way::Stored, 10'000, -1, 0, "쓰기 권한이 없습니다."},
+        {"common objects stored", Way::CommonStored, 10'000, 8'192, 0, "파일 크기 제한을 넘었습니다."},
+        {"common objects stored", Way::CommonStored, 20'000, 16'384, 0, "파일 크기 제한을 넘었습니다."},
+        {"common objects stored", Way::CommonStored, 20'000, -1, 0, "쓰기 권한이 없습니다."},
+        {"copied", Way::Copied, 10'000, 8'192, 5, "파일 크기 제한을 넘었습니다."},
+        {"copied", Way::Copied, 20'000, 16'384, 5, "파일 크기 제한을 넘었습니다."},
+        {"copied", Way::Copied, 20'000, -1, 5, "쓰기 권한이 없습니다."},
+        {"per-label file opened", Way::Opened, 10'000, 8'192, 3, "파일 크기 제한을 넘었습니다."},
+        {"per-label file opened", Way::Opened, 20'000, 16'384, 3, "파일 크기 제한을 넘었습니다."},
+        {"per-label file opened", Way::Opened, 20'000, -1, 0, "쓰기 권한이 없습니다."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.name << ", " << row.characters << " characters, limit " << row.limit);
+        // Before: common text on 0, own texts on 3 (shown) and 5.
+        designer.ClearDesign();
+        designer.Sheet().SetVisible(true);
+        designer.Design().ForcedMode = TDocumentMode::None;
+        designer.Design().DocumentMode = TDocumentMode::PerLabel;
+        for (const QString& entry : entries())
+            QFile::remove(folder.filePath(entry));
+        designer.Design().CurrentLabel = 5;
+        addText(QStringLiteral("옛 다섯"), false);
+        visit(3);
+        addText(QStringLiteral("옛 공통"), true);
+        TMCLabel* own = addText(QStringLiteral("옛 셋"), false);
+        designer.StoreCurrentLabel();
+        const std::vector<int> flagsBefore = flags();
+        ASSERT_EQ(flagsBefore, (std::vector<int>{0, 3, 5}));
+        const QByteArray fileBefore = bytesOf(row.failing);
+        const QString captionsBefore = captionsAt(row.failing);
+        ASSERT_TRUE(captionsBefore.startsWith(QStringLiteral("옛 "))) << captionsBefore.toStdString();
+        const QStringList entriesBefore = entries();
+        const QString big = text(row.characters);
+        std::function<void()> write;
+        switch (row.way) {
+        case Way::Stored:
+            own->SetCaption(big);
+            write = [&] { designer.StoreCurrentLabel(); };
+            break;
+        case Way::CommonStored:
+            dynamic_cast<TMCLabel&>(designer.Object(0)).SetCaption(big);
+            write = [&] { designer.StoreCurrentLabel(); };
+            break;
+        case Way::Copied: {
+            // Label 3's big text, stored where the limit does not reach.
+            own->SetCaption(big);
+            designer.StoreCurrentLabel();
+            write = [&] { designer.CopyLabelPosition(3, 5, 1); };
+            break;
+        }
+        case Way::Opened: {
+            // A per-label file with the big text on label 3, saved by
+            // another canvas; this one opens it.
+            QTemporaryDir otherStore;
+            TmcDesigner other;
+            other.TempFolder = otherStore.path();
+            other.Design().DocumentMode = TDocumentMode::PerLabel;
+            other.Design().SheetInfo = twoByEight();
+            other.Design().CurrentLabel = 3;
+            other.Design().LoadLayer = 1;
+            dynamic_cast<TMCLabel&>(other.AttachObject(other.CreateObject(otLabel))).SetCaption(QStringLiteral("새 공통"));
+            other.Design().LoadLayer = 10001;
+            dynamic_cast<TMCLabel&>(other.AttachObject(other.CreateObject(otLabel))).SetCaption(big);
+            ASSERT_TRUE(other.SaveDesignFile(perLabelFile));
+            designer.Design().ForcedMode = TDocumentMode::PerLabel;
+            write = [&] {
+                if (!designer.LoadDesignFile(perLabelFile))
+                    throw DesignFileError("not opened");
+            };
+            break;
+        }
+        }
+        const QByteArray fileOpened = fileBytesOf(perLabelFile);
+        designer.SetModified(true);
+        const int shown = designer.GetObjectCount();
+
+        const ChildLimits limits = row.limit < 0 ? ChildLimits{.FileSize = -1, .ReadOnlyFolder = folder.path()}
+                                                 : ChildLimits{.FileSize = row.limit, .ReadOnlyFolder = {}};
+        const ChildResult result = RunInChild(limits, [&] {
+            QString said = QStringLiteral("written");
+            try {
+                write();
+            } catch (const DesignFileError& error) {
+                said = QString::fromStdString(error.what());
+            }
+            QStringList set;
+            for (int position : flags())
+                set << QString::number(position);
+            return said + QStringLiteral("\nflags %1, %2 shown").arg(set.join(u' ')).arg(designer.GetObjectCount());
+        });
+
+        ASSERT_TRUE(result.Finished);
+        const QString failure = QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2")
+                                    .arg(designer.LabelFileName(row.failing), QString::fromUtf8(row.reason));
+        if (row.way == Way::Opened) {
+            EXPECT_EQ(result.Text, QStringLiteral("'%1' 파일을 열지 못했습니다.\n라벨의 내용을 임시 파일에 쓰지 못했습니다.\n%2"
+                                                  "\nflags , 0 shown")
+                                       .arg(perLabelFile, failure));
+            EXPECT_EQ(fileBytesOf(perLabelFile), fileOpened) << "the opened file as it was";
+        } else {
+            EXPECT_EQ(result.Text, failure + QStringLiteral("\nflags 0 3 5, %1 shown").arg(shown));
+        }
+        EXPECT_EQ(bytesOf(row.failing), fileBefore);
+        EXPECT_EQ(captionsAt(row.failing), captionsBefore);
+        EXPECT_EQ(entries(), entriesBefore);
+    }
+}
+
 // Common object at 1 mm, own objects at 3 and 4 mm on positions 2 and 9,
 // own objects bound in a group on 3; position 5 shown.
 class PerLabelDesignTest : public PerLabelStoreTest {
@@ -487,6 +657,54 @@ TEST_F(PerLabelDesignTest, SavedFileHoldsEveryPositionAndOpensAgain)
     for (int i = 0; i < single.GetObjectCount(); ++i)
         shown.push_back(single.Object(i).LeftMM());
     EXPECT_EQ(shown, (Lefts{1, 3}));
+}
+
+// A label's temporary file that is gone, emptied or cut short fails the
+// save, naming the file and the label: no per-label file is built without
+// a position or with a cut one, the file saved before stays whole and
+// opens, and the design stays modified.
+TEST_F(PerLabelDesignTest, ALabelsFileGoneOrCutFailsTheSave)
+{
+    QTemporaryDir designs;
+    const QString fileName = designs.filePath(QStringLiteral("sheet.dgm"));
+    const struct {
+        const char* name;
+        qint64 keep;  // bytes of label 9's file kept; negative: the file gone
+        const char* said;
+    } rows[] = {
+        {"gone", -1, "이(가) 없습니다."},
+        {"emptied", 0, "이(가) 잘렸거나 손상되었습니다."},
+        {"cut in its record", 9, "이(가) 잘렸거나 손상되었습니다."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        build();
+        ASSERT_TRUE(designer.SaveDesignFile(fileName));
+        const QByteArray before = fileBytesOf(fileName);
+        if (row.keep < 0) {
+            ASSERT_TRUE(QFile::remove(designer.LabelFileName(9)));
+        } else {
+            QFile file(designer.LabelFileName(9));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_GT(file.size(), row.keep);
+            ASSERT_TRUE(file.resize(row.keep));
+        }
+        designer.SetModified(true);
+        QString said;
+        try {
+            designer.SaveDesignFile(fileName);
+        } catch (const DesignFileError& error) {
+            said = QString::fromStdString(error.what());
+        }
+        EXPECT_EQ(said, QStringLiteral("'%1' 파일을 저장하지 못했습니다.\n9번 라벨의 임시 파일 '%2'%3")
+                            .arg(fileName, designer.LabelFileName(9), QString::fromUtf8(row.said)));
+        EXPECT_EQ(fileBytesOf(fileName), before);
+        EXPECT_TRUE(designer.Modified());
+        EXPECT_EQ(QDir(designs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sheet.dgm")});
+        TmcDesigner single;
+        single.Design().ForcedMode = TDocumentMode::SingleDesign;
+        EXPECT_TRUE(single.LoadDesignFile(fileName));
+    }
 }
 
 TEST_F(PerLabelDesignTest, AFileCutInsideABlockLeavesTheShownDesignWhole)

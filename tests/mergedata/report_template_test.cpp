@@ -4,7 +4,9 @@
 #include "mergedata/report_template.h"
 
 #include "platform/cp949.h"
+#include "tests/support/write_failures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -252,6 +254,65 @@ TEST(ReportTemplateFiles, SavedAndLoaded)
 
     EXPECT_FALSE(LoadReportTemplate(folder.filePath(QStringLiteral("없음.dgp"))).Error.isEmpty());
     EXPECT_FALSE(SaveReportTemplate(folder.filePath(QStringLiteral("없는폴더/a.dgp")), settings, columns).isEmpty());
+}
+
+// A template that does not fit, past a file-size limit as on a full disk, or
+// in a folder the user may not write to, leaves the file as it was and
+// readable, nothing beside it, and says why in Korean. The templates lie
+// either side of 16 KB.
+TEST(ReportTemplateFiles, ASaveThatFailsLeavesTheFileAsItWas)
+{
+    // Columns of long field names until the template is at least `bytes`.
+    const auto columnsOf = [](qsizetype bytes) {
+        TmcReportColumns columns;
+        while (WriteReportTemplate(TmcPreviewInfo(), columns).size() < bytes)
+            columns.push_back(NewReportColumn(QStringLiteral("항목%1_").arg(columns.size()) + QString(60, u'가')));
+        return columns;
+    };
+    const struct {
+        qsizetype bytes;
+        qint64 limit;  // negative: none, the folder is read-only instead
+        const char* reason;
+    } rows[] = {
+        {10'750, 8'192, "파일 크기 제한을 넘었습니다."},
+        {20'000, 16'384, "파일 크기 제한을 넘었습니다."},
+        {20'000, 0, "파일 크기 제한을 넘었습니다."},
+        {10'750, -1, "쓰기 권한이 없습니다."},
+        {20'000, -1, "쓰기 권한이 없습니다."},
+    };
+    TmcPreviewInfo oldSettings;
+    oldSettings.Title = QStringLiteral("옛 목록");
+    const TmcReportColumns oldColumns{NewReportColumn(QStringLiteral("이름"))};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.bytes << " bytes, limit " << row.limit);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath(QStringLiteral("목록.dgp"));
+        ASSERT_EQ(SaveReportTemplate(fileName, oldSettings, oldColumns), QString());
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const TmcReportColumns columns = columnsOf(row.bytes);
+        ASSERT_GT(WriteReportTemplate(TmcPreviewInfo(), columns).size(), row.limit);
+
+        const ChildLimits limits = row.limit < 0 ? ChildLimits{.FileSize = -1, .ReadOnlyFolder = folder.path()}
+                                                 : ChildLimits{.FileSize = row.limit, .ReadOnlyFolder = {}};
+        const ChildResult result =
+            RunInChild(limits, [&] { return SaveReportTemplate(fileName, TmcPreviewInfo(), columns); });
+
+        ASSERT_TRUE(result.Finished);
+        EXPECT_EQ(result.Text,
+                  QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2").arg(fileName, QString::fromUtf8(row.reason)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+        const ReportTemplateReading back = LoadReportTemplate(fileName);
+        EXPECT_TRUE(back.Error.isEmpty());
+        EXPECT_EQ(back.Template.Settings, oldSettings);
+        EXPECT_EQ(back.Template.Columns, oldColumns);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("목록.dgp")});
+    }
 }
 
 }  // namespace

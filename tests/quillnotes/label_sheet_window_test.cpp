@@ -4,6 +4,7 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/write_failures.h"
 
 #include "app/main_document.h"
 #include "app/print_commands.h"
@@ -12,6 +13,7 @@
 #include "app/select_sheet_dialog.h"
 #include "app/sheet_selection_proxy.h"
 #include "drawing/mc_custom_label.h"
+#include "drawing/mc_label.h"
 #include "quillnotes/edition_parts.h"
 #include "quillnotes/label_sheet_upkeep.h"
 #include "quillnotes/preview_label_window.h"
@@ -240,6 +242,156 @@ TEST(LabelSheetWindow, QuillMarkDesignBecomesLabelOne)
     EXPECT_TRUE(reopened.Design().HasContent(1));
     EXPECT_FALSE(reopened.Design().HasContent(0));
     EXPECT_EQ(reopened.GetObjectCount(), 2);
+}
+
+// A save that does not fit, past a file-size limit as on a nearly full disk,
+// through QuillNotes's own commands: save (Ctrl+S), save as a template and
+// save the selection as a clip file. A per-label file fails at its shown
+// label's temporary file when that does not fit, else at the file itself;
+// either way an error box names the file and the limit, the design stays
+// modified with its save command enabled, and the file is the one saved
+// before, whole, with nothing beside it or beside the labels' files.
+TEST(LabelSheetWindow, ASaveThatDoesNotFitIsToldAndTheDesignStaysModified)
+{
+    ScriptedMessages messages;
+    ScriptedDialogs dialogs;
+    NotesAccount account;
+    NotesWindow window(account, account.sheets);
+    window.Show();
+    TmcDesigner& designer = window.main.Designer;
+    const auto text = [](int count) {
+        QString made;
+        for (int i = 0; i < count; ++i)
+            made += QChar(u'a' + i % 26);
+        return made;
+    };
+    const auto bytesOf = [](const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    const auto entriesOf = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const auto shownText = [&]() -> TMCLabel& { return dynamic_cast<TMCLabel&>(designer.Object(0)); };
+    // The texts a file holds, as QuillNotes reads it.
+    const auto textsOf = [](const QString& file, bool clipFile) {
+        QTemporaryDir store;
+        TmcDesigner reader;
+        reader.TempFolder = store.path();
+        reader.Design().ForcedMode = TDocumentMode::PerLabel;
+        if (clipFile)
+            return reader.LoadClipFile(file, false) ? dynamic_cast<TMCLabel&>(reader.Object(0)).Caption() : QString();
+        if (!reader.LoadDesignFile(file))
+            return QString();
+        QStringList texts;
+        for (int position = 0; position <= 10; ++position) {
+            if (!reader.Design().HasContent(position))
+                continue;
+            const std::unique_ptr<TmcDesign> objects = reader.LoadLabelObjects(position, false);
+            for (const auto& object : objects->Objects)
+                texts << QString::number(position) + u':' + dynamic_cast<const TMCLabel&>(*object).Caption();
+        }
+        return texts.join(u'|');
+    };
+    const QString asked = QStringLiteral("'서식.dgt' 파일이 이미 존재합니다. 덮어쓰시겠습니까?");
+    const struct {
+        const char* command;
+        const char* file;
+        int characters;
+        qint64 limit;
+        bool split;         // the text halved on labels 1 and 3
+        bool failsAtLabel;  // at label 1's temporary file
+        bool asks;          // whether to write over the file
+    } rows[] = {
+        {"FileSaveCmd", "큰 라벨.dgm", 10'000, 8'192, false, true, false},
+        {"FileSaveCmd", "큰 라벨.dgm", 20'000, 16'384, false, true, false},
+        {"FileSaveCmd", "큰 라벨.dgm", 10'000, 8'192, true, false, false},
+        {"FileSaveCmd", "큰 라벨.dgm", 20'000, 16'384, true, false, false},
+        {"FileSaveAsCmd", "서식.dgt", 10'000, 8'192, false, true, true},
+        {"FileSaveAsCmd", "서식.dgt", 20'000, 16'384, true, false, true},
+        {"EditClipToFile", "글.clp", 10'000, 8'192, false, false, false},
+        {"EditClipToFile", "글.clp", 20'000, 16'384, false, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.command << ", " << row.characters << " characters, limit " << row.limit
+                                        << (row.split ? ", halved" : ""));
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QString::fromUtf8(row.file));
+        const bool clip = qstrcmp(row.command, "EditClipToFile") == 0;
+        // The file as saved before: label 1's short text, or that text as
+        // a clip file.
+        window.main.Document().StartNewDesign();
+        window.View().SelectLabel(1);
+        ASSERT_NE(designer.CreateObjectAt(otLabel, QRect(20, 150, 100, 15), true), nullptr);
+        shownText().SetCaption(QStringLiteral("옛 글"));
+        dialogs.Answers = {clip ? folder.filePath(QStringLiteral("디자인.dgm")) : file};
+        ASSERT_TRUE(window.main.Document().FileSaveAs());
+        if (clip) {
+            designer.ClearSelection();
+            designer.SelectObject(shownText());
+            dialogs.Answers = {file};
+            window.main.Command("EditClipToFile")->trigger();
+        }
+        ASSERT_TRUE(messages.Shown.empty()) << messages.Texts().join(u'\n').toStdString();
+        const QByteArray before = bytesOf(file);
+        const QString textsBefore = textsOf(file, clip);
+        ASSERT_TRUE(textsBefore.contains(QStringLiteral("옛 글"))) << textsBefore.toStdString();
+        // Then the text grows, on label 1 or over labels 1 and 3.
+        const QString grown = text(row.characters);
+        if (row.split) {
+            window.View().SelectLabel(3);
+            designer.CreateObjectAt(otLabel, QRect(20, 150, 100, 15), true);
+            shownText().SetCaption(grown.mid(grown.size() / 2));
+            window.View().SelectLabel(1);
+        }
+        shownText().SetCaption(row.split ? grown.left(grown.size() / 2) : grown);
+        if (clip) {
+            designer.ClearSelection();
+            designer.SelectObject(shownText());
+        }
+        designer.SetModified(true);
+        ASSERT_TRUE(window.main.Command("FileSaveCmd")->isEnabled());
+        ASSERT_TRUE(NamedCommand(window.main, row.command)->isEnabled());
+        const QStringList besideBefore = entriesOf(folder.path());
+        const QStringList storeBefore = entriesOf(designer.TempFolder);
+        const QByteArray labelBefore = bytesOf(designer.LabelFileName(1));
+        dialogs.Answers = {file};
+        messages.Answers = {MessageAnswer::Yes};
+        const QString designName = window.main.Document().DesignFileName;
+
+        const ChildResult result = RunInChild({.FileSize = row.limit, .ReadOnlyFolder = {}}, [&] {
+            NamedCommand(window.main, row.command)->trigger();
+            QStringList told;
+            for (const ShownMessage& shown : messages.Shown)
+                told << shown.Caption + u'|' + shown.Text;
+            return told.join(u'\n') + QStringLiteral("\nmodified %1, save %2, named %3")
+                                          .arg(designer.Modified())
+                                          .arg(window.main.Command("FileSaveCmd")->isEnabled())
+                                          .arg(window.main.Document().DesignFileName);
+        });
+
+        ASSERT_TRUE(result.Finished);
+        const QString limit = QStringLiteral("파일 크기 제한을 넘었습니다.");
+        QStringList expected;
+        if (row.asks)
+            expected << kCaptionQuestion + u'|' + asked;
+        expected << kCaptionError + u'|' +
+                        (row.failsAtLabel
+                             ? QStringLiteral("'%1' 파일을 저장하지 못했습니다.\n라벨의 내용을 임시 파일에 쓰지 "
+                                              "못했습니다.\n'%2' 파일을 저장하지 못했습니다. %3")
+                                   .arg(file, designer.LabelFileName(1), limit)
+                             : QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2").arg(file, limit));
+        expected << QStringLiteral("modified 1, save 1, named %1").arg(designName);
+        EXPECT_EQ(result.Text, expected.join(u'\n'));
+        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(textsOf(file, clip), textsBefore);
+        EXPECT_EQ(entriesOf(folder.path()), besideBefore);
+        EXPECT_EQ(entriesOf(designer.TempFolder), storeBefore);
+        if (row.failsAtLabel) {
+            EXPECT_EQ(bytesOf(designer.LabelFileName(1)), labelBefore) << "label 1's file as it was";
+        }
+        designer.SetModified(false);
+    }
 }
 
 // The shipped tips tell only what QuillNotes does: every control a tip
