@@ -1,10 +1,37 @@
 #include "data_file_backup.h"
 
+#include "platform/atomic_file.h"
 #include "platform/message_helpers.h"
 #include "shell/path_helpers.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+// Copies `source` as the whole of `fileName` through an AtomicFile, in
+// chunks. Empty when done, else why in Korean.
+QString copyWholeFile(const QString& source, const QString& fileName)
+{
+    const QString unreadable = QStringLiteral("'%1' 파일을 읽을 수 없습니다.").arg(source);
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly))
+        return unreadable;
+    platform::AtomicFile file(fileName);
+    if (!file.open())
+        return file.ErrorText();
+    constexpr qint64 chunk = 64 * 1024;
+    while (!from.atEnd()) {
+        const QByteArray bytes = from.read(chunk);
+        if (bytes.isEmpty())
+            return unreadable;
+        if (file.write(bytes) != bytes.size())
+            return file.ErrorText();
+    }
+    return file.Commit() ? QString() : file.ErrorText();
+}
+
+}  // namespace
 
 QString DataFileBackupName(const QString& fileName, const QDateTime& now, BackupStamp stamp)
 {
@@ -30,9 +57,11 @@ bool SetAsideDataFile(QWidget* owner, const QString& fileName, const QDateTime& 
                              QFileInfo(backup).fileName() + QStringLiteral("' 파일로 변경 보관됩니다.");
     if (!AskYesNo(owner, question))
         return false;
-    if (!QFile::copy(fileName, backup)) {
-        ShowErrorBox(owner, QStringLiteral("'%1' 파일을 '%2' 파일로 보관할 수 없습니다.")
-                                .arg(QFileInfo(fileName).fileName(), QFileInfo(backup).fileName()));
+    // The backup appears only whole: a copy that fails leaves no cut backup.
+    const QString reason = copyWholeFile(fileName, backup);
+    if (!reason.isEmpty()) {
+        ShowErrorBox(owner, QStringLiteral("'%1' 파일을 '%2' 파일로 보관할 수 없습니다.\n%3")
+                                .arg(QFileInfo(fileName).fileName(), QFileInfo(backup).fileName(), reason));
         return false;
     }
     return true;

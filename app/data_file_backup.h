@@ -18,6 +18,7 @@ QString DataFileBackupName(const QString& fileName, const QDateTime& now, Backup
 
 // Before a new data file replaces `fileName`: when it exists, asks whether
 // to go on and keep the old one under its backup name, and copies it there.
-// False when the user declined or the copy failed (then told why); the
-// original is left as it was either way.
+// False when the user declined or the copy failed (then told why in Korean,
+// a full disk named as such, with no cut backup left); the original is left
+// as it was either way.
 bool SetAsideDataFile(QWidget* owner, const QString& fileName, const QDateTime& now, BackupStamp stamp);

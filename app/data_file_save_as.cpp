@@ -1,49 +1,45 @@
 #include "data_file_save_as.h"
 
 #include "mergedata/file_name_dialogs.h"
+#include "platform/atomic_file.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_helpers.h"
+#include "platform/sql_errors.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
 const FileDialogSpec saveDialog{QStringLiteral("SaveDialog"), QString(),
                                 QStringLiteral("Microsoft Access Data Files(*.mdb)|*.mdb"), QStringLiteral("mdb")};
 
-// A consistent copy of the open database in a new file beside `target`,
-// then put in its place.
-bool copyDatabase(const QString& connectionName, const QString& target, QString& error)
+// A consistent copy of the open database, made by SQLite in the new file of
+// an AtomicFile beside `target` and put in its place only when whole and on
+// the disk: a copy that fails (a full disk, a quota, a file-size limit, no
+// permission) leaves an existing target as it was and nothing beside it.
+// Empty when done, else why in Korean.
+QString copyDatabase(const QString& connectionName, const QString& target)
 {
-    QTemporaryFile part(QFileInfo(target).absolutePath() + QStringLiteral("/.XXXXXX.part"));
-    if (!part.open()) {
-        error = part.errorString();
-        return false;
-    }
-    part.close();  // the copy goes into the empty file
+    platform::AtomicFile file(target);
+    if (!file.open())
+        return file.ErrorText();
     QSqlQuery vacuum(QSqlDatabase::database(connectionName, false));
+    // The new file is empty, which VACUUM INTO takes as its target.
     vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
-    vacuum.addBindValue(part.fileName());
+    vacuum.addBindValue(file.NewFileName());
     if (!vacuum.exec()) {
-        error = vacuum.lastError().text();
-        return false;
+        const QSqlError error = vacuum.lastError();
+        vacuum.finish();
+        file.Cancel();
+        // A copy that did not fit names the target; anything else is the open file's.
+        const QString written = platform::DatabaseWriteErrorText(connectionName, target, error);
+        return written.isEmpty() ? platform::DatabaseErrorText(connectionName, error) : written;
     }
-    std::error_code renamed;
-    std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(),
-                            QFile::encodeName(target).toStdString(), renamed);
-    if (renamed) {
-        error = QString::fromLocal8Bit(renamed.message().c_str());
-        return false;
-    }
-    part.setAutoRemove(false);  // it is the target now
-    return true;
+    vacuum.finish();
+    return file.Commit() ? QString() : file.ErrorText();
 }
 
 }  // namespace
@@ -61,9 +57,9 @@ bool SaveDataFileAs(QWidget* owner, const QString& connectionName, const QString
         !AskYesNo(owner, QStringLiteral("이미 '") + target + QStringLiteral("' 파일이 있습니다.  ") +
                              QStringLiteral("기존 파일을 이 파일로 바꾸시겠습니까?")))
         return false;
-    QString error;
-    if (!copyDatabase(connectionName, target, error)) {
-        ShowErrorBox(owner, QStringLiteral("'%1' 파일로 저장할 수 없습니다.\n%2").arg(target, error));
+    const QString reason = copyDatabase(connectionName, target);
+    if (!reason.isEmpty()) {
+        ShowErrorBox(owner, QStringLiteral("자료파일을 다른 이름으로 저장하지 못했습니다.\n") + reason);
         return false;
     }
     return true;

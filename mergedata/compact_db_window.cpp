@@ -78,16 +78,23 @@ void TfmCompactDB::Compact()
     lbFileName->setText(QFileInfo(FileName).fileName());
     pbCompact->setValue(0);
     lbProgress->clear();
-    Result = CompactDataFile(FileName, InUseFileName, TemporaryFolder, *this);
+    QString reason;
+    Result = CompactDataFile(FileName, InUseFileName, TemporaryFolder, *this, &reason);
+    // A failure says why; the data file is as it was.
+    const auto withReason = [&reason](const QString& headline) {
+        return reason.isEmpty() ? headline : headline + u'\n' + reason;
+    };
     switch (Result) {
     case CompactionResult::Done:
         ShowInfoBox(this, QStringLiteral("데이터 베이스 압축을 성공적으로 수행했습니다"));
         break;
     case CompactionResult::CopyFailed:
-        ShowErrorBox(this, QStringLiteral("데이터 베이스 압축 수행중 에러가 발생했습니다"));
+        ShowErrorBox(this, withReason(QStringLiteral("데이터 베이스 압축 수행중 에러가 발생했습니다. "
+                                                     "자료파일은 압축하기 전 그대로입니다.")));
         break;
     case CompactionResult::NotCompacted:
-        ShowErrorBox(this, QStringLiteral("데이터 베이스 압축 도중 에러가 발생했습니다."));
+        ShowErrorBox(this, withReason(QStringLiteral("데이터 베이스 압축 도중 에러가 발생했습니다. "
+                                                     "자료파일은 압축하기 전 그대로입니다.")));
         break;
     }
     Timer1->start();

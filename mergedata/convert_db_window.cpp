@@ -112,6 +112,7 @@ void TfmConvertDB::run()
     if (job_->Tables().isEmpty()) {
         ShowWarningBox(this, QStringLiteral("변환할 테이블이 없습니다."));
     } else {
+        QString reason;
         try {
             job_->Load();
             const auto [name, records] = job_->First();
@@ -120,15 +121,20 @@ void TfmConvertDB::run()
             pb2->setValue(0);
             showCounts(true);
             job_->Run(targetConnection_, *this);
+            if (Finish)
+                Finish();
             Succeeded = true;
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             Succeeded = false;
+            reason = QString::fromUtf8(error.what());
         }
         showCounts(true);
         if (Succeeded)
             ShowInfoBox(this, QStringLiteral("자료변환작업이 성공적으로 완료되었습니다."));
-        else
+        else if (reason.isEmpty())
             ShowErrorBox(this, QStringLiteral("알수없는 원인으로 인해서 자료변환작업이 실패하였습니다."));
+        else
+            ShowErrorBox(this, QStringLiteral("자료변환작업이 실패하였습니다.\n") + reason);
     }
     Timer1->start();
 }

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
 class QTimer;
@@ -12,7 +14,9 @@ class QTimer;
 // "자료변환": copies the records of a conversion with two progress bars,
 // the current table's and all tables'. The job runs when the window is
 // shown; the window cannot be closed until it has ended, and then closes
-// itself through its timer.
+// itself through its timer. A job that fails is told with its reason (a
+// full disk named as such); success is told only once the target is in its
+// place.
 class TfmConvertDB : public QDialog, private ConversionProgress {
     Q_OBJECT
 public:
@@ -24,6 +28,9 @@ public:
                  const QString& sourceFile);
 
     bool Succeeded = false;
+    // Run after the job and before the success box, when given: puts the
+    // target in its place (TfmDM::FinishDataFileBuild), or throws why not.
+    std::function<void()> Finish;
 
     QLabel* lbSource;
     QLabel* lbTarget;

@@ -1,10 +1,10 @@
 #include "csv_export.h"
 
+#include "platform/atomic_file.h"
 #include "platform/cp949.h"
 #include "platform/dataset.h"
 #include "platform/field_value_text.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 #include <stdexcept>
@@ -75,11 +75,13 @@ QString FlattenLineBreaks(QString text)
 int WriteGridCsv(const CsvGrid& grid, const QString& fileName, bool withHeader)
 {
     if (!grid.dataSet || !grid.dataSet->Active())
-        throw std::runtime_error("the grid shows no open data");
+        throw std::runtime_error(QStringLiteral("'%1' 파일에 쓸 자료가 열려 있지 않습니다.").arg(fileName).toStdString());
     platform::DataSet& data = *grid.dataSet;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(file.errorString().toStdString());
+    // Every line is written as it is made; the first write that fails is
+    // kept for the commit, which then leaves the old file as it was.
+    platform::AtomicFile file(fileName);
+    if (!file.open())
+        throw std::runtime_error(file.ErrorText().toStdString());
     const auto writeLine = [&file](const QStringList& cells) {
         file.write(platform::toCp949(cells.join(u',') + QStringLiteral("\r\n")));
     };
@@ -102,7 +104,7 @@ int WriteGridCsv(const CsvGrid& grid, const QString& fileName, bool withHeader)
             writeLine(cells);
         }
     }
-    if (!file.commit())
-        throw std::runtime_error(file.errorString().toStdString());
+    if (!file.Commit())
+        throw std::runtime_error(file.ErrorText().toStdString());
     return changedValues;
 }

@@ -37,6 +37,8 @@ QString FlattenLineBreaks(QString text);
 // asked. Text values are quoted with their double quotes doubled, so any
 // CSV reader gets them back whole. The data set returns to its record and
 // its listeners hear of the walk once. The file is replaced only when all of
-// it was written; throws on failure. Returns how many values held
-// characters code page 949 cannot represent, which the file shows as "?".
+// it was written (through an AtomicFile); otherwise it is left as it was and
+// std::runtime_error says why in Korean (a full disk named as such).
+// Returns how many values held characters code page 949 cannot represent,
+// which the file shows as "?".
 int WriteGridCsv(const CsvGrid& grid, const QString& fileName, bool withHeader);

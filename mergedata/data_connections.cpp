@@ -4,19 +4,19 @@
 #include "data_schema.h"
 
 #include "platform/abort.h"
+#include "platform/atomic_file.h"
 #include "platform/sql_errors.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QScopeGuard>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <QUrl>
 
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
+#include <utility>
 
 namespace {
 
@@ -57,7 +57,8 @@ void openSqlite(const QString& connection, const QString& fileName)
     }
 }
 
-void copyFile(const QString& from, QFile& to)
+// Writes the empty data file `from` into the build's new file.
+void copyEmptyDataFile(const QString& from, platform::AtomicFile& to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
@@ -65,8 +66,30 @@ void copyFile(const QString& from, QFile& to)
     if (DetectDatabaseFormat(from) != DatabaseFileFormat::Sqlite)
         throw std::runtime_error(QStringLiteral("'%1' 파일이 빈 자료 파일이 아닙니다.").arg(from).toStdString());
     const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError || to.write(bytes) != bytes.size() || !to.flush())
-        throw std::runtime_error(to.errorString().toStdString());
+    if (source.error() != QFileDevice::NoError)
+        throw std::runtime_error(QStringLiteral("'%1' 파일을 읽을 수 없습니다.").arg(from).toStdString());
+    if (to.write(bytes) != bytes.size())
+        throw std::runtime_error(to.ErrorText().toStdString());
+}
+
+const QString buildConnection = QStringLiteral("dataFileBuild");
+
+// Lets the build's database go; an open transaction is rolled back, and the
+// journal SQLite may leave beside a file that failed is removed with it.
+void dropBuildConnection(const QString& newFile)
+{
+    if (QSqlDatabase::contains(buildConnection)) {
+        QSqlDatabase::database(buildConnection, false).close();
+        QSqlDatabase::removeDatabase(buildConnection);
+    }
+    if (!newFile.isEmpty())
+        QFile::remove(newFile + QStringLiteral("-journal"));
+}
+
+// Why a statement of the build failed, naming the file being built.
+QString buildFailure(const QSqlError& error)
+{
+    return platform::DatabaseErrorText(buildConnection, error);
 }
 
 }  // namespace
@@ -134,54 +157,70 @@ bool TfmDM::CreateEmptyDataFile(const QString& fileName)
     return BuildDataFile(fileName, {});
 }
 
+struct TfmDM::DataFileBuild {
+    explicit DataFileBuild(const QString& fileName) : file(fileName) {}
+
+    platform::AtomicFile file;
+    bool connected = false;  // the build connection holds the new file, in a transaction
+    bool finished = false;
+};
+
 bool TfmDM::BuildDataFile(const QString& fileName, const TableBuilder& buildTables)
 {
-    const QFileInfo target(fileName);
-    const QString buildConnection = QStringLiteral("dataFileBuild");
-    // Hidden beside the target, so that the final move stays on one file system.
-    QTemporaryFile part(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    const QString target = QFileInfo(fileName).absoluteFilePath();
+    DataFileBuild build(target);
+    DataFileBuild* const outer = std::exchange(build_, &build);
+    const auto restore = qScopeGuard([&] { build_ = outer; });
     try {
-        if (!part.open())
-            throw std::runtime_error(part.errorString().toStdString());
-        copyFile(baseDirectory_ + QStringLiteral("empty.mdb"), part);
-        part.close();
+        if (!build.file.open())
+            throw std::runtime_error(build.file.ErrorText().toStdString());
+        copyEmptyDataFile(baseDirectory_ + QStringLiteral("empty.mdb"), build.file);
         if (buildTables) {
             {
                 QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), buildConnection);
-                database.setDatabaseName(part.fileName());
+                database.setDatabaseName(build.file.NewFileName());
+                platform::NameDatabaseBeingBuilt(buildConnection, target);
                 if (!database.open())
-                    throw std::runtime_error(database.lastError().text().toStdString());
-                QSqlQuery(database).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-                database.transaction();
-                try {
-                    buildTables(buildConnection);
-                } catch (...) {
-                    database.rollback();
-                    database.close();
-                    throw;
-                }
-                if (!database.commit())
-                    throw std::runtime_error(database.lastError().text().toStdString());
-                database.close();
+                    throw std::runtime_error(buildFailure(database.lastError()).toStdString());
+                QSqlQuery query(database);
+                if (!query.exec(QStringLiteral("PRAGMA foreign_keys = ON")) || !query.exec(QStringLiteral("BEGIN")))
+                    throw std::runtime_error(buildFailure(query.lastError()).toStdString());
+                build.connected = true;
             }
-            QSqlDatabase::removeDatabase(buildConnection);
+            buildTables(buildConnection);
         }
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(),
-                                QFile::encodeName(target.absoluteFilePath()).toStdString(), error);
-        if (error)
-            throw std::runtime_error(error.message());
-        part.setAutoRemove(false);
+        if (!build.finished)
+            FinishDataFileBuild();
         return true;
     } catch (const std::exception& error) {
-        if (QSqlDatabase::contains(buildConnection)) {
-            QSqlDatabase::database(buildConnection, false).close();
-            QSqlDatabase::removeDatabase(buildConnection);
-        }
+        dropBuildConnection(build.file.NewFileName());
+        build.file.Cancel();
         if (dynamic_cast<const platform::Abort*>(&error))
             return false;
-        messages_->Error(QStringLiteral("'%1' 파일을 만들 수 없습니다.\n%2")
-                             .arg(target.absoluteFilePath(), QString::fromUtf8(error.what())));
+        messages_->Error(QStringLiteral("'%1' 파일을 만들 수 없습니다.\n%2").arg(target, QString::fromUtf8(error.what())));
         return false;
     }
+}
+
+void TfmDM::FinishDataFileBuild()
+{
+    if (!build_ || build_->finished)
+        throw std::logic_error("no data file is being built");
+    DataFileBuild& build = *build_;
+    if (build.connected) {
+        QString reason;
+        {
+            // COMMIT itself, so that its error keeps the engine's code.
+            QSqlQuery commit(QSqlDatabase::database(buildConnection, false));
+            if (!commit.exec(QStringLiteral("COMMIT")))
+                reason = buildFailure(commit.lastError());
+        }
+        if (!reason.isEmpty())
+            throw std::runtime_error(reason.toStdString());
+        dropBuildConnection({});
+        build.connected = false;
+    }
+    if (!build.file.Commit())
+        throw std::runtime_error(build.file.ErrorText().toStdString());
+    build.finished = true;
 }

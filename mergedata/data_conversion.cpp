@@ -3,6 +3,7 @@
 #include "data_module.h"
 #include "data_schema.h"
 
+#include "platform/sql_errors.h"
 #include "platform/sql_names.h"
 
 #include <QDateTime>
@@ -26,11 +27,18 @@ QString quotedList(const QStringList& names)
     return quoted.join(QStringLiteral(", "));
 }
 
+// Why a statement on the target failed, in Korean: a full disk, a quota or
+// a file-size limit named as such.
+[[noreturn]] void throwSqlFailure(const QString& connection, const QSqlError& error)
+{
+    throw std::runtime_error(platform::DatabaseErrorText(connection, error).toStdString());
+}
+
 // An insert into a target table, prepared once and run per row.
 class Insert {
 public:
     Insert(const QString& connection, const QString& table, const QStringList& columns)
-        : query_(QSqlDatabase::database(connection, false))
+        : connection_(connection), query_(QSqlDatabase::database(connection, false))
     {
         QStringList marks;
         for (int i = 0; i < columns.size(); ++i)
@@ -38,7 +46,7 @@ public:
         const QString statement = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                       .arg(platform::QuoteSqlName(table), quotedList(columns), marks.join(u','));
         if (!query_.prepare(statement))
-            throw std::runtime_error(query_.lastError().text().toStdString());
+            throwSqlFailure(connection_, query_.lastError());
     }
 
     // Runs the insert and answers the new row's key.
@@ -47,7 +55,7 @@ public:
         for (int i = 0; i < values.size(); ++i)
             query_.bindValue(i, stored(values[i]));
         if (!query_.exec())
-            throw std::runtime_error(query_.lastError().text().toStdString());
+            throwSqlFailure(connection_, query_.lastError());
         return query_.lastInsertId();
     }
 
@@ -64,6 +72,7 @@ private:
         return value;
     }
 
+    QString connection_;
     QSqlQuery query_;
 };
 
@@ -72,7 +81,7 @@ QStringList memberDataColumns(const QString& connection)
 {
     QSqlQuery query(QSqlDatabase::database(connection, false));
     if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(platform::QuoteSqlName(kMemberTable))))
-        throw std::runtime_error(query.lastError().text().toStdString());
+        throwSqlFailure(connection, query.lastError());
     QStringList names;
     while (query.next()) {
         const QString name = query.value(1).toString();

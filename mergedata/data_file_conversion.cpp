@@ -36,6 +36,8 @@ bool ConvertDataFileWithWindows(TfmDM& dm, const QString& sourceConnection, cons
                       mapping ? &mapping->FieldMap : nullptr);
     return dm.BuildDataFile(targetFile, [&](const QString& connection) {
         TfmConvertDB window(owner);
+        // Success is told only once the file is in its place.
+        window.Finish = [&dm] { dm.FinishDataFileBuild(); };
         // The window has told the user why; the file must not appear.
         if (!window.Execute(job, connection, targetFile, sourceFile))
             throw platform::Abort();

@@ -67,11 +67,19 @@ public:
     bool CreateEmptyDataFile(const QString& fileName);
 
     using TableBuilder = std::function<void(const QString& connection)>;
-    // Copies "empty.mdb" aside, lets the builder make its tables in one
-    // transaction, and moves the result over the file; reports and answers
-    // false on any failure. A builder that throws platform::Abort has said
-    // why itself: nothing more is shown.
+    // Copies "empty.mdb" into the new file of an AtomicFile beside the file,
+    // lets the builder make its tables there in one transaction, and puts the
+    // result in the file's place once committed and on the disk. Any failure
+    // (a full disk, a quota, a file-size limit, no permission) leaves an
+    // existing file as it was and nothing beside it, is reported in Korean
+    // with its cause named, and answers false. A builder that throws
+    // platform::Abort has said why itself: nothing more is shown.
     bool BuildDataFile(const QString& fileName, const TableBuilder& buildTables);
+    // Ends the running build from inside its builder: commits its tables and
+    // puts the file in its place, so that the builder tells the user the file
+    // is made only once it is. Throws std::runtime_error saying why in
+    // Korean; BuildDataFile then has nothing left to do.
+    void FinishDataFileBuild();
 
     // Runs one statement; throws std::runtime_error with the database's
     // message when it fails.
@@ -100,7 +108,9 @@ public:
     // Writes a grid's rows to a CSV file. An empty name becomes the current
     // time; asking lets the user choose (cancel: platform::Abort); an
     // existing file is replaced only after a yes (no: platform::Abort).
-    // False when the grid has no data or the file cannot be written.
+    // False when the grid has no open data (nothing asked or shown) or the
+    // file could not be written: then it is left as it was and an error box
+    // says why in Korean.
     bool ExportGridToCsv(const CsvGrid& grid, QString fileName, bool askFileName, const QString& initialFolder,
                          bool withHeader);
 
@@ -137,8 +147,11 @@ private:
     void HandOverToDataWindow(DataWindowKind kind);
     void FollowTemplate();
 
+    struct DataFileBuild;
+
     QString baseDirectory_;
     std::unique_ptr<MessageSink> messages_;
+    DataFileBuild* build_ = nullptr;  // the build running, if any
     QHash<QString, DataSource> sources_;
     QHash<QString, std::shared_ptr<ConversionSource>> readers_;
 };

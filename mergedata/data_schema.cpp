@@ -5,6 +5,7 @@
 
 #include "platform/abort.h"
 #include "platform/sql_dialect.h"
+#include "platform/sql_errors.h"
 #include "platform/sql_names.h"
 
 #include <QRegularExpression>
@@ -42,12 +43,13 @@ QString plainColumn(const TmcFieldInfo& field)
 QSqlQuery runQuery(const QString& connection, const QString& statement, const QVariantList& values = {})
 {
     QSqlQuery query(QSqlDatabase::database(connection, false));
+    // A full disk, a quota or a file-size limit is named in Korean.
     if (!query.prepare(statement))
-        throw std::runtime_error(query.lastError().text().toStdString());
+        throw std::runtime_error(platform::DatabaseErrorText(connection, query.lastError()).toStdString());
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
-        throw std::runtime_error(query.lastError().text().toStdString());
+        throw std::runtime_error(platform::DatabaseErrorText(connection, query.lastError()).toStdString());
     return query;
 }
 

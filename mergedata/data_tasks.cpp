@@ -3,6 +3,7 @@
 #include "data_conversion.h"
 
 #include "platform/abort.h"
+#include "platform/dataset.h"
 #include "platform/sql_dialect.h"
 #include "platform/sql_errors.h"
 
@@ -229,7 +230,8 @@ bool TfmDM::AlterMemberFields(const TmcFieldList& addFields, const TmcFieldList&
 bool TfmDM::ExportGridToCsv(const CsvGrid& grid, QString fileName, bool askFileName, const QString& initialFolder,
                             bool withHeader)
 {
-    if (!grid.dataSet)
+    // A grid without open data has nothing to write.
+    if (!grid.dataSet || !grid.dataSet->Active())
         return false;
     if (fileName.isEmpty())
         fileName = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".csv");
@@ -248,7 +250,9 @@ bool TfmDM::ExportGridToCsv(const CsvGrid& grid, QString fileName, bool askFileN
                                               "CSV 파일에는 그 문자가 '?'로 저장되었습니다.")
                                    .arg(changedValues));
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // The file is as it was; the user hears why (a full disk named).
+        messages_->Error(QString::fromUtf8(error.what()));
         return false;
     }
 }

@@ -37,6 +37,10 @@ public:
     void Cancel();
 
     QString FileName() const { return fileName_; }
+    // The new file while open, for a writer that writes it by name (SQLite
+    // filling it with VACUUM INTO or building tables in it); Commit then puts
+    // what that writer left in it in the file's place. Empty when not open.
+    QString NewFileName() const { return newFile_; }
     // The first failure's errno (0 when none).
     int Error() const { return error_; }
     // What the user is told: the file and, in Korean, why it was not saved.

@@ -1,9 +1,16 @@
 #include "sql_errors.h"
 
+#include "atomic_file.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
+
+#include <sqlite3.h>
+
+#include <cerrno>
 
 namespace platform {
 
@@ -23,17 +30,46 @@ enum SqliteCode {
     notADatabase = 26,
 };
 
-QString whatWentWrong(const QString& fileName, const QSqlError& error)
+// The primary result code: the driver reports the extended one (an I/O error
+// while writing is 778), whose low byte is the primary.
+int primaryCode(const QSqlError& error)
 {
-    const QString name = QFileInfo(fileName).fileName();
-    // A file removed or renamed while open reads on from memory but takes no
-    // write, whatever code the engine gives.
-    const bool onDisk = !fileName.isEmpty() && !fileName.startsWith(u':');
-    if (onDisk && !QFileInfo::exists(fileName))
-        return QStringLiteral("'%1' 파일이 열려 있는 동안 지워졌거나 다른 곳으로 옮겨졌습니다. "
-                              "바뀐 내용은 저장되지 않았습니다.")
-            .arg(name);
-    switch (error.nativeErrorCode().toInt()) {
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+// The reason WriteFailureReason gives for a failed write that the engine
+// reported with `code`, when the system error names one a user can act on
+// (or the engine's code is itself a full disk); empty otherwise.
+QString namedWriteFailure(int code, int systemError)
+{
+    if (code == full)
+        return WriteFailureReason(ENOSPC);
+    if (code != ioError && code != cantOpen && code != readOnly && code != perm)
+        return {};
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteFailureReason(systemError);
+    default:
+        return {};
+    }
+}
+
+// What went wrong with the file the user knows as `name`, by the engine's code.
+QString whatWentWrong(const QString& name, const QSqlError& error, int systemError)
+{
+    const int code = primaryCode(error);
+    // The engine calls a quota or a file-size limit an I/O error.
+    if (code == ioError) {
+        const QString named = namedWriteFailure(code, systemError);
+        if (!named.isEmpty())
+            return QStringLiteral("'%1' 파일에 쓰지 못했습니다. %2").arg(name, named);
+    }
+    switch (code) {
     case corrupt:
     case notADatabase:
         return QStringLiteral("'%1' 파일이 손상되었습니다. 이 파일에는 아무것도 쓰지 않았습니다.").arg(name);
@@ -56,20 +92,80 @@ QString whatWentWrong(const QString& fileName, const QSqlError& error)
     }
 }
 
-}  // namespace
+// The property of a connection's driver that names the file it builds.
+constexpr char builtFileProperty[] = "quillBuiltFileName";
 
-QString DatabaseFileErrorText(const QString& fileName, const QSqlError& error)
+QString builtFileName(const QString& connection)
+{
+    const QSqlDatabase database = QSqlDatabase::database(connection, false);
+    return database.driver() ? database.driver()->property(builtFileProperty).toString() : QString();
+}
+
+QString detailOf(const QSqlError& error)
 {
     const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return whatWentWrong(fileName, error) + QStringLiteral("\n(%1)").arg(detail.trimmed());
+    return QStringLiteral("\n(%1)").arg(detail.trimmed());
+}
+
+}  // namespace
+
+QString DatabaseFileErrorText(const QString& fileName, const QSqlError& error, int systemError)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    // A file removed or renamed while open reads on from memory but takes no
+    // write, whatever code the engine gives.
+    const bool onDisk = !fileName.isEmpty() && !fileName.startsWith(u':');
+    if (onDisk && !QFileInfo::exists(fileName))
+        return QStringLiteral("'%1' 파일이 열려 있는 동안 지워졌거나 다른 곳으로 옮겨졌습니다. "
+                              "바뀐 내용은 저장되지 않았습니다.")
+                   .arg(name) +
+               detailOf(error);
+    return whatWentWrong(name, error, systemError) + detailOf(error);
 }
 
 QString DatabaseErrorText(const QString& connection, const QSqlError& error)
 {
+    const QString built = builtFileName(connection);
+    if (!built.isEmpty()) {
+        const QString written = DatabaseWriteErrorText(connection, built, error);
+        return !written.isEmpty() ? written
+                                  : whatWentWrong(QFileInfo(built).fileName(), error, DatabaseSystemError(connection)) +
+                                        detailOf(error);
+    }
     // The data files are opened by URI ("file:...?mode=rw").
     const QString name = QSqlDatabase::database(connection, false).databaseName();
     const QUrl url(name);
-    return DatabaseFileErrorText(url.isLocalFile() ? url.toLocalFile() : name, error);
+    return DatabaseFileErrorText(url.isLocalFile() ? url.toLocalFile() : name, error, DatabaseSystemError(connection));
+}
+
+int DatabaseSystemError(const QString& connection)
+{
+    const QSqlDatabase database = QSqlDatabase::database(connection, false);
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return 0;
+    sqlite3* const engine = *static_cast<sqlite3* const*>(handle.constData());
+    return engine ? sqlite3_system_errno(engine) : 0;
+}
+
+QString DatabaseWriteErrorText(const QString& connection, const QString& fileName, const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    QString reason = namedWriteFailure(code, DatabaseSystemError(connection));
+    if (reason.isEmpty() && code == ioError)
+        reason = WriteFailureReason(EIO);
+    if (reason.isEmpty() && (code == readOnly || code == perm))
+        reason = WriteFailureReason(EACCES);
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2").arg(fileName, reason) + detailOf(error);
+}
+
+void NameDatabaseBeingBuilt(const QString& connection, const QString& fileName)
+{
+    const QSqlDatabase database = QSqlDatabase::database(connection, false);
+    if (database.driver())
+        database.driver()->setProperty(builtFileProperty, fileName);
 }
 
 }  // namespace platform

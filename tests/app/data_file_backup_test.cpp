@@ -1,5 +1,7 @@
 #include "tests/qt_printers.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/sized_books.h"
+#include "tests/support/write_failures.h"
 
 #include "app/data_file_backup.h"
 
@@ -98,6 +100,61 @@ TEST_F(DataFileBackupTest, AMissingFileNeedsNoQuestionAndAFailedCopyIsReported)
                                   BackupStamp::Day));
     ASSERT_EQ(messages.Shown.size(), 2u);
     EXPECT_EQ(messages.Shown[1].Caption, QStringLiteral("오류"));
+}
+
+// A backup that does not fit (the file-size limit is the room left on the
+// disk) or goes to a folder the user may not write: no cut backup, the book
+// whole and readable, and the box names the cause in Korean. One that fits
+// to the byte is kept.
+TEST(DataFileBackupOnAFullDisk, LeavesNoCutBackupAndSaysWhy)
+{
+    struct Row {
+        qint64 book;
+        qint64 limit;
+        bool readOnlyFolder;
+        QString reason;  // empty: kept
+    };
+    const Row rows[] = {
+        {16'384, 16'384, false, {}},
+        {16'384, 16'383, false, QStringLiteral("파일 크기 제한을 넘었습니다.")},
+        {20'480, 16'384, false, QStringLiteral("파일 크기 제한을 넘었습니다.")},
+        {16'384, 0, false, QStringLiteral("파일 크기 제한을 넘었습니다.")},
+        {20'480, -1, true, QStringLiteral("쓰기 권한이 없습니다.")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.book << " bytes, limit " << row.limit << ", read-only folder "
+                                        << row.readOnlyFolder);
+        QTemporaryDir folder;
+        const QString book = folder.filePath(QStringLiteral("주소록.mdb"));
+        const QStringList names = WriteSizedBook(book, row.book, QStringLiteral("회원"));
+        const QByteArray before = FileHash(book);
+        const QString backup = folder.filePath(QStringLiteral("주소록_03151430.mdb"));
+        const ChildLimits limits{.FileSize = row.limit, .ReadOnlyFolder = row.readOnlyFolder ? folder.path() : QString()};
+        const ChildResult child = RunInChild(limits, [&] {
+            ScriptedMessages messages;
+            messages.Answers = {MessageAnswer::Yes};
+            const bool kept = SetAsideDataFile(nullptr, book, quarterPastTwo, BackupStamp::Minute);
+            QStringList shown{QString::number(kept)};
+            for (const ShownMessage& message : messages.Shown)
+                if (message.Caption != QStringLiteral("질의"))
+                    shown << message.Caption + u':' + message.Text;
+            return shown.join(u'|');
+        });
+        ASSERT_TRUE(child.Finished);
+        EXPECT_EQ(FileHash(book), before);
+        EXPECT_EQ(ReadBookNames(book), names);
+        if (row.reason.isEmpty()) {
+            EXPECT_EQ(child.Text, QStringLiteral("1"));
+            EXPECT_EQ(FolderFiles(folder.path()),
+                      QStringList({QStringLiteral("주소록.mdb"), QStringLiteral("주소록_03151430.mdb")}));
+            EXPECT_EQ(ReadBookNames(backup), names);
+            continue;
+        }
+        EXPECT_EQ(child.Text, QStringLiteral("0|오류:'주소록.mdb' 파일을 '주소록_03151430.mdb' 파일로 보관할 수 "
+                                             "없습니다.\n'%1' 파일을 저장하지 못했습니다. %2")
+                                  .arg(backup, row.reason));
+        EXPECT_EQ(FolderFiles(folder.path()), QStringList{QStringLiteral("주소록.mdb")}) << "no cut backup";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "tests/support/address_book_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/sized_books.h"
+#include "tests/support/write_failures.h"
 
 #include "app/data_file_save_as.h"
 
@@ -102,6 +104,83 @@ TEST_F(SaveDataFileAsTest, AnExistingTargetIsReplacedOnlyAfterYesAndKeptWhenTheC
     EXPECT_FALSE(SaveDataFileAs(nullptr, connection, open));
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Caption, QStringLiteral("오류"));
+}
+
+// A copy that does not fit (the file-size limit is the room left on the
+// disk, which SQLite meets as an I/O error) or goes to a folder the user may
+// not write: an existing target stays whole and readable, nothing is left
+// beside it, the open book is untouched, and the box names the cause in
+// Korean. A copy that fits to the byte is made.
+TEST(SaveDataFileAsOnAFullDisk, LeavesTheTargetWholeAndSaysWhy)
+{
+    const QString headline = QStringLiteral("자료파일을 다른 이름으로 저장하지 못했습니다.\n");
+    const QString sizeLimit = QStringLiteral("파일 크기 제한을 넘었습니다.\n(disk I/O error)");
+    const QString noPermission = QStringLiteral("쓰기 권한이 없습니다.");
+    struct Row {
+        qint64 book;
+        qint64 limit;
+        bool targetExists;
+        bool readOnlyFolder;
+        QString reason;  // empty: saved
+    };
+    const Row rows[] = {
+        {16'384, 16'384, true, false, {}},          {16'384, 16'383, true, false, sizeLimit},
+        {20'480, 16'384, true, false, sizeLimit},   {20'480, 16'384, false, false, sizeLimit},
+        {16'384, 0, false, false, sizeLimit},       {16'384, -1, true, true, noPermission},
+        {20'480, -1, false, true, noPermission},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.book << " bytes, limit " << row.limit << ", target exists "
+                                        << row.targetExists << ", read-only folder " << row.readOnlyFolder);
+        QTemporaryDir folder;
+        QTemporaryDir targetFolder;
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755));
+        const QString book = folder.filePath(QStringLiteral("주소록.mdb"));
+        const QStringList names = WriteSizedBook(book, row.book, QStringLiteral("회원"));
+        const QByteArray bookBefore = FileHash(book);
+        const QString target = targetFolder.filePath(QStringLiteral("사본.mdb"));
+        const QStringList oldNames =
+            row.targetExists ? WriteSizedBook(target, 8'192, QStringLiteral("옛회원")) : QStringList();
+        const QByteArray targetBefore = FileHash(target);
+        const ChildLimits limits{.FileSize = row.limit,
+                                 .ReadOnlyFolder = row.readOnlyFolder ? targetFolder.path() : QString()};
+        const ChildResult child = RunInChild(limits, [&] {
+            const QString connection = QStringLiteral("fullDiskBook");
+            bool saved = false;
+            ScriptedDialogs dialogs;
+            ScriptedMessages messages;
+            {
+                QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+                database.setDatabaseName(book);
+                if (!database.open())
+                    return QStringLiteral("not opened");
+                dialogs.Answers = {target};
+                messages.Answers = {MessageAnswer::Yes};
+                saved = SaveDataFileAs(nullptr, connection, book);
+                database.close();
+            }
+            QSqlDatabase::removeDatabase(connection);
+            QStringList shown{QString::number(saved)};
+            for (const ShownMessage& message : messages.Shown)
+                if (message.Caption != QStringLiteral("질의"))
+                    shown << message.Caption + u':' + message.Text;
+            return shown.join(u'|');
+        });
+        ASSERT_TRUE(child.Finished);
+        EXPECT_EQ(FileHash(book), bookBefore) << "the open book is untouched";
+        EXPECT_EQ(FolderFiles(targetFolder.path()),
+                  row.targetExists || row.reason.isEmpty() ? QStringList{QStringLiteral("사본.mdb")} : QStringList())
+            << "nothing beside the target";
+        if (row.reason.isEmpty()) {
+            EXPECT_EQ(child.Text, QStringLiteral("1"));
+            EXPECT_EQ(ReadBookNames(target), names);
+            continue;
+        }
+        EXPECT_EQ(child.Text, QStringLiteral("0|오류:") + headline +
+                                  QStringLiteral("'%1' 파일을 저장하지 못했습니다. ").arg(target) + row.reason);
+        EXPECT_EQ(FileHash(target), targetBefore) << "the old target is byte for byte as it was";
+        EXPECT_EQ(ReadBookNames(target), oldNames);
+    }
 }
 
 }  // namespace

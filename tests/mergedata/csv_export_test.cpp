@@ -1,6 +1,10 @@
 #include "tests/qt_printers.h"
 #include "tests/mergedata/data_module_fixture.h"
 
+#include "tests/support/scripted_messages.h"
+#include "tests/support/sized_books.h"
+#include "tests/support/write_failures.h"
+
 #include "mergedata/csv_export.h"
 #include "platform/abort.h"
 #include "platform/cp949.h"
@@ -238,12 +242,93 @@ TEST_F(CsvExport, ModuleAsksForTheNameAndBeforeReplacing)
     EXPECT_TRUE(written);
     EXPECT_EQ(QDir(base.path()).entryList({QStringLiteral("20*.csv")}).size(), 1);
 
-    // No data, or a file that cannot be written: false.
+    // No data: false, with nothing asked or shown. A file that cannot be
+    // written: false, and the user hears why.
     EXPECT_FALSE(module->ExportGridToCsv(CsvGrid(), path(QStringLiteral("x.csv")), false, QString(), false));
-    EXPECT_FALSE(module->ExportGridToCsv(grid, path(QStringLiteral("없는 폴더/x.csv")), false, QString(), false));
+    EXPECT_TRUE(sink->errors.isEmpty());
+    const QString missing = path(QStringLiteral("없는 폴더/x.csv"));
+    EXPECT_FALSE(module->ExportGridToCsv(grid, missing, false, QString(), false));
+    EXPECT_EQ(sink->errors, QStringList{QStringLiteral("'%1' 파일을 저장하지 못했습니다. 폴더가 없습니다.").arg(missing)});
     members.Close();
-    EXPECT_FALSE(module->ExportGridToCsv(grid, path(QStringLiteral("x.csv")), false, QString(), false));
+    sink->errors.clear();
+    const qsizetype asked = askedFolders.size();
+    EXPECT_FALSE(module->ExportGridToCsv(grid, path(QStringLiteral("x.csv")), true, QString(), false));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("x.csv"))));
+    EXPECT_TRUE(sink->errors.isEmpty());
+    EXPECT_EQ(askedFolders.size(), asked) << "no name is asked for a grid without data";
+}
+
+// An export over an existing CSV file that does not fit (the file-size
+// limit is the room left on the disk) or goes to a folder the user may not
+// write: the old file stays byte for byte, nothing is left beside it, and
+// the error box names the cause in Korean. One that fits replaces it.
+TEST_F(CsvExport, AFailedExportKeepsTheOldFileAndSaysWhy)
+{
+    const QString sizeLimit = QStringLiteral("파일 크기 제한을 넘었습니다.");
+    const QString noPermission = QStringLiteral("쓰기 권한이 없습니다.");
+    // The fixture's rows and `count` more, for a file under or over 16 KB.
+    const auto setRows = [&](int count) {
+        module->ExecuteSql(TfmDM::connData1, QStringLiteral("DELETE FROM 구성원 WHERE 번호 > 4"));
+        for (int i = 0; i < count; ++i)
+            module->ExecuteSql(TfmDM::connData1, QStringLiteral("INSERT INTO 구성원 (이름, 주소) VALUES ('회원%1', '%2')")
+                                                     .arg(i)
+                                                     .arg(QString(100, QChar(u'가' + i % 50))));
+        members.Close();
+        members.Open();
+    };
+    struct Row {
+        int rows;
+        bool over16K;
+        qint64 limit;
+        bool readOnlyFolder;
+        QString reason;  // empty: written
+    };
+    const Row rows[] = {
+        {40, false, 16'384, false, {}},       {40, false, 0, false, sizeLimit},
+        {40, false, -1, true, noPermission},  {100, true, 16'384, false, sizeLimit},
+        {100, true, -1, true, noPermission},  {100, true, -1, false, {}},
+    };
+    // Folders along the way are open to the plain user a read-only folder needs.
+    QFile::setPermissions(base.path(), QFileDevice::Permissions(0x7755));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.rows << " rows more, limit " << row.limit << ", read-only folder "
+                                        << row.readOnlyFolder);
+        setRows(row.rows);
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("주소록.csv"));
+        const QString scratch = path(QStringLiteral("scratch.csv"));
+        WriteGridCsv(grid, scratch, true);
+        const QByteArray wanted = FileBytes(scratch);
+        QFile::remove(scratch);
+        ASSERT_EQ(wanted.size() > 16'384, row.over16K) << wanted.size();
+        const QByteArray old = QByteArray("\"old\",\"file\"\r\n").repeated(200);
+        {
+            QFile file(csv);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        const ChildLimits limits{.FileSize = row.limit, .ReadOnlyFolder = row.readOnlyFolder ? folder.path() : QString()};
+        const ChildResult child = RunInChild(limits, [&] {
+            ScriptedMessages messages;
+            messages.Answers = {MessageAnswer::Yes};  // replace the old file
+            module->SetMessageSink(std::make_unique<MessageBoxSink>());
+            const bool written = module->ExportGridToCsv(grid, csv, false, QString(), true);
+            QStringList shown;
+            for (const ShownMessage& message : messages.Shown)
+                shown << message.Caption + u':' + message.Text;
+            return QString::number(written) + u'|' + shown.join(u'|');
+        });
+        ASSERT_TRUE(child.Finished);
+        EXPECT_EQ(FolderFiles(folder.path()), QStringList{QStringLiteral("주소록.csv")}) << "nothing beside it";
+        const QString question = QStringLiteral("질의:이미 '%1' 파일이 있습니다.  기존 파일을 이 파일로 바꾸시겠습니까?").arg(csv);
+        if (row.reason.isEmpty()) {
+            EXPECT_EQ(child.Text, QStringLiteral("1|") + question);
+            EXPECT_EQ(FileBytes(csv), wanted);
+        } else {
+            EXPECT_EQ(child.Text, QStringLiteral("0|%1|오류:'%2' 파일을 저장하지 못했습니다. %3").arg(question, csv, row.reason));
+            EXPECT_EQ(FileBytes(csv), old);
+        }
+    }
 }
 
 }  // namespace

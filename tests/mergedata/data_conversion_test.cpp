@@ -5,7 +5,10 @@
 #include "tests/qt_printers.h"
 #include "tests/mergedata/data_module_fixture.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/hidden_modals.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/sized_books.h"
+#include "tests/support/write_failures.h"
 
 #include "mergedata/convert_db_window.h"
 #include "mergedata/convert_file_window.h"
@@ -232,7 +235,8 @@ TEST_F(Conversions, FailuresLeaveTheTargetAsItWas)
         QStringList windows;
     };
     const Case cases[] = {
-        {QStringLiteral("wide.mdb"), {QStringLiteral("알수없는 원인으로 인해서 자료변환작업이 실패하였습니다.")},
+        {QStringLiteral("wide.mdb"),
+         {QStringLiteral("자료변환작업이 실패하였습니다.\n'b' 테이블의 필드가 첫 테이블보다 많습니다.")},
          {QStringLiteral("TfmConvertDB")}},
         {QStringLiteral("none.mdb"), {QStringLiteral("변환할 테이블이 없습니다.")}, {QStringLiteral("TfmConvertDB")}},
         {QStringLiteral("list.csv"), {}, {QStringLiteral("TfmConvertFile")}},
@@ -455,7 +459,89 @@ TEST_F(Conversions, OriginalDataFileIsCopiedWithItsKeys)
             throw platform::Abort();
     }));
     EXPECT_FALSE(QFile::exists(other));
-    EXPECT_EQ(messages.Texts().last(), QStringLiteral("알수없는 원인으로 인해서 자료변환작업이 실패하였습니다."));
+    EXPECT_EQ(messages.Texts().last(), QStringLiteral("자료변환작업이 실패하였습니다.\n그룹이 없는 구성원이 있습니다."));
+}
+
+// A conversion over an existing data file that runs out of room (the
+// file-size limit is the room left on the disk, which SQLite meets as an I/O
+// error) or goes to a folder the user may not write: the old file stays
+// whole and readable, nothing is left beside it, the cause is named in
+// Korean and no success is told. One that fits is made.
+TEST_F(Conversions, AConversionThatDoesNotFitLeavesTheTargetAndSaysWhy)
+{
+    const QString sizeLimit = QStringLiteral("파일 크기 제한을 넘었습니다.");
+    // Text files under and over 16 KB.
+    const auto writeList = [&](const QString& name, int rows) {
+        QString text = QStringLiteral("이름,주소\r\n");
+        for (int i = 0; i < rows; ++i)
+            text += QStringLiteral("회원%1,%2\r\n").arg(i).arg(QString(100, QChar(u'가' + i % 50)));
+        writeText(name, platform::toCp949(text));
+        return QFileInfo(path(name)).size();
+    };
+    ASSERT_LT(writeList(QStringLiteral("small.csv"), 40), 16'384);
+    ASSERT_GT(writeList(QStringLiteral("large.csv"), 100), 16'384);
+    struct Row {
+        QString source;
+        qint64 limit;
+        bool targetExists;
+        bool readOnlyFolder;
+        QString shown;  // after the target's name; empty: converted
+    };
+    const QString built = QStringLiteral("자료변환작업이 실패하였습니다.\n'%1' 파일을 저장하지 못했습니다. ") + sizeLimit +
+                          QStringLiteral("\n(disk I/O error)");
+    const QString notMade = QStringLiteral("'%1' 파일을 만들 수 없습니다.\n'%1' 파일을 저장하지 못했습니다. ");
+    const Row rows[] = {
+        {QStringLiteral("small.csv"), 0, true, false, notMade + sizeLimit},
+        {QStringLiteral("small.csv"), 16'384, true, false, built},
+        {QStringLiteral("large.csv"), 16'384, true, false, built},
+        {QStringLiteral("large.csv"), 16'384, false, false, built},
+        {QStringLiteral("large.csv"), -1, true, true, notMade + QStringLiteral("쓰기 권한이 없습니다.")},
+        {QStringLiteral("small.csv"), 1'000'000, true, false, {}},
+    };
+    // The base folder is open to the plain user a read-only folder needs.
+    QFile::setPermissions(base.path(), QFileDevice::Permissions(0x7755));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.source.toStdString() << ", limit " << row.limit << ", target exists "
+                                        << row.targetExists << ", read-only folder " << row.readOnlyFolder);
+        QTemporaryDir targetFolder;
+        target = targetFolder.filePath(QStringLiteral("변환.mdb"));
+        const QStringList oldNames =
+            row.targetExists ? WriteSizedBook(target, 8'192, QStringLiteral("옛회원")) : QStringList();
+        const QByteArray before = FileHash(target);
+        const ChildLimits limits{.FileSize = row.limit,
+                                 .ReadOnlyFolder = row.readOnlyFolder ? targetFolder.path() : QString()};
+        const ChildResult child = RunInChild(limits, [&] {
+            module->SetMessageSink(std::make_unique<MessageBoxSink>());
+            messages.Shown.clear();
+            messages.Answers = {MessageAnswer::Yes, MessageAnswer::Yes};  // convert; replace
+            const auto told = [&] {
+                QStringList shown;
+                for (const ShownMessage& message : messages.Shown)
+                    if (message.Caption != QStringLiteral("질의"))
+                        shown << message.Caption + u':' + message.Text;
+                return shown;
+            };
+            HiddenModals hidden;
+            hidden.Accepted = {QStringLiteral("TfmConvertFile")};
+            hidden.Done = [&] { return !told().isEmpty(); };
+            module->OpenDataFile(path(row.source));
+            return hidden.TimedOut ? QStringLiteral("no box") : told().join(u'|');
+        });
+        ASSERT_TRUE(child.Finished);
+        if (row.shown.isEmpty()) {
+            EXPECT_EQ(child.Text, QStringLiteral("안내:자료변환작업이 성공적으로 완료되었습니다."));
+            EXPECT_EQ(firstColumn(target, QStringLiteral("SELECT count(*) FROM 구성원")), QStringList{QStringLiteral("40")});
+            EXPECT_EQ(FolderFiles(targetFolder.path()), QStringList{QStringLiteral("변환.mdb")});
+            continue;
+        }
+        EXPECT_EQ(child.Text, QStringLiteral("오류:") + row.shown.arg(target));
+        EXPECT_FALSE(child.Text.contains(QStringLiteral("성공"))) << child.Text.toStdString();
+        EXPECT_EQ(FileHash(target), before) << "the old file is byte for byte as it was";
+        EXPECT_EQ(ReadBookNames(target), oldNames);
+        EXPECT_EQ(FolderFiles(targetFolder.path()),
+                  row.targetExists ? QStringList{QStringLiteral("변환.mdb")} : QStringList())
+            << "nothing beside it";
+    }
 }
 
 }  // namespace

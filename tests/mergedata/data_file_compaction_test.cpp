@@ -4,7 +4,10 @@
 #include "tests/qt_printers.h"
 #include "tests/mergedata/data_module_fixture.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/hidden_modals.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/sized_books.h"
+#include "tests/support/write_failures.h"
 
 #include "mergedata/compact_db_window.h"
 #include "platform/modal_dialog.h"
@@ -13,6 +16,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -149,8 +154,135 @@ TEST_F(Compaction, WindowShowsTheCopyAndClosesItself)
     inUse.FileName = data();
     inUse.InUseFileName = data();
     RunModal(inUse);
-    EXPECT_EQ(messages.Texts().last(), QStringLiteral("데이터 베이스 압축 도중 에러가 발생했습니다."));
+    EXPECT_EQ(messages.Texts().last(), QStringLiteral("데이터 베이스 압축 도중 에러가 발생했습니다. 자료파일은 압축하기 "
+                                                      "전 그대로입니다.\n'data.mdb' 파일은 지금 열려 있는 자료 "
+                                                      "파일이라 압축할 수 없습니다."));
     EXPECT_EQ(bars, QList<bool>({true, false}));
+}
+
+// The file-size limit (RLIMIT_FSIZE) is a disk with that much room left for
+// a file: set before the job, the compacted copy in the temporary folder
+// does not fit; set once that copy is made (as the copy back starts), the
+// copy over the data file does not.
+struct LimitedProgress : RecordingProgress {
+    void Start(qint64 size, qint64 chunk) override
+    {
+        if (limitAtCopy >= 0) {
+            const rlimit limit{rlim_t(limitAtCopy), rlim_t(limitAtCopy)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        RecordingProgress::Start(size, chunk);
+    }
+    qint64 limitAtCopy = -1;
+};
+
+// A compaction that does not fit leaves the data file whole and readable,
+// nothing beside it and no copy in the temporary folder, and says why in
+// Korean; one that fits (to the byte) replaces it.
+TEST(CompactionOnAFullDisk, LeavesTheDataFileWholeAndSaysWhy)
+{
+    const QString sizeLimit = QStringLiteral("파일 크기 제한을 넘었습니다.");
+    struct Row {
+        qint64 book;          // the compacted size
+        qint64 limitAtStart;  // -1: none
+        qint64 limitAtCopy;   // -1: none
+        CompactionResult result;
+        bool copyNamed;  // the reason names the copy in the temporary folder, else the data file
+    };
+    const Row rows[] = {
+        {16'384, -1, 0, CompactionResult::CopyFailed, false},
+        {20'480, -1, 16'384, CompactionResult::CopyFailed, false},
+        {16'384, -1, 16'383, CompactionResult::CopyFailed, false},
+        {16'384, 0, -1, CompactionResult::NotCompacted, true},
+        {20'480, 16'384, -1, CompactionResult::NotCompacted, true},
+        {16'384, -1, 16'384, CompactionResult::Done, false},
+        {16'384, 16'384, -1, CompactionResult::Done, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.book << " bytes, limit " << row.limitAtStart << " / "
+                                        << row.limitAtCopy);
+        QTemporaryDir folder;
+        QTemporaryDir temporary;
+        const QString book = folder.filePath(QStringLiteral("주소록.mdb"));
+        const QStringList names = WriteSizedBook(book, row.book, QStringLiteral("회원"), 12'000);
+        const QByteArray before = FileHash(book);
+        const qint64 sizeBefore = QFileInfo(book).size();
+        ASSERT_GT(sizeBefore, row.book);
+        const ChildResult child = RunInChild({.FileSize = row.limitAtStart, .ReadOnlyFolder = {}}, [&] {
+            LimitedProgress progress;
+            progress.limitAtCopy = row.limitAtCopy;
+            QString reason;
+            const CompactionResult result = CompactDataFile(book, {}, temporary.path(), progress, &reason);
+            return QString::number(int(result)) + u'|' + reason;
+        });
+        ASSERT_TRUE(child.Finished);
+        const QString result = child.Text.section(u'|', 0, 0);
+        const QString reason = child.Text.section(u'|', 1);
+        EXPECT_EQ(result, QString::number(int(row.result)));
+        EXPECT_EQ(ReadBookNames(book), names) << "the data file opens and reads whole";
+        EXPECT_EQ(FolderFiles(folder.path()), QStringList{QStringLiteral("주소록.mdb")}) << "nothing beside it";
+        EXPECT_TRUE(FolderFiles(temporary.path()).isEmpty()) << "no copy left in the temporary folder";
+        if (row.result == CompactionResult::Done) {
+            EXPECT_EQ(reason, QString());
+            EXPECT_EQ(QFileInfo(book).size(), row.book);
+            continue;
+        }
+        EXPECT_EQ(FileHash(book), before) << "the data file is byte for byte as it was";
+        const QString named = row.copyNamed ? QDir(temporary.path()).filePath(QStringLiteral("RepairDB.$$$")) : book;
+        EXPECT_TRUE(reason.startsWith(QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2").arg(named, sizeLimit)))
+            << reason.toStdString();
+    }
+}
+
+// What the window tells: the reason under its headline, never the success
+// text, for a copy that does not fit in the temporary folder and for a data
+// file in a folder the user may not write to.
+TEST(CompactionOnAFullDisk, TheWindowNamesTheCauseInKorean)
+{
+    const QString notCompacted = QStringLiteral("데이터 베이스 압축 도중 에러가 발생했습니다. 자료파일은 압축하기 전 그대로입니다.\n");
+    const QString copyFailed = QStringLiteral("데이터 베이스 압축 수행중 에러가 발생했습니다. 자료파일은 압축하기 전 그대로입니다.\n");
+    struct Row {
+        qint64 book;
+        qint64 limit;
+        bool readOnlyFolder;
+    };
+    const Row rows[] = {{20'480, 16'384, false}, {16'384, 0, false}, {16'384, -1, true}, {20'480, -1, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.book << " bytes, limit " << row.limit << ", read-only folder "
+                                        << row.readOnlyFolder);
+        QTemporaryDir folder;
+        QTemporaryDir temporary;
+        // The plain user of a read-only folder still writes the temporary folder.
+        QFile::setPermissions(temporary.path(), QFileDevice::Permissions(0x7777));
+        const QString book = folder.filePath(QStringLiteral("주소록.mdb"));
+        const QStringList names = WriteSizedBook(book, row.book, QStringLiteral("회원"), 12'000);
+        const QByteArray before = FileHash(book);
+        const ChildLimits limits{.FileSize = row.limit,
+                                 .ReadOnlyFolder = row.readOnlyFolder ? folder.path() : QString()};
+        const ChildResult child = RunInChild(limits, [&] {
+            ScriptedMessages messages;
+            HiddenModals modals;
+            modals.Done = [&] { return !messages.Shown.empty(); };
+            TfmCompactDB window;
+            window.FileName = book;
+            window.TemporaryFolder = temporary.path();
+            RunModal(window);
+            return modals.TimedOut ? QStringLiteral("no box") : messages.Texts().join(QStringLiteral("\n--\n"));
+        });
+        ASSERT_TRUE(child.Finished);
+        const QString reason =
+            row.readOnlyFolder
+                ? copyFailed + QStringLiteral("'%1' 파일을 저장하지 못했습니다. 쓰기 권한이 없습니다.").arg(book)
+                : notCompacted + QStringLiteral("'%1' 파일을 저장하지 못했습니다. 파일 크기 제한을 넘었습니다.\n"
+                                                "(disk I/O error)")
+                                     .arg(QDir(temporary.path()).filePath(QStringLiteral("RepairDB.$$$")));
+        EXPECT_EQ(child.Text, reason);
+        EXPECT_FALSE(child.Text.contains(QStringLiteral("성공"))) << child.Text.toStdString();
+        EXPECT_EQ(FileHash(book), before);
+        EXPECT_EQ(ReadBookNames(book), names);
+        EXPECT_EQ(FolderFiles(folder.path()), QStringList{QStringLiteral("주소록.mdb")});
+        EXPECT_TRUE(FolderFiles(temporary.path()).isEmpty());
+    }
 }
 
 }  // namespace
