@@ -145,7 +145,9 @@ TEST_F(ConversionCommands, CompactionKeepsTheRowsAndRefusesTheOpenFile)
     ASSERT_TRUE(account.dm->OpenDataConnection(TfmDM::connData1, data));
     dialogs.Answers = {data};
     trigger("N83");
-    EXPECT_EQ(messages.Texts().last(), QStringLiteral("데이터 베이스 압축 도중 에러가 발생했습니다."));
+    EXPECT_EQ(messages.Texts().last(), QStringLiteral("데이터 베이스 압축 도중 에러가 발생했습니다. 자료파일은 압축하기 "
+                                                      "전 그대로입니다.\n'data.mdb' 파일은 지금 열려 있는 자료 "
+                                                      "파일이라 압축할 수 없습니다."));
 }
 
 }  // namespace

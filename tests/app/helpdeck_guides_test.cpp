@@ -10,7 +10,7 @@
 #include "app/print_range_dialog.h"
 #include "app/printer_offset_dialog.h"
 #include "designer/sheet_info.h"
-#include "helpdeck/guide_file.h"
+#include "platform/profile_file.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -62,13 +62,18 @@ TEST(HelpDeckGuides, NameOnlyMenusCommandsAndOptionsQuillMarkHas)
     const TfmSetMargin offsets(printer, 0.1);
     known << ButtonCaptions(range) << ButtonCaptions(offsets);
 
-    const GuideFile guide(QStringLiteral(QUILL_BIN_DIR "/"));
+    // HelpDeck's guide file beside the programs, read as HelpDeck reads it.
+    const QString guide = QStringLiteral(QUILL_BIN_DIR "/HelpQuillMarkSimul.ini");
+    const auto read = [&guide](const QString& section, const QString& key) {
+        return platform::ReadProfileString(guide, section, key);
+    };
     static const QRegularExpression menuName(QStringLiteral("(\\S+) 메뉴")), quoted(QStringLiteral("\"([^\"]+)\""));
     int steps = 0, named = 0;
     for (int tag = 1; tag <= 6; ++tag) {
-        const QString section = guide.Section(tag);
-        for (int step = 1; step <= guide.StepCount(section); ++step, ++steps) {
-            const QString caption = guide.StepCaption(section, step);
+        const QString section = read(QStringLiteral("HOW_PROG"), QString::number(tag));
+        const int count = read(section, QStringLiteral("Step_Cnt")).toInt();
+        for (int step = 1; step <= count; ++step, ++steps) {
+            const QString caption = read(section, QStringLiteral("Step%1").arg(step));
             SCOPED_TRACE(caption.toStdString());
             for (const QRegularExpressionMatch& match : menuName.globalMatch(caption)) {
                 EXPECT_TRUE(menus.contains(match.captured(1))) << match.captured(1).toStdString();

@@ -16,7 +16,6 @@
 #include "barcode/barcode_preview.h"
 #include "barcode/zip_barcode_dialog.h"
 #include "designer/grad_rect_info_dialog.h"
-#include "designer/image_info_dialog.h"
 #include "designer/mc_barcode.h"
 #include "designer/mc_designer.h"
 #include "designer/mc_zip_barcode.h"
@@ -151,7 +150,6 @@ TEST_F(ReturnKey, ReturnInAnyOneLineFieldPressesOkAndInAMultiLineBoxBreaksTheLin
         {"shape", [] { return std::make_unique<TfmShapeInfo>(96); }},
         {"table", [] { return std::make_unique<TfmTableInfo>(); }},
         {"gradient", [] { return std::make_unique<TfmGradRectInfo>(); }},
-        {"image", [] { return std::make_unique<TfmImageInfo>(); }},
     };
     for (const PropertyDialog& d : dialogs) {
         SCOPED_TRACE(d.Name);
