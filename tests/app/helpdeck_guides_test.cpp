@@ -73,7 +73,8 @@ TEST(HelpDeckGuides, NameOnlyMenusCommandsAndOptionsQuillMarkHas)
         const QString section = read(QStringLiteral("HOW_PROG"), QString::number(tag));
         const int count = read(section, QStringLiteral("Step_Cnt")).toInt();
         for (int step = 1; step <= count; ++step, ++steps) {
-            const QString caption = read(section, QStringLiteral("Step%1").arg(step));
+            // Two lines where a grave accent splits it, as HelpDeck shows it.
+            const QString caption = read(section, QStringLiteral("Step%1").arg(step)).replace(u'`', u'\n');
             SCOPED_TRACE(caption.toStdString());
             for (const QRegularExpressionMatch& match : menuName.globalMatch(caption)) {
                 EXPECT_TRUE(menus.contains(match.captured(1))) << match.captured(1).toStdString();
