@@ -11,7 +11,11 @@
 // paint the canvas in under a second and open, lay out and show their first
 // page, or draw it for a printer of 300 dots per inch, in seconds: a zigzag
 // over the same lines again and again, and a curve sweeping the label that
-// never quite goes over itself.
+// never quite goes over itself. So must designs of one polyline of
+// 1,000,000 points whose lines never repeat, drawn with a 0.3 mm pen:
+// points strewn at random over 200 x 150 mm, and a spiral filling as much;
+// they open, paint the canvas at 100 % and 200 %, and show their first page
+// in the preview.
 
 #include "designer/mc_2d_barcode.h"
 #include "designer/mc_barcode.h"
@@ -37,6 +41,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <numbers>
 #include <memory>
 
@@ -181,6 +186,29 @@ QPoint sweep(std::int32_t i)
     const double t = i * 0.004;
     return {static_cast<int>(std::lround(545 + 440 * std::sin(t))),
             static_cast<int>(std::lround(240 + 160 * std::sin(t * std::numbers::sqrt2)))};
+}
+
+// Points strewn over 200 x 150 mm, each drawn from its number alone, as if
+// at random: every line from one to the next is a line of its own.
+QPoint strewn(std::int32_t i)
+{
+    // splitmix64 of the point's number.
+    std::uint64_t z = static_cast<std::uint64_t>(i) + 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    return {static_cast<int>(z % 2000), static_cast<int>((z >> 32) % 1500)};
+}
+
+// A spiral of 600 turns over 200 x 150 mm, from its centre out, with the
+// points of 1,000,000 spread evenly along it: its turns lie 0.13 to 0.17 mm
+// apart, and no line from one point to the next is drawn twice.
+QPoint spiral(std::int32_t i)
+{
+    const double reach = std::sqrt(i / 1e6);
+    const double angle = 2 * std::numbers::pi * 600 * reach;
+    return {static_cast<int>(std::lround(1000 + 1000 * reach * std::cos(angle))),
+            static_cast<int>(std::lround(750 + 750 * reach * std::sin(angle)))};
 }
 
 // A design of the 5.0 format from its byte layout: the A4 sheet of 2 x 7
@@ -355,18 +383,37 @@ void BM_PrintFirstPage(benchmark::State& state, const char* name)
     }
 }
 
-// Paints the design's canvas once, as the editor shows it at 100 %.
+// Paints the design's canvas once, as the editor shows it at the zoom of
+// the argument (per cent).
 void BM_CanvasPaint(benchmark::State& state, const char* name)
 {
     TmcDesigner designer;
     if (!designer.LoadDesignFile(pathOf(name)))
         state.SkipWithError("refused");
+    designer.SetZoom(static_cast<int>(state.range(0)));
     DesignerView view(designer);
     view.resize(800, 600);
     QImage image(view.viewport()->size(), QImage::Format_RGB32);
     for (auto _ : state) {
         view.viewport()->render(&image);
         benchmark::DoNotOptimize(image.bits());
+    }
+}
+
+// Lays out the first page as BM_OpenAndFirstPage does and shows it as the
+// preview first does: recorded at the screen's resolution and painted.
+void BM_PreviewFirstPage(benchmark::State& state, const char* name)
+{
+    TmcDesigner designer;
+    if (!designer.LoadDesignFile(pathOf(name)))
+        state.SkipWithError("refused");
+    designer.Design().PrintUnit = TPrintUnit::Sheets;
+    designer.Design().SheetCount = 1;
+    for (auto _ : state) {
+        TmcPreview preview;
+        preview.resize(800, 1000);
+        designer.GeneratePages(preview, false, true, false);
+        benchmark::DoNotOptimize(preview.grab());
     }
 }
 
@@ -386,12 +433,18 @@ BENCHMARK_CAPTURE(BM_OpenAndFirstPage, old_polyline_1000000, "old_polyline_1m.dg
 BENCHMARK_CAPTURE(BM_OpenAndFirstPage, old_polygon_1000000, "old_polygon_1m.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PrintFirstPage, old_polyline_1000000, "old_polyline_1m.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PrintFirstPage, old_polygon_1000000, "old_polygon_1m.dgn")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CanvasPaint, old_polyline_1000000, "old_polyline_1m.dgn")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CanvasPaint, old_polygon_1000000, "old_polygon_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, old_polyline_1000000, "old_polyline_1m.dgn")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, old_polygon_1000000, "old_polygon_1m.dgn")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, old_sweep_1000000, "old_sweep_1m.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenAndFirstPage, old_sweep_1000000, "old_sweep_1m.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PrintFirstPage, old_sweep_1000000, "old_sweep_1m.dgn")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CanvasPaint, old_sweep_1000000, "old_sweep_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, old_sweep_1000000, "old_sweep_1m.dgn")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, old_strewn_1000000, "old_strewn_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, old_strewn_1000000, "old_strewn_1m.dgn")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewFirstPage, old_strewn_1000000, "old_strewn_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, old_spiral_1000000, "old_spiral_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, old_spiral_1000000, "old_spiral_1m.dgn")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewFirstPage, old_spiral_1000000, "old_spiral_1m.dgn")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -415,6 +468,8 @@ int main(int argc, char** argv)
     writeOldPolyline("old_polyline_1m.dgn", 1000000, 4, zigzag);
     writeOldPolyline("old_polygon_1m.dgn", 1000000, 9, zigzag);
     writeOldPolyline("old_sweep_1m.dgn", 1000000, 4, sweep);
+    writeOldPolyline("old_strewn_1m.dgn", 1000000, 4, strewn);
+    writeOldPolyline("old_spiral_1m.dgn", 1000000, 4, spiral);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
