@@ -9,7 +9,8 @@ namespace platform {
 
 namespace {
 
-// SQLite's primary result codes, as the driver reports them.
+// SQLite's primary result codes. The driver reports the extended ones,
+// which carry the primary code in their low byte.
 enum SqliteCode {
     perm = 3,
     busy = 5,
@@ -21,6 +22,9 @@ enum SqliteCode {
     cantOpen = 14,
     constraint = 19,
     notADatabase = 26,
+    // Extended: a value held once already, by a UNIQUE constraint or a key.
+    uniqueConstraint = constraint | (8 << 8),
+    primaryKeyConstraint = constraint | (6 << 8),
 };
 
 QString whatWentWrong(const QString& fileName, const QSqlError& error)
@@ -33,7 +37,7 @@ QString whatWentWrong(const QString& fileName, const QSqlError& error)
         return QStringLiteral("'%1' 파일이 열려 있는 동안 지워졌거나 다른 곳으로 옮겨졌습니다. "
                               "바뀐 내용은 저장되지 않았습니다.")
             .arg(name);
-    switch (error.nativeErrorCode().toInt()) {
+    switch (error.nativeErrorCode().toInt() & 0xff) {
     case corrupt:
     case notADatabase:
         return QStringLiteral("'%1' 파일이 손상되었습니다. 이 파일에는 아무것도 쓰지 않았습니다.").arg(name);
@@ -50,6 +54,8 @@ QString whatWentWrong(const QString& fileName, const QSqlError& error)
     case cantOpen:
         return QStringLiteral("'%1' 파일을 열 수 없습니다.").arg(name);
     case constraint:
+        if (IsDuplicateValue(error))
+            return QStringLiteral("'%1' 파일에 같은 값이 이미 있어 저장하지 않았습니다.").arg(name);
         return QStringLiteral("'%1' 파일의 규칙에 맞지 않는 값이라 저장하지 않았습니다.").arg(name);
     default:
         return QStringLiteral("'%1' 파일의 자료를 처리하지 못했습니다.").arg(name);
@@ -57,6 +63,12 @@ QString whatWentWrong(const QString& fileName, const QSqlError& error)
 }
 
 }  // namespace
+
+bool IsDuplicateValue(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    return code == uniqueConstraint || code == primaryKeyConstraint;
+}
 
 QString DatabaseFileErrorText(const QString& fileName, const QSqlError& error)
 {

@@ -13,5 +13,8 @@ namespace platform {
 QString DatabaseErrorText(const QString& connection, const QSqlError& error);
 // The same for a file named directly, before or without a connection.
 QString DatabaseFileErrorText(const QString& fileName, const QSqlError& error);
+// True when the statement was refused for a value its table already holds
+// where each value may be held once (a UNIQUE constraint or a key).
+bool IsDuplicateValue(const QSqlError& error);
 
 }  // namespace platform
