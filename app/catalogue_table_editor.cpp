@@ -302,9 +302,52 @@ bool TfmModifyCatalogueTable::Post()
         return true;
     }
     const QSqlError error = model_->lastError();
-    model_->revertAll();
-    ShowWarningBox(this, platform::DatabaseErrorText(connection_, error));
+    const QString refused = KeepUnstoredRows();
+    ShowWarningBox(this, platform::IsDuplicateValue(error)
+                             ? QStringLiteral("'%1' 항목이 이미 있습니다. 다른 이름을 입력하십시오.").arg(refused)
+                             : platform::DatabaseErrorText(connection_, error));
     return false;
+}
+
+QString TfmModifyCatalogueTable::KeepUnstoredRows()
+{
+    // The rows are written in grid order up to the one refused: that one
+    // and those after it are still dirty.
+    const int nameColumn = model_->fieldIndex(spec_.NameColumn);
+    const int keyColumn = model_->fieldIndex(spec_.KeyColumn);
+    QList<QSqlRecord> unstored;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        if (model_->isDirty(model_->index(row, nameColumn)))
+            unstored << model_->record(row);
+    }
+    // Read again, the rows written take their keys; the others go back in
+    // as they were typed.
+    model_->select();
+    int refusedRow = -1;
+    for (const QSqlRecord& typed : unstored) {
+        const QVariant key = typed.value(keyColumn);
+        int row = -1;
+        if (key.isNull()) {
+            QSqlRecord record = model_->record();
+            for (int column = 0; column < record.count(); ++column)
+                record.setValue(column, typed.value(column));
+            record.setGenerated(keyColumn, false);
+            row = model_->rowCount();
+            model_->insertRecord(row, record);
+        } else {
+            for (int stored = 0; stored < model_->rowCount() && row < 0; ++stored) {
+                if (model_->index(stored, keyColumn).data() == key)
+                    row = stored;
+            }
+            if (row >= 0)
+                model_->setData(model_->index(row, nameColumn), typed.value(nameColumn));
+        }
+        if (refusedRow < 0)
+            refusedRow = row;
+    }
+    if (refusedRow >= 0)
+        grid_->setCurrentIndex(model_->index(refusedRow, nameColumn));
+    return unstored.isEmpty() ? QString() : unstored.first().value(nameColumn).toString();
 }
 
 void TfmModifyCatalogueTable::done(int result)
@@ -331,8 +374,10 @@ bool TfmModifyCatalogueTable::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        // The cell's editor takes its own keys: this is Enter on the grid.
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Enter on the grid itself. Enter in a cell's editor reaches the
+        // grid too, before the editor's text is in the row: that row is
+        // stored when the editor closes.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && grid_->hasFocus()) {
             Post();
             return true;
         }

@@ -53,7 +53,9 @@ public:
     void EditRow();
     void DeleteRow();
     // Stores the edited and new rows whose name is not empty; a name the
-    // catalogue refuses is reported and taken back. False when it refused.
+    // catalogue refuses is reported in Korean and stays as typed, current,
+    // for the user to correct, and the rows before it are stored. False
+    // when it refused.
     bool Post();
 
     void done(int result) override;
@@ -72,6 +74,10 @@ private:
     qlonglong LastSortOrder() const;
     bool DeleteWithDependents(const QVariant& key);
     void DropEmptyNewRows();
+    // After a refused write: the table read again, the rows not written put
+    // back as typed and the first of them, the one refused, made current.
+    // Returns its name.
+    QString KeepUnstoredRows();
 
     const CatalogueTableSpec& spec_;
     QString connection_;

@@ -8,6 +8,7 @@
 #include "member_grid_model.h"
 
 #include "platform/dataset_model.h"
+#include "platform/list_choice_box.h"
 #include "platform/modal_dialog.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@
 #include <QVBoxLayout>
 
 TfmInputData::TfmInputData(TfmDM& dm, DataWindowHost& host, QWidget* parent)
-    : DataManagerWindow(dm, host, kMemberKey, parent), cmbSync(new QComboBox),
+    : DataManagerWindow(dm, host, kMemberKey, parent), cmbSync(new ListChoiceBox),
       lblTo(new QLabel(QStringLiteral("발송구분:"))), dgGroup(new QTableView), splitter_(new QSplitter(Qt::Horizontal))
 {
     setObjectName(QStringLiteral("fmInputData"));
@@ -43,13 +44,13 @@ TfmInputData::TfmInputData(TfmDM& dm, DataWindowHost& host, QWidget* parent)
 
     lblTo->setObjectName(QStringLiteral("lblTo"));
     cmbSync->setObjectName(QStringLiteral("cmbSync"));
-    cmbSync->setEditable(true);
     cmbSync->addItems({QStringLiteral("집"), QStringLiteral("회사")});
-    cmbSync->setCurrentText(QStringLiteral("집"));
-    cmbSync->setInsertPolicy(QComboBox::NoInsert);
     lblTo->setVisible(tables_.IsAddressBook());
     cmbSync->setVisible(tables_.IsAddressBook());
-    connect(cmbSync, &QComboBox::editTextChanged, this, &TfmInputData::SendingTypeChanged);
+    // The type rewrites the sending fields of the whole group, so only a
+    // pick from its list changes it (ListChoiceBox).
+    connect(cmbSync, &QComboBox::activated, this,
+            [this](int index) { SendingTypeChosen(cmbSync->itemText(index)); });
 
     dgGroup->setObjectName(QStringLiteral("dgGroup"));
     dgGroup->setMinimumWidth(100);
@@ -118,7 +119,7 @@ void TfmInputData::MemberDoubleClicked()
     EditMember(true);
 }
 
-void TfmInputData::SendingTypeChanged(const QString& text)
+void TfmInputData::SendingTypeChosen(const QString& text)
 {
     tables_.SendingType = text;
     if (tables_.tbMember.Active())

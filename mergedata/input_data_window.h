@@ -58,7 +58,7 @@ private:
     // The range dialog, preset from the main window's range; on OK the
     // range and the current group are taken.
     bool AskRange();
-    void SendingTypeChanged(const QString& text);
+    void SendingTypeChosen(const QString& text);
 
     std::unique_ptr<platform::DataSetModel> groupModel_;
     QTableView* dgGroup;

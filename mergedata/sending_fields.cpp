@@ -61,19 +61,32 @@ void WriteMemberValues(platform::DataSet& members, int recNo, platform::DataSet:
     };
     if (addressBook) {
         QString type;
-        if (const auto named = given(kSendingType); named != values.cend())
+        // A sending type changed to the other makes every sending field
+        // follow the fields it names, changed or not.
+        bool retyped = false;
+        if (const auto named = given(kSendingType); named != values.cend()) {
             type = named->second.toString();
-        else if (members.HasField(kSendingType))
+            retyped = IsSendingType(type) &&
+                      !platform::SameFieldValue(members.RecordValue(recNo, kSendingType), named->second);
+        } else if (members.HasField(kSendingType)) {
             type = members.RecordValue(recNo, kSendingType).toString();
+        }
         if (!IsSendingType(type))
             type = fallbackType;
         platform::DataSet::FieldValues follows;
         for (const SendingCopy& copy : SendingCopies(type)) {
-            const auto source = given(copy.source);
-            if (source == values.cend() || given(copy.target) != values.cend() || !members.HasField(copy.target) ||
-                platform::SameFieldValue(members.RecordValue(recNo, copy.source), source->second))
+            if (given(copy.target) != values.cend() || !members.HasField(copy.target) ||
+                !members.HasField(copy.source))
                 continue;
-            follows.append({copy.target, source->second});
+            const QVariant stored = members.RecordValue(recNo, copy.source);
+            const auto source = given(copy.source);
+            const QVariant value = source != values.cend() ? source->second : stored;
+            if (retyped || !platform::SameFieldValue(stored, value))
+                follows.append({copy.target, value});
+        }
+        for (const QString& blank : retyped ? SendingBlanks(type) : QStringList()) {
+            if (given(blank) == values.cend() && members.HasField(blank))
+                follows.append({blank, QStringLiteral("")});
         }
         values.append(follows);
     }

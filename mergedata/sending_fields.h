@@ -32,8 +32,9 @@ bool IsSendingType(const QString& text);
 // each sending field that follows a field whose value changes takes that
 // value too, unless the values name it: under the sending type the values
 // give, else the member's own, and `fallbackType` when that is neither "집"
-// nor "회사". Every window that
-// changes a member writes through here, so none leaves a sending field
-// behind. Throws as DataSet::SetRecordValues.
+// nor "회사". A sending type the values change to "집" or "회사" makes
+// every sending field follow its field, and empties those it empties. Every
+// window that changes a member writes through here, so none leaves a
+// sending field behind. Throws as DataSet::SetRecordValues.
 void WriteMemberValues(platform::DataSet& members, int recNo, platform::DataSet::FieldValues values, bool addressBook,
                        const QString& fallbackType = {});

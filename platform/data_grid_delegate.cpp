@@ -63,4 +63,23 @@ void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
         model->setData(index, text, Qt::EditRole);
 }
 
+void DataGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    // A value refused, or a question asked, while the editor stored it
+    // leaves the window inactive as the editor closes. Left to itself the
+    // window would then give its keys to its first box (a choice or a number
+    // of the window's own, which the next keys would change): they go back
+    // to the grid the user was typing in.
+    QWidget* window = editor->window();
+    QWidget* focus = window->focusWidget();
+    if (focus == editor || editor->isAncestorOf(focus)) {
+        QWidget* grid = editor->parentWidget();
+        while (grid && grid != window && grid->focusPolicy() == Qt::NoFocus)
+            grid = grid->parentWidget();
+        if (grid && grid != window)
+            grid->setFocus(Qt::OtherFocusReason);
+    }
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 }  // namespace platform

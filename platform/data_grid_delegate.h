@@ -19,6 +19,9 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // An editor that goes while its window's keys are meant for it hands
+    // them to its grid.
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 };
 
 }  // namespace platform

@@ -28,6 +28,9 @@ enum SqliteCode {
     cantOpen = 14,
     constraint = 19,
     notADatabase = 26,
+    // Extended: a value held once already, by a UNIQUE constraint or a key.
+    uniqueConstraint = constraint | (8 << 8),
+    primaryKeyConstraint = constraint | (6 << 8),
 };
 
 // The primary result code: the driver reports the extended one (an I/O error
@@ -86,6 +89,8 @@ QString whatWentWrong(const QString& name, const QSqlError& error, int systemErr
     case cantOpen:
         return QStringLiteral("'%1' 파일을 열 수 없습니다.").arg(name);
     case constraint:
+        if (IsDuplicateValue(error))
+            return QStringLiteral("'%1' 파일에 같은 값이 이미 있어 저장하지 않았습니다.").arg(name);
         return QStringLiteral("'%1' 파일의 규칙에 맞지 않는 값이라 저장하지 않았습니다.").arg(name);
     default:
         return QStringLiteral("'%1' 파일의 자료를 처리하지 못했습니다.").arg(name);
@@ -108,6 +113,12 @@ QString detailOf(const QSqlError& error)
 }
 
 }  // namespace
+
+bool IsDuplicateValue(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    return code == uniqueConstraint || code == primaryKeyConstraint;
+}
 
 QString DatabaseFileErrorText(const QString& fileName, const QSqlError& error, int systemError)
 {

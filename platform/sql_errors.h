@@ -37,4 +37,8 @@ QString DatabaseWriteErrorText(const QString& connection, const QString& fileNam
 // file is there.
 void NameDatabaseBeingBuilt(const QString& connection, const QString& fileName);
 
+// True when the statement was refused for a value its table already holds
+// where each value may be held once (a UNIQUE constraint or a key).
+bool IsDuplicateValue(const QSqlError& error);
+
 }  // namespace platform

@@ -179,11 +179,12 @@ TEST_F(CatalogueTableEditorTest, RefusedAndEmptyNamesAreNotStored)
     makers->AppendRow();
     Type(*makers, "Kestrin");
     EXPECT_FALSE(makers->Post());
-    EXPECT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(Names(*makers), QStringList{"Kestrin"});
+    EXPECT_EQ(messages.Texts(), QStringList{"'Kestrin' 항목이 이미 있습니다. 다른 이름을 입력하십시오."});
+    EXPECT_EQ(Names(*makers), (QStringList{"Kestrin", "Kestrin"})) << "the refused row stays as typed";
 
     makers->AppendRow();
     makers->accept();
+    EXPECT_EQ(messages.Shown.size(), 2u) << "closing refuses it again";
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TA110"), 1);
 
     // No manufacturer: nothing to list and no parent for a new type.

@@ -2,6 +2,7 @@
 #include "tests/mergedata/data_module_fixture.h"
 #include "tests/mergedata/fake_data_window_host.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/grid_cell_edits.h"
 #include "tests/support/scripted_modals.h"
 
 #include "mergedata/address_member_dialog.h"
@@ -17,11 +18,13 @@
 #include "platform/cp949.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +36,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -305,21 +309,39 @@ TEST_F(DataWindow, TheMemberGridMarksSortsAndMoves)
     EXPECT_EQ(grid.currentIndex(), members().index(2, name + 1));
 }
 
-// The sending type updates the whole current group at once; a cell that is
-// left updates its sending field, found by name even after a column went.
+// The sending type updates the whole current group at once, and only when
+// picked from its list: keys typed into the closed box and the wheel over
+// it change nothing. A cell that is left updates its sending field, found
+// by name even after a column went.
 TEST_F(DataWindow, SendingFieldsFollowTheTypeAndTheCellsLeft)
 {
     execOn(fileName, {QStringLiteral("ALTER TABLE 구성원 DROP COLUMN 집팩스")});
     open(1);
-    window->cmbSync->setCurrentText(QStringLiteral("회사"));
+    QComboBox& type = *window->cmbSync;
+    const auto pick = [&type](const QString& text) {
+        type.showPopup();
+        type.view()->setCurrentIndex(type.model()->index(type.findText(text), 0));
+        QTest::keyClick(type.view(), Qt::Key_Return);
+    };
+    pick(QStringLiteral("회사"));
     EXPECT_EQ(stored(QStringLiteral("ifnull(발송회사, '-') || '|' || ifnull(발송우편번호, '-')"),
                      QStringLiteral("그룹일련번호 = 1")),
               (QStringList{"-|-", "한빛상사|04538", "-|-", "대구은행|41940"}));
     EXPECT_EQ(stored(QStringLiteral("count(*)"), QStringLiteral("발송구분 = '회사'")), QStringList{"4"});
-    window->cmbSync->setEditText(QStringLiteral("기타"));
+
+    type.setFocus();
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Home, Qt::Key_PageUp})
+        pressKey(&type, key);
+    QTest::keyClicks(&type, QStringLiteral("j"));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("집"));
+    QApplication::sendEvent(&type, &commit);
+    QWheelEvent wheel(QPointF(5, 5), type.mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&type, &wheel);
+    EXPECT_EQ(type.currentText(), QStringLiteral("회사"));
     EXPECT_EQ(stored(QStringLiteral("count(*)"), QStringLiteral("발송구분 = '회사'")), QStringList{"4"});
 
-    window->cmbSync->setEditText(QStringLiteral("회사"));
     MemberGrid& grid = window->MemberView();
     const QModelIndex zip = members().index(0, column("회사우편번호"));
     grid.setCurrentIndex(zip);
@@ -327,10 +349,48 @@ TEST_F(DataWindow, SendingFieldsFollowTheTypeAndTheCellsLeft)
     grid.setCurrentIndex(members().index(0, column("회사주소")));
     EXPECT_EQ(stored(QStringLiteral("발송우편번호"), QStringLiteral("구성원일련번호 = 1")), QStringList{"12345"});
     EXPECT_EQ(grid.currentIndex(), members().index(0, column("회사주소"))) << "the cell moved on";
-    window->cmbSync->setEditText(QStringLiteral("집"));
+    pick(QStringLiteral("집"));
     EXPECT_EQ(
         stored(QStringLiteral("ifnull(발송회사, '') || '|' || 발송우편번호"), QStringLiteral("구성원일련번호 = 2")),
         QStringList{"|06236"});
+}
+
+// A member's sending type changed in its cell takes every sending field
+// along to the fields it names, as the group's type does.
+TEST_F(DataWindow, AMembersSendingTypeTakesItsSendingFields)
+{
+    const QString sending = QStringLiteral(
+        "발송구분 || '|' || 발송이름 || '|' || ifnull(발송회사, '') || '|' || ifnull(발송부서, '') || '|' || "
+        "ifnull(발송직위, '') || '|' || ifnull(발송우편번호, '') || '|' || ifnull(발송주소, '')");
+    const QString home = QStringLiteral("UPDATE 구성원 SET 발송구분 = '집', 발송이름 = 이름, 발송회사 = NULL, "
+                                        "발송부서 = NULL, 발송직위 = NULL, 발송우편번호 = 집우편번호, 발송주소 = 집주소");
+    const QString company = QStringLiteral(
+        "UPDATE 구성원 SET 발송구분 = '회사', 발송이름 = 이름, 발송회사 = 회사명, 발송부서 = 부서, 발송직위 = 직위, "
+        "발송우편번호 = 회사우편번호, 발송주소 = 회사주소");
+    struct Case {
+        const char* name;
+        QString before;  // how every member is sent at first
+        const char* typed;
+        const char* kimCheolsu;  // member 2, 김철수, afterwards
+    };
+    const Case cases[] = {
+        {"회사 to 집", company, "집", "집|김철수||||06236|서울 강남구 테헤란로 152"},
+        {"집 to 회사", home, "회사", "회사|김철수|한빛상사|영업부|과장|04538|서울 중구 남대문로 63"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        module->CloseDataConnection(TfmDM::connData1);
+        execOn(fileName, {c.before});
+        const QStringList before = stored(sending);
+        open(1);
+        MemberGrid& grid = window->MemberView();
+        EditCellByKeys(grid, members().index(1, column("발송구분")), c.typed);
+        QStringList expected = before;
+        expected[1] = QString::fromUtf8(c.kimCheolsu);
+        EXPECT_EQ(stored(sending), expected);
+        EXPECT_TRUE(texts().isEmpty());
+    }
 }
 
 // New members through the member dialog and through the navigator.

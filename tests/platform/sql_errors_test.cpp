@@ -124,13 +124,53 @@ TEST(SqlErrors, OtherErrorsAreNotCalledWriteFailures)
         const QSqlError error = query.lastError();
         EXPECT_EQ(error.nativeErrorCode(), QStringLiteral("1555"));  // SQLITE_CONSTRAINT_PRIMARYKEY
         EXPECT_EQ(platform::DatabaseErrorText(connection, error),
-                  QStringLiteral("'자료.mdb' 파일의 규칙에 맞지 않는 값이라 저장하지 않았습니다.\n"
+                  QStringLiteral("'자료.mdb' 파일에 같은 값이 이미 있어 저장하지 않았습니다.\n"
                                  "(UNIQUE constraint failed: t.k)"));
         EXPECT_EQ(platform::DatabaseWriteErrorText(connection, file, error), QString());
         query.finish();
         database.close();
     }
     QSqlDatabase::removeDatabase(connection);
+}
+
+}  // namespace
+
+namespace {
+
+// A statement a file refuses for a constraint is told by what it broke: a
+// value held once already says it exists.
+TEST(SqlErrors, AConstraintSaysWhatItRefused)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("목록.mdb"));
+    const QString constraintConnection = QStringLiteral("sqlErrors");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), constraintConnection);
+        database.setDatabaseName(fileName);
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, NAME TEXT NOT NULL UNIQUE)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO T VALUES (1, 'Kestrin')")));
+        const struct {
+            const char* statement;
+            bool duplicate;
+            QString told;
+        } cases[] = {
+            {"INSERT INTO T VALUES (2, 'Kestrin')", true,
+             QStringLiteral("'목록.mdb' 파일에 같은 값이 이미 있어 저장하지 않았습니다.")},
+            {"INSERT INTO T VALUES (1, 'Acme')", true,
+             QStringLiteral("'목록.mdb' 파일에 같은 값이 이미 있어 저장하지 않았습니다.")},
+            {"INSERT INTO T VALUES (3, NULL)", false,
+             QStringLiteral("'목록.mdb' 파일의 규칙에 맞지 않는 값이라 저장하지 않았습니다.")},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.statement);
+            ASSERT_FALSE(query.exec(QString::fromUtf8(c.statement)));
+            EXPECT_EQ(platform::IsDuplicateValue(query.lastError()), c.duplicate);
+            EXPECT_EQ(platform::DatabaseErrorText(constraintConnection, query.lastError()).section(u'\n', 0, 0), c.told);
+        }
+    }
+    QSqlDatabase::removeDatabase(constraintConnection);
 }
 
 }  // namespace

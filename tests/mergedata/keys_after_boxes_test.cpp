@@ -1,0 +1,126 @@
+// What the keys do after a box of the data windows closed: a refused cell
+// value or a question about another copy's change, answered by key or by
+// mouse, leaves the keys in the grid, never in a box of the window whose
+// value would change data (the sending type, rewriting the whole group) or
+// the window (the fixed columns). The boxes and keys are real.
+
+#include "tests/mergedata/data_module_fixture.h"
+#include "tests/mergedata/fake_data_window_host.h"
+#include "tests/support/user_at_boxes.h"
+
+#include "mergedata/input_data_window.h"
+#include "mergedata/member_grid.h"
+#include "mergedata/member_grid_model.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+
+namespace {
+
+// 가족 (group 1: 김영희, 김철수, 이민호, 박지은) of the full address book,
+// sent to their homes, with two fields the book lacks: a currency field and
+// a text field after it, where Enter in the first goes on to.
+class KeysAfterABox : public DataModuleTest {
+protected:
+    void SetUp() override
+    {
+        DataModuleTest::SetUp();
+        ASSERT_TRUE(module->DataModuleCreate());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        DataModuleTest::TearDown();
+    }
+
+    void open(const char* kind)
+    {
+        window.reset();
+        module->CloseDataConnection(TfmDM::connData1);
+        fileName = path(QStringLiteral("주소록.mdb"));
+        QFile::remove(fileName);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_FIXTURES "/full_address_book.mdb"), fileName));
+        ASSERT_TRUE(QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner));
+        execOn(fileName, {QStringLiteral("ALTER TABLE 구성원 ADD COLUMN 회비 CURRENCY"),
+                          QStringLiteral("ALTER TABLE 구성원 ADD COLUMN 비고 VARCHAR(20)"),
+                          QStringLiteral("UPDATE 구성원 SET 회비 = 1000, 발송구분 = '집', 발송이름 = 이름, "
+                                         "발송우편번호 = 집우편번호, 발송주소 = 집주소 WHERE 그룹일련번호 = 1")});
+        module->Link.DataFileName = fileName;
+        module->Link.DataKind = QString::fromLatin1(kind);
+        ASSERT_TRUE(module->OpenDataConnection(TfmDM::connData1, fileName));
+        window = std::make_unique<TfmInputData>(*module, host);
+        window->GroupNo = 1;
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    QStringList stored(const char* expression) const
+    {
+        return firstColumn(fileName, QStringLiteral("SELECT %1 FROM 구성원 WHERE 그룹일련번호 = 1 ORDER BY 구성원일련번호")
+                                         .arg(QString::fromUtf8(expression)));
+    }
+
+    QString fileName;
+    FakeDataWindowHost host;
+    std::unique_ptr<TfmInputData> window;
+};
+
+TEST_F(KeysAfterABox, GoBackToTheGridCell)
+{
+    const char* sending = "발송구분 || '|' || 발송이름 || '|' || ifnull(발송회사, '-') || '|' || 발송주소";
+    const QString refusal = QStringLiteral("'회비' 필드에 '2500원'을(를) 넣을 수 없습니다. 숫자를 입력하십시오.");
+    const QString question = QStringLiteral("회비: 지금 저장된 값");
+    struct Case {
+        const char* name;
+        const char* kind;
+        const char* typed;  // into 김영희's 회비
+        bool changedElsewhere;  // another copy stored 7000 there first
+        BoxAnswer answer;
+        const char* retyped;
+        const char* fee;  // 김영희's 회비 afterwards
+    };
+    const BoxAnswer returnKey = AnswerByKey(Qt::Key_Return);
+    const Case cases[] = {
+        {"address book, refused, Return", "DM_ADDRESS", "2500원", false, returnKey, "회사", "1000"},
+        {"address book, refused, mouse", "DM_ADDRESS", "2500원", false, AnswerByMouse(QMessageBox::Ok), "회사", "1000"},
+        {"address book, asked, Return (yes)", "DM_ADDRESS", "3000", true, returnKey, "회사", "3000"},
+        {"address book, asked, mouse no", "DM_ADDRESS", "3000", true, AnswerByMouse(QMessageBox::No), "회사", "7000"},
+        {"record book, refused, Return", "DM_DATA", "2500원", false, returnKey, "3", "1000"},
+        {"record book, refused, mouse", "DM_DATA", "2500원", false, AnswerByMouse(QMessageBox::Ok), "3", "1000"},
+        {"record book, asked, Escape (no)", "DM_DATA", "3000", true, AnswerByKey(Qt::Key_Escape), "3", "7000"},
+        {"record book, asked, mouse yes", "DM_DATA", "3000", true, AnswerByMouse(QMessageBox::Yes), "3", "3000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.kind);
+        const QStringList sent = stored(sending);
+        MemberGrid& grid = window->MemberView();
+        const MemberGridModel& members = *window->MemberModel();
+        grid.setFocus();
+        grid.setCurrentIndex(members.index(0, members.ColumnOf(QStringLiteral("회비"))));
+        if (c.changedElsewhere)
+            execOn(fileName, {QStringLiteral("UPDATE 구성원 SET 회비 = 7000 WHERE 구성원일련번호 = 1")});
+
+        UserAtBoxes user({c.answer});
+        Retype(QString::fromUtf8(c.typed));
+        ASSERT_EQ(user.Texts.size(), 1);
+        if (c.changedElsewhere) {
+            EXPECT_TRUE(user.Texts.front().contains(question)) << user.Texts.front().toStdString();
+        } else {
+            EXPECT_EQ(user.Texts.front(), refusal);
+        }
+
+        // The keys are back in the grid, on the cell after the one typed in.
+        EXPECT_EQ(KeysGoTo(*window), &grid);
+        Retype(QString::fromUtf8(c.retyped));
+        EXPECT_EQ(user.Texts.size(), 1) << "no other box";
+        EXPECT_EQ(stored("회비").value(0), QString::fromUtf8(c.fee));
+        EXPECT_EQ(stored("ifnull(비고, '-')"), (QStringList{QString::fromUtf8(c.retyped), "-", "-", "-"}));
+        EXPECT_EQ(stored(sending), sent) << "the group's sending fields";
+        EXPECT_EQ(window->cmbSync->currentText(), QStringLiteral("집"));
+        EXPECT_EQ(window->seFixedCols->value(), 1);
+        EXPECT_EQ(grid.FixedColumns(), 1);
+    }
+}
+
+}  // namespace
