@@ -169,7 +169,7 @@ QString DatabaseWriteErrorText(const QString& connection, const QString& fileNam
         reason = WriteFailureReason(EACCES);
     if (reason.isEmpty())
         return {};
-    return QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2").arg(fileName, reason) + detailOf(error);
+    return NotSavedText(fileName, reason) + detailOf(error);
 }
 
 void NameDatabaseBeingBuilt(const QString& connection, const QString& fileName)
