@@ -49,7 +49,7 @@ TEST(StylePickers, ValuesFollowThePickersRules)
     EXPECT_EQ(color.ColorValue(), clBlack);
     EXPECT_EQ(changes.size(), 0) << "not one of the sixteen";
     color.SetColorValue(0x0000FF);
-    EXPECT_EQ(color.currentText(), QStringLiteral("Red"));
+    EXPECT_EQ(color.currentText(), QStringLiteral("빨강"));
     EXPECT_EQ(changes.size(), 1);
     color.SetColorValue(0x0000FF);
     EXPECT_EQ(changes.size(), 1) << "the same colour fires nothing";
