@@ -9,6 +9,7 @@
 #include "barcode/serial_number.h"
 #include "drawing/member_columns.h"
 #include "platform/application.h"
+#include "platform/choice_dialogs.h"
 #include "platform/color_combo_box.h"
 #include "platform/dataset.h"
 #include "platform/field_value_text.h"
@@ -253,7 +254,7 @@ void TfmBarCode::cbBarCodeTypeChange(int index)
 void TfmBarCode::BitBtn3Click()
 {
     TCustomEAN& control = preview_.eaBarCode;
-    QFontDialog dialog(ToQFont(control.Font), this);
+    QFontDialog dialog(FontDialogStart(ToQFont(control.Font)), this);
     dialog.setObjectName(QStringLiteral("FontDialog"));
     if (RunModal(dialog) != QDialog::Accepted)
         return;

@@ -3,8 +3,8 @@
 #include "barcode/dialog_controls.h"
 #include "drawing/member_columns.h"
 #include "platform/color_combo_box.h"
-#include "platform/dialog_buttons.h"
 #include "platform/dataset.h"
+#include "platform/dialog_buttons.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -229,9 +229,9 @@ int main(int argc, char** argv)
     const QImage intro = boardPicture(
         QStringLiteral("Quill Mark 6 이란?"),
         {{QStringLiteral("라벨 디자인"), QStringLiteral("글자, 도형, 표, 그림, 바코드를 라벨 위에 놓아 꾸밉니다.")},
-         {QStringLiteral("라벨 용지"), QStringLiteral("제조사와 제품코드로 용지를 고르면 칸이 그대로 잡힙니다.")},
+         {QStringLiteral("라벨 용지"), QStringLiteral("용지 구분과 제품 코드로 용지를 고르면 칸이 그대로 잡힙니다.")},
          {QStringLiteral("주소록과 자료"), QStringLiteral("주소록, 자료 파일의 필드를 놓아 레코드마다 라벨을 채웁니다.")},
-         {QStringLiteral("미리보기와 인쇄"), QStringLiteral("용지 단위, 라벨 단위, 자료 단위로 인쇄하고 여백을 맞춥니다.")}},
+         {QStringLiteral("미리보기와 인쇄"), QStringLiteral("용지단위, 라벨단위, 데이터단위로 인쇄하고 여백을 맞춥니다.")}},
         2);
     const QImage fileMap = boardPicture(
         QStringLiteral("Quill Mark 6 파일 개념도"),

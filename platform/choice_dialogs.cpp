@@ -1,7 +1,11 @@
 #include "choice_dialogs.h"
 
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -24,7 +28,7 @@ public:
         start.setUnderline(initial.StyleBits & TFont::fsUnderline);
         start.setStrikeOut(initial.StyleBits & TFont::fsStrikeOut);
         bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, start, owner);
+        const QFont chosen = QFontDialog::getFont(&ok, FontDialogStart(start), owner);
         if (!ok)
             return std::nullopt;
         TFont font = initial;
@@ -49,4 +53,23 @@ ChoiceDialogProvider& ChoiceDialogs()
 void SetChoiceDialogProvider(ChoiceDialogProvider* provider)
 {
     installed = provider;
+}
+
+QFont FontDialogStart(QFont font)
+{
+    QString nearest;
+    int nearestDistance = std::numeric_limits<int>::max();
+    for (const QString& style : QFontDatabase::styles(font.family())) {
+        const QFont candidate = QFontDatabase::font(font.family(), style, font.pointSize());
+        // A family without the slant offers the nearest weight upright.
+        const int distance =
+            std::abs(candidate.weight() - font.weight()) + (candidate.italic() != font.italic() ? 1000 : 0);
+        if (distance < nearestDistance || (distance == nearestDistance && style.size() < nearest.size())) {
+            nearest = style;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest.isEmpty())
+        font.setStyleName(nearest);
+    return font;
 }

@@ -3,6 +3,8 @@
 #include "font.h"
 #include "tcolor.h"
 
+#include <QFont>
+
 #include <optional>
 
 class QWidget;
@@ -22,3 +24,13 @@ ChoiceDialogProvider& ChoiceDialogs();
 // Installs `provider` (not owned); nullptr goes back to the desktop's
 // dialogs.
 void SetChoiceDialogProvider(ChoiceDialogProvider* provider);
+
+// `font` with its style named as its family names it, to open Qt's font
+// dialog on: the dialog looks a font's style up in the family's list by
+// name, and the name Qt makes up from the weight and slant is seldom in the
+// list ("Bold Italic" where the family has "Bold Oblique", "Normal" where it
+// has "Book") and is translated into Korean besides, so the dialog would
+// open on another style, and OK would take that. The style named is the
+// one of the font's slant nearest its weight (the plainest of equals), or
+// the nearest upright one in a family without that slant.
+QFont FontDialogStart(QFont font);

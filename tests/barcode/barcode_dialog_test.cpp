@@ -472,10 +472,10 @@ TEST_F(BarCodeDialog, LookControlsReachTheControl)
     modals.Scripts[QStringLiteral("FontDialog")] = [&](QDialog& shown) {
         auto& fonts = static_cast<QFontDialog&>(shown);
         EXPECT_EQ(fonts.currentFont().pointSize(), 16);
+        // The style as the user picks it from the family's list.
         QFont chosen(QStringLiteral("DejaVu Sans"));
         chosen.setPointSize(12);
-        chosen.setBold(true);
-        chosen.setItalic(true);
+        chosen.setStyleName(QStringLiteral("Bold Oblique"));
         fonts.setCurrentFont(chosen);
         picked = fonts.currentFont();
         fonts.accept();

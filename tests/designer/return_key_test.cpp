@@ -151,6 +151,7 @@ TEST_F(ReturnKey, ReturnInAnyOneLineFieldPressesOkAndInAMultiLineBoxBreaksTheLin
         {"table", [] { return std::make_unique<TfmTableInfo>(); }},
         {"gradient", [] { return std::make_unique<TfmGradRectInfo>(); }},
     };
+    int multiLineBoxes = 0;
     for (const PropertyDialog& d : dialogs) {
         SCOPED_TRACE(d.Name);
         const std::unique_ptr<QDialog> dialog = d.Make();
@@ -175,8 +176,10 @@ TEST_F(ReturnKey, ReturnInAnyOneLineFieldPressesOkAndInAMultiLineBoxBreaksTheLin
             QTest::keyClick(box, Qt::Key_Return);
             EXPECT_EQ(box->blockCount(), lines + 1);
             EXPECT_TRUE(dialog->isVisible());
+            ++multiLineBoxes;
         }
     }
+    EXPECT_EQ(multiLineBoxes, 1) << "the 2-D barcode's contents";
     EXPECT_TRUE(modals.Shown.empty()) << "no font dialog";
     EXPECT_TRUE(choices.FontStarts.empty()) << "no font dialog";
 }

@@ -1,3 +1,4 @@
+#include "tests/qt_printers.h"
 #include "tests/helpdeck/guide_folder.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"

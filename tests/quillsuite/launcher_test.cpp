@@ -1,3 +1,4 @@
+#include "tests/qt_printers.h"
 #include "tests/quillsuite/launcher_fixture.h"
 
 #include "platform/window_lookup.h"
