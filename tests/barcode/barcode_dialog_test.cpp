@@ -483,10 +483,7 @@ TEST_F(BarCodeDialog, LookControlsReachTheControl)
     Find<QPushButton>("BitBtn3")->click();
     EXPECT_EQ(Control().Font.Name, picked.family());
     EXPECT_EQ(Control().Font.Size, 12);
-    // Qt's dialog matches styles by their translated names and may hand
-    // back another face of the family than the one set.
-    EXPECT_TRUE(picked.italic());
-    EXPECT_EQ(Control().Font.StyleBits, (picked.bold() ? TFont::fsBold : 0) | TFont::fsItalic);
+    EXPECT_EQ(Control().Font.StyleBits, TFont::fsBold | TFont::fsItalic);
     EXPECT_EQ(Control().Font.Color, clWindowText);
 
     modals.Scripts.clear();  // cancelled
