@@ -38,13 +38,14 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
-#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
+#include <cstddef>
 #include <deque>
+#include <new>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -396,7 +397,8 @@ namespace {
 // the row's first key (later it is closed as by its close button) and each question
 // box a click of the mouse, press and release, on the button the row names
 // (Yes once the row's answers run out); any other dialog is cancelled and
-// named.
+// named. A window is marked as handled on itself: a new window may be made
+// where a closed one lay, so its address says nothing.
 class MouseUser : public QObject {
 public:
     MouseUser(std::function<void(QDialog&)> firstKey, std::deque<QMessageBox::StandardButton> answers)
@@ -413,9 +415,9 @@ private:
     void look()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || handled_.contains(modal))
+        if (modal == nullptr || modal->property(kHandled).toBool())
             return;
-        handled_.insert(modal);
+        modal->setProperty(kHandled, true);
         // Each step runs from an event of its own, so that the loop a step
         // opens leaves this timer free to find the next window.
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -433,7 +435,7 @@ private:
             QTimer::singleShot(0, this, [this, window = QPointer<DataManagerWindow>(window)] {
                 if (!window)
                     return;
-                handled_.remove(window);
+                window->setProperty(kHandled, QVariant());
                 if (std::exchange(firstKeyGiven_, true))
                     window->close();
                 else
@@ -447,12 +449,31 @@ private:
 
     std::function<void(QDialog&)> firstKey_;
     std::deque<QMessageBox::StandardButton> answers_;
+    static constexpr char kHandled[] = "mouseUserHandled";
     bool firstKeyGiven_ = false;
-    QSet<QWidget*> handled_;
     QTimer poll_;
 };
 
 }  // namespace
+
+// The user answers a window made where a closed one lay: two question boxes
+// made in turn in the same storage are both answered as the row says.
+TEST(DataWindowQuestions, AWindowMadeWhereAClosedOneLayIsAnsweredToo)
+{
+    MouseUser user({}, {QMessageBox::No, QMessageBox::Yes});
+    alignas(QMessageBox) std::byte storage[sizeof(QMessageBox)];
+    QList<int> answers;
+    for (const QString& text : {QStringLiteral("첫째"), QStringLiteral("둘째")}) {
+        auto* box = new (storage) QMessageBox(QMessageBox::Question, QStringLiteral("질문"), text,
+                                              QMessageBox::Yes | QMessageBox::No);
+        // Left unanswered, the box gives up rather than wait for ever.
+        QTimer::singleShot(5000, box, &QDialog::reject);
+        answers << box->exec();
+        box->~QMessageBox();
+    }
+    EXPECT_EQ(user.Questions, (QStringList{"첫째", "둘째"}));
+    EXPECT_EQ(answers, (QList<int>{QMessageBox::No, QMessageBox::Yes}));
+}
 
 // Each question of the data windows answered with the mouse, as a user
 // clicks it: the answer clicked is the answer taken. Yes to the closing
