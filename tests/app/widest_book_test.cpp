@@ -102,6 +102,7 @@ protected:
             open();
         else
             account.dm->OpenDataFile(book);
+        modals.Scripts.remove(QStringLiteral("fmInputData"));
         EXPECT_TRUE(shown) << "the data window";
     }
 
@@ -144,9 +145,14 @@ protected:
         return value;
     }
 
-    // The last field of a CSV file the window wrote, under its title.
-    static QString lastCsvValue(const QString& fileName)
+    // The last field of the member's line in the CSV file `write` makes,
+    // under its title.
+    QString exportedLast(const std::function<void()>& write)
     {
+        const QString fileName = file(QStringLiteral("members.csv"));
+        QFile::remove(fileName);
+        account.dm->Seams.AskCsvFileName = [fileName](const QString&, const QString&) { return fileName; };
+        write();
         QFile csv(fileName);
         EXPECT_TRUE(csv.open(QIODevice::ReadOnly));
         const QStringList lines = platform::fromCp949(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -208,10 +214,7 @@ TEST_F(WidestBook, EveryWindowShowsTheLastColumnAndStoresWhatIsTypedThere)
              return shown;
          }, true},
         {"자료관리 CSV export", [this](const QString&) {
-             const QString csv = file(QStringLiteral("자료관리.csv"));
-             account.dm->Seams.AskCsvFileName = [csv](const QString&, const QString&) { return csv; };
-             inDataWindow([](TfmInputData& data) { data.ExportToCsvClick(); });
-             return lastCsvValue(csv);
+             return exportedLast([this] { inDataWindow([](TfmInputData& data) { data.ExportToCsvClick(); }); });
          }, false},
         {"자료인쇄 and its report", [this](const QString&) {
              QString shown;
@@ -244,10 +247,7 @@ TEST_F(WidestBook, EveryWindowShowsTheLastColumnAndStoresWhatIsTypedThere)
              return shown;
          }, true},
         {"data pane CSV export", [this](const QString&) {
-             const QString csv = file(QStringLiteral("pane.csv"));
-             account.dm->Seams.AskCsvFileName = [csv](const QString&, const QString&) { return csv; };
-             inDataPane([&] { window->Command("N136")->trigger(); });
-             return lastCsvValue(csv);
+             return exportedLast([this] { inDataPane([this] { window->Command("N136")->trigger(); }); });
          }, false},
         {"field placement", [this](const QString&) {
              QString shown;
@@ -278,10 +278,10 @@ TEST_F(WidestBook, EveryWindowShowsTheLastColumnAndStoresWhatIsTypedThere)
     int row = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
-        modals.Scripts = scripts;
         const QString before = storedLast();
         const QString typed = QStringLiteral("고친 값 %1").arg(++row);
         EXPECT_EQ(c.showAndType(typed), before);
+        modals.Scripts = scripts;  // a case's scripts end with it
         EXPECT_EQ(storedLast(), c.edits ? typed : before);
         EXPECT_TRUE(messages.Shown.empty()) << messages.Texts().join(u'\n').toStdString();
         messages.Shown.clear();
