@@ -2,6 +2,8 @@
 
 #include "field_types.h"
 
+#include "platform/dataset.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -34,9 +36,11 @@ public:
     explicit ConversionSourceError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
-// The most columns a table can bring into a data file: SQLite keeps at
-// most 2000 columns in a table, and the member table's three come first.
-constexpr int kMostImportedColumns = 2000 - 3;
+// The most columns a table can bring into a data file: as many as every
+// window that shows the members can hold. Each reads the member table
+// through a data set, and the member table's three bookkeeping columns
+// come first.
+constexpr int kMostImportedColumns = platform::DataSet::kMostTableColumns - 3;
 
 // Refuses a table with more columns than that, naming both counts
 // (ConversionSourceError, reason only).

@@ -200,18 +200,18 @@ bool MemberGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     return QTableView::edit(index, trigger, event);
 }
 
-QModelIndex MemberGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
-{
-    const QModelIndex current = QTableView::moveCursor(cursorAction, modifiers);
-    // A cell moved to from the right must not end up under the fixed columns.
-    const int hidden = FrozenWidth() - visualRect(current).left();
-    if (cursorAction == MoveLeft && current.column() >= fixed_ && hidden > 0)
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
-    return current;
-}
-
 void MemberGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
-    if (index.column() >= fixed_)
-        QTableView::scrollTo(index, hint);
+    // A fixed column always shows: only the rows scroll to it.
+    const int across = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    if (index.column() < fixed_) {
+        horizontalScrollBar()->setValue(across);
+        return;
+    }
+    // The view scrolls as though nothing lay over its left edge; a cell it
+    // leaves under the fixed columns comes out beside them.
+    const int hidden = FrozenWidth() - visualRect(index).left();
+    if (hidden > 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
 }

@@ -209,6 +209,12 @@ void DataSet::Open()
     if (!query.exec())
         throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
     QSqlRecord fields = query.record();
+    // Wider, its values could not be read: refused rather than shown empty.
+    if (byRowId && fields.count() > kMostTableColumns)
+        throw DataSetError(QStringLiteral("'%1' 표의 열이 %2개입니다. 열이 %3개까지인 표만 열 수 있습니다.")
+                               .arg(table_)
+                               .arg(fields.count())
+                               .arg(kMostTableColumns));
     std::vector<QVariantList> rows;
     while (query.next()) {
         QVariantList row;

@@ -80,6 +80,12 @@ public:
 
     explicit DataSet(QObject* parent = nullptr);
 
+    // The most columns a table may have for a set to read its values:
+    // SQLite gives at most 2000 columns from a statement (its
+    // SQLITE_MAX_COLUMN), and a table's records are read with their row id
+    // beside their columns.
+    static constexpr int kMostTableColumns = 2000 - 1;
+
     // What the set reads; change it only while the set is closed. A table
     // name is quoted as an identifier (refused when it holds a bracket); a
     // statement takes user values only through its "?" placeholders.

@@ -263,10 +263,14 @@ TEST_F(Conversions, UnreadableFilesAreRefusedBeforeAnyQuestion)
 {
     writeText(QStringLiteral("book.xlsx"), QByteArray("PK\x03\x04", 4));
     writeText(QStringLiteral("noise.db"), QByteArray(4096, '\x11'));
-    QStringList names;
-    for (int i = 1; i <= 3000; ++i)
-        names << QStringLiteral("열%1").arg(i);
-    writeText(QStringLiteral("wide.csv"), platform::toCp949(names.join(u',') + QStringLiteral("\r\n")));
+    const auto titles = [](int columns) {
+        QStringList names;
+        for (int i = 1; i <= columns; ++i)
+            names << QStringLiteral("열%1").arg(i);
+        return platform::toCp949(names.join(u',') + QStringLiteral("\r\n"));
+    };
+    writeText(QStringLiteral("wide.csv"), titles(3000));
+    writeText(QStringLiteral("one over.csv"), titles(kMostImportedColumns + 1));
     writeText(QStringLiteral("mixed.csv"), platform::toCp949(QStringLiteral("이름\r\n김철수\r\n")) +
                                                QStringLiteral("홍길동\r\n").toUtf8());
     writeText(QStringLiteral("page.htm"), QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>"
@@ -281,7 +285,8 @@ TEST_F(Conversions, UnreadableFilesAreRefusedBeforeAnyQuestion)
     const Case cases[] = {
         {QStringLiteral("book.xlsx"), QStringLiteral(".xls")},
         {QStringLiteral("noise.db"), QStringLiteral("Paradox")},
-        {QStringLiteral("wide.csv"), QStringLiteral("열이 3000개입니다. 자료 파일에는 열을 1997개까지만")},
+        {QStringLiteral("wide.csv"), QStringLiteral("열이 3000개입니다. 자료 파일에는 열을 1996개까지만")},
+        {QStringLiteral("one over.csv"), QStringLiteral("열이 1997개입니다. 자료 파일에는 열을 1996개까지만 가져올 수 있습니다.")},
         {QStringLiteral("mixed.csv"), QStringLiteral("3번째 줄이 이 파일의 인코딩(CP949)에 맞지 않습니다. 이 줄은 UTF-8")},
         {QStringLiteral("page.htm"), QStringLiteral("1번째 줄이 문서에 적힌 인코딩(euc-kr)에 맞지 않습니다.")},
     };
@@ -315,7 +320,7 @@ TEST_F(Conversions, TheWidestTextFileADataFileHoldsIsImported)
 
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("자료변환작업이 성공적으로 완료되었습니다.")});
     EXPECT_EQ(columns(TfmDM::connData1, kMemberTable).size(), kMostImportedColumns + 3);
-    EXPECT_EQ(targetRows(QStringLiteral("SELECT 열1 || '|' || 열1997 FROM 구성원")), QStringList{QStringLiteral("1|1997")});
+    EXPECT_EQ(targetRows(QStringLiteral("SELECT 열1 || '|' || 열1996 FROM 구성원")), QStringList{QStringLiteral("1|1996")});
 }
 
 // A foreign file converted with every window for real: the question, the

@@ -157,7 +157,7 @@ TEST(CsvReader, RefusesMoreColumnsThanADataFileHolds)
             ADD_FAILURE() << columns << " columns were read";
         } catch (const ConversionSourceError& error) {
             EXPECT_EQ(QString::fromUtf8(error.what()),
-                      QStringLiteral("열이 %1개입니다. 자료 파일에는 열을 1997개까지만 가져올 수 있습니다.").arg(columns));
+                      QStringLiteral("열이 %1개입니다. 자료 파일에는 열을 1996개까지만 가져올 수 있습니다.").arg(columns));
         }
     }
 }

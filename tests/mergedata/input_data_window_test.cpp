@@ -4,6 +4,7 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/grid_cell_edits.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/shown_cell_text.h"
 
 #include "mergedata/address_member_dialog.h"
 #include "mergedata/data_range_dialog.h"
@@ -24,12 +25,15 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QSqlDatabase>
@@ -307,6 +311,63 @@ TEST_F(DataWindow, TheMemberGridMarksSortsAndMoves)
     QCoreApplication::processEvents();
     EXPECT_EQ(stored(QStringLiteral("이름"), QStringLiteral("구성원일련번호 = 3")), QStringList{"Lee"});
     EXPECT_EQ(grid.currentIndex(), members().index(2, name + 1));
+}
+
+// However the current cell is reached, by a click or by the keys, the grid
+// shows it whole beside the fixed columns, as its scrolled part paints it.
+TEST_F(DataWindow, TheCurrentCellShowsBesideTheFixedColumns)
+{
+    open(1);
+    QCoreApplication::processEvents();  // the grid lays its columns out
+    MemberGrid& grid = window->MemberView();
+    grid.setFocus();
+    const auto expectCurrentShown = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const QModelIndex current = grid.currentIndex();
+        ASSERT_TRUE(current.isValid());
+        if (current.column() < grid.FixedColumns()) {
+            const QTableView& fixed = *grid.FrozenView();
+            EXPECT_TRUE(fixed.viewport()->rect().contains(fixed.visualRect(current)));
+            return;
+        }
+        const QRect cell = grid.visualRect(current);
+        EXPECT_GE(cell.left(), grid.FrozenView()->width()) << "not under the fixed columns";
+        EXPECT_LE(cell.right(), grid.viewport()->width());
+        const QImage painted = grid.viewport()->grab(cell).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            grid.grab(cell.translated(grid.viewport()->pos())).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, painted) << "nothing lies over the cell";
+        // The cell's text is there: pixels other than its background.
+        const QColor background = painted.pixelColor(painted.width() - 2, painted.height() / 2);
+        int ink = 0;
+        for (int x = 0; x < painted.width(); ++x)
+            ink += painted.pixelColor(x, painted.height() / 2) != background ? 1 : 0;
+        EXPECT_GT(ink, 0) << ShownCellText(grid, current).toStdString();
+    };
+    struct Case {
+        int fixedColumns;
+        QList<Qt::Key> keys;
+    };
+    const Case cases[] = {
+        {1, {Qt::Key_End, Qt::Key_Home, Qt::Key_Right}},
+        {1, {Qt::Key_End, Qt::Key_Left, Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}},
+        {2, {Qt::Key_End, Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixedColumns);
+        window->seFixedCols->setValue(c.fixedColumns);
+        grid.horizontalScrollBar()->setValue(0);
+        const QModelIndex first = members().index(1, c.fixedColumns);
+        ASSERT_FALSE(ShownCellText(grid, first).isEmpty());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(first).center());
+        ASSERT_EQ(grid.currentIndex(), first);
+        expectCurrentShown("the click");
+        for (const Qt::Key key : c.keys) {
+            QTest::keyClick(&grid, key);
+            expectCurrentShown(QKeySequence(key).toString().toUtf8().constData());
+        }
+        EXPECT_EQ(grid.currentIndex().column(), c.fixedColumns) << "the first column that scrolls";
+    }
 }
 
 // The sending type updates the whole current group at once, and only when
