@@ -15,7 +15,9 @@
 // 1,000,000 points whose lines never repeat, drawn with a 0.3 mm pen:
 // points strewn at random over 200 x 150 mm, and a spiral filling as much;
 // they open, paint the canvas at 100 % and 400 %, and show their first page
-// in the preview.
+// in the preview. Those of more lines than a polyline picture is made of
+// (MostPolylineLines) open with their first points only, and a notice
+// (`notices` of BM_Open).
 
 #include "designer/mc_2d_barcode.h"
 #include "designer/mc_barcode.h"
