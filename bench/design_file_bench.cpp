@@ -216,15 +216,15 @@ QPoint strewn(std::int32_t i)
     return {static_cast<int>(z % 2000), static_cast<int>((z >> 32) % 1500)};
 }
 
-// A spiral of 600 turns over 200 x 150 mm, from its centre out, with the
-// points of 1,000,000 spread evenly along it: its turns lie 0.13 to 0.17 mm
-// apart, and no line from one point to the next is drawn twice.
+// A spiral of 600 turns over 200 x 150 mm, out from the label's centre,
+// with the points of 1,000,000 spread evenly along it: its turns lie 0.13
+// to 0.17 mm apart, and no line from one point to the next is drawn twice.
 QPoint spiral(std::int32_t i)
 {
     const double reach = std::sqrt(i / 1e6);
     const double angle = 2 * std::numbers::pi * 600 * reach;
-    return {static_cast<int>(std::lround(1000 + 1000 * reach * std::cos(angle))),
-            static_cast<int>(std::lround(750 + 750 * reach * std::sin(angle)))};
+    return {static_cast<int>(std::lround(495 + 1000 * reach * std::cos(angle))),
+            static_cast<int>(std::lround(190 + 750 * reach * std::sin(angle)))};
 }
 
 // A design of the 5.0 format from its byte layout: the A4 sheet of 2 x 7
