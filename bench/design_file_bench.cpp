@@ -42,8 +42,8 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <numbers>
 #include <memory>
 

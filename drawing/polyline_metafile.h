@@ -12,11 +12,11 @@
 // The most lines one polyline picture is made of, a line the points draw
 // again counted once. Every line is stroked each time the picture shows: on
 // the canvas at every paint, and once on every label of a page. Lines
-// strewn at random over a label, 0.3 mm wide, stroke in 5 to 7 microseconds
-// each on the canvas: at this limit the canvas paints in about 0.3 s at any
-// zoom and a sheet of 14 labels shows in the preview in under a second,
-// with room for a slower or busier machine. No drawing on a label needs a
-// tenth of it.
+// strewn at random over 200 x 150 mm, 0.3 mm wide, stroke in 3 to 7
+// microseconds each on the canvas: at this limit the canvas paints in about
+// 0.3 s at any zoom and a sheet of 14 labels shows in the preview in under
+// a second, with room for a slower or busier machine. No drawing on a label
+// needs a tenth of it.
 inline constexpr std::size_t MostPolylineLines = 50000;
 
 // How many of `points`, from the first, make no more than MostPolylineLines
