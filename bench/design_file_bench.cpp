@@ -14,8 +14,10 @@
 // never quite goes over itself. So must designs of one polyline of
 // 1,000,000 points whose lines never repeat, drawn with a 0.3 mm pen:
 // points strewn at random over 200 x 150 mm, and a spiral filling as much;
-// they open, paint the canvas at 100 % and 200 %, and show their first page
-// in the preview.
+// they open, paint the canvas at 100 % and 400 %, and show their first page
+// in the preview. Those of more lines than a polyline picture is made of
+// (MostPolylineLines) open with their first points only, and a notice
+// (`notices` of BM_Open).
 
 #include "designer/mc_2d_barcode.h"
 #include "designer/mc_barcode.h"
@@ -40,14 +42,28 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <numbers>
 #include <memory>
 
 namespace {
 
 QTemporaryDir* folder = nullptr;
+
+// Answers every box at once, counting them: a notice of what an import
+// changed must not hold a benchmark up.
+class AnsweredMessages : public MessagePresenter {
+public:
+    MessageAnswer Show(QWidget*, const QString&, const QString&, MessageIcon, MessageButtons buttons) override
+    {
+        ++Shown;
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    }
+    int Shown = 0;
+};
+
+AnsweredMessages messages;
 
 QString pathOf(const char* name)
 {
@@ -200,15 +216,15 @@ QPoint strewn(std::int32_t i)
     return {static_cast<int>(z % 2000), static_cast<int>((z >> 32) % 1500)};
 }
 
-// A spiral of 600 turns over 200 x 150 mm, from its centre out, with the
-// points of 1,000,000 spread evenly along it: its turns lie 0.13 to 0.17 mm
-// apart, and no line from one point to the next is drawn twice.
+// A spiral of 600 turns over 200 x 150 mm, out from the label's centre,
+// with the points of 1,000,000 spread evenly along it: its turns lie 0.13
+// to 0.17 mm apart, and no line from one point to the next is drawn twice.
 QPoint spiral(std::int32_t i)
 {
     const double reach = std::sqrt(i / 1e6);
     const double angle = 2 * std::numbers::pi * 600 * reach;
-    return {static_cast<int>(std::lround(1000 + 1000 * reach * std::cos(angle))),
-            static_cast<int>(std::lround(750 + 750 * reach * std::sin(angle)))};
+    return {static_cast<int>(std::lround(495 + 1000 * reach * std::cos(angle))),
+            static_cast<int>(std::lround(190 + 750 * reach * std::sin(angle)))};
 }
 
 // A design of the 5.0 format from its byte layout: the A4 sheet of 2 x 7
@@ -256,7 +272,9 @@ void BM_Open(benchmark::State& state, const char* name)
     state.counters["file_bytes"] = static_cast<double>(QFile(path).size());
     {
         TmcDesigner designer;
+        messages.Shown = 0;
         if (designer.LoadDesignFile(path)) {
+            state.counters["notices"] = messages.Shown;
             int barcodes = 0;
             for (int i = 0; i < designer.GetObjectCount(); ++i)
                 barcodes += isBarcode(designer.Object(i)) ? 1 : 0;
@@ -433,17 +451,17 @@ BENCHMARK_CAPTURE(BM_OpenAndFirstPage, old_polyline_1000000, "old_polyline_1m.dg
 BENCHMARK_CAPTURE(BM_OpenAndFirstPage, old_polygon_1000000, "old_polygon_1m.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PrintFirstPage, old_polyline_1000000, "old_polyline_1m.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PrintFirstPage, old_polygon_1000000, "old_polygon_1m.dgn")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CanvasPaint, old_polyline_1000000, "old_polyline_1m.dgn")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CanvasPaint, old_polygon_1000000, "old_polygon_1m.dgn")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, old_polyline_1000000, "old_polyline_1m.dgn")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, old_polygon_1000000, "old_polygon_1m.dgn")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, old_sweep_1000000, "old_sweep_1m.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenAndFirstPage, old_sweep_1000000, "old_sweep_1m.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PrintFirstPage, old_sweep_1000000, "old_sweep_1m.dgn")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CanvasPaint, old_sweep_1000000, "old_sweep_1m.dgn")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, old_sweep_1000000, "old_sweep_1m.dgn")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, old_strewn_1000000, "old_strewn_1m.dgn")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CanvasPaint, old_strewn_1000000, "old_strewn_1m.dgn")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, old_strewn_1000000, "old_strewn_1m.dgn")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PreviewFirstPage, old_strewn_1000000, "old_strewn_1m.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, old_spiral_1000000, "old_spiral_1m.dgn")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CanvasPaint, old_spiral_1000000, "old_spiral_1m.dgn")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, old_spiral_1000000, "old_spiral_1m.dgn")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PreviewFirstPage, old_spiral_1000000, "old_spiral_1m.dgn")->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -454,6 +472,7 @@ int main(int argc, char** argv)
     // The reader needs fonts to lay out text; the preview that takes the
     // pages is a widget, never shown.
     QApplication application(argc, argv);
+    SetMessagePresenter(&messages);
     platform::ScreenMetrics::overridePixelsPerInch(96);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir temporary;

@@ -37,13 +37,15 @@ using platform::BinaryReader;
 //   a record's box, corner ellipses       the object's lengths      the record is refused
 //   pen widths                            pen width, line pen       the record is refused
 //   font heights                          font size (one byte)      taken as 1 to 255 points
+//   lines of a polyline or polygon        a polyline picture        the first MostPolylineLines kept
 //   texts, names, data                    counted strings           any length fits
 //   colours, kinds, alignments, styles    through the tables        always in range
 //
 // Files and records are refused by the current reader's own checks
 // (CheckDesignSheet, CheckDesignLengths), and a refused record ends the
-// import there as a damaged one does. Only a font size is brought into
-// range: the text stays, only smaller, and the user is told.
+// import there as a damaged one does. Only a font size and a polyline are
+// brought into range: the text stays, only smaller, the polyline's first
+// lines stay, and the user is told.
 
 const QByteArray signature = QByteArrayLiteral("KestrinQuillMark 5.0 Design File");
 constexpr qint64 sheetHeaderOffset = 37;
@@ -450,7 +452,8 @@ ObjectHeader lineBoxAround(const std::vector<QPoint>& points)
 // Kinds 4 and 9: lines from point to point, closed back to the first point
 // for a polygon. A single line is a line object; more are one picture of
 // them all, drawn alike, which the design stores and every page lays out as
-// one object however many points the file holds.
+// one object however many points the file holds. The picture keeps the
+// points up to the most lines it is made of, and the user is told.
 RecordReader::Result RecordReader::readLines(bool closed)
 {
     const TColor color = ReadOldColor(reader_);
@@ -468,8 +471,17 @@ RecordReader::Result RecordReader::readLines(bool closed)
         const std::int32_t y = reader_.readInt32();
         points.emplace_back(x, y);
     } while (static_cast<std::int64_t>(points.size()) < count);
-    if (closed && count >= 2)
+    // A polygon's closing line is not counted; one that is cut stays open.
+    if (const std::size_t kept = PolylinePointsWithinLimit(points); kept < points.size()) {
+        design_.Adjusted << QStringLiteral("%1: 선은 %2개까지 담으므로 점 %3개 가운데 앞의 %4개만 남겼습니다")
+                                .arg(current())
+                                .arg(MostPolylineLines)
+                                .arg(points.size())
+                                .arg(kept);
+        points.resize(kept);
+    } else if (closed && count >= 2) {
         points.push_back(points.front());
+    }
     if (points.size() < 2)
         return std::nullopt;
     const long double penMM = penWidthMM(penWidth);

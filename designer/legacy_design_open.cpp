@@ -45,7 +45,7 @@ bool TmcDesign::openLegacyDesign(const QByteArray& bytes, QWidget* owner)
     if (!imported.Adjusted.isEmpty()) {
         // A few name the values; a design may have hundreds of them.
         constexpr qsizetype named = 10;
-        QStringList lines{QStringLiteral("지금의 디자인 파일에 담을 수 없는 값을 가장 가까운 값으로 바꾸었습니다.")};
+        QStringList lines{QStringLiteral("지금의 디자인 파일에 담을 수 없는 값을 담을 수 있는 만큼으로 바꾸었습니다.")};
         lines << imported.Adjusted.mid(0, named);
         if (imported.Adjusted.size() > named)
             lines << QStringLiteral("그 밖에 %1개").arg(imported.Adjusted.size() - named);

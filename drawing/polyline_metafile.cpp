@@ -76,15 +76,24 @@ struct LineHash {
     }
 };
 
+using Lines = std::unordered_set<Line, LineHash>;
+
+// Whether the line from `from` to `to` is one of length not yet in `seen`;
+// it is then added.
+bool addNew(Lines& seen, QPoint from, QPoint to)
+{
+    return from != to && seen.insert(Line(from, to)).second;
+}
+
 // The lines from point to point, each once and none of no length, as runs
 // of joined points. Points that are all one give that point as a dot.
 std::vector<std::vector<QPoint>> distinctPieces(const std::vector<QPoint>& points)
 {
     std::vector<std::vector<QPoint>> pieces;
-    std::unordered_set<Line, LineHash> drawn;
+    Lines drawn;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const QPoint from = points[i - 1], to = points[i];
-        if (from == to || !drawn.insert(Line(from, to)).second)
+        if (!addNew(drawn, from, to))
             continue;
         if (pieces.empty() || pieces.back().back() != from)
             pieces.push_back({from});
@@ -96,6 +105,17 @@ std::vector<std::vector<QPoint>> distinctPieces(const std::vector<QPoint>& point
 }
 
 }  // namespace
+
+std::size_t PolylinePointsWithinLimit(const std::vector<QPoint>& points)
+{
+    Lines seen;
+    std::size_t lines = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (addNew(seen, points[i - 1], points[i]) && ++lines > MostPolylineLines)
+            return i;
+    }
+    return points.size();
+}
 
 QByteArray PolylineMetafile(const std::vector<QPoint>& points, TColor color, std::int32_t penWidth,
                             std::int32_t margin)
