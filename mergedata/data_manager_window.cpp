@@ -242,6 +242,7 @@ bool DataManagerWindow::OpenTables()
     }
     memberModel_ = std::make_unique<MemberGridModel>(tables_);
     memberModel_->BindView(*dgMember);
+    connect(memberModel_.get(), &MemberGridModel::valueRefused, dgMember, &MemberGrid::KeepEditing);
     SetupMemberColumns();
     ShowSortMark();
     UpdateStatus();

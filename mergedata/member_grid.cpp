@@ -5,8 +5,11 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+
+#include <utility>
 
 // The view over the fixed columns, lying on the grid's left edge.
 class FrozenColumns : public QTableView {
@@ -25,7 +28,7 @@ protected:
             return QTableView::closeEditor(editor, hint);
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         grid_.setFocus();
-        grid_.MoveToNextCell();
+        grid_.AfterEnterInEditor();
     }
 
 private:
@@ -177,13 +180,34 @@ void MemberGrid::mousePressEvent(QMouseEvent* event)
     PressedAt(indexAt(event->position().toPoint()), event->button());
 }
 
+void MemberGrid::KeepEditing(const QModelIndex& index, const QString& typed)
+{
+    refused_ = index;
+    refusedText_ = typed;
+}
+
+void MemberGrid::AfterEnterInEditor()
+{
+    const QModelIndex refused = std::exchange(refused_, QPersistentModelIndex());
+    if (!refused.isValid() || refused != currentIndex())
+        return MoveToNextCell();
+    edit(refused, AllEditTriggers, nullptr);
+    QTableView& shown = refused.column() < fixed_ ? *frozen_ : *this;
+    if (auto* editor = qobject_cast<QLineEdit*>(shown.indexWidget(refused))) {
+        editor->setText(refusedText_);
+        editor->selectAll();
+    }
+}
+
 void MemberGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     // Enter in an editor stores the value and goes on to the next cell.
-    if (hint != QAbstractItemDelegate::SubmitModelCache)
+    if (hint != QAbstractItemDelegate::SubmitModelCache) {
+        refused_ = QPersistentModelIndex();
         return QTableView::closeEditor(editor, hint);
+    }
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    MoveToNextCell();
+    AfterEnterInEditor();
 }
 
 bool MemberGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -195,9 +219,21 @@ bool MemberGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
             return false;
         frozen_->setCurrentIndex(index);
         frozen_->edit(index);
+        refused_ = QPersistentModelIndex();
         return true;
     }
-    return QTableView::edit(index, trigger, event);
+    const bool opened = QTableView::edit(index, trigger, event);
+    if (opened)
+        refused_ = QPersistentModelIndex();
+    return opened;
+}
+
+QModelIndex MemberGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // Home goes back to the start of the row, its scrolled columns too.
+    if (cursorAction == MoveHome)
+        horizontalScrollBar()->setValue(0);
+    return QTableView::moveCursor(cursorAction, modifiers);
 }
 
 void MemberGrid::scrollTo(const QModelIndex& index, ScrollHint hint)

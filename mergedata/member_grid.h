@@ -5,8 +5,8 @@
 // The member grid of the data window: its first columns stay in place while
 // the others scroll (an overlay view over the same model and selection), a
 // press on the selection mark's column reports the row, Enter moves to the
-// next cell, the title of the sort field carries the sort mark and the
-// corner button takes the sort off.
+// next cell (or opens a refused one again), the title of the sort field
+// carries the sort mark and the corner button takes the sort off.
 class MemberGrid : public QTableView {
     Q_OBJECT
 public:
@@ -21,6 +21,10 @@ public:
     QTableView* FrozenView() const { return frozen_; }
     // Moves the current cell on to the next one (the next row's first at the end).
     void MoveToNextCell();
+    // A text its cell refused while its editor stored it: when Enter closes
+    // that editor, the cell opens again with the text, for the user to
+    // correct (or Escape), instead of moving on.
+    void KeepEditing(const QModelIndex& index, const QString& typed);
 
 signals:
     // A left press on a member's selection mark, or on another of its cells.
@@ -37,16 +41,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void updateGeometries() override;
 
 private:
     friend class FrozenColumns;
     void PressedAt(const QModelIndex& index, Qt::MouseButton button);
+    // After Enter stored an editor's text: the next cell, or the refused one again.
+    void AfterEnterInEditor();
     void FollowColumns();
     void PlaceFrozenView();
     int FrozenWidth() const;
 
     QTableView* frozen_;
     int fixed_ = 1;
+    QPersistentModelIndex refused_;
+    QString refusedText_;
 };

@@ -59,7 +59,11 @@ bool MemberGridModel::setData(const QModelIndex& index, const QVariant& value, i
 {
     const QString field = FieldOf(index.column());
     const auto typed = TypedCellValue(field, tables_.FieldType(field), value);
-    return typed && platform::DataSetModel::setData(index, *typed, role);
+    if (!typed) {
+        emit valueRefused(index, value.toString());
+        return false;
+    }
+    return platform::DataSetModel::setData(index, *typed, role);
 }
 
 void MemberGridModel::WriteRow(int row, const platform::DataSet::FieldValues& values)

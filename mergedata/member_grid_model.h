@@ -25,6 +25,11 @@ public:
     // Inverts the selection mark of a row; false when the database refused.
     bool InvertMark(int row);
 
+signals:
+    // A text typed into a cell that its field cannot hold, after the user
+    // was told.
+    void valueRefused(const QModelIndex& index, const QString& typed);
+
 protected:
     void WriteRow(int row, const platform::DataSet::FieldValues& values) override;
 

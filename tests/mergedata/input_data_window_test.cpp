@@ -314,7 +314,8 @@ TEST_F(DataWindow, TheMemberGridMarksSortsAndMoves)
 }
 
 // However the current cell is reached, by a click or by the keys, the grid
-// shows it whole beside the fixed columns, as its scrolled part paints it.
+// shows it whole beside the fixed columns, as its scrolled part paints it;
+// Home shows the start of the row.
 TEST_F(DataWindow, TheCurrentCellShowsBesideTheFixedColumns)
 {
     open(1);
@@ -365,6 +366,9 @@ TEST_F(DataWindow, TheCurrentCellShowsBesideTheFixedColumns)
         for (const Qt::Key key : c.keys) {
             QTest::keyClick(&grid, key);
             expectCurrentShown(QKeySequence(key).toString().toUtf8().constData());
+            if (key == Qt::Key_Home) {
+                EXPECT_EQ(grid.horizontalScrollBar()->value(), 0) << "the first columns that scroll show";
+            }
         }
         EXPECT_EQ(grid.currentIndex().column(), c.fixedColumns) << "the first column that scrolls";
     }

@@ -2,7 +2,8 @@
 // value or a question about another copy's change, answered by key or by
 // mouse, leaves the keys in the grid, never in a box of the window whose
 // value would change data (the sending type, rewriting the whole group) or
-// the window (the fixed columns). The boxes and keys are real.
+// the window (the fixed columns). A refused text stays in its cell's editor
+// for the user to correct. The boxes and keys are real.
 
 #include "tests/mergedata/data_module_fixture.h"
 #include "tests/mergedata/fake_data_window_host.h"
@@ -13,6 +14,7 @@
 #include "mergedata/member_grid_model.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 
 namespace {
@@ -78,17 +80,20 @@ TEST_F(KeysAfterABox, GoBackToTheGridCell)
         BoxAnswer answer;
         const char* retyped;
         const char* fee;  // 김영희's 회비 afterwards
+        const char* note;  // 김영희's 비고 afterwards
     };
     const BoxAnswer returnKey = AnswerByKey(Qt::Key_Return);
     const Case cases[] = {
-        {"address book, refused, Return", "DM_ADDRESS", "2500원", false, returnKey, "회사", "1000"},
-        {"address book, refused, mouse", "DM_ADDRESS", "2500원", false, AnswerByMouse(QMessageBox::Ok), "회사", "1000"},
-        {"address book, asked, Return (yes)", "DM_ADDRESS", "3000", true, returnKey, "회사", "3000"},
-        {"address book, asked, mouse no", "DM_ADDRESS", "3000", true, AnswerByMouse(QMessageBox::No), "회사", "7000"},
-        {"record book, refused, Return", "DM_DATA", "2500원", false, returnKey, "3", "1000"},
-        {"record book, refused, mouse", "DM_DATA", "2500원", false, AnswerByMouse(QMessageBox::Ok), "3", "1000"},
-        {"record book, asked, Escape (no)", "DM_DATA", "3000", true, AnswerByKey(Qt::Key_Escape), "3", "7000"},
-        {"record book, asked, mouse yes", "DM_DATA", "3000", true, AnswerByMouse(QMessageBox::Yes), "3", "3000"},
+        {"address book, refused, Return", "DM_ADDRESS", "2500원", false, returnKey, "2500", "2500", "-"},
+        {"address book, refused, mouse", "DM_ADDRESS", "2500원", false, AnswerByMouse(QMessageBox::Ok), "2500", "2500",
+         "-"},
+        {"address book, asked, Return (yes)", "DM_ADDRESS", "3000", true, returnKey, "회사", "3000", "회사"},
+        {"address book, asked, mouse no", "DM_ADDRESS", "3000", true, AnswerByMouse(QMessageBox::No), "회사", "7000",
+         "회사"},
+        {"record book, refused, Return", "DM_DATA", "2500원", false, returnKey, "3", "3", "-"},
+        {"record book, refused, mouse", "DM_DATA", "2500원", false, AnswerByMouse(QMessageBox::Ok), "3", "3", "-"},
+        {"record book, asked, Escape (no)", "DM_DATA", "3000", true, AnswerByKey(Qt::Key_Escape), "3", "7000", "3"},
+        {"record book, asked, mouse yes", "DM_DATA", "3000", true, AnswerByMouse(QMessageBox::Yes), "3", "3000", "3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,12 +115,23 @@ TEST_F(KeysAfterABox, GoBackToTheGridCell)
             EXPECT_EQ(user.Texts.front(), refusal);
         }
 
-        // The keys are back in the grid, on the cell after the one typed in.
-        EXPECT_EQ(KeysGoTo(*window), &grid);
+        // The keys are back in the grid: in the refused cell's editor,
+        // which holds the text as typed, or on the cell after the one
+        // typed in.
+        QWidget* keys = KeysGoTo(*window);
+        if (c.changedElsewhere) {
+            EXPECT_EQ(keys, &grid);
+        } else {
+            auto* editor = qobject_cast<QLineEdit*>(keys);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_TRUE(grid.isAncestorOf(editor));
+            EXPECT_EQ(editor->text(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(grid.currentIndex(), members.index(0, members.ColumnOf(QStringLiteral("회비"))));
+        }
         Retype(QString::fromUtf8(c.retyped));
         EXPECT_EQ(user.Texts.size(), 1) << "no other box";
         EXPECT_EQ(stored("회비").value(0), QString::fromUtf8(c.fee));
-        EXPECT_EQ(stored("ifnull(비고, '-')"), (QStringList{QString::fromUtf8(c.retyped), "-", "-", "-"}));
+        EXPECT_EQ(stored("ifnull(비고, '-')"), (QStringList{QString::fromUtf8(c.note), "-", "-", "-"}));
         EXPECT_EQ(stored(sending), sent) << "the group's sending fields";
         EXPECT_EQ(window->cmbSync->currentText(), QStringLiteral("집"));
         EXPECT_EQ(window->seFixedCols->value(), 1);

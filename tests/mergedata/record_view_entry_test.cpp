@@ -414,7 +414,8 @@ TEST_F(RecordViewEntry, GridCellsStoreTheirFieldsType)
 // what it held when nothing was typed, on a host that speaks English: its
 // editor opens on the text the grid shows, a yes/no cell offers 예 and
 // 아니오, a typed value is stored as its field's type, and a text the field
-// cannot hold is refused with the field named, the value kept.
+// cannot hold is refused with the field named, the value kept and the text
+// left in the editor.
 TEST_F(RecordViewEntry, CellsEditedInPlaceLoseNothing)
 {
     const EnglishHost host;
@@ -443,7 +444,8 @@ TEST_F(RecordViewEntry, CellsEditedInPlaceLoseNothing)
         const QModelIndex cell = members.index(row, members.ColumnOf(field));
         messages.Shown.clear();
         QStringList choices;
-        EXPECT_EQ(EditCellByKeys(grid, cell, c.typed, &choices), ShownCellText(grid, cell));
+        const QString shown = ShownCellText(grid, cell);
+        EXPECT_EQ(EditCellByKeys(grid, cell, c.typed, &choices), shown);
         const QStringList yesNo = {QStringLiteral("예"), QStringLiteral("아니오")};
         EXPECT_EQ(choices, field == u"판매중" ? yesNo : QStringList());
         EXPECT_EQ(firstColumn(fileName, QStringLiteral("SELECT quote(%1) FROM 구성원 WHERE 상품코드 = '%2'").arg(field, code(at))),
@@ -453,6 +455,14 @@ TEST_F(RecordViewEntry, CellsEditedInPlaceLoseNothing)
             EXPECT_TRUE(messages.Texts().front().startsWith(
                 QStringLiteral("'%1' 필드에 '%2'을(를) 넣을 수 없습니다.").arg(field, QString::fromUtf8(c.typed))))
                 << messages.Texts().front().toStdString();
+            // The text stays in the cell's editor to be corrected; Escape
+            // gives it up.
+            const auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->text(), QString::fromUtf8(c.typed));
+            QTest::keyClick(grid.indexWidget(cell), Qt::Key_Escape);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(ShownCellText(grid, cell), shown);
         } else {
             EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
         }
