@@ -139,8 +139,12 @@ void MemberGrid::SetSortMark(int column)
 void MemberGrid::MoveToNextCell()
 {
     const QModelIndex next = moveCursor(MoveNext, Qt::NoModifier);
-    if (next.isValid())
-        setCurrentIndex(next);
+    if (!next.isValid())
+        return;
+    // The next row comes with its start shown, as Home shows it.
+    if (next.row() != currentIndex().row())
+        horizontalScrollBar()->setValue(0);
+    setCurrentIndex(next);
 }
 
 void MemberGrid::PressedAt(const QModelIndex& index, Qt::MouseButton button)

@@ -315,7 +315,8 @@ TEST_F(DataWindow, TheMemberGridMarksSortsAndMoves)
 
 // However the current cell is reached, by a click or by the keys, the grid
 // shows it whole beside the fixed columns, as its scrolled part paints it;
-// Home shows the start of the row.
+// keys that reach a fixed column (Home, Enter at the row's end) show the
+// start of the row.
 TEST_F(DataWindow, TheCurrentCellShowsBesideTheFixedColumns)
 {
     open(1);
@@ -353,6 +354,7 @@ TEST_F(DataWindow, TheCurrentCellShowsBesideTheFixedColumns)
         {1, {Qt::Key_End, Qt::Key_Home, Qt::Key_Right}},
         {1, {Qt::Key_End, Qt::Key_Left, Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}},
         {2, {Qt::Key_End, Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}},
+        {1, {Qt::Key_End, Qt::Key_Return, Qt::Key_Right}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixedColumns);
@@ -366,7 +368,7 @@ TEST_F(DataWindow, TheCurrentCellShowsBesideTheFixedColumns)
         for (const Qt::Key key : c.keys) {
             QTest::keyClick(&grid, key);
             expectCurrentShown(QKeySequence(key).toString().toUtf8().constData());
-            if (key == Qt::Key_Home) {
+            if (grid.currentIndex().column() < grid.FixedColumns()) {
                 EXPECT_EQ(grid.horizontalScrollBar()->value(), 0) << "the first columns that scroll show";
             }
         }
