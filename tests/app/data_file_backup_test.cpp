@@ -129,7 +129,7 @@ TEST(DataFileBackupOnAFullDisk, LeavesNoCutBackupAndSaysWhy)
         const QStringList names = WriteSizedBook(book, row.book, QStringLiteral("회원"));
         const QByteArray before = FileHash(book);
         const QString backup = folder.filePath(QStringLiteral("주소록_03151430.mdb"));
-        const ChildLimits limits{.FileSize = row.limit, .ReadOnlyFolder = row.readOnlyFolder ? folder.path() : QString()};
+        const ChildLimits limits = ChildLimits::For(row.limit, row.readOnlyFolder, folder.path());
         const ChildResult child = RunInChild(limits, [&] {
             ScriptedMessages messages;
             messages.Answers = {MessageAnswer::Yes};

@@ -54,7 +54,7 @@ TEST_F(SaveDataFileAsTest, ACopyOpensWithTheSameMembers)
     EXPECT_EQ(AddressBookCopy::MemberNames(target), QStringList({QStringLiteral("홍길동"), QStringLiteral("김철수")}));
     EXPECT_TRUE(messages.Shown.empty());
     EXPECT_EQ(dialogs.Specs.back().Filter, QStringLiteral("Microsoft Access Data Files(*.mdb)|*.mdb"));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no part file left";
+    EXPECT_EQ(FolderFiles(folder.path()).size(), 2) << "no part file left";
 }
 
 // However it is named, the open file is never copied onto itself.
@@ -142,8 +142,7 @@ TEST(SaveDataFileAsOnAFullDisk, LeavesTheTargetWholeAndSaysWhy)
         const QStringList oldNames =
             row.targetExists ? WriteSizedBook(target, 8'192, QStringLiteral("옛회원")) : QStringList();
         const QByteArray targetBefore = FileHash(target);
-        const ChildLimits limits{.FileSize = row.limit,
-                                 .ReadOnlyFolder = row.readOnlyFolder ? targetFolder.path() : QString()};
+        const ChildLimits limits = ChildLimits::For(row.limit, row.readOnlyFolder, targetFolder.path());
         const ChildResult child = RunInChild(limits, [&] {
             const QString connection = QStringLiteral("fullDiskBook");
             bool saved = false;

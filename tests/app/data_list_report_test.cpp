@@ -570,7 +570,7 @@ TEST_F(DataListReport, APdfThatCannotBeWrittenLeavesTheOldOneWhole)
             pdf.setOutputFormat(QPrinter::PdfFormat);
             pdf.setOutputFileName(target);
             preview.Preview().SetPrinter(&pdf);
-            result = RunInChild({.FileSize = row.limit, .ReadOnlyFolder = row.readOnly ? saves.path() : QString()}, [&] {
+            result = RunInChild(ChildLimits::For(row.limit, row.readOnly, saves.path()), [&] {
                 ScriptedDialogs files;
                 files.Answers = {target};
                 messages.Shown.clear();
@@ -590,7 +590,7 @@ TEST_F(DataListReport, APdfThatCannotBeWrittenLeavesTheOldOneWhole)
                });
         account.dm->CloseDataConnection(TfmDM::connData1);
         ASSERT_TRUE(result.Finished);
-        EXPECT_EQ(QDir(saves.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("회원 목록.pdf")})
+        EXPECT_EQ(FolderFiles(saves.path()), QStringList{QStringLiteral("회원 목록.pdf")})
             << "no cut file beside it";
         QStringList told{row.readOnly ? QStringLiteral("open") : QStringLiteral("closed"),
                          QStringLiteral("이미 '회원 목록.pdf' 파일이 있습니다.  기존 파일을 이 파일로 바꾸시겠습니까?")};

@@ -97,8 +97,7 @@ TEST(FileAssociation, AnEntryThatCannotBeWrittenStaysAsItWas)
         const QString program = QStringLiteral("/opt/") + QString(row.characters, u'q') + QStringLiteral("/QuillNotes");
         ASSERT_GT(DesktopEntryText(profile, program).toUtf8().size(), row.limit);
 
-        const ChildLimits limits = row.limit < 0 ? ChildLimits{.FileSize = -1, .ReadOnlyFolder = home.path()}
-                                                 : ChildLimits{.FileSize = row.limit, .ReadOnlyFolder = {}};
+        const ChildLimits limits = ChildLimits::For(row.limit, row.limit < 0, home.path());
         const ChildResult result =
             RunInChild(limits, [&] { return WriteFileAssociation(profile, program, home.path()); });
 

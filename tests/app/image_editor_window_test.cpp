@@ -511,7 +511,7 @@ TEST(ImageEditorWindow, ASaveThatCannotBeWrittenLeavesTheOldPictureWhole)
         EXPECT_EQ(editor->findChild<QAction*>(QStringLiteral("mnSaveToFile"))->shortcut(),
                   QKeySequence(Qt::CTRL | Qt::Key_S));
         const ChildResult result =
-            RunInChild({.FileSize = row.limit, .ReadOnlyFolder = row.readOnly ? saves.path() : QString()}, [&] {
+            RunInChild(ChildLimits::For(row.limit, row.readOnly, saves.path()), [&] {
                 ScriptedDialogs dialogs;
                 ScriptedMessages messages;
                 dialogs.Answers = {target};
@@ -527,7 +527,7 @@ TEST(ImageEditorWindow, ASaveThatCannotBeWrittenLeavesTheOldPictureWhole)
         EXPECT_EQ(result.Text.split(u'|'), told);
         const QImage saved(target);
         EXPECT_EQ(Rgb(saved), Rgb(row.why.isEmpty() ? Positions(row.size.width(), row.size.height()) : old));
-        EXPECT_EQ(QDir(saves.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pic.bmp")});
+        EXPECT_EQ(FolderFiles(saves.path()), QStringList{QStringLiteral("pic.bmp")});
     }
 }
 

@@ -342,7 +342,7 @@ TEST(MainWindowCommands, ASaveThatDoesNotFitIsToldAndTheDesignStaysModified)
         ASSERT_TRUE(messages.Shown.empty()) << messages.Texts().join(u'\n').toStdString();
         const QByteArray before = bytesOf(file);
         ASSERT_FALSE(before.isEmpty());
-        const QStringList entries = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        const QStringList entries = FolderFiles(folder.path());
         // Then the text grows.
         label->SetCaption(text(row.characters));
         window->Designer.SetModified(true);
@@ -371,7 +371,7 @@ TEST(MainWindowCommands, ASaveThatDoesNotFitIsToldAndTheDesignStaysModified)
         expected << QStringLiteral("modified 1, save 1, named %1").arg(designName);
         EXPECT_EQ(result.Text, expected.join(u'\n'));
         EXPECT_EQ(bytesOf(file), before);
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), entries) << "nothing beside it";
+        EXPECT_EQ(FolderFiles(folder.path()), entries) << "nothing beside it";
         TmcDesigner reader;
         ASSERT_TRUE(clip ? reader.LoadClipFile(file, false) : reader.LoadDesignFile(file));
         ASSERT_EQ(reader.GetObjectCount(), 1);

@@ -256,7 +256,7 @@ TEST(MazeMakerWindow, ASaveThatCannotBeWrittenLeavesTheOldBitmapWhole)
         window.form->SpinEditYPixels->setValue(100);
         ASSERT_EQ(window.form->Picture().size(), QSize(101, 101));
         const ChildResult result =
-            RunInChild({.FileSize = row.limit, .ReadOnlyFolder = row.readOnly ? folder.path() : QString()}, [&] {
+            RunInChild(ChildLimits::For(row.limit, row.readOnly, folder.path()), [&] {
                 ScriptedMessages messages;
                 ScriptedDialogs files;
                 files.Answers = {bmp};
@@ -269,7 +269,7 @@ TEST(MazeMakerWindow, ASaveThatCannotBeWrittenLeavesTheOldBitmapWhole)
         QImage saved;
         ASSERT_TRUE(saved.load(bmp, "BMP"));
         EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), row.why.isEmpty() ? window.form->Picture() : old);
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("maze.bmp")});
+        EXPECT_EQ(FolderFiles(folder.path()), QStringList{QStringLiteral("maze.bmp")});
     }
 }
 
@@ -360,7 +360,7 @@ TEST(MazeMakerWindow, RefusesToPrintAMazeTooFineForThePaper)
         EXPECT_EQ(messages.Texts(), QStringList{c.told}) << c.xCells;
         EXPECT_EQ(files.Shown.size(), c.asked ? 1 : 0) << c.xCells;
         EXPECT_EQ(QFile::exists(pdf), c.asked) << c.xCells;
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), c.asked ? 1 : 0) << c.xCells;
+        EXPECT_EQ(FolderFiles(folder.path()).size(), c.asked ? 1 : 0) << c.xCells;
     }
 }
 

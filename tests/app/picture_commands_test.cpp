@@ -287,7 +287,7 @@ TEST(PictureCommands, ASaveThatCannotBeWrittenLeavesTheOldPictureWhole)
         const QByteArray bytes = BmpBytes(Marked(row.size.width(), row.size.height()));
         PictureWindow picture({bytes});
         const ChildResult result =
-            RunInChild({.FileSize = row.limit, .ReadOnlyFolder = row.readOnly ? dir.path() : QString()}, [&] {
+            RunInChild(ChildLimits::For(row.limit, row.readOnly, dir.path()), [&] {
                 ScriptedDialogs dialogs;
                 ScriptedMessages messages;
                 dialogs.Answers = {target};
@@ -304,7 +304,7 @@ TEST(PictureCommands, ASaveThatCannotBeWrittenLeavesTheOldPictureWhole)
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         EXPECT_EQ(saved.readAll(), row.why.isEmpty() ? bytes : old);
         EXPECT_EQ(QImage(target).size(), row.why.isEmpty() ? row.size : QSize(300, 40)) << "a readable picture";
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pic.bmp")});
+        EXPECT_EQ(FolderFiles(dir.path()), QStringList{QStringLiteral("pic.bmp")});
     }
 }
 

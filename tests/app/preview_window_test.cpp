@@ -1129,7 +1129,7 @@ TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteO
             EXPECT_GE(window->Preview().PageCount(), 1) << c.what;
             EXPECT_FALSE(window->Preview().GetPage(1).Objects().empty()) << c.what << ": the labels show again";
         }
-        const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        const QStringList left = FolderFiles(folder.path());
         EXPECT_LE(left.size(), 1) << c.what << ": " << left.join(u' ').toStdString();
     }
 }
@@ -1176,7 +1176,7 @@ TEST_F(PrintCommandsFixture, APdfThatCannotBeWrittenLeavesTheOldOneWhole)
         designer.Design().LabelCount = row.labels;
         commands.DocumentsFolder = saves.path();
         const ChildResult result =
-            RunInChild({.FileSize = row.limit, .ReadOnlyFolder = row.readOnly ? saves.path() : QString()}, [&] {
+            RunInChild(ChildLimits::For(row.limit, row.readOnly, saves.path()), [&] {
                 ScriptedDialogs dialogs;
                 ScriptedMessages messages;
                 dialogs.Answers = {target};
@@ -1191,7 +1191,7 @@ TEST_F(PrintCommandsFixture, APdfThatCannotBeWrittenLeavesTheOldOneWhole)
                     .join(u'|');
             });
         ASSERT_TRUE(result.Finished);
-        EXPECT_EQ(QDir(saves.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("labels.pdf")})
+        EXPECT_EQ(FolderFiles(saves.path()), QStringList{QStringLiteral("labels.pdf")})
             << "no cut file beside it";
         QStringList told{row.readOnly ? QStringLiteral("open") : QStringLiteral("closed"),
                          row.why.isEmpty() ? QStringLiteral("PDF 파일로 인쇄했습니다: ") + target : QString(),

@@ -123,7 +123,7 @@ TEST(BarcodeExport, ABitmapThatCannotBeWrittenLeavesTheOldFileWhole)
         TCustomEAN control;
         Prepare(control, {"EAN 13", bcEan13, nullptr, row.size, F::EAN13, "9771210107001"});
         const ChildResult result =
-            RunInChild({.FileSize = row.limit, .ReadOnlyFolder = row.readOnly ? dir.path() : QString()},
+            RunInChild(ChildLimits::For(row.limit, row.readOnly, dir.path()),
                        [&] { return control.SaveBitmap(path) ? QStringLiteral("saved") : control.SaveError(); });
         ASSERT_TRUE(result.Finished);
         EXPECT_EQ(result.Text, row.why.isEmpty() ? QStringLiteral("saved")
@@ -133,7 +133,7 @@ TEST(BarcodeExport, ABitmapThatCannotBeWrittenLeavesTheOldFileWhole)
         if (!row.why.isEmpty()) {
             EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), old);
         }
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("symbol.bmp")});
+        EXPECT_EQ(FolderFiles(dir.path()), QStringList{QStringLiteral("symbol.bmp")});
     }
 }
 

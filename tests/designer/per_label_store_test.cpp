@@ -484,8 +484,7 @@ TEST_F(PerLabelStoreTest, AFileThatCannotBeWrittenLeavesThePositionAsItWas)
         designer.SetModified(true);
         const int shown = designer.GetObjectCount();
 
-        const ChildLimits limits = row.limit < 0 ? ChildLimits{.FileSize = -1, .ReadOnlyFolder = folder.path()}
-                                                 : ChildLimits{.FileSize = row.limit, .ReadOnlyFolder = {}};
+        const ChildLimits limits = ChildLimits::For(row.limit, row.limit < 0, folder.path());
         const ChildResult result = RunInChild(limits, [&] {
             QString said = QStringLiteral("written");
             try {
@@ -700,7 +699,7 @@ TEST_F(PerLabelDesignTest, ALabelsFileGoneOrCutFailsTheSave)
                             .arg(fileName, designer.LabelFileName(9), QString::fromUtf8(row.said)));
         EXPECT_EQ(fileBytesOf(fileName), before);
         EXPECT_TRUE(designer.Modified());
-        EXPECT_EQ(QDir(designs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sheet.dgm")});
+        EXPECT_EQ(FolderFiles(designs.path()), QStringList{QStringLiteral("sheet.dgm")});
         TmcDesigner single;
         single.Design().ForcedMode = TDocumentMode::SingleDesign;
         EXPECT_TRUE(single.LoadDesignFile(fileName));

@@ -307,7 +307,7 @@ TEST_F(CsvExport, AFailedExportKeepsTheOldFileAndSaysWhy)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(old);
         }
-        const ChildLimits limits{.FileSize = row.limit, .ReadOnlyFolder = row.readOnlyFolder ? folder.path() : QString()};
+        const ChildLimits limits = ChildLimits::For(row.limit, row.readOnlyFolder, folder.path());
         const ChildResult child = RunInChild(limits, [&] {
             ScriptedMessages messages;
             messages.Answers = {MessageAnswer::Yes};  // replace the old file

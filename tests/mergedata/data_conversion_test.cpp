@@ -513,8 +513,7 @@ TEST_F(Conversions, AConversionThatDoesNotFitLeavesTheTargetAndSaysWhy)
         const QStringList oldNames =
             row.targetExists ? WriteSizedBook(target, 8'192, QStringLiteral("옛회원")) : QStringList();
         const QByteArray before = FileHash(target);
-        const ChildLimits limits{.FileSize = row.limit,
-                                 .ReadOnlyFolder = row.readOnlyFolder ? targetFolder.path() : QString()};
+        const ChildLimits limits = ChildLimits::For(row.limit, row.readOnlyFolder, targetFolder.path());
         const ChildResult child = RunInChild(limits, [&] {
             module->SetMessageSink(std::make_unique<MessageBoxSink>());
             messages.Shown.clear();

@@ -257,8 +257,7 @@ TEST(CompactionOnAFullDisk, TheWindowNamesTheCauseInKorean)
         const QString book = folder.filePath(QStringLiteral("주소록.mdb"));
         const QStringList names = WriteSizedBook(book, row.book, QStringLiteral("회원"), 12'000);
         const QByteArray before = FileHash(book);
-        const ChildLimits limits{.FileSize = row.limit,
-                                 .ReadOnlyFolder = row.readOnlyFolder ? folder.path() : QString()};
+        const ChildLimits limits = ChildLimits::For(row.limit, row.readOnlyFolder, folder.path());
         const ChildResult child = RunInChild(limits, [&] {
             ScriptedMessages messages;
             HiddenModals modals;

@@ -295,8 +295,7 @@ TEST(ReportTemplateFiles, ASaveThatFailsLeavesTheFileAsItWas)
         const TmcReportColumns columns = columnsOf(row.bytes);
         ASSERT_GT(WriteReportTemplate(TmcPreviewInfo(), columns).size(), row.limit);
 
-        const ChildLimits limits = row.limit < 0 ? ChildLimits{.FileSize = -1, .ReadOnlyFolder = folder.path()}
-                                                 : ChildLimits{.FileSize = row.limit, .ReadOnlyFolder = {}};
+        const ChildLimits limits = ChildLimits::For(row.limit, row.limit < 0, folder.path());
         const ChildResult result =
             RunInChild(limits, [&] { return SaveReportTemplate(fileName, TmcPreviewInfo(), columns); });
 

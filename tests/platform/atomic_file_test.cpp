@@ -28,11 +28,6 @@ void WriteAll(const QString& fileName, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-QStringList Names(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
 QByteArray Content(qsizetype size)
 {
     QByteArray bytes(size, '\0');
@@ -78,7 +73,7 @@ TEST(AtomicFile, AWriteThatDoesNotFitLeavesTheOldFileWhole)
         const ChildResult result =
             RunInChild({.FileSize = row.limit, .ReadOnlyFolder = {}}, [&] { return SaveInPieces(target, content); });
         ASSERT_TRUE(result.Finished);
-        EXPECT_EQ(Names(dir.path()), QStringList{QStringLiteral("x.dgn")});
+        EXPECT_EQ(FolderFiles(dir.path()), QStringList{QStringLiteral("x.dgn")});
         if (row.fits) {
             EXPECT_EQ(result.Text, QString());
             EXPECT_EQ(ReadAll(target), content);
@@ -101,7 +96,7 @@ TEST(AtomicFile, AReadOnlyFolderLeavesTheOldFileWhole)
     ASSERT_TRUE(result.Finished);
     EXPECT_EQ(result.Text, QStringLiteral("'%1' 파일을 저장하지 못했습니다. 쓰기 권한이 없습니다.").arg(target));
     EXPECT_EQ(ReadAll(target), "old");
-    EXPECT_EQ(Names(dir.path()), QStringList{QStringLiteral("x.dgn")});
+    EXPECT_EQ(FolderFiles(dir.path()), QStringList{QStringLiteral("x.dgn")});
 }
 
 // Files a user made beside the file, named as users name copies, are never
@@ -119,7 +114,7 @@ TEST(AtomicFile, NeighboursNamedAsCopiesSurvive)
         ASSERT_EQ(platform::WriteWholeFile(target, "same lead, new"), QString());
     for (const QString& name : neighbours)
         EXPECT_EQ(ReadAll(dir.filePath(name)), "same lead " + name.toUtf8()) << name.toStdString();
-    EXPECT_EQ(Names(dir.path()).size(), neighbours.size() + 1);
+    EXPECT_EQ(FolderFiles(dir.path()).size(), neighbours.size() + 1);
 }
 
 // A program killed before the rename leaves the file as it was; the new
@@ -137,7 +132,7 @@ TEST(AtomicFile, AKillBeforeTheRenameLeavesTheOldFileWhole)
     });
     EXPECT_FALSE(killed.Finished);
     EXPECT_EQ(ReadAll(target), "old");
-    const QStringList left = Names(dir.path());
+    const QStringList left = FolderFiles(dir.path());
     ASSERT_EQ(left.size(), 2);
     const QString beside = dir.filePath(left.at(1));
     EXPECT_EQ(ReadAll(beside), "new");
@@ -177,7 +172,7 @@ TEST(AtomicFile, WhatIsNotCommittedLeavesNothing)
         file.Cancel();
     }
     EXPECT_EQ(ReadAll(target), "old");
-    EXPECT_EQ(Names(dir.path()), QStringList{QStringLiteral("x.csv")});
+    EXPECT_EQ(FolderFiles(dir.path()), QStringList{QStringLiteral("x.csv")});
     const QString missing = dir.filePath(QStringLiteral("missing/x.csv"));
     EXPECT_EQ(platform::WriteWholeFile(missing, "new"),
               QStringLiteral("'%1' 파일을 저장하지 못했습니다. 폴더가 없습니다.").arg(missing));

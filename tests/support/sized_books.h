@@ -99,9 +99,3 @@ inline QByteArray FileHash(const QString& fileName)
 {
     return QCryptographicHash::hash(FileBytes(fileName), QCryptographicHash::Sha256);
 }
-
-// Every file of a folder, hidden ones too, by name.
-inline QStringList FolderFiles(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}

@@ -6,8 +6,10 @@
 // back the text it returns; the parent sees the files it left.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QThreadPool>
 
 #include <functional>
@@ -30,7 +32,20 @@ struct ChildLimits {
     // Runs as a user who may not write `ReadOnlyFolder` (made read-only for
     // it); empty for no such folder.
     QString ReadOnlyFolder;
+
+    // A row of a table of failing writes: the size limit, and whether
+    // `folder` is read-only.
+    static ChildLimits For(qint64 fileSize, bool readOnly, const QString& folder)
+    {
+        return {.FileSize = fileSize, .ReadOnlyFolder = readOnly ? folder : QString()};
+    }
 };
+
+// Every file of a folder, hidden ones too, by name: what a write left there.
+inline QStringList FolderFiles(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
 
 inline ChildResult RunInChild(const ChildLimits& limits, const std::function<QString()>& body)
 {
