@@ -6,6 +6,7 @@
 
 #include "mergedata/data_module.h"
 #include "platform/abort.h"
+#include "platform/database_hold.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_helpers.h"
 #include "shell/path_helpers.h"
@@ -121,6 +122,11 @@ QString DataCommands::askNewFile(FileKind kind, const QString& proposedName, boo
     const QString fileName = FileDialogs().SaveFileName(owner_, spec, start);
     if (fileName.isEmpty())
         return {};
+    // A data file in use, here or in another copy, is never replaced.
+    if (platform::DatabaseHeld(fileName)) {
+        ShowErrorBox(owner_, platform::DatabaseHeldText(fileName));
+        return {};
+    }
     if (!SetAsideDataFile(owner_, fileName, Now(), byDay ? BackupStamp::Day : BackupStamp::Minute))
         return {};
     return fileName;

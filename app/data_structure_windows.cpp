@@ -25,11 +25,9 @@ void ConnectDataStructureWindows(TfmMain& main, TfmDM& dm)
             return std::nullopt;
         return StructureChange{editor.AddFields, editor.DropFields};
     };
-    seams.RunCompactDB = [&main, &dm](const QString& fileName) {
+    seams.RunCompactDB = [&main](const QString& fileName) {
         TfmCompactDB window(&main);
         window.FileName = fileName;
-        if (dm.ConnectedSource(TfmDM::connData1).kind == DataSourceKind::Database)
-            window.InUseFileName = dm.ConnectedSource(TfmDM::connData1).path;
         if (!main.Folders.Temp.isEmpty())
             window.TemporaryFolder = main.Folders.Temp;
         RunModal(window);

@@ -3,7 +3,6 @@
 #include "platform/message_helpers.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -79,7 +78,7 @@ void TfmCompactDB::Compact()
     pbCompact->setValue(0);
     lbProgress->clear();
     QString reason;
-    Result = CompactDataFile(FileName, InUseFileName, TemporaryFolder, *this, &reason);
+    Result = CompactDataFile(FileName, TemporaryFolder, *this, &reason);
     // A failure says why; the data file is as it was.
     const auto withReason = [&reason](const QString& headline) {
         return reason.isEmpty() ? headline : headline + u'\n' + reason;
@@ -110,5 +109,8 @@ void TfmCompactDB::Copied(qint64 written, qint64 size)
 {
     pbCompact->setValue(int(size > 0 ? written * barSteps / size : barSteps));
     lbProgress->setText(QString::number(CompactionPercent(written, size)) + u'%');
-    QCoreApplication::processEvents();
+    // Only the bar is drawn: the data file is locked until the copy is back,
+    // and a window of this program reading it now would wait for it.
+    pbCompact->repaint();
+    lbProgress->repaint();
 }

@@ -17,8 +17,6 @@ public:
     explicit TfmCompactDB(QWidget* parent = nullptr);
 
     QString FileName;
-    // The data file the program has open, which is not compacted.
-    QString InUseFileName;
     // Where the compacted copy is made.
     QString TemporaryFolder;
 

@@ -5,6 +5,8 @@
 
 #include "platform/abort.h"
 #include "platform/atomic_file.h"
+#include "platform/database_copy.h"
+#include "platform/database_hold.h"
 #include "platform/sql_errors.h"
 
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <cerrno>
 #include <stdexcept>
 #include <utility>
 
@@ -57,8 +60,8 @@ void openSqlite(const QString& connection, const QString& fileName)
     }
 }
 
-// Writes the empty data file `from` into the build's new file.
-void copyEmptyDataFile(const QString& from, platform::AtomicFile& to)
+// The empty data file every new data file starts as.
+QByteArray emptyDataFile(const QString& from)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
@@ -68,22 +71,18 @@ void copyEmptyDataFile(const QString& from, platform::AtomicFile& to)
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         throw std::runtime_error(QStringLiteral("'%1' 파일을 읽을 수 없습니다.").arg(from).toStdString());
-    if (to.write(bytes) != bytes.size())
-        throw std::runtime_error(to.ErrorText().toStdString());
+    return bytes;
 }
 
 const QString buildConnection = QStringLiteral("dataFileBuild");
 
-// Lets the build's database go; an open transaction is rolled back, and the
-// journal SQLite may leave beside a file that failed is removed with it.
-void dropBuildConnection(const QString& newFile)
+// Lets the build's database go; an open transaction is rolled back.
+void dropBuildConnection()
 {
     if (QSqlDatabase::contains(buildConnection)) {
         QSqlDatabase::database(buildConnection, false).close();
         QSqlDatabase::removeDatabase(buildConnection);
     }
-    if (!newFile.isEmpty())
-        QFile::remove(newFile + QStringLiteral("-journal"));
 }
 
 // Why a statement of the build failed, naming the file being built.
@@ -114,8 +113,10 @@ bool TfmDM::OpenDataConnection(const QString& connection, const QString& fileNam
         }
     }
     CloseDataConnection(connection);
-    if (!reader)
+    if (!reader) {
         openSqlite(connection, fileName);
+        holds_[connection] = std::make_unique<platform::DatabaseHold>(fileName);
+    }
     sources_.insert(connection, source);
     if (reader)
         readers_.insert(connection, reader);
@@ -125,6 +126,8 @@ bool TfmDM::OpenDataConnection(const QString& connection, const QString& fileNam
 void TfmDM::CloseDataConnection(const QString& connection)
 {
     QSqlDatabase::database(connection, false).close();
+    // Only once its connection let the file go.
+    holds_.erase(connection);
     sources_.remove(connection);
     readers_.remove(connection);
     // The group names belong to the file that was current.
@@ -158,10 +161,10 @@ bool TfmDM::CreateEmptyDataFile(const QString& fileName)
 }
 
 struct TfmDM::DataFileBuild {
-    explicit DataFileBuild(const QString& fileName) : file(fileName) {}
+    explicit DataFileBuild(const QString& fileName) : target(fileName) {}
 
-    platform::AtomicFile file;
-    bool connected = false;  // the build connection holds the new file, in a transaction
+    QString target;
+    bool transaction = false;  // the build connection holds the new file's tables, in a transaction
     bool finished = false;
 };
 
@@ -172,29 +175,34 @@ bool TfmDM::BuildDataFile(const QString& fileName, const TableBuilder& buildTabl
     DataFileBuild* const outer = std::exchange(build_, &build);
     const auto restore = qScopeGuard([&] { build_ = outer; });
     try {
-        if (!build.file.open())
-            throw std::runtime_error(build.file.ErrorText().toStdString());
-        copyEmptyDataFile(baseDirectory_ + QStringLiteral("empty.mdb"), build.file);
-        if (buildTables) {
-            {
-                QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), buildConnection);
-                database.setDatabaseName(build.file.NewFileName());
-                platform::NameDatabaseBeingBuilt(buildConnection, target);
-                if (!database.open())
-                    throw std::runtime_error(buildFailure(database.lastError()).toStdString());
+        // A data file in use is refused before any work is done on its successor.
+        if (platform::DatabaseHeld(target))
+            throw std::runtime_error(platform::NotSavedText(target, platform::WriteFailureReason(ETXTBSY)).toStdString());
+        // The new file is built in memory and written out whole once made, so
+        // that nothing of it is on the disk until it is complete.
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), buildConnection);
+            database.setDatabaseName(QStringLiteral(":memory:"));
+            platform::NameDatabaseBeingBuilt(buildConnection, target);
+            if (!database.open())
+                throw std::runtime_error(buildFailure(database.lastError()).toStdString());
+            if (!platform::LoadDatabaseImage(buildConnection, emptyDataFile(baseDirectory_ + QStringLiteral("empty.mdb"))))
+                throw std::runtime_error(
+                    QStringLiteral("'%1' 파일을 만들 메모리가 부족합니다.").arg(target).toStdString());
+            if (buildTables) {
                 QSqlQuery query(database);
                 if (!query.exec(QStringLiteral("PRAGMA foreign_keys = ON")) || !query.exec(QStringLiteral("BEGIN")))
                     throw std::runtime_error(buildFailure(query.lastError()).toStdString());
-                build.connected = true;
+                build.transaction = true;
             }
-            buildTables(buildConnection);
         }
+        if (buildTables)
+            buildTables(buildConnection);
         if (!build.finished)
             FinishDataFileBuild();
         return true;
     } catch (const std::exception& error) {
-        dropBuildConnection(build.file.NewFileName());
-        build.file.Cancel();
+        dropBuildConnection();
         if (dynamic_cast<const platform::Abort*>(&error))
             return false;
         messages_->Error(QStringLiteral("'%1' 파일을 만들 수 없습니다.\n%2").arg(target, QString::fromUtf8(error.what())));
@@ -207,7 +215,7 @@ void TfmDM::FinishDataFileBuild()
     if (!build_ || build_->finished)
         throw std::logic_error("no data file is being built");
     DataFileBuild& build = *build_;
-    if (build.connected) {
+    if (build.transaction) {
         QString reason;
         {
             // COMMIT itself, so that its error keeps the engine's code.
@@ -217,10 +225,11 @@ void TfmDM::FinishDataFileBuild()
         }
         if (!reason.isEmpty())
             throw std::runtime_error(reason.toStdString());
-        dropBuildConnection({});
-        build.connected = false;
+        build.transaction = false;
     }
-    if (!build.file.Commit())
-        throw std::runtime_error(build.file.ErrorText().toStdString());
+    const QString reason = platform::WriteDatabaseFile(platform::SqliteHandle(buildConnection), build.target);
+    if (!reason.isEmpty())
+        throw std::runtime_error(reason.toStdString());
+    dropBuildConnection();
     build.finished = true;
 }

@@ -2,11 +2,12 @@
 
 #include <QString>
 
-// Compacting a data file: SQLite writes a compacted copy (VACUUM INTO) into
-// the temporary folder, which is then copied in chunks through an
-// AtomicFile beside the data file and put in its place once whole and on the
-// disk, so that the data file is never left incomplete: a full disk, a quota
-// or a file-size limit leaves it as it was.
+// Compacting a data file in place: SQLite writes a compacted copy into the
+// temporary folder while the data file is locked against other writers,
+// and the copy is written back over the data file in chunks through
+// SQLite's own journal, so that whoever holds the file open (another copy
+// of the program, another window) keeps working on it, and a full disk, a
+// quota or a file-size limit leaves it as it was.
 
 // The chunk of the copy: a thousandth of the size, at least one byte.
 qint64 CompactionChunkSize(qint64 size);
@@ -27,9 +28,8 @@ enum class CompactionResult {
     CopyFailed     // the copy back failed; the data file is as it was
 };
 
-// Compacts the file. `inUseFile` is the data file the program has open,
-// which is refused; `temporaryFolder` receives the compacted copy. Unless
+// Compacts the file; `temporaryFolder` receives the compacted copy. Unless
 // Done, `reason` (when given) receives why, in Korean: the file refused, or
 // the file that could not be written and why (a full disk named as such).
-CompactionResult CompactDataFile(const QString& fileName, const QString& inUseFile, const QString& temporaryFolder,
-                                 CompactionProgress& progress, QString* reason = nullptr);
+CompactionResult CompactDataFile(const QString& fileName, const QString& temporaryFolder, CompactionProgress& progress,
+                                 QString* reason = nullptr);

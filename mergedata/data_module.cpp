@@ -1,5 +1,6 @@
 #include "data_module.h"
 
+#include "platform/database_hold.h"
 #include "platform/dataset.h"
 #include "platform/sql_dialect.h"
 #include "platform/sql_errors.h"

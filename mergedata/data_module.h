@@ -13,12 +13,14 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class ConversionSource;
 
 namespace platform {
 class DataSet;
+class DatabaseHold;
 }
 
 // The data module: created first at start-up and alive for the whole run, it
@@ -62,18 +64,21 @@ public:
     bool IsOriginalDataFile(const QString& connection) const;
 
     // Makes the file a copy of the base folder's "empty.mdb". The copy is
-    // built aside and moved into place whole; a failure is reported, leaves
+    // made in memory and written out whole; a failure is reported, leaves
     // no file behind and answers false.
     bool CreateEmptyDataFile(const QString& fileName);
 
     using TableBuilder = std::function<void(const QString& connection)>;
-    // Copies "empty.mdb" into the new file of an AtomicFile beside the file,
-    // lets the builder make its tables there in one transaction, and puts the
-    // result in the file's place once committed and on the disk. Any failure
-    // (a full disk, a quota, a file-size limit, no permission) leaves an
-    // existing file as it was and nothing beside it, is reported in Korean
-    // with its cause named, and answers false. A builder that throws
-    // platform::Abort has said why itself: nothing more is shown.
+    // Loads "empty.mdb" into a database in memory, lets the builder make its
+    // tables there in one transaction, and writes the result as the file
+    // once committed (platform::WriteDatabaseFile: a new file appears only
+    // whole and on the disk; an existing data file is replaced through
+    // SQLite). A data file that this or another copy of the program has
+    // open is refused first. Any failure (a full disk, a quota, a file-size
+    // limit, no permission) leaves an existing file as it was and nothing
+    // beside it, is reported in Korean with its cause named, and answers
+    // false. A builder that throws platform::Abort has said why itself:
+    // nothing more is shown.
     bool BuildDataFile(const QString& fileName, const TableBuilder& buildTables);
     // Ends the running build from inside its builder: commits its tables and
     // puts the file in its place, so that the builder tells the user the file
@@ -154,4 +159,6 @@ private:
     DataFileBuild* build_ = nullptr;  // the build running, if any
     QHash<QString, DataSource> sources_;
     QHash<QString, std::shared_ptr<ConversionSource>> readers_;
+    // Every SQLite file a connection has open is marked as in use.
+    std::map<QString, std::unique_ptr<platform::DatabaseHold>> holds_;
 };

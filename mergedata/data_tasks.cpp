@@ -3,6 +3,7 @@
 #include "data_conversion.h"
 
 #include "platform/abort.h"
+#include "platform/database_hold.h"
 #include "platform/dataset.h"
 #include "platform/sql_dialect.h"
 #include "platform/sql_errors.h"
@@ -128,6 +129,10 @@ QString TfmDM::AskConversionTarget(const QString& sourceFile, ConvertedFileForm 
         messages_->Error(QStringLiteral("원본파일과 대상파일이 동일합니다.  다시 하세요!"));
         return {};
     }
+    if (platform::DatabaseHeld(target)) {
+        messages_->Error(platform::DatabaseHeldText(target));
+        return {};
+    }
     if (QFileInfo::exists(target) && !messages_->Question(replaceQuestion(target)))
         return {};
     return target;
@@ -240,6 +245,11 @@ bool TfmDM::ExportGridToCsv(const CsvGrid& grid, QString fileName, bool askFileN
         fileName = Seams.AskCsvFileName ? Seams.AskCsvFileName(folder, fileName) : QString();
         if (fileName.isEmpty())
             throw platform::Abort();
+    }
+    // The data file open here or in another copy is never written over.
+    if (platform::DatabaseHeld(fileName)) {
+        messages_->Error(platform::DatabaseHeldText(fileName));
+        return false;
     }
     if (QFileInfo::exists(fileName) && !messages_->Question(replaceQuestion(fileName)))
         throw platform::Abort();

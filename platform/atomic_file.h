@@ -9,14 +9,17 @@ class QImage;
 namespace platform {
 
 // A file written whole or not at all. What is written goes to a new file
-// beside the file (through a link, beside the file it points to); Commit
-// syncs it to disk and only then renames it over the file. Every write is
-// checked as it is made and again at the sync and the close, so a full
-// disk, a quota or a file-size limit fails the Commit and leaves the file
-// as it was, with no cut copy beside it. Nothing else in the folder is
-// touched: the only file removed is the new file this object made, when it
-// is not committed. A program killed in the instant before the rename
-// leaves that new file, whole, under the file's name and six random letters.
+// without a name in the file's folder (through a link, the folder of the
+// file it points to); Commit syncs it to disk and only then gives it the
+// file's name, replacing the file in one step. Every write is checked as it
+// is made and again at the sync and the close, so a full disk, a quota or a
+// file-size limit fails the Commit and leaves the file as it was. A program
+// killed while writing leaves nothing: the new file has no name until it is
+// whole. Nothing else in the folder is touched.
+//
+// A database that this program or another copy of it has open is never
+// replaced (its holders would go on writing to the file they opened): the
+// open fails and says so.
 //
 // The device is unbuffered, so a writer that ignores what write() returns
 // (a PDF or image writer) still has every failure recorded for Commit.
@@ -31,16 +34,12 @@ public:
     bool open(OpenMode mode = WriteOnly) override;
     bool isSequential() const override { return true; }
     // Puts the new file in the file's place; false, with the file as it was,
-    // when any write, the sync, the close or the rename failed.
+    // when any write, the sync, the close or the naming failed.
     bool Commit();
     // Drops what was written; the file stays as it was.
     void Cancel();
 
     QString FileName() const { return fileName_; }
-    // The new file while open, for a writer that writes it by name (SQLite
-    // filling it with VACUUM INTO or building tables in it); Commit then puts
-    // what that writer left in it in the file's place. Empty when not open.
-    QString NewFileName() const { return newFile_; }
     // The first failure's errno (0 when none).
     int Error() const { return error_; }
     // What the user is told: the file and, in Korean, why it was not saved.
@@ -52,12 +51,18 @@ protected:
 
 private:
     bool fail(int error);
+    // Gives the new file the file's name, replacing the file.
+    void putInPlace();
 
     QString fileName_;
     QString target_;
-    QString newFile_;
+    // The new file's name where the file system cannot make a file without
+    // one; empty otherwise.
+    QString namedNewFile_;
     int descriptor_ = -1;
     int error_ = 0;
+    // The file may be written, but its folder takes no new file.
+    bool folderRefused_ = false;
 };
 
 // Writes `bytes` as the whole of `fileName` through an AtomicFile. Empty
@@ -74,7 +79,8 @@ QString WriteWholeImage(const QString& fileName, const QImage& image, const char
 QString NotSavedText(const QString& fileName, const QString& why);
 
 // Why a write failed, in Korean, for an errno value: a full disk, a quota
-// and a file-size limit each named as such.
+// and a file-size limit each named as such. ETXTBSY stands for a database
+// in use (DatabaseHeld), which is never written over.
 QString WriteFailureReason(int error);
 
 // A write past the file-size limit fails with EFBIG instead of ending the

@@ -1,6 +1,7 @@
 #include "sql_errors.h"
 
 #include "atomic_file.h"
+#include "database_copy.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -31,6 +32,8 @@ enum SqliteCode {
     // Extended: a value held once already, by a UNIQUE constraint or a key.
     uniqueConstraint = constraint | (8 << 8),
     primaryKeyConstraint = constraint | (6 << 8),
+    // Extended: the file at the connection's path is no longer the one it opened.
+    readOnlyMoved = readOnly | (4 << 8),
 };
 
 // The primary result code: the driver reports the extended one (an I/O error
@@ -72,6 +75,10 @@ QString whatWentWrong(const QString& name, const QSqlError& error, int systemErr
         if (!named.isEmpty())
             return QStringLiteral("'%1' 파일에 쓰지 못했습니다. %2").arg(name, named);
     }
+    if (error.nativeErrorCode().toInt() == readOnlyMoved)
+        return QStringLiteral("'%1' 파일이 열려 있는 동안 다른 프로그램이 그 자리에 다른 파일을 놓았습니다. "
+                              "바뀐 내용은 저장되지 않았습니다. 자료파일을 다시 여십시오.")
+            .arg(name);
     switch (code) {
     case corrupt:
     case notADatabase:
@@ -151,18 +158,19 @@ QString DatabaseErrorText(const QString& connection, const QSqlError& error)
 
 int DatabaseSystemError(const QString& connection)
 {
-    const QSqlDatabase database = QSqlDatabase::database(connection, false);
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return 0;
-    sqlite3* const engine = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* const engine = SqliteHandle(connection);
     return engine ? sqlite3_system_errno(engine) : 0;
 }
 
 QString DatabaseWriteErrorText(const QString& connection, const QString& fileName, const QSqlError& error)
 {
+    return DatabaseWriteErrorText(fileName, error, DatabaseSystemError(connection));
+}
+
+QString DatabaseWriteErrorText(const QString& fileName, const QSqlError& error, int systemError)
+{
     const int code = primaryCode(error);
-    QString reason = namedWriteFailure(code, DatabaseSystemError(connection));
+    QString reason = namedWriteFailure(code, systemError);
     if (reason.isEmpty() && code == ioError)
         reason = WriteFailureReason(EIO);
     if (reason.isEmpty() && (code == readOnly || code == perm))

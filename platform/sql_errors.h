@@ -29,6 +29,8 @@ int DatabaseSystemError(const QString& connection);
 // error is no failed write (a damaged or locked source): the caller names
 // the file it read.
 QString DatabaseWriteErrorText(const QString& connection, const QString& fileName, const QSqlError& error);
+// The same for an error whose system error is known (DatabaseSystemError).
+QString DatabaseWriteErrorText(const QString& fileName, const QSqlError& error, int systemError);
 
 // Has the errors of the connection name `fileName`, the file the connection
 // is building under another name beside it (the new file of an AtomicFile,

@@ -1,11 +1,13 @@
 #include "tests/qt_printers.h"
 #include "tests/support/address_book_fixture.h"
+#include "tests/support/holder_process.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/sized_books.h"
 #include "tests/support/write_failures.h"
 
 #include "app/data_file_save_as.h"
+#include "platform/database_hold.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +106,25 @@ TEST_F(SaveDataFileAsTest, AnExistingTargetIsReplacedOnlyAfterYesAndKeptWhenTheC
     EXPECT_FALSE(SaveDataFileAs(nullptr, connection, open));
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Caption, QStringLiteral("오류"));
+}
+
+// Another data file open here or in another copy of the program is never
+// written over: it is refused before the replace question, as it was.
+TEST_F(SaveDataFileAsTest, ABookInUseIsRefusedBeforeTheQuestion)
+{
+    const QString target = folder.filePath(QStringLiteral("다른 주소록.mdb"));
+    WriteSizedBook(target, 8'192, QStringLiteral("옛회원"));
+    const QByteArray before = FileHash(target);
+    HolderProcess anotherCopy(target);
+    ASSERT_TRUE(anotherCopy.Holding());
+    messages.Answers = {MessageAnswer::Yes};
+    dialogs.Answers = {target};
+    EXPECT_FALSE(SaveDataFileAs(nullptr, connection, open));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Caption, QStringLiteral("오류"));
+    EXPECT_EQ(messages.Shown[0].Text,
+              QStringLiteral("자료파일을 다른 이름으로 저장하지 못했습니다.\n") + platform::DatabaseHeldText(target));
+    EXPECT_EQ(FileHash(target), before);
 }
 
 // A copy that does not fit (the file-size limit is the room left on the

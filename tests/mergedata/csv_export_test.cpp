@@ -1,6 +1,7 @@
 #include "tests/qt_printers.h"
 #include "tests/mergedata/data_module_fixture.h"
 
+#include "tests/support/holder_process.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/sized_books.h"
 #include "tests/support/write_failures.h"
@@ -8,6 +9,7 @@
 #include "mergedata/csv_export.h"
 #include "platform/abort.h"
 #include "platform/cp949.h"
+#include "platform/database_hold.h"
 #include "platform/dataset.h"
 #include "platform/field_value_text.h"
 
@@ -256,6 +258,35 @@ TEST_F(CsvExport, ModuleAsksForTheNameAndBeforeReplacing)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("x.csv"))));
     EXPECT_TRUE(sink->errors.isEmpty());
     EXPECT_EQ(askedFolders.size(), asked) << "no name is asked for a grid without data";
+}
+
+// The data file open here or in another copy of the program is never
+// written over by an export: it is refused before the replace question, and
+// the book keeps its tables.
+TEST_F(CsvExport, ABookInUseIsNeverWrittenOver)
+{
+    const auto readFile = [](const QString& fileName) {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString other = path(QStringLiteral("other.mdb"));
+    ASSERT_TRUE(module->CreateEmptyDataFile(other));
+    HolderProcess anotherCopy(other);
+    ASSERT_TRUE(anotherCopy.Holding());
+    for (const QString& book : {path(QStringLiteral("data.mdb")), other}) {
+        SCOPED_TRACE(book.toStdString());
+        const QByteArray before = readFile(book);
+        sink->questions.clear();
+        sink->errors.clear();
+        sink->answers = {true};
+        module->Seams.AskCsvFileName = [&](const QString&, const QString&) { return book; };
+        EXPECT_FALSE(module->ExportGridToCsv(grid, QStringLiteral("주소록"), true, QString(), true));
+        EXPECT_TRUE(sink->questions.isEmpty());
+        EXPECT_EQ(sink->errors, QStringList{platform::DatabaseHeldText(book)});
+        EXPECT_EQ(readFile(book), before);
+    }
+    EXPECT_EQ(firstColumn(path(QStringLiteral("data.mdb")), QStringLiteral("SELECT 이름 FROM 구성원 WHERE 번호 = 1")),
+              QStringList{QStringLiteral("홍길동")});
 }
 
 // An export over an existing CSV file that does not fit (the file-size

@@ -10,6 +10,7 @@
 #include "tests/support/write_failures.h"
 
 #include "mergedata/compact_db_window.h"
+#include "platform/dataset.h"
 #include "platform/modal_dialog.h"
 
 #include <QCryptographicHash>
@@ -90,7 +91,7 @@ TEST_F(Compaction, CompactedFileKeepsItsRowsAndShrinks)
     const QStringList before = names();
     const qint64 sizeBefore = QFileInfo(data()).size();
     RecordingProgress progress;
-    EXPECT_EQ(CompactDataFile(data(), {}, temporary.path(), progress), CompactionResult::Done);
+    EXPECT_EQ(CompactDataFile(data(), temporary.path(), progress), CompactionResult::Done);
     EXPECT_EQ(names(), before);
     const qint64 size = QFileInfo(data()).size();
     EXPECT_LT(size, sizeBefore);
@@ -103,25 +104,52 @@ TEST_F(Compaction, CompactedFileKeepsItsRowsAndShrinks)
                                             QStringLiteral("empty.mdb")}));
 }
 
+// The book this copy of the program has open in a data window is compacted
+// in place: the window's later edits are stored in the book, where the next
+// reader finds them.
+TEST_F(Compaction, AnOpenDataWindowKeepsStoringItsEdits)
+{
+    execOn(data(), {QStringLiteral("CREATE TABLE 회원 (번호 INTEGER PRIMARY KEY, 이름 TEXT, 휴대폰 TEXT)"),
+                    QStringLiteral("INSERT INTO 회원 (이름, 휴대폰) VALUES ('가', '010-1'), ('나', '010-2'), "
+                                   "('다', '010-3')")});
+    ASSERT_TRUE(module->OpenDataConnection(TfmDM::connData1, data()));
+    platform::DataSet members;
+    members.SetConnection(TfmDM::connData1);
+    members.SetTableName(QStringLiteral("회원"));
+    members.Open();
+    members.SetRecordValue(0, QStringLiteral("휴대폰"), QStringLiteral("010-11"));
+    const qint64 sizeBefore = QFileInfo(data()).size();
+    RecordingProgress progress;
+    EXPECT_EQ(CompactDataFile(data(), temporary.path(), progress), CompactionResult::Done);
+    EXPECT_LT(QFileInfo(data()).size(), sizeBefore);
+    members.SetRecordValue(1, QStringLiteral("휴대폰"), QStringLiteral("010-22"));
+    members.SetRecNo(2);
+    members.Delete();
+    members.Close();
+    EXPECT_EQ(firstColumn(data(), QStringLiteral("SELECT 이름 || 휴대폰 FROM 회원 ORDER BY 번호")),
+              QStringList({QStringLiteral("가010-11"), QStringLiteral("나010-22")}));
+    EXPECT_EQ(firstColumn(data(), QStringLiteral("PRAGMA integrity_check")), QStringList{QStringLiteral("ok")});
+    EXPECT_EQ(folderEntries(), QStringList({QStringLiteral("Kestrin.mdb"), QStringLiteral("data.mdb"),
+                                            QStringLiteral("empty.mdb")}));
+}
+
 TEST_F(Compaction, RefusedOrFailedCompactionLeavesTheFileAsItWas)
 {
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_FIXTURES "/conversion/people.xls"), path(QStringLiteral("book.mdb"))));
     struct Case {
         QString file;
-        QString inUse;
         qint64 failAt;
         CompactionResult result;
     };
     const Case cases[] = {
-        {data(), data(), 0, CompactionResult::NotCompacted},
-        {path(QStringLiteral("book.mdb")), {}, 0, CompactionResult::NotCompacted},
-        {data(), {}, 1000, CompactionResult::CopyFailed},
+        {path(QStringLiteral("book.mdb")), 0, CompactionResult::NotCompacted},
+        {data(), 1000, CompactionResult::CopyFailed},
     };
     for (const Case& c : cases) {
         const QByteArray before = fileHash(c.file);
         RecordingProgress progress;
         progress.failAt = c.failAt;
-        EXPECT_EQ(CompactDataFile(c.file, c.inUse, temporary.path(), progress), c.result) << c.file.toStdString();
+        EXPECT_EQ(CompactDataFile(c.file, temporary.path(), progress), c.result) << c.file.toStdString();
         EXPECT_EQ(fileHash(c.file), before) << c.file.toStdString();
     }
     EXPECT_EQ(folderEntries().size(), 4) << folderEntries().join(u' ').toStdString();
@@ -150,13 +178,24 @@ TEST_F(Compaction, WindowShowsTheCopyAndClosesItself)
     EXPECT_EQ(bars, QList<bool>{true});
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("데이터 베이스 압축을 성공적으로 수행했습니다")});
 
-    TfmCompactDB inUse;
-    inUse.FileName = data();
-    inUse.InUseFileName = data();
-    RunModal(inUse);
+    // A holder in the middle of a change keeps the file: nothing is compacted.
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(data());
+        ASSERT_TRUE(holder.open());
+        QSqlQuery change(holder);
+        ASSERT_TRUE(change.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ASSERT_TRUE(change.exec(QStringLiteral("INSERT INTO 구성원 VALUES ('변경 중')")));
+        TfmCompactDB inUse;
+        inUse.FileName = data();
+        inUse.TemporaryFolder = temporary.path();
+        RunModal(inUse);
+        ASSERT_TRUE(change.exec(QStringLiteral("ROLLBACK")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     EXPECT_EQ(messages.Texts().last(), QStringLiteral("데이터 베이스 압축 도중 에러가 발생했습니다. 자료파일은 압축하기 "
-                                                      "전 그대로입니다.\n'data.mdb' 파일은 지금 열려 있는 자료 "
-                                                      "파일이라 압축할 수 없습니다."));
+                                                      "전 그대로입니다.\n'data.mdb' 파일을 다른 프로그램이 사용하고 "
+                                                      "있습니다. 잠시 후 다시 하십시오.\n(database is locked)"));
     EXPECT_EQ(bars, QList<bool>({true, false}));
 }
 
@@ -212,7 +251,7 @@ TEST(CompactionOnAFullDisk, LeavesTheDataFileWholeAndSaysWhy)
             LimitedProgress progress;
             progress.limitAtCopy = row.limitAtCopy;
             QString reason;
-            const CompactionResult result = CompactDataFile(book, {}, temporary.path(), progress, &reason);
+            const CompactionResult result = CompactDataFile(book, temporary.path(), progress, &reason);
             return QString::number(int(result)) + u'|' + reason;
         });
         ASSERT_TRUE(child.Finished);

@@ -1,10 +1,14 @@
 #include "tests/qt_printers.h"
 #include "tests/mergedata/data_module_fixture.h"
+#include "tests/support/holder_process.h"
 
 #include "mergedata/data_source.h"
 #include "mergedata/file_name_dialogs.h"
+#include "platform/atomic_file.h"
 
 #include <QFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -116,10 +120,31 @@ TEST_F(DataConnections, CreatesConnectsAndClosesADataFile)
     EXPECT_FALSE(module->IsEasyData());
     EXPECT_THROW(module->ExecuteSql(TfmDM::connData1, QStringLiteral("SELECT 1")), std::runtime_error);
 
-    // A new empty file replaces an existing one whole.
+    // A new empty file replaces an existing one whole, through SQLite: the
+    // tables made since are gone, and no file was left beside it.
     ASSERT_TRUE(module->CreateEmptyDataFile(file));
-    EXPECT_EQ(readFile(file), readFile(path(QStringLiteral("empty.mdb"))));
+    EXPECT_EQ(firstColumn(file, QStringLiteral("SELECT name FROM sqlite_master ORDER BY name")),
+              firstColumn(path(QStringLiteral("empty.mdb")), QStringLiteral("SELECT name FROM sqlite_master ORDER BY name")));
+    EXPECT_EQ(firstColumn(file, QStringLiteral("PRAGMA integrity_check")), QStringList{QStringLiteral("ok")});
     EXPECT_TRUE(sink->errors.isEmpty());
+
+    // Nor while it is open, here or in another copy of the program.
+    ASSERT_TRUE(module->OpenDataConnection(TfmDM::connData1, file));
+    module->ExecuteSql(TfmDM::connData1, QStringLiteral("CREATE TABLE 구분 (구분 VARCHAR(30))"));
+    const QString other = path(QStringLiteral("다른 자료.mdb"));
+    ASSERT_TRUE(module->CreateEmptyDataFile(other));
+    HolderProcess anotherCopy(other);
+    ASSERT_TRUE(anotherCopy.Holding());
+    for (const QString& held : {file, other}) {
+        SCOPED_TRACE(held.toStdString());
+        const QByteArray before = readFile(held);
+        sink->errors.clear();
+        EXPECT_FALSE(module->CreateEmptyDataFile(held));
+        EXPECT_EQ(sink->errors, QStringList{QStringLiteral("'%1' 파일을 만들 수 없습니다.\n").arg(held) +
+                                            platform::NotSavedText(held, platform::WriteFailureReason(ETXTBSY))});
+        EXPECT_EQ(readFile(held), before);
+    }
+    EXPECT_TRUE(module->IsEasyData()) << "the open file keeps what was made in it";
 }
 
 TEST_F(DataConnections, FailedCreationIsReportedAndLeavesNothingBehind)

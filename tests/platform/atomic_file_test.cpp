@@ -1,4 +1,5 @@
 #include "platform/atomic_file.h"
+#include "platform/database_hold.h"
 
 #include "tests/support/write_failures.h"
 
@@ -84,6 +85,8 @@ TEST(AtomicFile, AWriteThatDoesNotFitLeavesTheOldFileWhole)
     }
 }
 
+// A file the user may write in a folder that takes no new file: the box
+// names the folder, and the file is as it was.
 TEST(AtomicFile, AReadOnlyFolderLeavesTheOldFileWhole)
 {
     QTemporaryDir dir;
@@ -94,9 +97,58 @@ TEST(AtomicFile, AReadOnlyFolderLeavesTheOldFileWhole)
         return platform::WriteWholeFile(target, "new");
     });
     ASSERT_TRUE(result.Finished);
-    EXPECT_EQ(result.Text, QStringLiteral("'%1' 파일을 저장하지 못했습니다. 쓰기 권한이 없습니다.").arg(target));
+    EXPECT_EQ(result.Text, QStringLiteral("'%1' 파일을 저장하지 못했습니다. '%2' 폴더에는 새 파일을 만들 수 없습니다. "
+                                          "쓰기 권한이 없습니다.")
+                               .arg(target, QDir(dir.path()).canonicalPath()));
     EXPECT_EQ(ReadAll(target), "old");
     EXPECT_EQ(FolderFiles(dir.path()), QStringList{QStringLiteral("x.dgn")});
+}
+
+// Every name the file system takes saves, up to 255 bytes, whether the file
+// is new or replaced, in Korean and in Latin letters.
+TEST(AtomicFile, EveryNameTheFileSystemTakesSaves)
+{
+    struct Row {
+        QString name;
+        qsizetype bytes;
+    };
+    const Row rows[] = {
+        {QString(82, QChar(u'가')) + QStringLiteral(".dgn"), 250},
+        {QString(83, QChar(u'가')) + QStringLiteral(".dg"), 252},
+        {QString(84, QChar(u'가')) + QStringLiteral(".d"), 254},
+        {QString(248, u'a') + QStringLiteral(".dgn"), 252},
+        {QString(251, u'a') + QStringLiteral(".dgn"), 255},
+        {QString(245, u'a') + QStringLiteral(".dgn"), 249},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.bytes);
+        ASSERT_EQ(QFile::encodeName(row.name).size(), row.bytes);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(row.name);
+        EXPECT_EQ(platform::WriteWholeFile(target, "first"), QString());
+        EXPECT_EQ(platform::WriteWholeFile(target, "second"), QString());
+        EXPECT_EQ(ReadAll(target), "second");
+        EXPECT_EQ(FolderFiles(dir.path()), QStringList{row.name});
+    }
+}
+
+// A database that is open is never written over: its holders would go on
+// writing to the file they opened.
+TEST(AtomicFile, ADatabaseInUseIsNotReplaced)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("주소록.mdb"));
+    WriteAll(target, "SQLite format 3");
+    {
+        const platform::DatabaseHold hold(target);
+        EXPECT_EQ(platform::WriteWholeFile(target, "csv"),
+                  QStringLiteral("'%1' 파일을 저장하지 못했습니다. 지금 사용 중인 자료파일이라 바꿀 수 없습니다. "
+                                 "이 파일을 열어 둔 창이나 프로그램을 닫은 뒤 다시 하십시오.")
+                      .arg(target));
+        EXPECT_EQ(ReadAll(target), "SQLite format 3");
+    }
+    EXPECT_EQ(platform::WriteWholeFile(target, "csv"), QString());
+    EXPECT_EQ(ReadAll(target), "csv");
 }
 
 // Files a user made beside the file, named as users name copies, are never
@@ -117,28 +169,28 @@ TEST(AtomicFile, NeighboursNamedAsCopiesSurvive)
     EXPECT_EQ(FolderFiles(dir.path()).size(), neighbours.size() + 1);
 }
 
-// A program killed before the rename leaves the file as it was; the new
-// file it leaves beside it is the user's to keep, and no later save takes it.
-TEST(AtomicFile, AKillBeforeTheRenameLeavesTheOldFileWhole)
+// A program killed while writing leaves the file as it was and nothing
+// beside it: the new file has no name until it is whole.
+TEST(AtomicFile, AKillWhileWritingLeavesNothing)
 {
-    QTemporaryDir dir;
-    const QString target = dir.filePath(QStringLiteral("x.dgn"));
-    WriteAll(target, "old");
-    const ChildResult killed = RunInChild({.FileSize = -1, .ReadOnlyFolder = {}}, [&] {
-        AtomicFile file(target);
-        if (file.open() && file.write("new") == 3)
-            std::raise(SIGKILL);
-        return file.ErrorText();
-    });
-    EXPECT_FALSE(killed.Finished);
-    EXPECT_EQ(ReadAll(target), "old");
-    const QStringList left = FolderFiles(dir.path());
-    ASSERT_EQ(left.size(), 2);
-    const QString beside = dir.filePath(left.at(1));
-    EXPECT_EQ(ReadAll(beside), "new");
-    ASSERT_EQ(platform::WriteWholeFile(target, "newer"), QString());
-    EXPECT_EQ(ReadAll(target), "newer");
-    EXPECT_EQ(ReadAll(beside), "new");
+    for (const bool exists : {true, false}) {
+        SCOPED_TRACE(exists);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("x.pdf"));
+        if (exists)
+            WriteAll(target, "old");
+        const ChildResult killed = RunInChild({.FileSize = -1, .ReadOnlyFolder = {}}, [&] {
+            AtomicFile file(target);
+            if (file.open() && file.write(Content(100'000)) == 100'000)
+                std::raise(SIGKILL);
+            return file.ErrorText();
+        });
+        EXPECT_FALSE(killed.Finished);
+        EXPECT_EQ(FolderFiles(dir.path()), exists ? QStringList{QStringLiteral("x.pdf")} : QStringList());
+        if (exists) {
+            EXPECT_EQ(ReadAll(target), "old");
+        }
+    }
 }
 
 TEST(AtomicFile, KeepsLinksAndPermissions)
