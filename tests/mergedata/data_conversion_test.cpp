@@ -492,15 +492,19 @@ TEST_F(Conversions, AConversionThatDoesNotFitLeavesTheTargetAndSaysWhy)
         bool readOnlyFolder;
         QString shown;  // after the target's name; empty: converted
     };
-    const QString built = QStringLiteral("자료변환작업이 실패하였습니다.\n'%1' 파일을 저장하지 못했습니다. ") + sizeLimit +
-                          QStringLiteral("\n(disk I/O error)");
-    const QString notMade = QStringLiteral("'%1' 파일을 만들 수 없습니다.\n'%1' 파일을 저장하지 못했습니다. ");
+    // The file is built in memory and written when made: a new one whole,
+    // an existing one through SQLite, whose own words follow.
+    const QString failed = QStringLiteral("자료변환작업이 실패하였습니다.\n'%1' 파일을 저장하지 못했습니다. ");
+    const QString built = failed + sizeLimit + QStringLiteral("\n(disk I/O error)");
+    const QString noPermission = failed + QStringLiteral("쓰기 권한이 없습니다.");
     const Row rows[] = {
-        {QStringLiteral("small.csv"), 0, true, false, notMade + sizeLimit},
+        {QStringLiteral("small.csv"), 0, true, false, built},
         {QStringLiteral("small.csv"), 16'384, true, false, built},
         {QStringLiteral("large.csv"), 16'384, true, false, built},
-        {QStringLiteral("large.csv"), 16'384, false, false, built},
-        {QStringLiteral("large.csv"), -1, true, true, notMade + QStringLiteral("쓰기 권한이 없습니다.")},
+        {QStringLiteral("large.csv"), 16'384, false, false, failed + sizeLimit},
+        {QStringLiteral("large.csv"), -1, true, true,
+         noPermission + QStringLiteral("\n(attempt to write a readonly database)")},
+        {QStringLiteral("large.csv"), -1, false, true, noPermission},
         {QStringLiteral("small.csv"), 1'000'000, true, false, {}},
     };
     // The base folder is open to the plain user a read-only folder needs.

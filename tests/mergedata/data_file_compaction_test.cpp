@@ -202,7 +202,8 @@ TEST_F(Compaction, WindowShowsTheCopyAndClosesItself)
 // The file-size limit (RLIMIT_FSIZE) is a disk with that much room left for
 // a file: set before the job, the compacted copy in the temporary folder
 // does not fit; set once that copy is made (as the copy back starts), the
-// copy over the data file does not.
+// journal that keeps the data file's pages while the copy goes back over
+// them does not.
 struct LimitedProgress : RecordingProgress {
     void Start(qint64 size, qint64 chunk) override
     {
@@ -217,7 +218,8 @@ struct LimitedProgress : RecordingProgress {
 
 // A compaction that does not fit leaves the data file whole and readable,
 // nothing beside it and no copy in the temporary folder, and says why in
-// Korean; one that fits (to the byte) replaces it.
+// Korean; one that fits (the copy, and the journal of the pages it goes
+// back over) compacts it.
 TEST(CompactionOnAFullDisk, LeavesTheDataFileWholeAndSaysWhy)
 {
     const QString sizeLimit = QStringLiteral("파일 크기 제한을 넘었습니다.");
@@ -234,8 +236,8 @@ TEST(CompactionOnAFullDisk, LeavesTheDataFileWholeAndSaysWhy)
         {16'384, -1, 16'383, CompactionResult::CopyFailed, false},
         {16'384, 0, -1, CompactionResult::NotCompacted, true},
         {20'480, 16'384, -1, CompactionResult::NotCompacted, true},
-        {16'384, -1, 16'384, CompactionResult::Done, false},
-        {16'384, 16'384, -1, CompactionResult::Done, false},
+        {16'384, -1, 20'480, CompactionResult::Done, false},
+        {16'384, 20'480, -1, CompactionResult::Done, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.book << " bytes, limit " << row.limitAtStart << " / "
@@ -310,7 +312,9 @@ TEST(CompactionOnAFullDisk, TheWindowNamesTheCauseInKorean)
         ASSERT_TRUE(child.Finished);
         const QString reason =
             row.readOnlyFolder
-                ? copyFailed + QStringLiteral("'%1' 파일을 저장하지 못했습니다. 쓰기 권한이 없습니다.").arg(book)
+                ? copyFailed + QStringLiteral("'%1' 파일을 저장하지 못했습니다. 쓰기 권한이 없습니다.\n"
+                                              "(attempt to write a readonly database)")
+                                   .arg(book)
                 : notCompacted + QStringLiteral("'%1' 파일을 저장하지 못했습니다. 파일 크기 제한을 넘었습니다.\n"
                                                 "(disk I/O error)")
                                      .arg(QDir(temporary.path()).filePath(QStringLiteral("RepairDB.$$$")));

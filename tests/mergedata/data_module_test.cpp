@@ -1,6 +1,7 @@
 #include "tests/qt_printers.h"
 #include "tests/mergedata/data_module_fixture.h"
 #include "tests/support/holder_process.h"
+#include "tests/support/write_failures.h"
 
 #include "mergedata/data_source.h"
 #include "mergedata/file_name_dialogs.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <csignal>
 
 namespace {
 
@@ -145,6 +147,35 @@ TEST_F(DataConnections, CreatesConnectsAndClosesADataFile)
         EXPECT_EQ(readFile(held), before);
     }
     EXPECT_TRUE(module->IsEasyData()) << "the open file keeps what was made in it";
+}
+
+// A program killed while it builds a data file (an import, a conversion, a
+// new book) leaves nothing in the folder and an existing file as it was:
+// the file is written only once it is made.
+TEST_F(DataConnections, AKillWhileBuildingLeavesNothing)
+{
+    for (const bool exists : {false, true}) {
+        SCOPED_TRACE(exists);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("변환.mdb"));
+        if (exists)
+            writeFile(file, "old contents");
+        const ChildResult killed = RunInChild({}, [&] {
+            module->BuildDataFile(file, [&](const QString& connection) {
+                MakeMemberTables(*module, connection, EasyFields());
+                for (int i = 0; i < 2000; ++i)
+                    module->ExecuteSql(connection, QStringLiteral("INSERT INTO 그룹 (그룹이름) VALUES ('그룹%1')").arg(i));
+                std::raise(SIGKILL);
+            });
+            return QString();
+        });
+        EXPECT_FALSE(killed.Finished);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  exists ? QStringList{QStringLiteral("변환.mdb")} : QStringList());
+        if (exists) {
+            EXPECT_EQ(readFile(file), QByteArray("old contents"));
+        }
+    }
 }
 
 TEST_F(DataConnections, FailedCreationIsReportedAndLeavesNothingBehind)
