@@ -120,7 +120,7 @@ TEST_F(ConversionCommands, OpeningAnOldAddressBookConvertsAndShowsIt)
               QStringList({QStringLiteral("친구:홍길동:0"), QStringLiteral("회사:한빛상사:0")}));
 }
 
-TEST_F(ConversionCommands, CompactionKeepsTheRowsAndRefusesTheOpenFile)
+TEST_F(ConversionCommands, CompactionKeepsTheRowsAndTheOpenFileWorkingOnIt)
 {
     const QString data = file(QStringLiteral("data.mdb"));
     ASSERT_TRUE(account.dm->BuildDataFile(data, [this](const QString& connection) {
@@ -141,13 +141,18 @@ TEST_F(ConversionCommands, CompactionKeepsTheRowsAndRefusesTheOpenFile)
     EXPECT_LT(QFileInfo(data).size(), before);
     EXPECT_EQ(rows(data, QStringLiteral("SELECT count(*) FROM 구성원")), QStringList{QStringLiteral("5")});
 
-    // The file the program has open is not compacted under its connection.
+    // The file the program has open is compacted under its connection, in
+    // place: the connection goes on writing to it.
     ASSERT_TRUE(account.dm->OpenDataConnection(TfmDM::connData1, data));
+    account.dm->ExecuteSql(TfmDM::connData1, QStringLiteral("DELETE FROM 구성원 WHERE 구성원일련번호 > 2"));
+    const qint64 open = QFileInfo(data).size();
     dialogs.Answers = {data};
     trigger("N83");
-    EXPECT_EQ(messages.Texts().last(), QStringLiteral("데이터 베이스 압축 도중 에러가 발생했습니다. 자료파일은 압축하기 "
-                                                      "전 그대로입니다.\n'data.mdb' 파일은 지금 열려 있는 자료 "
-                                                      "파일이라 압축할 수 없습니다."));
+    EXPECT_EQ(messages.Texts().last(), QStringLiteral("데이터 베이스 압축을 성공적으로 수행했습니다"));
+    EXPECT_LT(QFileInfo(data).size(), open);
+    account.dm->ExecuteSql(TfmDM::connData1, QStringLiteral("UPDATE 구성원 SET 이름 = '홍길동' WHERE 구성원일련번호 = 1"));
+    EXPECT_EQ(rows(data, QStringLiteral("SELECT 이름 FROM 구성원 ORDER BY 구성원일련번호")),
+              QStringList({QStringLiteral("홍길동"), QString(300, QChar(u'가' + 1))}));
 }
 
 }  // namespace

@@ -135,8 +135,12 @@ TEST_F(SaveDataFileAsTest, ABookInUseIsRefusedBeforeTheQuestion)
 TEST(SaveDataFileAsOnAFullDisk, LeavesTheTargetWholeAndSaysWhy)
 {
     const QString headline = QStringLiteral("자료파일을 다른 이름으로 저장하지 못했습니다.\n");
-    const QString sizeLimit = QStringLiteral("파일 크기 제한을 넘었습니다.\n(disk I/O error)");
+    // A new file is written whole; an existing data file is replaced through
+    // SQLite, whose own words follow.
+    const QString sizeLimit = QStringLiteral("파일 크기 제한을 넘었습니다.");
     const QString noPermission = QStringLiteral("쓰기 권한이 없습니다.");
+    const QString ioError = QStringLiteral("\n(disk I/O error)");
+    const QString readOnly = QStringLiteral("\n(attempt to write a readonly database)");
     struct Row {
         qint64 book;
         qint64 limit;
@@ -145,9 +149,12 @@ TEST(SaveDataFileAsOnAFullDisk, LeavesTheTargetWholeAndSaysWhy)
         QString reason;  // empty: saved
     };
     const Row rows[] = {
-        {16'384, 16'384, true, false, {}},          {16'384, 16'383, true, false, sizeLimit},
-        {20'480, 16'384, true, false, sizeLimit},   {20'480, 16'384, false, false, sizeLimit},
-        {16'384, 0, false, false, sizeLimit},       {16'384, -1, true, true, noPermission},
+        {16'384, 16'384, true, false, {}},
+        {16'384, 16'383, true, false, sizeLimit + ioError},
+        {20'480, 16'384, true, false, sizeLimit + ioError},
+        {20'480, 16'384, false, false, sizeLimit},
+        {16'384, 0, false, false, sizeLimit},
+        {16'384, -1, true, true, noPermission + readOnly},
         {20'480, -1, false, true, noPermission},
     };
     for (const Row& row : rows) {

@@ -17,6 +17,7 @@
 #include "drawing/mc_data.h"
 #include "drawing/mc_preview.h"
 #include "platform/cp949.h"
+#include "platform/database_hold.h"
 #include "platform/dataset_model.h"
 #include "shell/recent_files.h"
 
@@ -573,16 +574,27 @@ TEST_F(MainWindowData, NewFilesSetAnExistingOneAsideAndEasyDataProposesTheDate)
         handedOver << kind;
         return DataWindowChoice{};
     };
+    // The book open here is never replaced: refused before any question.
     dialogs.Answers = {book.FileName};
+    window->Command("N78")->trigger();
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Caption, QStringLiteral("오류"));
+    EXPECT_EQ(messages.Shown[0].Text, platform::DatabaseHeldText(book.FileName));
+    EXPECT_EQ(AddressBookCopy::MemberNames(book.FileName).size(), 12);
+
+    messages.Shown.clear();
+    const QString other = account.root.filePath(QStringLiteral("주소록.mdb"));
+    ASSERT_TRUE(QFile::copy(book.FileName, other));
+    dialogs.Answers = {other};
     messages.Answers = {MessageAnswer::No};
     window->Command("N78")->trigger();
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Text,
-              QStringLiteral("이미 '") + book.FileName +
+              QStringLiteral("이미 '") + other +
                   QStringLiteral("' 파일이 있습니다.  계속 하시겠습니까?\r\n'예' 를 클릭하시면 기존파일은 '") +
                   QStringLiteral("주소록_03151430.mdb' 파일로 변경 보관됩니다."));
     EXPECT_TRUE(handedOver.isEmpty()) << "No ends the command";
-    EXPECT_EQ(AddressBookCopy::MemberNames(book.FileName).size(), 12);
+    EXPECT_EQ(AddressBookCopy::MemberNames(other).size(), 12);
 
     TmcFieldList tableFields;
     account.dm->Seams.CreateEasyDataTables = [&](TfmDM&, const QString&, const TmcFieldList& fields) {
