@@ -46,11 +46,6 @@ QByteArray PictureBytes(const QImage& image, PictureFormat format = PictureForma
     return file.readAll();
 }
 
-QByteArray BmpBytes(const QImage& image)
-{
-    return PictureBytes(image);
-}
-
 QByteArray FixtureBytes(const char* name)
 {
     QFile file(QStringLiteral(QUILL_FIXTURES "/pictures/") + QLatin1String(name));
@@ -89,7 +84,7 @@ struct PictureWindow {
 
 TEST(PictureCommands, QuickTurnExchangesSidesWithoutAsking)
 {
-    PictureWindow picture({BmpBytes(Marked(200, 100))});
+    PictureWindow picture({PictureBytes(Marked(200, 100))});
     ScriptedMessages messages;
     picture.window->Command("RotateCWCmd")->trigger();
     const QImage result(picture.Temp() + QStringLiteral("$.BMP"));
@@ -126,7 +121,7 @@ TEST(PictureCommands, QuickTurnKeepsGifUnlessTheEditionSkipsItAndConvertsMetafil
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.picture << " " << c.profile.ProgramName.toStdString());
         const QByteArray bytes = FixtureBytes(c.picture);
-        PictureWindow picture({bytes, BmpBytes(Marked(30, 10))}, c.profile);
+        PictureWindow picture({bytes, PictureBytes(Marked(30, 10))}, c.profile);
         const QSize before = picture.images[0]->Picture().NaturalSize();
         ScriptedMessages messages;
         messages.Answers = {c.answer};
@@ -144,7 +139,7 @@ TEST(PictureCommands, QuickTurnKeepsGifUnlessTheEditionSkipsItAndConvertsMetafil
 
 TEST(PictureCommands, FailedResultSaveNeverAppliesAnOlderResult)
 {
-    PictureWindow picture({BmpBytes(Marked(200, 100))});
+    PictureWindow picture({PictureBytes(Marked(200, 100))});
     // An earlier edit left its result behind.
     ASSERT_EQ(WritePictureFile(picture.Temp() + QStringLiteral("$.BMP"), {Marked(7, 7), 24, PictureFormat::Bmp},
                                PictureFormat::Bmp),
@@ -233,7 +228,7 @@ TEST(PictureCommands, AHandOverThatCannotBeWrittenEditsNothing)
 
 TEST(PictureCommands, MenuItemOpensTheEditorWithItsCommandRun)
 {
-    PictureWindow picture({BmpBytes(Marked(40, 30))});
+    PictureWindow picture({PictureBytes(Marked(40, 30))});
     ScriptedModals modals;
     ScriptedMessages messages;
     messages.Answers = {MessageAnswer::Yes};
@@ -259,7 +254,7 @@ TEST(PictureCommands, MenuItemOpensTheEditorWithItsCommandRun)
 
 TEST(PictureCommands, CancelledStartCommandAsksAndAppliesNothing)
 {
-    PictureWindow picture({BmpBytes(Marked(40, 30))});
+    PictureWindow picture({PictureBytes(Marked(40, 30))});
     ConnectPictureCommands(*picture.window, [](TfmImage& editor) {
         editor.Dialogs.Change = [](const ImageCommand&, const ChangeValues&) { return std::nullopt; };
     });
@@ -350,7 +345,7 @@ TEST(PictureCommands, ASaveThatCannotBeWrittenLeavesTheOldPictureWhole)
         {"19,254 bytes under a 16 KB limit", {80, 80}, 16384, false, QStringLiteral("파일 크기 제한을 넘었습니다.")},
         {"in a read-only folder", {60, 60}, -1, true, QStringLiteral("쓰기 권한이 없습니다.")},
     };
-    const QByteArray old = BmpBytes(Marked(300, 40));
+    const QByteArray old = PictureBytes(Marked(300, 40));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         QTemporaryDir dir;
@@ -360,7 +355,7 @@ TEST(PictureCommands, ASaveThatCannotBeWrittenLeavesTheOldPictureWhole)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             ASSERT_EQ(file.write(old), old.size());
         }
-        const QByteArray bytes = BmpBytes(Marked(row.size.width(), row.size.height()));
+        const QByteArray bytes = PictureBytes(Marked(row.size.width(), row.size.height()));
         PictureWindow picture({bytes});
         const ChildResult result =
             RunInChild(ChildLimits::For(row.limit, row.readOnly, dir.path()), [&] {
