@@ -66,8 +66,8 @@ public:
     // One command of the editor's table by its code; unknown codes do
     // nothing.
     void RunCommand(int code);
-    // The start command without showing the editor, then the picture saved
-    // as the result.
+    // The start command without showing the editor, and so without an undo
+    // step, then the picture saved as the result.
     void RunQuickCommand();
     // Takes the undo step of a command about to change the picture. False,
     // after an error box says why, when its snapshot could not be written:
