@@ -10,7 +10,6 @@
 #include "platform/message_helpers.h"
 #include "platform/modal_dialog.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -34,16 +33,19 @@ TMCImage* FirstSelectedPicture(TfmMain& main)
 }
 
 // An editor holding the object's picture, its bytes handed over through
-// "$.$$$" as they stand; none when they make no picture.
+// "$.$$$" as they stand; none when they make no picture. The hand-over is
+// written whole or not at all: a cut copy would be edited and applied in
+// the picture's place. When it cannot be written the box says why.
 std::unique_ptr<TfmImage> EditorFor(TfmMain& main, const TMCImage& object, int command,
                                     const std::function<void(TfmImage&)>& prepare)
 {
-    auto editor = std::make_unique<TfmImage>(main.Folders.Temp, main.Folders.Personal, &main);
     const QString source = main.Folders.Temp + QStringLiteral("$.$$$");
-    QFile file(source);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(object.Picture().Bytes()) < 0)
+    const QString failure = platform::WriteWholeFile(source, object.Picture().Bytes());
+    if (!failure.isEmpty()) {
+        ShowErrorBox(&main, failure + QStringLiteral("\n그림을 편집하지 못했습니다."));
         return nullptr;
-    file.close();
+    }
+    auto editor = std::make_unique<TfmImage>(main.Folders.Temp, main.Folders.Personal, &main);
     if (!editor->LoadFile(source))
         return nullptr;
     editor->PictureKind = PictureKindOf(object.Picture());

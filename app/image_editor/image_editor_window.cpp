@@ -318,11 +318,14 @@ bool TfmImage::PushUndo()
     // The opener sets the depth after creating the editor.
     if (undo_->IsEmpty() && undo_->Depth() != std::max(UndoDepth, 1))
         undo_ = std::make_unique<ImageUndoList>(tempFolder_, UndoDepth);
-    // A snapshot that cannot be written is dropped; the command still runs.
-    const bool pushed = undo_->PushUndo(CurrentPicture());
+    const QString failure = undo_->PushUndo(CurrentPicture());
+    if (!failure.isEmpty()) {
+        ShowErrorBox(this, failure + QStringLiteral("\n명령을 취소할 수 없게 되므로 실행하지 않았습니다."));
+        return false;
+    }
     UpdateUndoControls();
     ImageChanged = true;
-    return pushed;
+    return true;
 }
 
 void TfmImage::PopUndo(bool restore)
@@ -350,6 +353,11 @@ void TfmImage::UpdateUndoControls()
 
 void TfmImage::RunCommand(int code)
 {
+    Run(code, true);
+}
+
+void TfmImage::Run(int code, bool undoable)
+{
     const ImageCommand* command = FindImageCommand(code);
     if (!command || !HasPicture())
         return;
@@ -357,7 +365,8 @@ void TfmImage::RunCommand(int code)
         Crop();
         return;
     }
-    const bool pushed = PushUndo();
+    if (undoable && !PushUndo())
+        return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto normalCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     const bool region = Editing.HasRegion();
@@ -380,7 +389,7 @@ void TfmImage::RunCommand(int code)
     if (!parameters) {
         // Cancelled: the step is taken back (never an older one) and the
         // piece floats as before.
-        if (pushed)
+        if (undoable)
             PopUndo(false);
         if (region)
             Editing.PasteBackRegion();
@@ -411,14 +420,17 @@ void TfmImage::Crop()
         QGuiApplication::clipboard()->setImage(Editing.Picture);
         return;
     }
-    PushUndo();
+    if (!PushUndo())
+        return;
     Editing.CropToRegion();
     PictureReplaced();
 }
 
 void TfmImage::RunQuickCommand()
 {
-    RunCommand(StartCommand);
+    // An editor never shown has no 취소: its command needs no undo step,
+    // which would only take room in the temporary folder.
+    Run(StartCommand, false);
     if (!HasPicture())
         return;
     if (PictureKind == QLatin1String("WMF"))

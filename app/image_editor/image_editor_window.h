@@ -66,10 +66,13 @@ public:
     // One command of the editor's table by its code; unknown codes do
     // nothing.
     void RunCommand(int code);
-    // The start command without showing the editor, then the picture saved
-    // as the result.
+    // The start command without showing the editor, and so without an undo
+    // step, then the picture saved as the result.
     void RunQuickCommand();
-    // False when the snapshot could not be written (the step is dropped).
+    // Takes the undo step of a command about to change the picture. False,
+    // after an error box says why, when its snapshot could not be written:
+    // the command must then not run, so that nothing is changed that 취소
+    // could not take back; the earlier steps all stay.
     bool PushUndo();
     void PopUndo(bool restore);
     const ImageUndoList& UndoList() const { return *undo_; }
@@ -116,6 +119,8 @@ private:
     void CreateMenus();
     void CreateToolBar();
     QAction* NewAction(const QString& name, const QString& text);
+    // Runs a command of the table; `undoable` takes its undo step first.
+    void Run(int code, bool undoable);
     void Crop();
     void UpdateUndoControls();
     // `picture` becomes the one edited, without a region or a piece.

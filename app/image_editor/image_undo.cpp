@@ -13,19 +13,26 @@ TImageUndoInfo::~TImageUndoInfo()
 
 ImageUndoList::ImageUndoList(QString folder, int depth) : folder_(std::move(folder)), depth_(std::max(depth, 1)) {}
 
-bool ImageUndoList::PushUndo(const EditorPicture& picture)
+QString ImageUndoList::PushUndo(const EditorPicture& picture)
 {
-    const int previous = counter_;
-    counter_ = counter_ >= depth_ ? 1 : counter_ + 1;
-    // The entry freed below may own this very file name: it goes first.
-    entries_.push_back(std::make_unique<TImageUndoInfo>(folder_, QStringLiteral("$.%1").arg(counter_, 3, 10, QLatin1Char('0'))));
-    Trim();
-    if (!WriteSnapshot(entries_.back()->Path(), picture)) {
-        counter_ = previous;
-        entries_.pop_back();
-        return false;
+    const int number = counter_ >= depth_ ? 1 : counter_ + 1;
+    const QString suffix = QStringLiteral("$.%1").arg(number, 3, 10, QLatin1Char('0'));
+    // The snapshot is written before any step is freed: once the list is
+    // full, the oldest step owns this very file, which a failed write leaves
+    // whole and a good one replaces.
+    const QString failure = WriteSnapshot(folder_ + suffix, picture);
+    if (!failure.isEmpty())
+        return failure;
+    counter_ = number;
+    if (!entries_.empty() && entries_.front()->Suffix() == suffix) {
+        // The oldest step's entry and file now hold the newest step.
+        entries_.push_back(std::move(entries_.front()));
+        entries_.pop_front();
+    } else {
+        entries_.push_back(std::make_unique<TImageUndoInfo>(folder_, suffix));
     }
-    return true;
+    Trim();
+    return {};
 }
 
 std::optional<EditorPicture> ImageUndoList::PopUndo(bool restore)

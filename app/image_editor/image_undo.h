@@ -36,8 +36,9 @@ public:
     ImageUndoList(QString folder, int depth);
 
     // Writes the picture as the newest step, freeing the oldest steps
-    // beyond the depth. False (and no step) when it could not be written.
-    bool PushUndo(const EditorPicture& picture);
+    // beyond the depth. Empty when written; else what the user is told, and
+    // every step stays as it was, the oldest one's file too.
+    QString PushUndo(const EditorPicture& picture);
     // Ends the newest step; with `restore`, answers its picture (nothing
     // when its file cannot be read).
     std::optional<EditorPicture> PopUndo(bool restore);

@@ -228,6 +228,11 @@ QString WriteFileBytes(const QString& path, const QByteArray& bytes)
     return platform::WriteWholeFile(path, bytes);
 }
 
+QString NothingToSave(const QString& path)
+{
+    return platform::NotSavedText(path, QStringLiteral("저장할 그림이 없습니다."));
+}
+
 const char* const kDepthKey = "QuillDepth";
 const char* const kFormatKey = "QuillFormat";
 
@@ -311,18 +316,18 @@ QString WritePictureFile(const QString& path, const EditorPicture& picture, Pict
 {
     // A file already there stays as it was until the new one is whole.
     if (picture.Image.isNull())
-        return platform::NotSavedText(path, QStringLiteral("저장할 그림이 없습니다."));
+        return NothingToSave(path);
     return WriteFileBytes(path, Encode(picture, format));
 }
 
-bool WriteSnapshot(const QString& path, const EditorPicture& picture)
+QString WriteSnapshot(const QString& path, const EditorPicture& picture)
 {
     if (picture.Image.isNull())
-        return false;
+        return NothingToSave(path);
     QImage image = picture.Image;
     image.setText(QString::fromLatin1(kDepthKey), QString::number(picture.Depth));
     image.setText(QString::fromLatin1(kFormatKey), QString::number(static_cast<int>(picture.Format)));
-    return WriteFileBytes(path, EncodeWithQt(image, "PNG")).isEmpty();
+    return WriteFileBytes(path, EncodeWithQt(image, "PNG"));
 }
 
 std::optional<EditorPicture> ReadSnapshot(const QString& path)

@@ -47,7 +47,7 @@ QString PictureKindName(PictureFormat format);
 QString WritePictureFile(const QString& path, const EditorPicture& picture, PictureFormat format);
 
 // An undo snapshot: the exact pixels, depth and format, whatever the
-// picture's format, written as WritePictureFile writes. False when the file
-// could not be written.
-bool WriteSnapshot(const QString& path, const EditorPicture& picture);
+// picture's format, written as WritePictureFile writes, with the same
+// answer: empty when written, else what the user is told.
+QString WriteSnapshot(const QString& path, const EditorPicture& picture);
 std::optional<EditorPicture> ReadSnapshot(const QString& path);

@@ -3,6 +3,7 @@
 // command and the closing question.
 
 #include "tests/qt_printers.h"
+#include "tests/support/noise_picture.h"
 #include "tests/support/scripted_choices.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,21 +142,94 @@ TEST(ImageEditorUndo, NumbersStayWithinTheDepthBothWays)
     EXPECT_TRUE(editor.Snapshots().isEmpty());
 }
 
-TEST(ImageEditorUndo, UnwritableSnapshotDropsOnlyItsOwnStep)
+TEST(ImageEditorUndo, UnwritableSnapshotRefusesTheCommandBeforeItsDialog)
 {
-    const QImage original = Positions(8, 8);
-    Editor editor(original);
+    Editor editor(Positions(8, 8));
     editor->RunCommand(2110);
     ASSERT_EQ(editor->UndoList().Count(), 1);
+    const QImage inverted = editor->Editing.Picture;
     // The temporary folder is gone: no snapshot can be written.
     ASSERT_TRUE(QDir(editor.Folder()).removeRecursively());
-    editor->Dialogs.Change = [](const ImageCommand&, const ChangeValues&) { return std::nullopt; };
+    bool asked = false;
+    editor->Dialogs.Change = [&asked](const ImageCommand&, const ChangeValues&) {
+        asked = true;
+        return std::nullopt;
+    };
+    ScriptedMessages messages;
     editor->RunCommand(2040);
-    EXPECT_EQ(editor->UndoList().Count(), 1);
-    // A command still runs without its snapshot.
     editor->RunCommand(2110);
-    EXPECT_EQ(Rgb(editor->Editing.Picture), original);
+    const QString refused = QStringLiteral("'%1$.002' 파일을 저장하지 못했습니다. 폴더가 없습니다.\n"
+                                           "명령을 취소할 수 없게 되므로 실행하지 않았습니다.")
+                                .arg(editor.Folder());
+    EXPECT_EQ(messages.Texts(), QStringList({refused, refused}));
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Rgb(editor->Editing.Picture), Rgb(inverted));
     EXPECT_EQ(editor->UndoList().Count(), 1);
+}
+
+// Under a file-size limit that the picture's snapshot (some 30 KB) does
+// not fit, as in a full temporary folder, a command is refused rather than
+// run without its undo step: the picture stays, the box says why in
+// Korean, and 취소 is enabled only for the steps taken before, which all
+// still restore, also when the refused step would have reused the oldest
+// step's file.
+TEST(ImageEditorUndo, ACommandWhoseStepCannotBeWrittenDoesNotRun)
+{
+    struct Row {
+        const char* what;
+        int depth;
+        int stepsBefore;
+        const char* refusedFile;
+    };
+    const Row rows[] = {
+        {"the first step", 50, 0, "$.001"},
+        {"a step after an earlier one", 50, 1, "$.002"},
+        {"a step that would reuse the oldest step's file", 2, 2, "$.001"},
+    };
+    const QImage original = NoisePicture(100, 100);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Editor editor(original);
+        editor->UndoDepth = row.depth;
+        for (int i = 0; i < row.stepsBefore; ++i)
+            editor->RunCommand(1031);
+        const auto snapshotDigests = [&editor] {
+            QStringList files;
+            for (const QString& name : editor.Snapshots()) {
+                QFile file(editor.Folder() + name);
+                file.open(QIODevice::ReadOnly);
+                files << name + QLatin1Char(' ') +
+                             QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex());
+            }
+            return files;
+        };
+        const QStringList before = snapshotDigests();
+        ASSERT_EQ(before.size(), row.stepsBefore);
+        auto* undo = editor->findChild<QToolButton*>(QStringLiteral("btUndo"));
+        const auto onOff = [](bool on) { return QString::fromLatin1(on ? "on" : "off"); };
+        const ChildResult result = RunInChild(ChildLimits::For(16384, false, {}), [&] {
+            ScriptedMessages messages;
+            const QImage shown = editor->Editing.Picture;
+            editor->findChild<QToolButton*>(QStringLiteral("btn270Clockwise"))->click();
+            return (messages.Texts() << QStringLiteral("picture kept ") + onOff(editor->Editing.Picture == shown)
+                                     << QStringLiteral("취소 ") + onOff(undo->isEnabled())
+                                     << QStringLiteral("steps %1").arg(editor->UndoList().Count()))
+                .join(u'|');
+        });
+        ASSERT_TRUE(result.Finished);
+        EXPECT_EQ(result.Text.split(u'|'),
+                  QStringList({QStringLiteral("'%1%2' 파일을 저장하지 못했습니다. 파일 크기 제한을 넘었습니다.\n"
+                                              "명령을 취소할 수 없게 되므로 실행하지 않았습니다.")
+                                   .arg(editor.Folder(), QLatin1String(row.refusedFile)),
+                               QStringLiteral("picture kept on"), QStringLiteral("취소 ") + onOff(row.stepsBefore > 0),
+                               QStringLiteral("steps %1").arg(row.stepsBefore)}));
+        EXPECT_EQ(snapshotDigests(), before);
+        // Every earlier step still takes the picture back.
+        for (int i = 0; i < row.stepsBefore; ++i)
+            undo->click();
+        EXPECT_EQ(Rgb(editor->Editing.Picture), original);
+        EXPECT_TRUE(editor.Snapshots().isEmpty());
+    }
 }
 
 TEST(ImageEditorRegion, TurnedPieceIsCentredWithTruncatedHalves)

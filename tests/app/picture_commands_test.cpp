@@ -3,6 +3,7 @@
 // every selected picture, and saving the picture as a file.
 
 #include "tests/qt_printers.h"
+#include "tests/support/noise_picture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
@@ -34,11 +35,12 @@ QImage Marked(int width, int height)
     return image;
 }
 
-QByteArray BmpBytes(const QImage& image)
+// The picture's file as the editor writes it in `format`.
+QByteArray PictureBytes(const QImage& image, PictureFormat format = PictureFormat::Bmp)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("p.bmp"));
-    EXPECT_EQ(WritePictureFile(path, {image, 24, PictureFormat::Bmp}, PictureFormat::Bmp), QString());
+    const QString path = dir.filePath(QStringLiteral("picture"));
+    EXPECT_EQ(WritePictureFile(path, {image, 24, format}, format), QString());
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
@@ -82,7 +84,7 @@ struct PictureWindow {
 
 TEST(PictureCommands, QuickTurnExchangesSidesWithoutAsking)
 {
-    PictureWindow picture({BmpBytes(Marked(200, 100))});
+    PictureWindow picture({PictureBytes(Marked(200, 100))});
     ScriptedMessages messages;
     picture.window->Command("RotateCWCmd")->trigger();
     const QImage result(picture.Temp() + QStringLiteral("$.BMP"));
@@ -119,7 +121,7 @@ TEST(PictureCommands, QuickTurnKeepsGifUnlessTheEditionSkipsItAndConvertsMetafil
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.picture << " " << c.profile.ProgramName.toStdString());
         const QByteArray bytes = FixtureBytes(c.picture);
-        PictureWindow picture({bytes, BmpBytes(Marked(30, 10))}, c.profile);
+        PictureWindow picture({bytes, PictureBytes(Marked(30, 10))}, c.profile);
         const QSize before = picture.images[0]->Picture().NaturalSize();
         ScriptedMessages messages;
         messages.Answers = {c.answer};
@@ -137,7 +139,7 @@ TEST(PictureCommands, QuickTurnKeepsGifUnlessTheEditionSkipsItAndConvertsMetafil
 
 TEST(PictureCommands, FailedResultSaveNeverAppliesAnOlderResult)
 {
-    PictureWindow picture({BmpBytes(Marked(200, 100))});
+    PictureWindow picture({PictureBytes(Marked(200, 100))});
     // An earlier edit left its result behind.
     ASSERT_EQ(WritePictureFile(picture.Temp() + QStringLiteral("$.BMP"), {Marked(7, 7), 24, PictureFormat::Bmp},
                                PictureFormat::Bmp),
@@ -155,9 +157,78 @@ TEST(PictureCommands, FailedResultSaveNeverAppliesAnOlderResult)
     EXPECT_FALSE(picture.window->Designer.Modified());
 }
 
+// The picture goes to the editor through a file in the temporary folder.
+// Under a file-size limit that the file does not fit, as in a nearly full
+// temporary folder, neither the editor nor the quick turn starts on a cut
+// copy: the box says why in Korean, the design keeps its picture byte for
+// byte, and nothing is left in the folder. A picture that fits is edited
+// or turned whole.
+TEST(PictureCommands, AHandOverThatCannotBeWrittenEditsNothing)
+{
+    struct Row {
+        const char* what;
+        QByteArray picture;
+        const char* command;  // "N124" 편집, "RotateCWCmd" the quick turn
+        bool fits;
+        QStringList left;  // new in the temporary folder afterwards
+    };
+    const QByteArray smallJpeg = PictureBytes(NoisePicture(40, 20), PictureFormat::Jpeg);
+    const QByteArray largeJpeg = PictureBytes(NoisePicture(300, 150), PictureFormat::Jpeg);
+    const QByteArray smallBmp = PictureBytes(NoisePicture(40, 20));
+    const QByteArray largeBmp = PictureBytes(NoisePicture(120, 60));
+    const Row rows[] = {
+        {"a small JPEG edited", smallJpeg, "N124", true, {"$.$$$"}},
+        {"a large JPEG edited", largeJpeg, "N124", false, {}},
+        {"a large BMP edited", largeBmp, "N124", false, {}},
+        {"a small BMP turned", smallBmp, "RotateCWCmd", true, {"$.$$$", "$.BMP"}},
+        {"a large BMP turned", largeBmp, "RotateCWCmd", false, {}},
+    };
+    constexpr qint64 kLimit = 16384;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(row.picture.size() < kLimit, row.fits) << row.picture.size();
+        PictureWindow picture({row.picture});
+        const QImage whole = picture.images.front()->Picture().Image();
+        QStringList left = FolderFiles(picture.Temp()) << row.left;
+        left.sort();
+        const ChildResult result = RunInChild(ChildLimits::For(kLimit, false, {}), [&] {
+            ScriptedModals modals;
+            ScriptedMessages messages;
+            QStringList seen;
+            modals.Scripts[QStringLiteral("fmImage")] = [&seen, &whole](QDialog& dialog) {
+                const QImage& edited = dynamic_cast<TfmImage&>(dialog).Editing.Picture;
+                seen << (edited.convertToFormat(QImage::Format_RGB32) == whole.convertToFormat(QImage::Format_RGB32)
+                             ? "whole picture edited"
+                             : "other picture edited");
+                dialog.close();
+            };
+            NamedCommand(*picture.window, row.command)->trigger();
+            const TMCImage& image = *picture.images.front();
+            return (seen << messages.Texts()
+                         << (image.Picture().Bytes() == row.picture ? "picture kept" : "picture changed")
+                         << QStringLiteral("%1 x %2").arg(image.Picture().Width()).arg(image.Picture().Height()))
+                .join(u'|');
+        });
+        ASSERT_TRUE(result.Finished);
+        const bool turned = row.fits && QLatin1String(row.command) == QLatin1String("RotateCWCmd");
+        const QSize size = turned ? whole.size().transposed() : whole.size();
+        QStringList told;
+        if (!row.fits)
+            told << QStringLiteral("'%1$.$$$' 파일을 저장하지 못했습니다. 파일 크기 제한을 넘었습니다.\n"
+                                   "그림을 편집하지 못했습니다.")
+                        .arg(picture.Temp());
+        else if (QLatin1String(row.command) == QLatin1String("N124"))
+            told << QStringLiteral("whole picture edited");
+        told << (turned ? "picture changed" : "picture kept")
+             << QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        EXPECT_EQ(result.Text.split(u'|'), told);
+        EXPECT_EQ(FolderFiles(picture.Temp()), left);
+    }
+}
+
 TEST(PictureCommands, MenuItemOpensTheEditorWithItsCommandRun)
 {
-    PictureWindow picture({BmpBytes(Marked(40, 30))});
+    PictureWindow picture({PictureBytes(Marked(40, 30))});
     ScriptedModals modals;
     ScriptedMessages messages;
     messages.Answers = {MessageAnswer::Yes};
@@ -183,7 +254,7 @@ TEST(PictureCommands, MenuItemOpensTheEditorWithItsCommandRun)
 
 TEST(PictureCommands, CancelledStartCommandAsksAndAppliesNothing)
 {
-    PictureWindow picture({BmpBytes(Marked(40, 30))});
+    PictureWindow picture({PictureBytes(Marked(40, 30))});
     ConnectPictureCommands(*picture.window, [](TfmImage& editor) {
         editor.Dialogs.Change = [](const ImageCommand&, const ChangeValues&) { return std::nullopt; };
     });
@@ -274,7 +345,7 @@ TEST(PictureCommands, ASaveThatCannotBeWrittenLeavesTheOldPictureWhole)
         {"19,254 bytes under a 16 KB limit", {80, 80}, 16384, false, QStringLiteral("파일 크기 제한을 넘었습니다.")},
         {"in a read-only folder", {60, 60}, -1, true, QStringLiteral("쓰기 권한이 없습니다.")},
     };
-    const QByteArray old = BmpBytes(Marked(300, 40));
+    const QByteArray old = PictureBytes(Marked(300, 40));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         QTemporaryDir dir;
@@ -284,7 +355,7 @@ TEST(PictureCommands, ASaveThatCannotBeWrittenLeavesTheOldPictureWhole)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             ASSERT_EQ(file.write(old), old.size());
         }
-        const QByteArray bytes = BmpBytes(Marked(row.size.width(), row.size.height()));
+        const QByteArray bytes = PictureBytes(Marked(row.size.width(), row.size.height()));
         PictureWindow picture({bytes});
         const ChildResult result =
             RunInChild(ChildLimits::For(row.limit, row.readOnly, dir.path()), [&] {

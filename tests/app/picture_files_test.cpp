@@ -347,7 +347,7 @@ TEST(PictureFiles, SnapshotsAreLossless)
     const QString path = dir.filePath(QStringLiteral("$.001"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.depth);
-        ASSERT_TRUE(WriteSnapshot(path, {c.image, c.depth, c.format}));
+        ASSERT_EQ(WriteSnapshot(path, {c.image, c.depth, c.format}), QString());
         const auto read = ReadSnapshot(path);
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(Distance(read->Image, c.image), 0);
@@ -379,7 +379,8 @@ TEST(PictureFiles, FailedSavesLeaveTheOldFileWhole)
         EXPECT_EQ(WritePictureFile(missing, picture, format),
                   QStringLiteral("'%1' 파일을 저장하지 못했습니다. 폴더가 없습니다.").arg(missing));
     }
-    EXPECT_FALSE(WriteSnapshot(notAFolder + QStringLiteral("/$.001"), picture));
+    EXPECT_EQ(WriteSnapshot(notAFolder + QStringLiteral("/$.001"), picture),
+              QStringLiteral("'%1/$.001' 파일을 저장하지 못했습니다. 폴더가 없습니다.").arg(notAFolder));
     // A folder without write permission (which binds every user but root).
     const QString locked = dir.filePath(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkdir(locked));
@@ -387,7 +388,8 @@ TEST(PictureFiles, FailedSavesLeaveTheOldFileWhole)
     if (geteuid() != 0) {
         EXPECT_EQ(WritePictureFile(locked + QStringLiteral("/$.GIF"), picture, PictureFormat::Gif),
                   QStringLiteral("'%1/$.GIF' 파일을 저장하지 못했습니다. 쓰기 권한이 없습니다.").arg(locked));
-        EXPECT_FALSE(WriteSnapshot(locked + QStringLiteral("/$.001"), picture));
+        EXPECT_EQ(WriteSnapshot(locked + QStringLiteral("/$.001"), picture),
+                  QStringLiteral("'%1/$.001' 파일을 저장하지 못했습니다. 쓰기 권한이 없습니다.").arg(locked));
     }
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // A save with nothing to write leaves the older file as it was.
