@@ -139,8 +139,10 @@ void TfmSetFieldPos::UpdateButtons()
 
 bool TfmSetFieldPos::PlaceField(TObjectType kind, const QString& fieldName)
 {
+    if (!Designer.Sheet().Visible())
+        return false;
     const std::optional<LabelBox> box = PlacedFieldBounds(Designer, kind, fieldName);
-    if (!Designer.Sheet().Visible() || !box)
+    if (!box)
         return false;
     Designer.AttachNewObjects = true;
     std::unique_ptr<TMCGraphic> created = Designer.CreateObject(kind);
