@@ -5,6 +5,7 @@
 #include "data_file_save_as.h"
 
 #include "mergedata/data_module.h"
+#include "mergedata/data_source.h"
 #include "platform/abort.h"
 #include "platform/database_hold.h"
 #include "platform/file_dialogs.h"
@@ -67,10 +68,18 @@ void DataCommands::changeRecent(FileKind kind, const QString& fileName, bool add
 void DataCommands::openFile(FileKind kind, const QString& fileName)
 {
     dm_.Link.DataWindowReopened = 0;
-    if (kind == FileKind::Data)
-        dm_.OpenDataFile(fileName);
-    else
-        dm_.OpenAddressBook(fileName);
+    try {
+        if (kind == FileKind::Data)
+            dm_.OpenDataFile(fileName);
+        else
+            dm_.OpenAddressBook(fileName);
+    } catch (const DataConnectionError& error) {
+        // A file no reader takes (damaged, too wide to import, in another
+        // format) is refused with its reason like any other error, and
+        // stays off the recent list.
+        ShowErrorBox(owner_, QString::fromUtf8(error.what()));
+        return;
+    }
     changeRecent(kind, fileName, true);
 }
 

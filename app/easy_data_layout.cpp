@@ -6,33 +6,74 @@
 namespace {
 
 constexpr long double lineHeight = 6.88L;
+// The name box, the gap and the honorific box on their shared line.
+constexpr long double nameWidth = 29.9L, honorificWidth = 14.82L, nameLineWidth = 29.9L + 20;
+constexpr long double postalCodeWidth = 28.84L;
+
+std::optional<LabelBox> RectangleBounds(const QString& field, long double w)
+{
+    const long double h = lineHeight;
+    if (field == QStringLiteral("이름"))
+        return LabelBox{w - nameLineWidth, 2 * h + 6, nameWidth, h};
+    if (field == QStringLiteral("존칭"))
+        return LabelBox{w - honorificWidth, 2 * h + 6, honorificWidth, h};
+    if (field == QStringLiteral("우편번호"))
+        return LabelBox{w - postalCodeWidth, 3 * h + 8, postalCodeWidth, h};
+    if (field == QStringLiteral("주소"))
+        return LabelBox{2, 2, w - 4, h};
+    if (field == QStringLiteral("상세주소"))
+        return LabelBox{2, h + 4, w - 4, h};
+    return std::nullopt;
+}
+
+std::optional<LabelBox> RoundBounds(const QString& field, const LabelShape& label)
+{
+    const struct {
+        QStringList fields;
+        long double width;
+    } lines[] = {
+        {{QStringLiteral("주소")}, label.Width - 4},
+        {{QStringLiteral("상세주소")}, label.Width - 4},
+        {{QStringLiteral("이름"), QStringLiteral("존칭")}, nameLineWidth},
+        {{QStringLiteral("우편번호")}, postalCodeWidth},
+    };
+    long double top = 2;
+    for (const auto& line : lines) {
+        const std::optional<LabelBox> box = FitOnRoundLabel(label, line.width, lineHeight, top, 2);
+        if (!box)
+            return std::nullopt;
+        if (line.fields.contains(field)) {
+            if (line.fields.size() == 1)
+                return box;
+            // Name and honorific keep their shares of a narrowed line.
+            const long double scale = box->Width / nameLineWidth;
+            if (field == QStringLiteral("이름"))
+                return LabelBox{box->Left, box->Top, nameWidth * scale, lineHeight};
+            return LabelBox{box->Left + box->Width - honorificWidth * scale, box->Top, honorificWidth * scale,
+                            lineHeight};
+        }
+        top = box->Top + lineHeight + 2;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
-std::optional<EasyFieldBox> EasyFieldBounds(const QString& field, long double labelWidthMM)
+std::optional<LabelBox> EasyFieldBounds(const QString& field, const LabelShape& label)
 {
-    const long double w = labelWidthMM, h = lineHeight;
-    if (field == QStringLiteral("이름"))
-        return EasyFieldBox{w - (29.9L + 20), 2 * h + 6, 29.9L, h};
-    if (field == QStringLiteral("존칭"))
-        return EasyFieldBox{w - 14.82L, 2 * h + 6, 14.82L, h};
-    if (field == QStringLiteral("우편번호"))
-        return EasyFieldBox{w - 28.84L, 3 * h + 8, 28.84L, h};
-    if (field == QStringLiteral("주소"))
-        return EasyFieldBox{2, 2, w - 4, h};
-    if (field == QStringLiteral("상세주소"))
-        return EasyFieldBox{2, h + 4, w - 4, h};
-    return std::nullopt;
+    if (label.Style == stEllipse)
+        return RoundBounds(field, label);
+    return RectangleBounds(field, label.Width);
 }
 
 void PlaceEasyDataFields(TmcDesigner& designer, const QStringList& fields)
 {
     if (!designer.Sheet().Visible())
         return;
-    const long double labelWidth = designer.Sheet().LabelWidthMM();
+    const LabelShape label = designer.Sheet().Shape();
     designer.AttachNewObjects = true;
     for (const QString& field : fields) {
-        const std::optional<EasyFieldBox> box = EasyFieldBounds(field, labelWidth);
+        const std::optional<LabelBox> box = EasyFieldBounds(field, label);
         if (!box)
             return;
         auto object = designer.CreateObject(otData);

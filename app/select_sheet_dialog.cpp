@@ -8,6 +8,7 @@
 #include "designer/mc_designer.h"
 #include "designer/pv_sheet.h"
 #include "platform/dataset_model.h"
+#include "platform/message_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -432,6 +433,14 @@ void TfmSelectSheet::ShowAtStartup(MainDocument& document)
 
 void TfmSelectSheet::Confirm()
 {
+    // A manufacturer or type without products has no sheet to give: the
+    // design would have no label at all.
+    if (!HasProduct()) {
+        ShowWarningBox(this, QStringLiteral("선택된 제품코드가 없습니다.  제품이 있는 용지 구분과 제품 구분을 고른 뒤 "
+                                            "제품코드를 선택하세요."));
+        DBLComp->setFocus();
+        return;
+    }
     if (document_)
         document_->StartNewDesign();
     accept();
@@ -461,8 +470,12 @@ void TfmSelectSheet::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TfmSelectSheet::EditSheets()
 {
-    if (OpenSheetEditor)
-        OpenSheetEditor(*this);
+    if (!OpenSheetEditor)
+        return;
+    OpenSheetEditor(*this);
+    // The keys go back to the products, not to the button that opened the
+    // editor: Return then means 확인, as it did before.
+    dgLablName->setFocus();
 }
 
 void TfmSelectSheet::FindByCode()

@@ -280,7 +280,7 @@ QWidget* Tfm2DBarCode::BuildPdf417Page()
     txtRows = NumberEdit(QStringLiteral("txtRows"));
     txtHeight = NumberEdit(QStringLiteral("txtHeight"));
     txtWidth = NumberEdit(QStringLiteral("txtWidth"));
-    chkCompact = Named(new QCheckBox(QStringLiteral("Truncated / Compact")), QStringLiteral("chkCompact"));
+    chkCompact = Named(new QCheckBox(QStringLiteral("축약형")), QStringLiteral("chkCompact"));
     ccmbBkPDF417 = Named(new TColorComboBox, QStringLiteral("ccmbBkPDF417"));
     ccmbBrPDF417 = Named(new TColorComboBox, QStringLiteral("ccmbBrPDF417"));
     chkPDF417Auto = Named(new QCheckBox, QStringLiteral("chkPDF417Auto"));
@@ -293,8 +293,8 @@ QWidget* Tfm2DBarCode::BuildPdf417Page()
                                        {QStringLiteral("열 수:"), txtColumns},
                                        {QStringLiteral("행 수(0 : 자동계산):"), txtRows},
                                        {QStringLiteral("크기 자동맞춤:"), chkPDF417Auto},
-                                       {QStringLiteral("Bar 높이:"), txtHeight},
-                                       {QStringLiteral("Bar 넓이:"), txtWidth},
+                                       {QStringLiteral("막대 높이:"), txtHeight},
+                                       {QStringLiteral("막대 넓이:"), txtWidth},
                                        {QStringLiteral("배경색:"), ccmbBkPDF417},
                                        {QStringLiteral("왼쪽여백:"), txtP417LM},
                                        {QStringLiteral("상단여백:"), txtP417TM},
@@ -319,8 +319,8 @@ QWidget* Tfm2DBarCode::BuildMicroPdf417Page()
     QWidget* settings = SettingsPanel({{QStringLiteral("데이터 형식:"), cbMPDFType},
                                        {QStringLiteral("형식:"), cFormat},
                                        {QStringLiteral("크기 자동맞춤:"), chkMPDF417Auto},
-                                       {QStringLiteral("Bar 높이:"), txtMPHeight},
-                                       {QStringLiteral("Bar 넓이:"), txtMPWidth},
+                                       {QStringLiteral("막대 높이:"), txtMPHeight},
+                                       {QStringLiteral("막대 넓이:"), txtMPWidth},
                                        {QStringLiteral("배경색:"), ccmbBkMPDF417},
                                        {QStringLiteral("왼쪽여백:"), txtMP417LM},
                                        {QStringLiteral("상단여백:"), txtMP417TM},
@@ -372,13 +372,13 @@ QWidget* Tfm2DBarCode::BuildMaxicodePage()
     txtMXLM = NumberEdit(QStringLiteral("txtMXLM"));
     txtMXTM = NumberEdit(QStringLiteral("txtMXTM"));
 
-    QWidget* settings = SettingsPanel({{QStringLiteral("Mode"), cbMaxiMode},
+    QWidget* settings = SettingsPanel({{QStringLiteral("모드:"), cbMaxiMode},
                                        {QStringLiteral("프린터 해상도:"), cResolution},
                                        {QStringLiteral("배경색:"), ccmbBkMX},
-                                       {QStringLiteral("Number of Symbols"), txtSymbols},
-                                       {QStringLiteral("Current symbol"), txtSymbol},
+                                       {QStringLiteral("연결 기호 수:"), txtSymbols},
+                                       {QStringLiteral("연결 순서:"), txtSymbol},
                                        {QStringLiteral("바코드 색:"), ccmbBrMX},
-                                       {QStringLiteral("Service class"), txtServiceClass},
+                                       {QStringLiteral("서비스 등급:"), txtServiceClass},
                                        {QStringLiteral("우편번호:"), txtPostalCode},
                                        {QStringLiteral("국가코드:"), txtCountry},
                                        {QStringLiteral("왼쪽여백:"), txtMXLM},

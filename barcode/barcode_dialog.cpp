@@ -411,10 +411,10 @@ void TfmBarCode::Button1Click()
     if (name.isEmpty())
         return;
     FilenameEdit1->setText(name);
-    // A failed write names the file and why in Korean; a file already
-    // there stays as it was.
+    // A failed write names the file and why in Korean, in an error box like
+    // every other; a file already there stays as it was.
     if (!control.SaveToFile(name))
-        ReportError(this, !control.SaveError().isEmpty()
-                              ? control.SaveError()
-                              : QStringLiteral("Cannot create file \"%1\"").arg(QFileInfo(name).absoluteFilePath()));
+        ShowErrorBox(this, !control.SaveError().isEmpty()
+                               ? control.SaveError()
+                               : QStringLiteral("'%1' 파일을 만들 수 없습니다.").arg(QFileInfo(name).absoluteFilePath()));
 }

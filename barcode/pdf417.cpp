@@ -16,18 +16,33 @@ namespace {
 // before anything is allocated for it.
 constexpr int kMaxSymbolCharacters = 3 * PDF417MaxCodewords;
 
-const QString kRowsError = QStringLiteral("Configuration not possible, rows= ");
-const QString kNoPlaceError =
-    QStringLiteral("Configuration not possible, no place for data, increase number of rows or columns");
-const QString kLengthError = QStringLiteral("Configuration not possible, length=");
-const QString kTooLongError = QStringLiteral("Configuration not possible, data too long");
-const QString kTextCharacterError = QStringLiteral("Configuration not possible, character not supported in text mode");
-const QString kNumericCharacterError =
-    QStringLiteral("Configuration not possible, character not supported in numeric mode");
-const QString kSegmentError = QStringLiteral("Configuration not possible, segment= ");
-const QString kNoDataError = QStringLiteral("Configuration not possible, no data");
-const QString kCodePageError =
-    QStringLiteral("Configuration not possible, character not in code page 949, position= ");
+// What a symbol that cannot be built shows in its place, short enough to
+// read on a small barcode and in Korean as every other text.
+const QString kNoPlaceError = QStringLiteral("바코드 오류: 자료가 들어갈 자리가 없습니다. 행이나 열을 늘리세요");
+const QString kTooLongError = QStringLiteral("바코드 오류: 자료가 너무 깁니다");
+const QString kTextCharacterError = QStringLiteral("바코드 오류: TEXT 형식으로 쓸 수 없는 문자가 있습니다");
+const QString kNumericCharacterError = QStringLiteral("바코드 오류: NUMERIC 형식에는 숫자만 쓸 수 있습니다");
+const QString kNoDataError = QStringLiteral("바코드 오류: 자료가 없습니다");
+
+QString RowsError(int rows)
+{
+    return QStringLiteral("바코드 오류: 행이 %1개입니다 (%2개까지)").arg(rows).arg(PDF417MaxRows);
+}
+
+QString LengthError(int codewords)
+{
+    return QStringLiteral("바코드 오류: 코드워드가 %1개입니다 (%2개까지)").arg(codewords).arg(PDF417MaxCodewords);
+}
+
+QString SegmentError(int segment)
+{
+    return QStringLiteral("바코드 오류: 세그먼트 번호 %1").arg(segment);
+}
+
+QString CodePageError(int position)
+{
+    return QStringLiteral("바코드 오류: %1번째 문자는 완성형 한글(코드 페이지 949)로 쓸 수 없습니다").arg(position);
+}
 
 int CeilDiv(int a, int b)
 {
@@ -91,9 +106,9 @@ PDF417Symbol Assemble(const Budget& budget, int rows, const std::vector<int>& he
 QString SizeError(int rows, int columns)
 {
     if (rows > PDF417MaxRows)
-        return kRowsError + QString::number(rows);
+        return RowsError(rows);
     if (rows * columns > PDF417MaxCodewords)
-        return kLengthError + QString::number(rows * columns);
+        return LengthError(rows * columns);
     return {};
 }
 
@@ -107,7 +122,7 @@ PDF417Symbol EncodeBytes(const QByteArray& data, int start, const Budget& budget
     }
     rows = std::max(rows, 3);
     if (rows > PDF417MaxRows)
-        return Failure(kRowsError + QString::number(rows));
+        return Failure(RowsError(rows));
     rows = std::max(rows, minRows);
     const int total = budget.columns * rows;
     // The length descriptor and the latch need two codewords.
@@ -180,7 +195,7 @@ PDF417Symbol EncodePDF417(const QByteArray& data, const PDF417Options& options)
         const PDF417MacroFields& m = options.macro;
         // The index and the count are written as five digits.
         if (m.segment > 99999 || m.segmentCount > 99999)
-            return Failure(kSegmentError + QString::number(std::max(m.segment, m.segmentCount)));
+            return Failure(SegmentError(std::max(m.segment, m.segmentCount)));
         if (!IsText(m.fileName) || (m.segment == 0 && (!IsText(m.sender) || !IsText(m.addressee))))
             return Failure(kTextCharacterError);
         if (m.segment == 0 && !IsDigits(m.timeStamp))
@@ -351,9 +366,9 @@ void TPDF417::BuildSymbol(QPainter* canvas)
         BarHeightPixels = 6;
 
     if (const int refused = FCodeText.RefusedIn(Code); refused >= 0)
-        FLastBuild = Failure(kCodePageError + QString::number(refused + 1));
+        FLastBuild = Failure(CodePageError(refused + 1));
     else if (PDFMacroSegment >= MaxSegments)
-        FLastBuild = Failure(kSegmentError + QString::number(PDFMacroSegment));
+        FLastBuild = Failure(SegmentError(PDFMacroSegment));
     else
         FLastBuild = EncodePDF417(Code, Options());
     const QColor bar = platform::toQColor(Display.BarColor);

@@ -2,8 +2,10 @@
 
 #include "drawing/member_columns.h"
 
-PlacementPoint NextPlacementPoint(const std::vector<PlacedBox>& objectsInCanvasOrder, long double labelWidth,
-                                  long double labelHeight)
+namespace {
+
+// The point under the chain, before it is tested against the label.
+PlacementPoint ChainEnd(const std::vector<PlacedBox>& objectsInCanvasOrder)
 {
     PlacementPoint point;
     for (const PlacedBox& box : objectsInCanvasOrder) {
@@ -18,19 +20,28 @@ PlacementPoint NextPlacementPoint(const std::vector<PlacedBox>& objectsInCanvasO
     } else {
         point.Top += 1.0L;
     }
-    if (point.Left > labelWidth || point.Top > labelHeight)
-        return {};
     return point;
 }
 
-PlacementPoint NextPlacementPoint(const TmcDesigner& canvas)
+std::vector<PlacedBox> PlacedBoxes(const TmcDesigner& canvas)
 {
     std::vector<PlacedBox> boxes;
     for (int i = 0; i < canvas.GetObjectCount(); ++i) {
         const TMCGraphic& object = canvas.Object(i);
         boxes.push_back({object.LeftMM(), object.TopMM(), object.HeightMM()});
     }
-    return NextPlacementPoint(boxes, canvas.GetLabelWidth(), canvas.GetLabelHeight());
+    return boxes;
+}
+
+}  // namespace
+
+PlacementPoint NextPlacementPoint(const std::vector<PlacedBox>& objectsInCanvasOrder, long double labelWidth,
+                                  long double labelHeight)
+{
+    const PlacementPoint point = ChainEnd(objectsInCanvasOrder);
+    if (point.Left > labelWidth || point.Top > labelHeight)
+        return {};
+    return point;
 }
 
 MMSize PlacedFieldSize(TObjectType kind, const QString& fieldName)
@@ -39,6 +50,19 @@ MMSize PlacedFieldSize(TObjectType kind, const QString& fieldName)
     if (fieldName.contains(QStringLiteral("주소")))
         return {size.Width * 3, size.Height * 2};
     return size;
+}
+
+std::optional<LabelBox> PlacedFieldBounds(const TmcDesigner& canvas, TObjectType kind, const QString& fieldName)
+{
+    const MMSize size = PlacedFieldSize(kind, fieldName);
+    const std::vector<PlacedBox> placed = PlacedBoxes(canvas);
+    const LabelShape label = canvas.Sheet().Shape();
+    if (label.Style == stEllipse)
+        return FitOnRoundLabel(label, size.Width, size.Height, ChainEnd(placed).Top, 1.0L);
+    const PlacementPoint point = NextPlacementPoint(placed, canvas.GetLabelWidth(), canvas.GetLabelHeight());
+    if (!point.HasRoom())
+        return std::nullopt;
+    return LabelBox{point.Left, point.Top, size.Width, size.Height};
 }
 
 QStringList PlaceableFields(const QStringList& columns, const QString& dataKind)

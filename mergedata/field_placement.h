@@ -2,10 +2,12 @@
 
 #include "designer/mc_designer.h"
 #include "drawing/object_type.h"
+#include "drawing/round_label_fit.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The rules of the field placement window, apart from its widgets.
@@ -32,12 +34,18 @@ struct PlacedBox {
 // is tested against the label: past its width or height there is no room.
 PlacementPoint NextPlacementPoint(const std::vector<PlacedBox>& objectsInCanvasOrder, long double labelWidth,
                                   long double labelHeight);
-// The same over the objects of a canvas and its label.
-PlacementPoint NextPlacementPoint(const TmcDesigner& canvas);
 
 // A placed field's size: the kind's default, three times as wide and twice
 // as high for a field whose name holds "주소", as addresses run long.
 MMSize PlacedFieldSize(TObjectType kind, const QString& fieldName);
+
+// Where the next field of the kind goes on the canvas's label, or none when
+// there is no room. On a rectangular label it is the next placement point
+// at the field's size. A round label would hide a field at that point, out
+// in the corner of the label's square: there the field goes centred inside
+// the circle, clear of the hole, at the first row from the chain's next top
+// down that holds it, narrowed to that row when it is wider.
+std::optional<LabelBox> PlacedFieldBounds(const TmcDesigner& canvas, TObjectType kind, const QString& fieldName);
 
 // The fields offered for placement, in column order: of an address book
 // ("DM_ADDRESS") the sending fields (named "발송...") and 존칭, of other data

@@ -139,15 +139,16 @@ void TfmSetFieldPos::UpdateButtons()
 
 bool TfmSetFieldPos::PlaceField(TObjectType kind, const QString& fieldName)
 {
-    const PlacementPoint point = NextPlacementPoint(Designer);
-    if (!Designer.Sheet().Visible() || !point.HasRoom())
+    if (!Designer.Sheet().Visible())
+        return false;
+    const std::optional<LabelBox> box = PlacedFieldBounds(Designer, kind, fieldName);
+    if (!box)
         return false;
     Designer.AttachNewObjects = true;
     std::unique_ptr<TMCGraphic> created = Designer.CreateObject(kind);
     if (!created)
         return true;
-    const MMSize size = PlacedFieldSize(kind, fieldName);
-    created->SetObjectBounds(point.Left, point.Top, size.Width, size.Height);
+    created->SetObjectBounds(box->Left, box->Top, box->Width, box->Height);
     TMCGraphic& object = Designer.AttachObject(std::move(created));
     if (auto* field = dynamic_cast<TMCData*>(&object)) {
         field->SetDataField(fieldName);

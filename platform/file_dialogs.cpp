@@ -64,10 +64,18 @@ QString QtFilter(const QString& windowsFilter)
     const QStringList parts = windowsFilter.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        // The name usually shows its patterns already; Qt reads the patterns
-        // from the last parentheses, so give them there.
+        // Qt reads the patterns from the name's last parentheses, apart by
+        // blanks. A name that shows its patterns already, "Name(*.a;*.b)",
+        // has them there in Qt's form; another gets them added, so that
+        // the list shows the patterns once either way.
+        QString name = parts.at(i);
+        const qsizetype open = name.lastIndexOf(u'(');
+        if (name.endsWith(u')') && open >= 0 && name.mid(open + 1).startsWith(u'*'))
+            name.truncate(open);
+        else
+            name += u' ';
         QString patterns = parts.at(i + 1);
-        filters << parts.at(i) + QStringLiteral(" (") + patterns.replace(u';', u' ') + u')';
+        filters << name + u'(' + patterns.replace(u';', u' ') + u')';
     }
     return filters.join(QStringLiteral(";;"));
 }

@@ -33,7 +33,10 @@ QPixmap blankPicture(QSize size)
 }  // namespace
 
 TfmPreviewLabel::TfmPreviewLabel(QWidget* owner, TmcDesigner& designer)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), designer_(designer)
+    // A tool window of the main window stays above it, as a palette does,
+    // yet under the boxes and dialogs the program opens over the main
+    // window; staying on top of everything would hide their buttons.
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), designer_(designer)
 {
     setObjectName(QStringLiteral("fmPreviewLabel"));
     setWindowTitle(QStringLiteral("라벨용지"));
@@ -66,12 +69,7 @@ TfmPreviewLabel::TfmPreviewLabel(QWidget* owner, TmcDesigner& designer)
 
     btnApply_ = new QPushButton(QStringLiteral("전체 붙여넣기"), this);
     btnApply_->setObjectName(QStringLiteral("btnApply"));
-    connect(btnApply_, &QPushButton::clicked, previewLabel_, [this] {
-        TmcPvLabel& picture = *previewLabel_;
-        picture.ContextPosition = designer_.Design().CurrentLabel;
-        picture.MarkCopy();
-        picture.PasteToAllLabels();
-    });
+    connect(btnApply_, &QPushButton::clicked, previewLabel_, &TmcPvLabel::ApplyCurrentToAllLabels);
     // Kept but never shown: the common objects always print on every label.
     btnIncludeMaster_ = new QPushButton(QStringLiteral("적용"), this);
     btnIncludeMaster_->setObjectName(QStringLiteral("btnIncludeMaster"));

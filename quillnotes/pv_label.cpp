@@ -11,9 +11,25 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <functional>
+
 namespace {
 
 const QString overwriteQuestion = QStringLiteral("기존내용을 무시하고 덮어쓰시겠습니까?");
+
+// A step on the positions' files that cannot write or read one (a full
+// temporary folder, a file gone) stops where it failed, and the user is
+// told why in an error box over the label-sheet window. False then.
+bool Tried(QWidget* owner, const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const DesignFileError& error) {
+        ShowErrorBox(owner, QString::fromStdString(error.what()));
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -48,7 +64,8 @@ TmcPvLabel::TmcPvLabel(QWidget* parent) : QWidget(parent), menu_(new QMenu(this)
             menu_->addSeparator();
             continue;
         }
-        connect(menu_->addAction(QString::fromUtf8(text)), &QAction::triggered, this, command);
+        connect(menu_->addAction(QString::fromUtf8(text)), &QAction::triggered, this,
+                [this, command = command] { Tried(window(), [this, command] { (this->*command)(); }); });
     }
 }
 
@@ -201,8 +218,11 @@ void TmcPvLabel::paintEvent(QPaintEvent*)
 
 void TmcPvLabel::mousePressEvent(QMouseEvent* event)
 {
-    // The shown position counts with what is drawn on it now.
-    storeShown();
+    // The shown position counts with what is drawn on it now; one that
+    // cannot be stored is not left, so the press starts nothing.
+    PressedPosition = DragTarget = -1;
+    if (!Tried(window(), [this] { storeShown(); }))
+        return;
     PressedPosition = LabelAtPoint(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         DragTarget = PressedPosition;
@@ -243,12 +263,14 @@ void TmcPvLabel::mouseReleaseEvent(QMouseEvent* event)
     const int dragMode = DragMode;
     PressedPosition = -1;
     DragMode = -1;
-    if (!acceptLabelChange_ || !designer_) {
+    if (!acceptLabelChange_ || !designer_ || !Tried(window(), [&] { release(*event, position, pressed, dragMode); }))
         update();
-        return;
-    }
+}
+
+void TmcPvLabel::release(const QMouseEvent& event, int position, int pressed, int dragMode)
+{
     TmcDesign& design = designer_->Design();
-    if (event->button() == Qt::LeftButton) {
+    if (event.button() == Qt::LeftButton) {
         if (position <= 0) {
             update();
             return;
@@ -272,12 +294,12 @@ void TmcPvLabel::mouseReleaseEvent(QMouseEvent* event)
             }
         }
         emit AfterLabelChange(position);
-    } else if (event->button() == Qt::RightButton) {
+    } else if (event.button() == Qt::RightButton) {
         if (position > 0 && position == pressed) {
             ContextPosition = position;
             SelectLabel(position);
             updateMenu();
-            menu_->popup(mapToGlobal(event->position().toPoint()));
+            menu_->popup(mapToGlobal(event.position().toPoint()));
         } else {
             MenuState = 0;
         }
@@ -355,6 +377,17 @@ void TmcPvLabel::PasteToAllLabels()
         return;
     copyToAll();
     reloadIfCurrent(designer_->Design().CurrentLabel);
+}
+
+void TmcPvLabel::ApplyCurrentToAllLabels()
+{
+    if (!designer_)
+        return;
+    Tried(window(), [this] {
+        ContextPosition = designer_->Design().CurrentLabel;
+        MarkCopy();
+        PasteToAllLabels();
+    });
 }
 
 void TmcPvLabel::DeleteLabel()

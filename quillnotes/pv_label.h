@@ -47,6 +47,9 @@ public:
     void PasteLabel();
     void PasteToAllLabels();
     void DeleteLabel();
+    // The window's "전체 붙여넣기" button: the position shown goes to every
+    // label.
+    void ApplyCurrentToAllLabels();
 
 signals:
     // -1 after a clear, 0 the master, else the position.
@@ -64,6 +67,8 @@ private:
     void storeShown();
     bool confirmOverwrite(const QString& firstLine);
     void reloadIfCurrent(int position);
+    // What a release of the mouse does, pressed where `pressed` is.
+    void release(const QMouseEvent& event, int position, int pressed, int dragMode);
     void copyToAll();
     void updateMenu();
 

@@ -9,11 +9,14 @@
 #include "tests/support/scripted_modals.h"
 
 #include "app/data_windows.h"
+#include "mergedata/conversion_source.h"
 #include "mergedata/data_schema.h"
 #include "mergedata/input_data_window.h"
 #include "platform/cp949.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -153,6 +156,51 @@ TEST_F(ConversionCommands, CompactionKeepsTheRowsAndTheOpenFileWorkingOnIt)
     account.dm->ExecuteSql(TfmDM::connData1, QStringLiteral("UPDATE 구성원 SET 이름 = '홍길동' WHERE 구성원일련번호 = 1"));
     EXPECT_EQ(rows(data, QStringLiteral("SELECT 이름 FROM 구성원 ORDER BY 구성원일련번호")),
               QStringList({QStringLiteral("홍길동"), QString(300, QChar(u'가' + 1))}));
+}
+
+// A file no reader takes, opened from the data menu, is refused with its
+// reason in an error box captioned as every other, before any question or
+// window, and no file is made of it.
+TEST_F(ConversionCommands, ARefusedFileIsToldInAnErrorBox)
+{
+    QStringList titles;
+    for (int i = 1; i <= kMostImportedColumns + 1; ++i)
+        titles << QStringLiteral("열%1").arg(i);
+    const struct {
+        const char* command;
+        const char* file;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"mnOpenData", "wide.csv", platform::toCp949(titles.join(u',') + QStringLiteral("\r\n")),
+         "열이 1997개입니다. 자료 파일에는 열을 1996개까지만 가져올 수 있습니다."},
+        {"mnOpenData", "noise.db", QByteArray(4096, '\x11'), "Paradox"},
+        {"N79", "noise.mdb", QByteArray(4096, '\x11'), "자료 파일이 아니거나 손상되었습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString name = file(QString::fromUtf8(c.file));
+        QFile written(name);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(c.bytes);
+        written.close();
+        const QStringList before = QDir(account.root.path()).entryList(QDir::Files);
+        messages.Shown.clear();
+        modals.Shown.clear();
+        dialogs.Answers = {name};
+
+        trigger(c.command);
+
+        ASSERT_EQ(messages.Shown.size(), 1u) << messages.Texts().join(u'\n').toStdString();
+        EXPECT_EQ(messages.Shown[0].Caption, kCaptionError);
+        EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Error);
+        EXPECT_TRUE(messages.Shown[0].Text.startsWith(QStringLiteral("'%1' 파일").arg(QString::fromUtf8(c.file))) ||
+                    messages.Shown[0].Text.startsWith(QStringLiteral("'%1' 파일").arg(name)))
+            << messages.Shown[0].Text.toStdString();
+        EXPECT_TRUE(messages.Shown[0].Text.contains(QString::fromUtf8(c.reason))) << messages.Shown[0].Text.toStdString();
+        EXPECT_TRUE(modals.Shown.isEmpty());
+        EXPECT_EQ(QDir(account.root.path()).entryList(QDir::Files), before);
+    }
 }
 
 }  // namespace

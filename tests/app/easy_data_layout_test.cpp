@@ -2,8 +2,12 @@
 
 #include "app/easy_data_layout.h"
 #include "app/sample_sheet.h"
+#include "designer/designer_view.h"
 #include "designer/mc_designer.h"
 #include "drawing/mc_data.h"
+#include "tests/support/round_label_probe.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -82,7 +86,64 @@ TEST(EasyDataLayout, PlacingStopsAtTheFirstFieldWithoutAPlaceAndNeedsALabel)
                                    QStringLiteral("주소")});
     ASSERT_EQ(designer.GetObjectCount(), 2);
     EXPECT_EQ(dynamic_cast<const TMCData&>(designer.Object(1)).GetDataField(), QStringLiteral("존칭"));
-    EXPECT_FALSE(EasyFieldBounds(QStringLiteral("회사"), 90).has_value());
+    EXPECT_FALSE(EasyFieldBounds(QStringLiteral("회사"), LabelShape{stRectangle, 90, 40}).has_value());
+}
+
+// The corners of a round label's square lie outside its circle: there the
+// five fields go one line under another inside the circle, clear of the
+// hole, not over each other, and show on the canvas.
+TEST(EasyDataLayout, OnARoundLabelEveryFieldLiesInsideTheCircle)
+{
+    const struct {
+        const char* what;
+        long double diameter, hole;
+    } cases[] = {{"a 40 mm round label", 40, 0}, {"a disc label with its spindle hole", 117, 41}};
+    const QStringList fields{"이름", "존칭", "우편번호", "주소", "상세주소"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TmcSheetInfo sheet;
+        sheet.LabelStyle = stEllipse;
+        sheet.SheetWidth = c.diameter + 20;
+        sheet.SheetHeight = c.diameter + 20;
+        sheet.LeftMargin = sheet.RightMargin = sheet.TopMargin = sheet.BottomMargin = 10;
+        sheet.LabelColor = 0xFFFFFF;
+        if (c.hole > 0) {
+            sheet.HoleStyle = hsEllipse;
+            sheet.HoleLeft = sheet.HoleTop = (c.diameter - c.hole) / 2;
+            sheet.HoleWidth = sheet.HoleHeight = c.hole;
+        }
+        TmcDesigner designer;
+        designer.PutSheet(sheet, 0, QStringLiteral("Kestrin"), QStringLiteral("원형 라벨"), QStringLiteral("R"));
+        DesignerView view(designer);
+        view.resize(500, 500);
+        view.show();
+        PlaceEasyDataFields(designer, fields);
+        ASSERT_EQ(designer.GetObjectCount(), 5);
+
+        QApplication::processEvents();
+        const QImage picture = view.viewport()->grab().toImage();
+        const LabelShape label = designer.Sheet().Shape();
+        std::vector<LabelBox> boxes;
+        for (int i = 0; i < 5; ++i) {
+            const auto& data = dynamic_cast<const TMCData&>(designer.Object(i));
+            SCOPED_TRACE(data.GetDataField().toStdString());
+            const LabelBox box{data.LeftMM(), data.TopMM(), data.WidthMM(), data.HeightMM()};
+            EXPECT_TRUE(LiesInsideRoundLabel(label, box))
+                << static_cast<double>(box.Left) << ", " << static_cast<double>(box.Top);
+            for (const LabelBox& other : boxes)
+                EXPECT_TRUE(box.Left >= other.Left + other.Width || box.Left + box.Width <= other.Left ||
+                            box.Top >= other.Top + other.Height || box.Top + box.Height <= other.Top);
+            boxes.push_back(box);
+            const QRect shown(designer.PixelsFromLength(box.Left), designer.PixelsFromLength(box.Top),
+                              designer.PixelsFromLength(box.Width), designer.PixelsFromLength(box.Height));
+            EXPECT_GT(DarkPixels(picture, shown), 20) << "the field's name shows on the label";
+        }
+        // The lines keep their order: address, detail, name with honorific, postal code.
+        EXPECT_LT(boxes[3].Top, boxes[4].Top);
+        EXPECT_LT(boxes[4].Top, boxes[0].Top);
+        EXPECT_EQ(boxes[0].Top, boxes[1].Top);
+        EXPECT_LT(boxes[0].Top, boxes[2].Top);
+    }
 }
 
 }  // namespace

@@ -6,13 +6,18 @@
 #include "tests/qt_printers.h"
 #include "main_window_account.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/scripted_modals.h"
 
 #include "app/print_range_dialog.h"
 #include "app/printer_offset_dialog.h"
+#include "app/printer_setup.h"
 #include "designer/sheet_info.h"
+#include "mergedata/data_range_dialog.h"
 #include "platform/profile_file.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -88,6 +93,54 @@ TEST(HelpDeckGuides, NameOnlyMenusCommandsAndOptionsQuillMarkHas)
     }
     EXPECT_EQ(steps, 20);
     EXPECT_GT(named, steps) << "the guides name what they send the user to";
+}
+
+// HelpDeck's FAQ pages, as the build ships them: every name an answer puts
+// in double quotes, but for HelpDeck's own guides ("도우미의 ..."), is a
+// command of QuillMark's menus, a choice of the data window's print range
+// or a printer the printer set-up offers, as the program captions it.
+TEST(HelpDeckFaq, AnswersNameOnlyWhatTheProgramShows)
+{
+    Account account;
+    ScriptedMessages messages;
+    const std::unique_ptr<TfmMain> window = account.Start();
+    QStringList known;
+    for (const QMenu* menu : window->findChildren<QMenu*>())
+        known << Captions(menu->actions());
+    const TfmDataRange range;
+    known << ButtonCaptions(range);
+    QPrinter printer;
+    ScriptedModals modals;
+    modals.Scripts[QStringLiteral("PrinterSetupDialog1")] = [&known](QDialog& dialog) {
+        for (const QComboBox* list : dialog.findChildren<QComboBox*>())
+            for (int i = 0; i < list->count(); ++i)
+                known << list->itemText(i);
+    };
+    RunPrinterSetup(nullptr, printer, false);
+
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>")), quoted(QStringLiteral("(도우미의 )?\"([^\"]+)\""));
+    const struct {
+        const char* page;
+        QStringList answers;  // names the answers must give
+    } pages[] = {
+        {"QMarkFAQ.htm", {"선택된 구성원"}},
+        {"SWFAQ.htm", {"프린터 설정", "파일로 인쇄(PDF)"}},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.page);
+        QFile file(QStringLiteral(QUILL_BIN_DIR "/Data/") + QString::fromLatin1(page.page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll()).remove(tags);
+        QStringList named;
+        for (const QRegularExpressionMatch& match : quoted.globalMatch(text)) {
+            if (match.captured(1).isEmpty())
+                named << match.captured(2);
+        }
+        for (const QString& name : named)
+            EXPECT_TRUE(known.contains(name)) << name.toStdString();
+        for (const QString& answer : page.answers)
+            EXPECT_TRUE(named.contains(answer)) << answer.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/main_document.h"
 #include "app/select_sheet_dialog.h"
+#include "app/sheet_editor.h"
 #include "app/sheet_selection_proxy.h"
 
 #include "catalogue_fixture.h"
@@ -7,6 +8,7 @@
 #include "designer/pv_sheet.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_modals.h"
+#include "tests/support/user_at_boxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,10 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -579,22 +584,53 @@ TEST_F(StartupMode, ANewDesignStartsUprightUnlessTickedForIt)
     EXPECT_TRUE(shownTicked) << "another sheet for the open, turned design";
 }
 
-TEST_F(StartupMode, OkOnAnEmptyProductListNamesADesignWithoutALabel)
+// A manufacturer or type without products (one the sheet editor just
+// added, say) has no sheet: OK is refused with the reason and the dialog
+// stays, so no design without a label comes of it, at start-up or later.
+TEST_F(StartupMode, OkWithoutAProductIsRefused)
 {
     catalogue.AddType(9, 1, "A3 empty", 3);
+    catalogue.AddMaker(3, "New maker", 3);
     dialog.reset();
     Create();
     document = std::make_unique<MainDocument>(designer, QuillMarkProfile(), recent, *dialog, link);
     document->DesignFolder = catalogue.BaseFolder();
-    modals.Scripts["fmSelectSheet"] = [&](QDialog&) {
-        Pick(Types(), "A3 empty");
-        EXPECT_EQ(Line(), "");
-        Child<QPushButton>("btnOK")->click();
+    const QString refusal =
+        QStringLiteral("선택된 제품코드가 없습니다.  제품이 있는 용지 구분과 제품 구분을 고른 뒤 제품코드를 선택하세요.");
+    const struct {
+        const char* what;
+        std::function<void()> choose;
+        bool startup;
+    } cases[] = {
+        {"a type without products", [this] { Pick(Types(), "A3 empty"); }, true},
+        {"a maker without types", [this] { PickMaker("New maker"); }, true},
+        {"a maker without types, for a new design", [this] { PickMaker("New maker"); }, false},
     };
-    designer.Sheet().SetVisible(true);
-    dialog->ShowAtStartup(*document);
-    EXPECT_EQ(document->DesignFileName, Untitled());
-    EXPECT_FALSE(designer.Sheet().Visible());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.Shown.clear();
+        designer.Sheet().SetVisible(true);
+        document->DesignFileName.clear();
+        bool stayed = false;
+        modals.Scripts["fmSelectSheet"] = [&](QDialog&) {
+            c.choose();
+            EXPECT_EQ(Line(), "");
+            Child<QPushButton>("btnOK")->click();
+            stayed = dialog->isVisible();
+            EXPECT_EQ(dialog->focusWidget(), Makers()) << "the keys go where another maker is picked";
+        };
+        if (c.startup) {
+            dialog->ShowAtStartup(*document);
+        } else {
+            EXPECT_FALSE(dialog->ShowForNewDesign());
+        }
+        EXPECT_TRUE(stayed) << "OK leaves the dialog open";
+        ASSERT_EQ(messages.Shown.size(), 1u);
+        EXPECT_EQ(messages.Shown[0].Caption, kCaptionWarning);
+        EXPECT_EQ(messages.Shown[0].Text, refusal);
+        EXPECT_EQ(document->DesignFileName, "") << "no design was started";
+        EXPECT_TRUE(designer.Sheet().Visible());
+    }
 }
 
 TEST_F(SheetDialogTest, ClosedCatalogueLeavesTheListsEmpty)
@@ -674,6 +710,47 @@ TEST_F(TwoMakers, TheProxyPassesCallsOnOnceItHasTheDialog)
     EXPECT_TRUE(proxy.ApplyNamedSheet(designer, "Other", "B1", "B1-2"));
     EXPECT_EQ(designer.Sheet().ProductCode, "B1-2");
     EXPECT_EQ(designer.Landscape(), 1);
+}
+
+// The sheet editor opened from the dialog's button and closed after a
+// change, its question answered 아니오, all for real: the keys come back to
+// the dialog away from that button, so the user's Return means 확인 rather
+// than opening the editor again.
+TEST(SheetDialogKeys, ReturnAfterTheEditorPressesOk)
+{
+    TestCatalogue catalogue;
+    catalogue.OpenHandMade();
+    catalogue.AddMaker(1, "Kestrin", 1);
+    catalogue.AddType(1, 1, "A1", 1);
+    catalogue.AddProduct({{"LABL_NOXX", 1}, {"TYPE_NOXX", 1}, {"LABL_NAME", "A1-1"}});
+    TfmSelectSheet dialog(TestCatalogue::Connection, catalogue.BaseFolder());
+    int opened = 0;
+    dialog.OpenSheetEditor = [&opened](TfmSelectSheet& selection) {
+        ++opened;
+        TfmModifySheet editor(selection, ruMM, &selection);
+        QTimer::singleShot(0, &editor, [&editor] {
+            editor.findChild<QSpinBox*>(QStringLiteral("seLabelRows"))->setValue(5);
+            editor.reject();
+        });
+        RunModal(editor);
+    };
+    UserAtBoxes user({AnswerByMouse(QMessageBox::No)});
+    dialog.show();
+    ASSERT_NE(KeysGoTo(dialog), nullptr);
+    QTest::mouseDClick(&dialog, Qt::LeftButton, {}, QPoint(2, 2));
+    auto* edit = dialog.findChild<QPushButton*>(QStringLiteral("btEdit"));
+    ASSERT_TRUE(edit->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    ASSERT_EQ(opened, 1);
+    EXPECT_EQ(user.Texts, QStringList{QStringLiteral("수정된 값이 저장되지 않았습니다. 저장하시겠습니까?")});
+
+    QWidget* keys = KeysGoTo(dialog);
+    EXPECT_NE(keys, edit);
+    EXPECT_EQ(keys, dialog.findChild<QTableView*>(QStringLiteral("dgLablName")));
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(opened, 1) << "Return opened the editor again";
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 }  // namespace

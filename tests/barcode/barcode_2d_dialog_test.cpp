@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTabWidget>
 #include <QTest>
@@ -70,6 +71,30 @@ TEST_F(Barcode2DDialog, FormAsBuilt)
     EXPECT_FALSE(dialog->chkPDF417Auto->isChecked());
     for (const char* group : {"gbSaveP417", "gbSaveMP417", "gbSaveDM", "gbSaveMX"})
         EXPECT_EQ(dialog->findChild<QGroupBox*>(QLatin1String(group))->title(), "저장") << group;
+}
+
+// What the dialog shows is Korean but for the names of the symbologies and
+// of the picture formats: no caption left in English.
+TEST_F(Barcode2DDialog, NoCaptionInEnglish)
+{
+    const QStringList names{"PDF417",        "Micro PDF417",    "Macro PDF417", "Datamatrix",
+                            "Maxicode",      "Bitmap(*.bmp)",   "MetaFile(*.wmf)"};
+    QStringList captions{dialog->windowTitle()};
+    for (int page = 0; page < dialog->pg2DBcr->count(); ++page)
+        captions << dialog->pg2DBcr->tabText(page);
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        captions << label->text();
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        captions << button->text();
+    for (const QGroupBox* group : dialog->findChildren<QGroupBox*>())
+        captions << group->title();
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    for (const QString& caption : captions) {
+        if (!names.contains(caption))
+            EXPECT_FALSE(caption.contains(word)) << caption.toStdString();
+    }
+    EXPECT_EQ(dialog->chkCompact->text(), "축약형");
+    EXPECT_TRUE(captions.contains("막대 높이:"));
 }
 
 // At the dialog's own size every colour list shows its swatch and the

@@ -556,6 +556,7 @@ TEST_F(BarCodeDialog, SaveAsksForAMissingNameAndReportsAFileItCannotWrite)
     Find<QPushButton>("Button1")->click();
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Text, QStringLiteral("'%1' 파일을 저장하지 못했습니다. 폴더가 없습니다.").arg(unwritable));
+    EXPECT_EQ(messages.Shown[0].Caption, kCaptionError) << "captioned as every error box";
     EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Error);
 }
 

@@ -172,9 +172,9 @@ TEST(TwoDimensionalEdgeData, RefusedWithTheEngineErrorOrReadBack)
     const EdgeCase cases[] = {
         {"PDF417 text with CR, LF and tab", {Symbology::PDF417, lines, PDF417_TEXT, false, 4}, {}},
         {"PDF417 blanks between capitals", {Symbology::PDF417, capitals, PDF417_TEXT, false, 1}, {}, true},
-        {"PDF417 empty data", {Symbology::PDF417, {}, PDF417_BINARY}, "Configuration not possible, no data"},
+        {"PDF417 empty data", {Symbology::PDF417, {}, PDF417_BINARY}, "바코드 오류: 자료가 없습니다"},
         {"PDF417 outside code page 949", {Symbology::PDF417, kEmoji, PDF417_BINARY},
-         "Configuration not possible, character not in code page 949, position= 2"},
+         "바코드 오류: 2번째 문자는 완성형 한글(코드 페이지 949)로 쓸 수 없습니다"},
         {"MicroPDF417 text with CR, LF and tab", {Symbology::MicroPDF417, lines, PDF_TEXT}, {}},
         {"MicroPDF417 blanks between capitals", {Symbology::MicroPDF417, capitals, PDF_TEXT}, {}, true},
         {"MicroPDF417 empty data", {Symbology::MicroPDF417, {}, PDF_BINARY}, "There is no data to encode"},
@@ -225,7 +225,7 @@ TEST(TwoDimensionalEdgeData, DataFarBeyondEverySymbolIsRefused)
     const QString digits(50000, QLatin1Char('7'));
     const QString hangul(50000, QChar(0xD55C)); // two bytes each in code page 949
     const QString tildes = QStringLiteral("~d065").repeated(10000);
-    const QString pdfTooLong = QStringLiteral("Configuration not possible, data too long");
+    const QString pdfTooLong = QStringLiteral("바코드 오류: 자료가 너무 깁니다");
     const QString microTooLong = QStringLiteral("The data does not fit the MicroPDF417 format");
     const QString maxiTooLong = QStringLiteral("The data needs more than 144 codewords; a mode %1 symbol holds %2");
     const BeyondCase cases[] = {

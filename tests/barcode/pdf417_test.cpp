@@ -531,7 +531,7 @@ TEST(PDF417EngineTest, MinimumAndMaximumRows)
     ASSERT_TRUE(limited.isValid());
     EXPECT_LE(limited.rows, 5);
     EXPECT_EQ(Encode(HighBytes(60), PDF417_BINARY, 0, 10, 0, 5).error.toStdString(),
-              "Configuration not possible, data too long");
+              "바코드 오류: 자료가 너무 깁니다");
 }
 
 // Data that does not fit, and characters a mode cannot carry, are errors
@@ -546,24 +546,24 @@ TEST(PDF417EngineTest, ConfigurationErrors)
         QString error;
     };
     const Case cases[] = {
-        {"bytes, too many rows", HighBytes(200), PDF417_BINARY, 0, 1, 0, 0, "Configuration not possible, rows= 171"},
-        {"minimum rows above 90", "AB", PDF417_BINARY, 0, 1, 95, 0, "Configuration not possible, rows= 95"},
-        {"bytes, over 928", HighBytes(20), PDF417_BINARY, 0, 30, 40, 0, "Configuration not possible, length=1200"},
+        {"bytes, too many rows", HighBytes(200), PDF417_BINARY, 0, 1, 0, 0, "바코드 오류: 행이 171개입니다 (90개까지)"},
+        {"minimum rows above 90", "AB", PDF417_BINARY, 0, 1, 95, 0, "바코드 오류: 행이 95개입니다 (90개까지)"},
+        {"bytes, over 928", HighBytes(20), PDF417_BINARY, 0, 30, 40, 0, "바코드 오류: 코드워드가 1200개입니다 (928개까지)"},
         {"bytes, cut by the row limit", HighBytes(100), PDF417_BINARY, 0, 5, 0, 4,
-         "Configuration not possible, data too long"},
+         "바코드 오류: 자료가 너무 깁니다"},
         {"text, outside the table", "line\x7f" "break", PDF417_TEXT, 0, 5, 0, 0,
-         "Configuration not possible, character not supported in text mode"},
+         "바코드 오류: TEXT 형식으로 쓸 수 없는 문자가 있습니다"},
         {"text, Korean", platform::toCp949(QString::fromUtf8("한")), PDF417_TEXT, 0, 5, 0, 0,
-         "Configuration not possible, character not supported in text mode"},
+         "바코드 오류: TEXT 형식으로 쓸 수 없는 문자가 있습니다"},
         {"text, cut by the row limit", QByteArray(100, 'A'), PDF417_TEXT, 0, 3, 0, 5,
-         "Configuration not possible, data too long"},
+         "바코드 오류: 자료가 너무 깁니다"},
         {"text, too many rows", QByteArray(400, 'A'), PDF417_TEXT, 0, 1, 0, 0,
-         "Configuration not possible, rows= 203"},
+         "바코드 오류: 행이 203개입니다 (90개까지)"},
         {"numeric, a letter", "12a4", PDF417_NUMERIC, 0, 5, 0, 0,
-         "Configuration not possible, character not supported in numeric mode"},
-        {"numeric, too many rows", Digits(700), PDF417_NUMERIC, 0, 2, 0, 0, "Configuration not possible, rows= 122"},
+         "바코드 오류: NUMERIC 형식에는 숫자만 쓸 수 있습니다"},
+        {"numeric, too many rows", Digits(700), PDF417_NUMERIC, 0, 2, 0, 0, "바코드 오류: 행이 122개입니다 (90개까지)"},
         {"far beyond any symbol", QByteArray(100000, 'x'), PDF417_BINARY, 0, 30, 0, 0,
-         "Configuration not possible, data too long"},
+         "바코드 오류: 자료가 너무 깁니다"},
     };
     for (const Case& c : cases) {
         const PDF417Symbol symbol = Encode(c.data, c.mode, c.level, c.columns, c.rows, c.maxRows);
@@ -722,7 +722,7 @@ TEST(PDF417ControlTest, ErrorsAreWrittenAt20And20)
     control.PDFColumns = 1;
     control.Code = HighBytes(200);
     const QImage image = PaintControl(control);
-    EXPECT_EQ(control.LastBuild().error.toStdString(), "Configuration not possible, rows= 171");
+    EXPECT_EQ(control.LastBuild().error.toStdString(), "바코드 오류: 행이 171개입니다 (90개까지)");
     EXPECT_EQ(control.CurrentX(), 10);
     EXPECT_EQ(control.CurrentY(), 10);
     bool text = false;
@@ -840,7 +840,7 @@ TEST(PDF417MacroTest, SegmentStartsAndFailures)
     control.prepareMacroPDF();
     EXPECT_EQ(control.PDFMacroSegmentCount(), -1);
     EXPECT_EQ(control.LastBuild().error.toStdString(),
-              "Configuration not possible, no place for data, increase number of rows or columns");
+              "바코드 오류: 자료가 들어갈 자리가 없습니다. 행이나 열을 늘리세요");
 
     // Room for the control block but not one character: the preparation
     // stops instead of repeating an empty segment forever.
@@ -851,7 +851,7 @@ TEST(PDF417MacroTest, SegmentStartsAndFailures)
     control.prepareMacroPDF();
     EXPECT_EQ(control.PDFMacroSegmentCount(), -1);
     EXPECT_EQ(control.LastBuild().error.toStdString(),
-              "Configuration not possible, no place for data, increase number of rows or columns");
+              "바코드 오류: 자료가 들어갈 자리가 없습니다. 행이나 열을 늘리세요");
 
     // A file name the text table cannot carry is refused, not shortened.
     TPDF417 named;
@@ -859,12 +859,12 @@ TEST(PDF417MacroTest, SegmentStartsAndFailures)
     named.PDFMacroFileName = "a\x01" "b";
     named.BuildSymbol(nullptr);
     EXPECT_EQ(named.LastBuild().error.toStdString(),
-              "Configuration not possible, character not supported in text mode");
+              "바코드 오류: TEXT 형식으로 쓸 수 없는 문자가 있습니다");
 
     named.PDFMacroFileName.clear();
     named.PDFMacroSegment = 5000;
     named.BuildSymbol(nullptr);
-    EXPECT_EQ(named.LastBuild().error.toStdString(), "Configuration not possible, segment= 5000");
+    EXPECT_EQ(named.LastBuild().error.toStdString(), "바코드 오류: 세그먼트 번호 5000");
 }
 
 

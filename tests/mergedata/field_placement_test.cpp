@@ -5,10 +5,15 @@
 #include "tests/qt_printers.h"
 #include "tests/support/address_book_fixture.h"
 
+#include "tests/support/round_label_probe.h"
+
 #include "mergedata/field_placement.h"
 #include "mergedata/field_placement_window.h"
+#include "designer/designer_view.h"
 #include "drawing/mc_data.h"
 #include "platform/dataset.h"
+
+#include <QApplication>
 
 #include <QListWidget>
 #include <QPushButton>
@@ -107,6 +112,27 @@ TmcSheetInfo SmallSheet(long double labelHeight)
     sheet.LabelRows = 2;
     sheet.LabelCols = 5;
     sheet.LabelColor = 0x00E0FF;
+    return sheet;
+}
+
+// A sheet of round labels of `diameter` mm, two across and two down, each
+// with the spindle hole of a disc label when `hole` is given.
+TmcSheetInfo RoundSheet(long double diameter, long double hole = 0)
+{
+    TmcSheetInfo sheet;
+    sheet.LabelName = QStringLiteral("R-%1").arg(static_cast<double>(diameter));
+    sheet.SheetCode = QStringLiteral("A4");
+    sheet.LabelStyle = stEllipse;
+    sheet.SheetWidth = sheet.SheetHeight = 2 * diameter + 30;
+    sheet.LabelRows = sheet.LabelCols = 2;
+    sheet.LeftMargin = sheet.RightMargin = sheet.TopMargin = sheet.BottomMargin = 10;
+    sheet.DistRows = sheet.DistCols = 10;
+    sheet.LabelColor = 0xFFFFFF;
+    if (hole > 0) {
+        sheet.HoleStyle = hsEllipse;
+        sheet.HoleLeft = sheet.HoleTop = (diameter - hole) / 2;
+        sheet.HoleWidth = sheet.HoleHeight = hole;
+    }
     return sheet;
 }
 
@@ -262,6 +288,46 @@ TEST_F(PlacementWindow, RemovedFieldsGoBackToTheEndOfTheList)
     EXPECT_EQ(listed().size(), 8) << "\"<<\" returns every name";
     EXPECT_FALSE(window->btOK->isEnabled());
     EXPECT_FALSE(window->sbField4->isEnabled());
+}
+
+// On a round label the corner of the label's square lies outside the
+// circle, where a field neither shows nor prints: every field goes inside
+// the circle and clear of the hole, and shows there on the canvas.
+TEST_F(PlacementWindow, FieldsOnARoundLabelLieInsideItsCircle)
+{
+    const struct {
+        const char* what;
+        TmcSheetInfo sheet;
+        int placed;
+    } cases[] = {
+        {"a 40 mm round label", RoundSheet(40), 6},
+        {"a disc label with its spindle hole", RoundSheet(117, 41), 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        main.PutSheet(c.sheet, 0, QStringLiteral("Kestrin"), QStringLiteral("원형 라벨"), c.sheet.LabelName);
+        open();
+        window->resize(1000, 720);
+        window->sbField2->click();
+        const TmcDesigner& canvas = window->Designer;
+        ASSERT_EQ(canvas.GetObjectCount(), c.placed) << "the fields that find room inside";
+
+        auto* view = window->findChild<DesignerView*>();
+        ASSERT_NE(view, nullptr);
+        QApplication::processEvents();
+        const QImage picture = view->viewport()->grab().toImage();
+        const LabelShape label = canvas.Sheet().Shape();
+        for (int i = 0; i < canvas.GetObjectCount(); ++i) {
+            const TMCData& field = placed(i);
+            SCOPED_TRACE(field.GetDataField().toStdString());
+            EXPECT_TRUE(LiesInsideRoundLabel(label, {field.LeftMM(), field.TopMM(), field.WidthMM(), field.HeightMM()}))
+                << static_cast<double>(field.LeftMM()) << ", " << static_cast<double>(field.TopMM());
+            const QRect shown(canvas.PixelsFromLength(field.LeftMM()), canvas.PixelsFromLength(field.TopMM()),
+                              canvas.PixelsFromLength(field.WidthMM()), canvas.PixelsFromLength(field.HeightMM()));
+            ASSERT_TRUE(picture.rect().contains(shown));
+            EXPECT_GT(DarkPixels(picture, shown), 20) << "the field's name shows on the label";
+        }
+    }
 }
 
 TEST_F(PlacementWindow, NoSheetNoPlacement)

@@ -21,14 +21,22 @@
 #include "quillnotes/tip_file.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
 #include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+#include <QWindow>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 // QuillNotes's main window with its label-sheet window beside the canvas,
 // as the program builds them.
@@ -392,6 +400,102 @@ TEST(LabelSheetWindow, ASaveThatDoesNotFitIsToldAndTheDesignStaysModified)
         }
         designer.SetModified(false);
     }
+}
+
+// The label-sheet window floats over the main window as the position
+// palette does: a tool window of the main window, never one that stays on
+// top of every window, which a window manager would keep above the boxes
+// and dialogs too, over their text and buttons. Those, real here, belong to
+// the main window or to the label-sheet window itself, so the window
+// manager stacks them above both.
+TEST(LabelSheetWindow, BoxesAndDialogsBelongAboveIt)
+{
+    ScriptedDialogs dialogs;
+    NotesAccount account;
+    NotesWindow window(account, account.sheets);
+    window.Show();
+    window.Draw(1);
+    QWindow* main = window.main.windowHandle();
+    QWindow* labels = window.labels->windowHandle();
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(window.labels->windowType(), Qt::Tool);
+    EXPECT_FALSE(window.labels->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(labels->transientParent(), main);
+
+    const QString damaged = account.root.filePath(QStringLiteral("damaged.dgm"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(300, '\x7f'));
+    file.close();
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        QWindow* owner;
+        const char* caption;
+    } cases[] = {
+        {"an error box over the main window", [&] { window.main.Document().MRUDesignClick(damaged); }, main, "오류"},
+        {"the print range dialog", [&] { window.main.Command("FilePrintRangeCmd")->trigger(); }, main,
+         "인쇄 범위 설정"},
+        {"a question over the label-sheet window",
+         [&] {
+             window.View().ContextPosition = 1;
+             window.View().DeleteLabel();
+         },
+         labels, "질의"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each box or dialog that comes up: its caption, the window it
+        // belongs to and whether it stays on top; then it is closed.
+        QStringList shown;
+        QPointer<QWidget> seen;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal == seen || modal->windowHandle() == nullptr)
+                return;
+            seen = modal;
+            EXPECT_EQ(modal->windowHandle()->transientParent(), c.owner) << modal->windowTitle().toStdString();
+            EXPECT_FALSE(modal->windowFlags() & Qt::WindowStaysOnTopHint);
+            shown << modal->windowTitle();
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        });
+        look.start(10);
+        c.open();
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.caption))) << shown.join(u',').toStdString();
+    }
+    EXPECT_TRUE(window.Design().HasContent(1)) << "the question was not answered yes";
+}
+
+// The shown label's own file does not fit its temporary folder (a file-size
+// limit, as on a full disk): a click on another label tells why in an error
+// box captioned as every other, once, and the shown label stays shown.
+TEST(LabelSheetWindow, ALabelThatCannotBeStoredStaysShown)
+{
+    ScriptedMessages messages;
+    NotesAccount account;
+    NotesWindow window(account, account.sheets);
+    window.Show();
+    TmcDesigner& designer = window.main.Designer;
+    window.View().SelectLabel(1);
+    ASSERT_NE(designer.CreateObjectAt(otLabel, QRect(20, 150, 100, 15), true), nullptr);
+    dynamic_cast<TMCLabel&>(designer.Object(0)).SetCaption(QString(10'000, u'a'));
+    const QPoint second = window.View().Geometry().Cells.at(1).center();
+
+    const ChildResult result = RunInChild({.FileSize = 8'192, .ReadOnlyFolder = {}}, [&] {
+        QTest::mouseClick(&window.View(), Qt::LeftButton, {}, second);
+        QStringList told;
+        for (const ShownMessage& shown : messages.Shown)
+            told << shown.Caption + u'|' + shown.Text;
+        return told.join(u'\n') + QStringLiteral("\nshown %1").arg(window.Design().CurrentLabel);
+    });
+
+    ASSERT_TRUE(result.Finished);
+    EXPECT_EQ(result.Text, kCaptionError + u'|' +
+                               QStringLiteral("'%1' 파일을 저장하지 못했습니다. 파일 크기 제한을 넘었습니다.")
+                                   .arg(designer.LabelFileName(1)) +
+                               QStringLiteral("\nshown 1"));
 }
 
 // The shipped tips tell only what QuillNotes does: every control a tip
