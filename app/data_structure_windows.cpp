@@ -20,7 +20,9 @@ void ConnectDataStructureWindows(TfmMain& main, TfmDM& dm)
     };
     seams.RunModifyDB = [&main]() -> std::optional<StructureChange> {
         const platform::DataSet& members = main.Members.Table();
-        TfmModifyDB editor(members.Active() ? members.FieldNames() : QStringList(), &main);
+        // Every column, those too many to show among them, so that a table
+        // made too wide can be narrowed here.
+        TfmModifyDB editor(members.Active() ? members.FieldNames() + members.LeftOutFields() : QStringList(), &main);
         if (RunModal(editor) != QDialog::Accepted)
             return std::nullopt;
         return StructureChange{editor.AddFields, editor.DropFields};

@@ -3,6 +3,7 @@
 #include "designer/designer_host.h"
 #include "drawing/member_columns.h"
 #include "mergedata/data_module.h"
+#include "mergedata/member_field_limit.h"
 #include "platform/dataset_model.h"
 #include "platform/message_helpers.h"
 
@@ -79,6 +80,8 @@ void TfmMain::OpenActiveMembers(MemberRange range, int groupNo, const QString& i
 {
     try {
         Members.Open(range, groupNo, indexFieldNames);
+        if (const QString notice = LeftOutFieldsNotice(Members.Table()); !notice.isEmpty())
+            ShowWarningBox(this, notice);
     } catch (const platform::DataSetError& error) {
         Members.Close();
         ShowErrorBox(this, QString::fromStdString(error.what()));

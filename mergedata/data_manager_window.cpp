@@ -2,6 +2,7 @@
 
 #include "data_module.h"
 #include "data_schema.h"
+#include "member_field_limit.h"
 #include "member_grid.h"
 #include "member_grid_model.h"
 
@@ -246,6 +247,8 @@ bool DataManagerWindow::OpenTables()
     SetupMemberColumns();
     ShowSortMark();
     UpdateStatus();
+    if (const QString notice = LeftOutFieldsNotice(tables_.tbMember); !notice.isEmpty())
+        ShowWarningBox(this, notice);
     ReportMembersInNoGroup();
     return true;
 }

@@ -105,9 +105,10 @@ public:
     bool ConvertDataFile(const QString& sourceConnection, const QString& targetConnection, int mode,
                          const QString& sourceFile, const QString& targetFile);
 
-    // Adds and drops columns of the current data file's member table in one
+    // Drops and adds columns of the current data file's member table in one
     // transaction: a failing step leaves the table as it was and throws.
-    // Always true otherwise.
+    // A change that leaves more fields than the data windows read throws
+    // before any step, saying so in Korean. Always true otherwise.
     bool AlterMemberFields(const TmcFieldList& addFields, const TmcFieldList& dropFields);
 
     // Writes a grid's rows to a CSV file. An empty name becomes the current

@@ -1,7 +1,9 @@
 #include "data_module.h"
 
 #include "data_conversion.h"
+#include "member_field_limit.h"
 
+#include "drawing/member_columns.h"
 #include "platform/abort.h"
 #include "platform/database_hold.h"
 #include "platform/dataset.h"
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlRecord>
 
 #include <stdexcept>
 
@@ -209,10 +212,20 @@ bool TfmDM::AlterMemberFields(const TmcFieldList& addFields, const TmcFieldList&
     QStringList dropNames;
     for (const TmcFieldInfo& field : dropFields)
         dropNames.append(field.Name);
-    const QStringList statements = platform::AddColumnStatements(memberTable, columns) +
-                                   platform::DropColumnStatements(memberTable, dropNames);
+    // Drops come first: a table as wide as SQLite allows takes a new column
+    // only once others are gone.
+    const QStringList statements = platform::DropColumnStatements(memberTable, dropNames) +
+                                   platform::AddColumnStatements(memberTable, columns);
 
+    // A table wider than the windows read is refused before anything runs.
     QSqlDatabase database = QSqlDatabase::database(connData1, false);
+    const QSqlRecord current = database.record(memberTable);
+    int fields = int(addFields.size()) - int(dropFields.size());
+    for (int i = 0; i < current.count(); ++i)
+        fields += IsBookkeepingColumn(current.fieldName(i)) ? 0 : 1;
+    if (const QString refusal = MemberFieldCountRefusal(fields); !refusal.isEmpty())
+        throw std::runtime_error(refusal.toStdString());
+
     if (!database.transaction())
         throw std::runtime_error(platform::DatabaseErrorText(connData1, database.lastError()).toStdString());
     try {

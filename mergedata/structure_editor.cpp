@@ -2,6 +2,7 @@
 
 #include "field_entry_boxes.h"
 #include "list_entries.h"
+#include "member_field_limit.h"
 
 #include "drawing/member_columns.h"
 #include "platform/message_helpers.h"
@@ -144,7 +145,9 @@ void TfmModifyDB::AddFieldClick()
     const QString name = NewField->edFieldName->text().trimmed();
     if (name.isEmpty())
         return;
-    const QString refusal = AddColumnRefusal(name, Entries(*lbAllFields), Entries(*lbAddFields));
+    QString refusal = AddColumnRefusal(name, Entries(*lbAllFields), Entries(*lbAddFields));
+    if (refusal.isEmpty())
+        refusal = MemberFieldCountRefusal(lbAllFields->count() + lbAddFields->count() + 1 - lbDropFields->count());
     if (!refusal.isEmpty()) {
         ShowInfoBox(this, refusal);
         return;

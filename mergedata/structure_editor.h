@@ -17,7 +17,8 @@ class QPushButton;
 QString AddColumnRefusal(const QString& name, const QStringList& currentColumns, const QStringList& listedColumns);
 
 // "자료구조 변경": collects columns to add to and to drop from the member
-// table of the open data file; on OK the opener makes the change.
+// table of the open data file; on OK the opener makes the change. A column
+// that would leave more fields than the data windows read is not added.
 class TfmModifyDB : public QDialog {
     Q_OBJECT
 public:

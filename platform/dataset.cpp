@@ -209,12 +209,13 @@ void DataSet::Open()
     if (!query.exec())
         throw DataSetError(DatabaseErrorText(connection_, query.lastError()));
     QSqlRecord fields = query.record();
-    // Wider, its values could not be read: refused rather than shown empty.
-    if (byRowId && fields.count() > kMostTableColumns)
-        throw DataSetError(QStringLiteral("'%1' 표의 열이 %2개입니다. 열이 %3개까지인 표만 열 수 있습니다.")
-                               .arg(table_)
-                               .arg(fields.count())
-                               .arg(kMostTableColumns));
+    // The values of columns past the limit could not be read beside the row
+    // id: they are left out rather than shown empty or the table refused.
+    QStringList leftOut;
+    while (byRowId && fields.count() > kMostTableColumns) {
+        leftOut.prepend(fields.fieldName(fields.count() - 1));
+        fields.remove(fields.count() - 1);
+    }
     std::vector<QVariantList> rows;
     while (query.next()) {
         QVariantList row;
@@ -228,6 +229,7 @@ void DataSet::Open()
     query.finish();
 
     fields_ = fields;
+    leftOut_ = leftOut;
     byRowId_ = byRowId;
     selectRows_.clear();
     if (byRowId) {
@@ -256,6 +258,7 @@ void DataSet::Open()
         view = selectView();
     } catch (...) {
         fields_ = QSqlRecord();
+        leftOut_.clear();
         rows_.clear();
         throw;
     }
@@ -277,6 +280,7 @@ void DataSet::Close()
     blocks_.clear();
     ++version_;
     fields_ = QSqlRecord();
+    leftOut_.clear();
     sizes_.clear();
     primaryKey_.clear();
     position_ = -1;

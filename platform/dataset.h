@@ -83,7 +83,8 @@ public:
     // The most columns a table may have for a set to read its values:
     // SQLite gives at most 2000 columns from a statement (its
     // SQLITE_MAX_COLUMN), and a table's records are read with their row id
-    // beside their columns.
+    // beside their columns. A wider table opens with its first columns;
+    // LeftOutFields names the others.
     static constexpr int kMostTableColumns = 2000 - 1;
 
     // What the set reads; change it only while the set is closed. A table
@@ -101,6 +102,10 @@ public:
     bool Active() const { return active_; }
 
     QStringList FieldNames() const;
+    // The columns of a table past the first kMostTableColumns, in their
+    // order: the set neither shows nor writes them, and the file keeps
+    // their values. None for a narrower table.
+    QStringList LeftOutFields() const { return leftOut_; }
     bool HasField(const QString& name) const;
     // Position of a field among FieldNames (-1 when absent), for readers
     // that fetch a value per record and should not look the name up each
@@ -254,6 +259,7 @@ private:
     bool active_ = false;
     quint64 load_ = 0;
     QSqlRecord fields_;
+    QStringList leftOut_;
     std::vector<int> sizes_;  // by field, 0 when undeclared
     QString primaryKey_;      // the table's one-column primary key
     // Read by row id (a table); else every row is held in rows_.

@@ -252,13 +252,107 @@ TEST_F(DataTasks, ColumnChangesRunTogetherAndReopenTheMembers)
     EXPECT_EQ(columns(TfmDM::connData1, QStringLiteral("구성원")), changed);
     EXPECT_EQ(reopened, (QList<Reopen>{{2, 1, QStringLiteral("이름")}}));
 
-    // A failing step (a column that is not there) undoes the steps before it.
-    EXPECT_THROW(module->AlterMemberFields({{QStringLiteral("새필드"), QStringLiteral("LONG"), 0}},
-                                           {{QStringLiteral("없는필드"), QStringLiteral("LONG"), 0}}),
+    // A failing step (a column that is there already) undoes the steps
+    // before it (the drop, which runs first).
+    EXPECT_THROW(module->AlterMemberFields({{QStringLiteral("이름"), QStringLiteral("LONG"), 0}},
+                                           {{QStringLiteral("금액"), QStringLiteral("LONG"), 0}}),
                  std::runtime_error);
     EXPECT_EQ(columns(TfmDM::connData1, QStringLiteral("구성원")), changed);
     EXPECT_EQ(readOld(), QStringList{QStringLiteral("기존")});
     EXPECT_EQ(reopened.size(), 1);
+}
+
+// A member table keeps to the most fields the data windows read: a change
+// past it is refused in Korean before anything runs, one that keeps the
+// count or narrows runs. A table made one field wider by an earlier build
+// (a column added to a book at the limit) can be narrowed, also while a
+// field is added in the same change.
+TEST_F(DataTasks, ColumnChangesKeepToTheMostFieldsTheWindowsRead)
+{
+    const auto field = [](int number) { return QStringLiteral("열%1").arg(number); };
+    const auto fields = [&](const QList<int>& numbers) {
+        TmcFieldList list;
+        for (const int number : numbers)
+            list.push_back({field(number), QStringLiteral("VARCHAR"), 20});
+        return list;
+    };
+    const QString refusal = QStringLiteral("필드가 %1개가 됩니다. 자료 파일에는 필드를 1996개까지만 둘 수 있습니다. "
+                                           "필드를 추가하려면 먼저 다른 필드를 삭제하세요.");
+    struct Case {
+        const char* change;
+        int fields;  // of the book before the change
+        QList<int> added;
+        QList<int> dropped;
+        int refusedAt;  // the field count named in the refusal; 0: the change runs
+    };
+    const Case cases[] = {
+        {"one field added at the limit", 1996, {2001}, {}, 1997},
+        {"two fields added at the limit", 1996, {2001, 2002}, {}, 1998},
+        {"one field for another at the limit", 1996, {2001}, {5}, 0},
+        {"one field dropped at the limit", 1996, {}, {1996}, 0},
+        {"one field added past the limit", 1997, {2001}, {}, 1998},
+        {"one field for another past the limit", 1997, {2001}, {5}, 1997},
+        {"one field dropped past the limit", 1997, {}, {1}, 0},
+        {"two fields dropped and one added past the limit", 1997, {2001}, {1, 1997}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const QString fileName = path(QStringLiteral("넓은%1.mdb").arg(&c - cases));
+        QList<int> numbers;
+        for (int number = 1; number <= 1996; ++number)
+            numbers << number;
+        ASSERT_TRUE(module->NewUserData(fileName, fields(numbers)));
+        if (c.fields > 1996) {
+            for (const QString& statement : platform::AddColumnStatements(
+                     QStringLiteral("구성원"), {ToSqlColumn(fields({c.fields}).front())}))
+                module->ExecuteSql(TfmDM::connData1, statement);
+            numbers << c.fields;
+        }
+        QStringList names, values;
+        for (const int number : numbers) {
+            names << field(number);
+            values << QStringLiteral("'값%1'").arg(number);
+        }
+        module->ExecuteSql(TfmDM::connData1, QStringLiteral("INSERT INTO 그룹 (그룹이름) VALUES ('친구')"));
+        module->ExecuteSql(TfmDM::connData1, QStringLiteral("INSERT INTO 구성원 (그룹일련번호, %1) VALUES (1, %2)")
+                                                 .arg(names.join(u','), values.join(u',')));
+        reopened.clear();
+
+        QStringList expected = QStringList{QStringLiteral("선택"), QStringLiteral("구성원일련번호"),
+                                           QStringLiteral("그룹일련번호")} + names;
+        try {
+            module->AlterMemberFields(fields(c.added), fields(c.dropped));
+            EXPECT_EQ(c.refusedAt, 0) << "ran";
+            for (const int number : c.dropped)
+                expected.removeOne(field(number));
+            for (const int number : c.added)
+                expected << field(number);
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()), refusal.arg(c.refusedAt));
+        }
+        EXPECT_EQ(reopened.size(), c.refusedAt == 0 ? 1 : 0);
+        module->CloseDataConnection(TfmDM::connData1);
+
+        // What the file holds, read afresh: the columns, and every value kept.
+        QStringList stored;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("readBack"));
+            database.setDatabaseName(fileName);
+            ASSERT_TRUE(database.open());
+            QSqlQuery query(QStringLiteral("SELECT * FROM 구성원"), database);
+            ASSERT_TRUE(query.next());
+            const QSqlRecord member = query.record();
+            for (int i = 0; i < member.count(); ++i) {
+                stored << member.fieldName(i);
+                const QString name = member.fieldName(i);
+                if (name.startsWith(u'열') && !c.added.contains(name.mid(1).toInt()))
+                    EXPECT_EQ(member.value(i).toString(), u'값' + name.mid(1)) << name.toStdString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("readBack"));
+        EXPECT_EQ(stored, expected);
+    }
+    EXPECT_TRUE(sink->errors.isEmpty());
 }
 
 // Field names from users become exactly the columns they name, or are

@@ -133,6 +133,46 @@ TEST_F(StructureEditor, ColumnsToAddAndToDrop)
     EXPECT_FALSE(editor.btOK->isEnabled()) << "nothing left to change";
 }
 
+// A field that would leave more fields than the data windows read is not
+// added, whether the book is at the limit or an earlier build made it wider;
+// fields listed for dropping make room.
+TEST_F(StructureEditor, AddsNoFieldPastTheMostTheWindowsRead)
+{
+    struct Case {
+        int fields;   // of the book
+        int dropped;  // listed for dropping first
+        int refusedAt;  // the field count the refusal names; 0: added
+    };
+    const Case cases[] = {{1996, 0, 1997}, {1996, 1, 0}, {1997, 0, 1998}, {1997, 1, 1997}, {1997, 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fields << " fields, " << c.dropped << " dropped");
+        QStringList columns{"선택", "구성원일련번호", "그룹일련번호"};
+        for (int field = 1; field <= c.fields; ++field)
+            columns << QStringLiteral("열%1").arg(field);
+        TfmModifyDB wide(columns);
+        wide.show();
+        for (int row = 0; row < c.dropped; ++row) {
+            wide.lbAllFields->setCurrentRow(row);
+            wide.btAllFieldDelete->click();
+        }
+        messages.Shown.clear();
+        wide.NewField->edFieldName->setText(QStringLiteral("새필드"));
+        wide.btAddField->click();
+        if (c.refusedAt == 0) {
+            EXPECT_TRUE(messages.Shown.empty());
+            EXPECT_EQ(entries(*wide.lbAddFields), QStringList{"새필드"});
+            continue;
+        }
+        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("필드가 %1개가 됩니다. 자료 파일에는 필드를 1996개까지만 "
+                                                               "둘 수 있습니다. 필드를 추가하려면 먼저 다른 필드를 "
+                                                               "삭제하세요.")
+                                                    .arg(c.refusedAt)});
+        EXPECT_TRUE(wide.AddFields.empty());
+        EXPECT_EQ(wide.lbAddFields->count(), 0);
+        EXPECT_EQ(wide.btOK->isEnabled(), c.dropped > 0) << "only the drops are left to make";
+    }
+}
+
 // The confirm question warns when columns are dropped; Yes changes, No
 // closes without a change and Cancel keeps the editor open.
 TEST_F(StructureEditor, ConfirmQuestionByWhatIsDropped)

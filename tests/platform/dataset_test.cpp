@@ -101,40 +101,44 @@ TEST_F(MemberTable, UnknownFieldsAndClosedConnectionsAreErrors)
     EXPECT_FALSE(other.Active());
 }
 
-// A table as wide as a set reads shows and stores its last column; one
-// column wider is refused as the set opens, rather than shown empty.
-TEST_F(MemberTable, TheWidestTableIsReadAndWrittenAndAWiderOneRefused)
+// A table as wide as a set reads shows and stores its last column. One
+// column wider opens without that column: the set names it as left out,
+// and a write to the columns shown keeps its value in the file.
+TEST_F(MemberTable, TheWidestTableIsReadAndWrittenAndAWiderOneLeavesItsLastColumnOut)
 {
     for (const int columns : {DataSet::kMostTableColumns, DataSet::kMostTableColumns + 1}) {
         SCOPED_TRACE(columns);
         const QString table = QStringLiteral("넓은표%1").arg(columns);
         const QString last = QStringLiteral("열%1").arg(columns);
+        const QString lastShown = QStringLiteral("열%1").arg(DataSet::kMostTableColumns);
         QStringList definitions{QStringLiteral("번호 INTEGER PRIMARY KEY")};
         for (int column = 2; column <= columns; ++column)
             definitions << QStringLiteral("열%1 TEXT").arg(column);
         exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, definitions.join(u',')));
-        exec(QStringLiteral("INSERT INTO %1 (번호, %2) VALUES (1, '끝값')").arg(table, last));
+        const bool wider = columns > DataSet::kMostTableColumns;
+        exec(QStringLiteral("INSERT INTO %1 (번호, %2) VALUES (1, '보인값')").arg(table, lastShown));
+        if (wider)
+            exec(QStringLiteral("UPDATE %1 SET %2 = '끝값'").arg(table, last));
         DataSet wide;
         wide.SetConnection(connection);
         wide.SetTableName(table);
-        if (columns > DataSet::kMostTableColumns) {
-            try {
-                wide.Open();
-                ADD_FAILURE() << "opened";
-            } catch (const DataSetError& error) {
-                EXPECT_EQ(QString::fromUtf8(error.what()),
-                          QStringLiteral("'%1' 표의 열이 2000개입니다. 열이 1999개까지인 표만 열 수 있습니다.").arg(table));
-            }
-            EXPECT_FALSE(wide.Active());
-            continue;
-        }
         wide.Open();
-        EXPECT_EQ(wide.FieldValue(last).toString(), QStringLiteral("끝값"));
-        wide.SetFieldValue(last, QStringLiteral("새값"));
-        QSqlQuery query(QSqlDatabase::database(connection, false));
-        ASSERT_TRUE(query.exec(QStringLiteral("SELECT %1 FROM %2").arg(last, table)));
-        ASSERT_TRUE(query.next());
-        EXPECT_EQ(query.value(0).toString(), QStringLiteral("새값"));
+        EXPECT_EQ(wide.FieldNames().size(), DataSet::kMostTableColumns);
+        EXPECT_EQ(wide.FieldNames().last(), lastShown);
+        EXPECT_EQ(wide.LeftOutFields(), wider ? QStringList{last} : QStringList());
+        EXPECT_EQ(wide.HasField(last), !wider);
+        EXPECT_EQ(wide.FieldValue(lastShown).toString(), QStringLiteral("보인값"));
+        wide.SetFieldValue(lastShown, QStringLiteral("새값"));
+        const auto stored = [&](const QString& column) {
+            QSqlQuery query(QSqlDatabase::database(connection, false));
+            EXPECT_TRUE(query.exec(QStringLiteral("SELECT %1 FROM %2").arg(column, table)));
+            return query.next() ? query.value(0).toString() : QString();
+        };
+        EXPECT_EQ(stored(lastShown), QStringLiteral("새값"));
+        if (wider)
+            EXPECT_EQ(stored(last), QStringLiteral("끝값"));
+        wide.Close();
+        EXPECT_TRUE(wide.LeftOutFields().isEmpty());
     }
 }
 
