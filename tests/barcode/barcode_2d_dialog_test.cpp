@@ -90,8 +90,9 @@ TEST_F(Barcode2DDialog, NoCaptionInEnglish)
         captions << group->title();
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     for (const QString& caption : captions) {
-        if (!names.contains(caption))
+        if (!names.contains(caption)) {
             EXPECT_FALSE(caption.contains(word)) << caption.toStdString();
+        }
     }
     EXPECT_EQ(dialog->chkCompact->text(), "축약형");
     EXPECT_TRUE(captions.contains("막대 높이:"));

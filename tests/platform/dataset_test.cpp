@@ -135,8 +135,9 @@ TEST_F(MemberTable, TheWidestTableIsReadAndWrittenAndAWiderOneLeavesItsLastColum
             return query.next() ? query.value(0).toString() : QString();
         };
         EXPECT_EQ(stored(lastShown), QStringLiteral("새값"));
-        if (wider)
+        if (wider) {
             EXPECT_EQ(stored(last), QStringLiteral("끝값"));
+        }
         wide.Close();
         EXPECT_TRUE(wide.LeftOutFields().isEmpty());
     }
