@@ -22,13 +22,20 @@ protected:
         QTableView::mousePressEvent(event);
         grid_.PressedAt(indexAt(event->position().toPoint()), event->button());
     }
+    void commitData(QWidget* editor) override
+    {
+        grid_.refused_ = QPersistentModelIndex();
+        QTableView::commitData(editor);
+    }
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
     {
+        if (grid_.KeepsRefusedText(*this, editor, hint))
+            return;
         if (hint != QAbstractItemDelegate::SubmitModelCache)
             return QTableView::closeEditor(editor, hint);
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         grid_.setFocus();
-        grid_.AfterEnterInEditor();
+        grid_.MoveToNextCell();
     }
 
 private:
@@ -76,10 +83,20 @@ MemberGrid::MemberGrid(QWidget* parent) : QTableView(parent), frozen_(new Frozen
 
     // The corner button over the row indicators takes the sort off instead
     // of selecting everything.
-    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner) {
         corner->disconnect(this);
         corner->setToolTip(QStringLiteral("정렬해제"));
         connect(corner, &QAbstractButton::clicked, this, &MemberGrid::sortResetClicked);
+    }
+    // While a cell holds a refused text, a press anywhere on the grid
+    // (another cell, a title, a row indicator, the corner) only brings the
+    // keys back to it.
+    for (QWidget* pressed : {viewport(), frozen_->viewport(), horizontalHeader()->viewport(),
+                             verticalHeader()->viewport(), frozen_->horizontalHeader()->viewport(),
+                             static_cast<QWidget*>(corner)}) {
+        if (pressed)
+            pressed->installEventFilter(this);
     }
 }
 
@@ -184,34 +201,69 @@ void MemberGrid::mousePressEvent(QMouseEvent* event)
     PressedAt(indexAt(event->position().toPoint()), event->button());
 }
 
-void MemberGrid::KeepEditing(const QModelIndex& index, const QString& typed)
+void MemberGrid::KeepEditing(const QModelIndex& index)
 {
     refused_ = index;
-    refusedText_ = typed;
 }
 
-void MemberGrid::AfterEnterInEditor()
+QWidget* MemberGrid::RefusedEditor() const
 {
-    const QModelIndex refused = std::exchange(refused_, QPersistentModelIndex());
-    if (!refused.isValid() || refused != currentIndex())
-        return MoveToNextCell();
-    edit(refused, AllEditTriggers, nullptr);
-    QTableView& shown = refused.column() < fixed_ ? *frozen_ : *this;
-    if (auto* editor = qobject_cast<QLineEdit*>(shown.indexWidget(refused))) {
-        editor->setText(refusedText_);
-        editor->selectAll();
+    if (!refused_.isValid())
+        return nullptr;
+    QWidget* editor = indexWidget(refused_);
+    return editor ? editor : frozen_->indexWidget(refused_);
+}
+
+bool MemberGrid::KeepsRefusedText(const QAbstractItemView& view, QWidget* editor,
+                                  QAbstractItemDelegate::EndEditHint hint)
+{
+    if (hint == QAbstractItemDelegate::RevertModelCache || !refused_.isValid() || view.indexWidget(refused_) != editor) {
+        refused_ = QPersistentModelIndex();
+        return false;
     }
+    // Whatever moved the cell on (a click, a key, the navigator) has done so
+    // by the time this runs.
+    QMetaObject::invokeMethod(this, &MemberGrid::BackToRefusedText, Qt::QueuedConnection);
+    return true;
+}
+
+void MemberGrid::BackToRefusedText()
+{
+    QWidget* editor = RefusedEditor();
+    if (!editor)
+        return;
+    if (currentIndex() != refused_)
+        setCurrentIndex(refused_);
+    editor->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->selectAll();
+}
+
+bool MemberGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && RefusedEditor()) {
+        BackToRefusedText();
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void MemberGrid::commitData(QWidget* editor)
+{
+    refused_ = QPersistentModelIndex();
+    QTableView::commitData(editor);
 }
 
 void MemberGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    if (KeepsRefusedText(*this, editor, hint))
+        return;
     // Enter in an editor stores the value and goes on to the next cell.
-    if (hint != QAbstractItemDelegate::SubmitModelCache) {
-        refused_ = QPersistentModelIndex();
+    if (hint != QAbstractItemDelegate::SubmitModelCache)
         return QTableView::closeEditor(editor, hint);
-    }
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    AfterEnterInEditor();
+    MoveToNextCell();
 }
 
 bool MemberGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -223,13 +275,9 @@ bool MemberGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
             return false;
         frozen_->setCurrentIndex(index);
         frozen_->edit(index);
-        refused_ = QPersistentModelIndex();
         return true;
     }
-    const bool opened = QTableView::edit(index, trigger, event);
-    if (opened)
-        refused_ = QPersistentModelIndex();
-    return opened;
+    return QTableView::edit(index, trigger, event);
 }
 
 QModelIndex MemberGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
