@@ -164,6 +164,18 @@ void MemberGrid::MoveToNextCell()
     setCurrentIndex(next);
 }
 
+void MemberGrid::MoveToCellInSight(const QModelIndex& index)
+{
+    const QRect cell = visualRect(index);
+    const bool inSight = index.column() < fixed_ ||
+                         (cell.left() >= FrozenWidth() && cell.left() + cell.width() / 2 <= viewport()->width());
+    QScrollBar& across = *horizontalScrollBar();
+    const int shown = across.value();
+    setCurrentIndex(index);
+    if (inSight)
+        across.setValue(shown);
+}
+
 void MemberGrid::PressedAt(const QModelIndex& index, Qt::MouseButton button)
 {
     if (!index.isValid() || button != Qt::LeftButton)
@@ -291,15 +303,26 @@ QModelIndex MemberGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifi
 void MemberGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
     // A fixed column always shows: only the rows scroll to it.
-    const int across = horizontalScrollBar()->value();
+    QScrollBar& across = *horizontalScrollBar();
+    const int shown = across.value();
     QTableView::scrollTo(index, hint);
     if (index.column() < fixed_) {
-        horizontalScrollBar()->setValue(across);
+        across.setValue(shown);
         return;
     }
     // The view scrolls as though nothing lay over its left edge; a cell it
     // leaves under the fixed columns comes out beside them.
-    const int hidden = FrozenWidth() - visualRect(index).left();
-    if (hidden > 0)
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
+    const int edge = FrozenWidth();
+    const int hidden = edge - visualRect(index).left();
+    if (hidden > 0) {
+        across.setValue(across.value() - hidden);
+        return;
+    }
+    // Scrolled on to the right, the grid shows whole columns beside the
+    // fixed ones: the column it leaves at their edge goes out of sight
+    // rather than half under them.
+    const int column = columnAt(edge);
+    const int under = column < 0 ? 0 : edge - columnViewportPosition(column);
+    if (across.value() > shown && under > 0)
+        across.setValue(across.value() + columnWidth(column) - under);
 }

@@ -22,6 +22,11 @@ public:
     QTableView* FrozenView() const { return frozen_; }
     // Moves the current cell on to the next one (the next row's first at the end).
     void MoveToNextCell();
+    // Makes a cell current for the user to go on typing, as the grid does by
+    // itself after an entry: the columns stay where they are while the
+    // cell's start and at least half of it show beside the fixed columns,
+    // so that the start of the row (its names) stays in view.
+    void MoveToCellInSight(const QModelIndex& index);
     // A text its cell refused while its editor stored it: the editor stays
     // open with the text, and the cell current, until the text is corrected
     // or given up with Escape. Enter, Tab, a click on another cell and

@@ -144,6 +144,31 @@ protected:
     {
         QTest::keyClick(widget, key, modifiers);
     }
+    // A cell of the member grid shows whole where the user sees it (beside
+    // the fixed columns, unless it is one), as its view paints it, nothing
+    // lying over it, with its text.
+    void expectShownWhole(const QModelIndex& cell) const
+    {
+        MemberGrid& grid = window->MemberView();
+        if (cell.column() < grid.FixedColumns()) {
+            const QTableView& fixed = *grid.FrozenView();
+            EXPECT_TRUE(fixed.viewport()->rect().contains(fixed.visualRect(cell)));
+            return;
+        }
+        const QRect at = grid.visualRect(cell);
+        EXPECT_GE(at.left(), grid.FrozenView()->width()) << "not under the fixed columns";
+        EXPECT_LE(at.right(), grid.viewport()->width());
+        const QImage painted = grid.viewport()->grab(at).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            grid.grab(at.translated(grid.viewport()->pos())).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, painted) << "nothing lies over the cell";
+        // The cell's text is there: pixels other than its background.
+        const QColor background = painted.pixelColor(painted.width() - 2, painted.height() / 2);
+        int ink = 0;
+        for (int x = 0; x < painted.width(); ++x)
+            ink += painted.pixelColor(x, painted.height() / 2) != background ? 1 : 0;
+        EXPECT_GT(ink, 0) << ShownCellText(grid, cell).toStdString();
+    }
     QAction* command(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
     QStringList texts() const
     {
@@ -329,24 +354,7 @@ TEST_F(DataWindow, TheCurrentCellShowsBesideTheFixedColumns)
         SCOPED_TRACE(step);
         const QModelIndex current = grid.currentIndex();
         ASSERT_TRUE(current.isValid());
-        if (current.column() < grid.FixedColumns()) {
-            const QTableView& fixed = *grid.FrozenView();
-            EXPECT_TRUE(fixed.viewport()->rect().contains(fixed.visualRect(current)));
-            return;
-        }
-        const QRect cell = grid.visualRect(current);
-        EXPECT_GE(cell.left(), grid.FrozenView()->width()) << "not under the fixed columns";
-        EXPECT_LE(cell.right(), grid.viewport()->width());
-        const QImage painted = grid.viewport()->grab(cell).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage shown =
-            grid.grab(cell.translated(grid.viewport()->pos())).toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shown, painted) << "nothing lies over the cell";
-        // The cell's text is there: pixels other than its background.
-        const QColor background = painted.pixelColor(painted.width() - 2, painted.height() / 2);
-        int ink = 0;
-        for (int x = 0; x < painted.width(); ++x)
-            ink += painted.pixelColor(x, painted.height() / 2) != background ? 1 : 0;
-        EXPECT_GT(ink, 0) << ShownCellText(grid, current).toStdString();
+        expectShownWhole(current);
     };
     struct Case {
         int fixedColumns;
@@ -804,6 +812,68 @@ TEST_F(DataWindow, ThePostalCodeSearchKeepsBothAddressPairsInStep)
                   QStringList{pair + u'|' + pair});
     }
     EXPECT_TRUE(messages.Shown.empty());
+}
+
+// After a postal code is entered from the grid (a double click on the
+// cell), the cell after the address becomes current where the grid shows
+// it: while half of that cell shows, the columns stay where they were and
+// the names with them; a cell less in sight is scrolled to by whole
+// columns, none left half under the fixed 선택 column.
+TEST_F(DataWindow, ThePostalCodeEntryKeepsTheNamesInSight)
+{
+    host.Found = ZipSearchResult{QStringLiteral("04525"), QStringLiteral("서울 중구"), 1};
+    open(1);
+    window->resize(1000, 600);  // room for the columns up to 집전화번호
+    QCoreApplication::processEvents();  // the grid lays its columns out
+    MemberGrid& grid = window->MemberView();
+    const int edge = grid.FrozenView()->width();
+    struct Case {
+        const char* name;
+        int phoneShown;  // how many pixels of 집전화번호 show at first
+        bool namesShown;
+    };
+    const int phoneWidth = grid.columnWidth(column("집전화번호"));
+    const Case cases[] = {
+        {"the next cell mostly in sight", phoneWidth - 20, true},
+        {"the next cell half in sight", phoneWidth / 2 + 1, true},
+        {"the next cell a pixel in sight", 1, false},
+        {"the next cell out of sight", -10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.horizontalScrollBar()->setValue(0);
+        const int address = column("집주소");
+        const int width = grid.viewport()->width() - c.phoneShown - grid.columnViewportPosition(address);
+        ASSERT_GT(width, 0);
+        grid.setColumnWidth(address, width);
+        ASSERT_EQ(grid.columnViewportPosition(column("집전화번호")), grid.viewport()->width() - c.phoneShown);
+
+        const QModelIndex zip = members().index(1, column("집우편번호"));
+        const QPoint at = grid.visualRect(zip).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stored(QStringLiteral("집우편번호"), QStringLiteral("구성원일련번호 = 2")), QStringList{"04525"});
+        const QModelIndex phone = members().index(1, column("집전화번호"));
+        EXPECT_EQ(grid.currentIndex(), phone);
+
+        const int name = column("이름");
+        if (c.namesShown) {
+            EXPECT_EQ(grid.horizontalScrollBar()->value(), 0) << "the columns stayed";
+            EXPECT_EQ(grid.columnViewportPosition(name), edge);
+            for (int row = 0; row < members().rowCount(); ++row)
+                expectShownWhole(members().index(row, name));
+        } else {
+            expectShownWhole(phone);
+            const int first = grid.columnAt(edge);
+            EXPECT_EQ(grid.columnViewportPosition(first), edge) << "a whole column beside the fixed ones";
+            EXPECT_LE(grid.columnViewportPosition(name) + grid.columnWidth(name), edge) << "no name half shown";
+        }
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_Home);
+        EXPECT_EQ(grid.columnViewportPosition(name), edge);
+    }
+    EXPECT_EQ(host.Calls.size(), 4);
 }
 
 // Walking the grid, and an editor left as it was, write nothing: the sending
