@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include <utility>
+#include <algorithm>
 
 // The view over the fixed columns, lying on the grid's left edge.
 class FrozenColumns : public QTableView {
@@ -229,7 +229,10 @@ QWidget* MemberGrid::RefusedEditor() const
 bool MemberGrid::KeepsRefusedText(const QAbstractItemView& view, QWidget* editor,
                                   QAbstractItemDelegate::EndEditHint hint)
 {
-    if (hint == QAbstractItemDelegate::RevertModelCache || !refused_.isValid() || view.indexWidget(refused_) != editor) {
+    // Escape gives the text up.
+    const bool kept = hint != QAbstractItemDelegate::RevertModelCache && refused_.isValid() &&
+                      view.indexWidget(refused_) == editor;
+    if (!kept) {
         refused_ = QPersistentModelIndex();
         return false;
     }

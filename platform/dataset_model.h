@@ -46,9 +46,10 @@ public:
     // Writes an edited value into its record's field, only when it differs
     // from what the cell shows (empty text over no value counts as none).
     // A value the database refuses is reported (valueRefused) and the cell
-    // keeps what it held; a value another copy of the program changed or deleted in the
-    // meantime is settled with the user (WriteResolvingConflicts). True
-    // unless the value was refused or the record is gone.
+    // keeps what it held; a value another copy of the program changed or
+    // deleted in the meantime is settled with the user
+    // (WriteResolvingConflicts). True unless the value was refused or the
+    // record is gone.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // The same for several columns of a row at once, in one write, the
     // values as the fields store them; the row becomes current.

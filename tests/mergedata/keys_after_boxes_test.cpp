@@ -151,11 +151,10 @@ TEST_F(KeysAfterABox, GoBackToTheGridCell)
 
 // A text its cell refused, by its type or as a value a unique index holds
 // already, in a column that scrolls or a fixed one, stays in the cell's
-// editor however the user tries to leave it:
-// Enter again, Tab, Shift+Tab, a click on another row, on its selection
-// mark or on another cell of the row. Each try says why again; the next
-// keys correct the text, which goes into its own cell, and nothing else of
-// the group changes.
+// editor however the user tries to leave it: Enter again, Tab, Shift+Tab,
+// a click on another row, on its selection mark or on another cell of the
+// row. Each try says why again; the next keys correct the text, which goes
+// into its own cell, and nothing else of the group changes.
 TEST_F(KeysAfterABox, ARefusedTextStaysInItsEditorHoweverTheCellIsLeft)
 {
     struct Refusal {
