@@ -377,7 +377,7 @@ void DataManagerWindow::PostalCodeEntry()
     });
     const int next = memberModel_->ColumnOf(fields.value(at + 2));
     if (stored && address && next >= 0)
-        dgMember->setCurrentIndex(memberModel_->index(recNo, next));
+        dgMember->MoveToCellInSight(memberModel_->index(recNo, next));
 }
 
 void DataManagerWindow::TakeRangeAtClosing()

@@ -6,6 +6,7 @@
 #include "member_commands.h"
 #include "member_grid.h"
 #include "member_grid_model.h"
+#include "sending_fields.h"
 
 #include "platform/dataset_model.h"
 #include "platform/list_choice_box.h"
@@ -44,11 +45,13 @@ TfmInputData::TfmInputData(TfmDM& dm, DataWindowHost& host, QWidget* parent)
 
     lblTo->setObjectName(QStringLiteral("lblTo"));
     cmbSync->setObjectName(QStringLiteral("cmbSync"));
-    cmbSync->addItems({QStringLiteral("집"), QStringLiteral("회사")});
+    cmbSync->addItems(SendingTypes());
     lblTo->setVisible(tables_.IsAddressBook());
     cmbSync->setVisible(tables_.IsAddressBook());
     // The type rewrites the sending fields of the whole group, so only a
-    // pick from its list changes it (ListChoiceBox).
+    // pick from its list changes it (ListChoiceBox), and only a pick of the
+    // other type: the one shown again (Return on the open list, a click on
+    // it) leaves every member as it is.
     connect(cmbSync, &QComboBox::activated, this,
             [this](int index) { SendingTypeChosen(cmbSync->itemText(index)); });
 
@@ -121,7 +124,21 @@ void TfmInputData::MemberDoubleClicked()
 
 void TfmInputData::SendingTypeChosen(const QString& text)
 {
+    const QString shown = tables_.SendingType;
+    if (text == shown)
+        return;
     tables_.SendingType = text;
-    if (tables_.tbMember.Active())
-        Run([&] { SyncSendingFields(tables_, text); });
+    if (!tables_.tbMember.Active())
+        return;
+    bool synced = false;
+    Run([&] {
+        SyncSendingFields(tables_, text);
+        synced = true;
+    });
+    // A group the file would not rewrite keeps its type, shown as it was,
+    // to be picked again.
+    if (!synced) {
+        tables_.SendingType = shown;
+        cmbSync->setCurrentText(shown);
+    }
 }

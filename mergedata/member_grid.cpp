@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include <utility>
+#include <algorithm>
 
 // The view over the fixed columns, lying on the grid's left edge.
 class FrozenColumns : public QTableView {
@@ -22,13 +22,20 @@ protected:
         QTableView::mousePressEvent(event);
         grid_.PressedAt(indexAt(event->position().toPoint()), event->button());
     }
+    void commitData(QWidget* editor) override
+    {
+        grid_.refused_ = QPersistentModelIndex();
+        QTableView::commitData(editor);
+    }
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
     {
+        if (grid_.KeepsRefusedText(*this, editor, hint))
+            return;
         if (hint != QAbstractItemDelegate::SubmitModelCache)
             return QTableView::closeEditor(editor, hint);
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         grid_.setFocus();
-        grid_.AfterEnterInEditor();
+        grid_.MoveToNextCell();
     }
 
 private:
@@ -76,10 +83,20 @@ MemberGrid::MemberGrid(QWidget* parent) : QTableView(parent), frozen_(new Frozen
 
     // The corner button over the row indicators takes the sort off instead
     // of selecting everything.
-    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner) {
         corner->disconnect(this);
         corner->setToolTip(QStringLiteral("정렬해제"));
         connect(corner, &QAbstractButton::clicked, this, &MemberGrid::sortResetClicked);
+    }
+    // While a cell holds a refused text, a press anywhere on the grid
+    // (another cell, a title, a row indicator, the corner) only brings the
+    // keys back to it.
+    for (QWidget* pressed : {viewport(), frozen_->viewport(), horizontalHeader()->viewport(),
+                             verticalHeader()->viewport(), frozen_->horizontalHeader()->viewport(),
+                             static_cast<QWidget*>(corner)}) {
+        if (pressed)
+            pressed->installEventFilter(this);
     }
 }
 
@@ -147,6 +164,18 @@ void MemberGrid::MoveToNextCell()
     setCurrentIndex(next);
 }
 
+void MemberGrid::MoveToCellInSight(const QModelIndex& index)
+{
+    const QRect cell = visualRect(index);
+    const bool inSight = index.column() < fixed_ ||
+                         (cell.left() >= FrozenWidth() && cell.left() + cell.width() / 2 <= viewport()->width());
+    QScrollBar& across = *horizontalScrollBar();
+    const int shown = across.value();
+    setCurrentIndex(index);
+    if (inSight)
+        across.setValue(shown);
+}
+
 void MemberGrid::PressedAt(const QModelIndex& index, Qt::MouseButton button)
 {
     if (!index.isValid() || button != Qt::LeftButton)
@@ -184,34 +213,72 @@ void MemberGrid::mousePressEvent(QMouseEvent* event)
     PressedAt(indexAt(event->position().toPoint()), event->button());
 }
 
-void MemberGrid::KeepEditing(const QModelIndex& index, const QString& typed)
+void MemberGrid::KeepEditing(const QModelIndex& index)
 {
     refused_ = index;
-    refusedText_ = typed;
 }
 
-void MemberGrid::AfterEnterInEditor()
+QWidget* MemberGrid::RefusedEditor() const
 {
-    const QModelIndex refused = std::exchange(refused_, QPersistentModelIndex());
-    if (!refused.isValid() || refused != currentIndex())
-        return MoveToNextCell();
-    edit(refused, AllEditTriggers, nullptr);
-    QTableView& shown = refused.column() < fixed_ ? *frozen_ : *this;
-    if (auto* editor = qobject_cast<QLineEdit*>(shown.indexWidget(refused))) {
-        editor->setText(refusedText_);
-        editor->selectAll();
+    if (!refused_.isValid())
+        return nullptr;
+    QWidget* editor = indexWidget(refused_);
+    return editor ? editor : frozen_->indexWidget(refused_);
+}
+
+bool MemberGrid::KeepsRefusedText(const QAbstractItemView& view, QWidget* editor,
+                                  QAbstractItemDelegate::EndEditHint hint)
+{
+    // Escape gives the text up.
+    const bool kept = hint != QAbstractItemDelegate::RevertModelCache && refused_.isValid() &&
+                      view.indexWidget(refused_) == editor;
+    if (!kept) {
+        refused_ = QPersistentModelIndex();
+        return false;
     }
+    // Whatever moved the cell on (a click, a key, the navigator) has done so
+    // by the time this runs.
+    QMetaObject::invokeMethod(this, &MemberGrid::BackToRefusedText, Qt::QueuedConnection);
+    return true;
+}
+
+void MemberGrid::BackToRefusedText()
+{
+    QWidget* editor = RefusedEditor();
+    if (!editor)
+        return;
+    if (currentIndex() != refused_)
+        setCurrentIndex(refused_);
+    editor->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->selectAll();
+}
+
+bool MemberGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && RefusedEditor()) {
+        BackToRefusedText();
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void MemberGrid::commitData(QWidget* editor)
+{
+    refused_ = QPersistentModelIndex();
+    QTableView::commitData(editor);
 }
 
 void MemberGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    if (KeepsRefusedText(*this, editor, hint))
+        return;
     // Enter in an editor stores the value and goes on to the next cell.
-    if (hint != QAbstractItemDelegate::SubmitModelCache) {
-        refused_ = QPersistentModelIndex();
+    if (hint != QAbstractItemDelegate::SubmitModelCache)
         return QTableView::closeEditor(editor, hint);
-    }
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    AfterEnterInEditor();
+    MoveToNextCell();
 }
 
 bool MemberGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -223,13 +290,9 @@ bool MemberGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
             return false;
         frozen_->setCurrentIndex(index);
         frozen_->edit(index);
-        refused_ = QPersistentModelIndex();
         return true;
     }
-    const bool opened = QTableView::edit(index, trigger, event);
-    if (opened)
-        refused_ = QPersistentModelIndex();
-    return opened;
+    return QTableView::edit(index, trigger, event);
 }
 
 QModelIndex MemberGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
@@ -243,15 +306,26 @@ QModelIndex MemberGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifi
 void MemberGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
     // A fixed column always shows: only the rows scroll to it.
-    const int across = horizontalScrollBar()->value();
+    QScrollBar& across = *horizontalScrollBar();
+    const int shown = across.value();
     QTableView::scrollTo(index, hint);
     if (index.column() < fixed_) {
-        horizontalScrollBar()->setValue(across);
+        across.setValue(shown);
         return;
     }
     // The view scrolls as though nothing lay over its left edge; a cell it
     // leaves under the fixed columns comes out beside them.
-    const int hidden = FrozenWidth() - visualRect(index).left();
-    if (hidden > 0)
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
+    const int edge = FrozenWidth();
+    const int hidden = edge - visualRect(index).left();
+    if (hidden > 0) {
+        across.setValue(across.value() - hidden);
+        return;
+    }
+    // Scrolled on to the right, the grid shows whole columns beside the
+    // fixed ones: the column it leaves at their edge goes out of sight
+    // rather than half under them.
+    const int column = columnAt(edge);
+    const int under = column < 0 ? 0 : edge - columnViewportPosition(column);
+    if (across.value() > shown && under > 0)
+        across.setValue(across.value() + columnWidth(column) - under);
 }

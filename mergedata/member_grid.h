@@ -5,8 +5,9 @@
 // The member grid of the data window: its first columns stay in place while
 // the others scroll (an overlay view over the same model and selection), a
 // press on the selection mark's column reports the row, Enter moves to the
-// next cell (or opens a refused one again), the title of the sort field
-// carries the sort mark and the corner button takes the sort off.
+// next cell, the title of the sort field carries the sort mark and the
+// corner button takes the sort off. A text its cell refused stays in the
+// cell's editor, whatever the user did to leave it.
 class MemberGrid : public QTableView {
     Q_OBJECT
 public:
@@ -21,10 +22,16 @@ public:
     QTableView* FrozenView() const { return frozen_; }
     // Moves the current cell on to the next one (the next row's first at the end).
     void MoveToNextCell();
-    // A text its cell refused while its editor stored it: when Enter closes
-    // that editor, the cell opens again with the text, for the user to
-    // correct (or Escape), instead of moving on.
-    void KeepEditing(const QModelIndex& index, const QString& typed);
+    // Makes a cell current for the user to go on typing, as the grid does by
+    // itself after an entry: the columns stay where they are while the
+    // cell's start and at least half of it show beside the fixed columns,
+    // so that the start of the row (its names) stays in view.
+    void MoveToCellInSight(const QModelIndex& index);
+    // A text its cell refused while its editor stored it: the editor stays
+    // open with the text, and the cell current, until the text is corrected
+    // or given up with Escape. Enter, Tab, a click on another cell and
+    // whatever else moves the cell on leave it there.
+    void KeepEditing(const QModelIndex& index);
 
 signals:
     // A left press on a member's selection mark, or on another of its cells.
@@ -39,6 +46,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -48,8 +57,14 @@ protected:
 private:
     friend class FrozenColumns;
     void PressedAt(const QModelIndex& index, Qt::MouseButton button);
-    // After Enter stored an editor's text: the next cell, or the refused one again.
-    void AfterEnterInEditor();
+    // The editor of a refused text, in either view; nullptr without one.
+    QWidget* RefusedEditor() const;
+    // True when `editor`, closing in `view` as `hint` says, holds a refused
+    // text: it then stays open and takes the keys again.
+    bool KeepsRefusedText(const QAbstractItemView& view, QWidget* editor, QAbstractItemDelegate::EndEditHint hint);
+    // Makes the refused cell current again and gives its editor the keys,
+    // its text selected for retyping.
+    void BackToRefusedText();
     void FollowColumns();
     void PlaceFrozenView();
     int FrozenWidth() const;
@@ -57,5 +72,4 @@ private:
     QTableView* frozen_;
     int fixed_ = 1;
     QPersistentModelIndex refused_;
-    QString refusedText_;
 };

@@ -2,7 +2,11 @@
 
 #include "data_schema.h"
 #include "data_window_tables.h"
+#include "sending_fields.h"
 #include "typed_field_value.h"
+
+#include "platform/data_grid_delegate.h"
+#include "platform/message_helpers.h"
 
 namespace {
 
@@ -33,6 +37,10 @@ int MemberGridModel::ColumnOf(const QString& field) const
 
 QVariant MemberGridModel::data(const QModelIndex& index, int role) const
 {
+    if (role == platform::kCellChoicesRole) {
+        const bool sendingType = tables_.IsAddressBook() && FieldOf(index.column()) == kSendingType;
+        return sendingType ? QVariant(SendingTypes()) : QVariant();
+    }
     if (index.column() != 0)
         return platform::DataSetModel::data(index, role);
     const bool marked = platform::DataSetModel::data(index, Qt::EditRole).toBool();
@@ -58,9 +66,16 @@ Qt::ItemFlags MemberGridModel::flags(const QModelIndex& index) const
 bool MemberGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     const QString field = FieldOf(index.column());
+    const QStringList choices = data(index, platform::kCellChoicesRole).toStringList();
+    if (!choices.isEmpty() && !choices.contains(value.toString())) {
+        ShowErrorBox(nullptr, QStringLiteral("'%1' 필드에는 '%2' 중 하나만 넣을 수 있습니다.")
+                                  .arg(field, choices.join(QStringLiteral("', '"))));
+        emit valueRefused(index, value);
+        return false;
+    }
     const auto typed = TypedCellValue(field, tables_.FieldType(field), value);
     if (!typed) {
-        emit valueRefused(index, value.toString());
+        emit valueRefused(index, value);
         return false;
     }
     return platform::DataSetModel::setData(index, *typed, role);

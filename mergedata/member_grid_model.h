@@ -7,9 +7,10 @@ class DataWindowTables;
 // The data window's members as a grid: the selection mark first, shown as a
 // check box, then every data field in table order. Text typed into a cell
 // is stored as its field's type (TypedFieldValue); a text the field cannot
-// hold is refused with a message, and a cleared cell stores no value.
-// Values reach the member through the tables (UpdateMemberAt), so that its
-// sending fields follow.
+// hold is refused with a message (valueRefused), and a cleared cell stores
+// no value. An address book's 발송구분 is chosen from the sending types
+// only. Values reach the member through the tables (UpdateMemberAt), so
+// that its sending fields follow.
 class MemberGridModel : public platform::DataSetModel {
     Q_OBJECT
 public:
@@ -24,11 +25,6 @@ public:
 
     // Inverts the selection mark of a row; false when the database refused.
     bool InvertMark(int row);
-
-signals:
-    // A text typed into a cell that its field cannot hold, after the user
-    // was told.
-    void valueRefused(const QModelIndex& index, const QString& typed);
 
 protected:
     void WriteRow(int row, const platform::DataSet::FieldValues& values) override;

@@ -9,9 +9,15 @@ const QString company = QStringLiteral("회사");
 
 }  // namespace
 
+const QStringList& SendingTypes()
+{
+    static const QStringList types = {home, company};
+    return types;
+}
+
 bool IsSendingType(const QString& text)
 {
-    return text == home || text == company;
+    return SendingTypes().contains(text);
 }
 
 const QList<SendingCopy>& SendingCopies(const QString& sendingType)

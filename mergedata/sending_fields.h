@@ -24,6 +24,8 @@ const QList<SendingCopy>& SendingCopies(const QString& sendingType);
 const QStringList& SendingBlanks(const QString& sendingType);
 // The sending field that follows a field under a type; empty when none does.
 QString SendingTarget(const QString& sendingType, const QString& field);
+// The sending types, "집" and "회사", the only values of a member's 발송구분.
+const QStringList& SendingTypes();
 // True for "집" and "회사".
 bool IsSendingType(const QString& text);
 

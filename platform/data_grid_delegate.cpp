@@ -25,10 +25,13 @@ QString DataGridDelegate::displayText(const QVariant& value, const QLocale& loca
 
 QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    if (index.data(Qt::EditRole).typeId() == QMetaType::Bool) {
+    QStringList choices = index.data(kCellChoicesRole).toStringList();
+    if (choices.isEmpty() && index.data(Qt::EditRole).typeId() == QMetaType::Bool)
+        choices = QStringList{FieldValueText(true), FieldValueText(false)};
+    if (!choices.isEmpty()) {
         auto* choice = new QComboBox(parent);
         choice->setFrame(false);
-        choice->addItems({FieldValueText(true), FieldValueText(false)});
+        choice->addItems(choices);
         return choice;
     }
     // Not Qt's own editors, which keep two decimals of a real number
@@ -51,12 +54,15 @@ void DataGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     QString text;
-    if (auto* choice = qobject_cast<QComboBox*>(editor))
+    if (auto* choice = qobject_cast<QComboBox*>(editor)) {
+        if (choice->currentIndex() < 0)
+            return;
         text = choice->currentText();
-    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         text = line->text();
-    else
+    } else {
         return QStyledItemDelegate::setModelData(editor, model, index);
+    }
     // The text shown need not give back the value's own type, nor a date's
     // time of day: a cell left as it was keeps what it holds.
     if (text != shownText(index))

@@ -1,7 +1,6 @@
 #include "dataset_model.h"
 
 #include "data_grid_delegate.h"
-#include "dataset_conflicts.h"
 #include "message_helpers.h"
 
 #include <QAbstractItemView>
@@ -93,20 +92,29 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     const bool emptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
     if (SameFieldValue(shown, value) || (shown.isNull() && emptyText))
         return true;
-    return SetRowValues(index.row(), {{index.column(), value}});
+    const std::optional<WriteOutcome> outcome = WriteValues(index.row(), {{index.column(), value}});
+    if (!outcome)
+        emit valueRefused(index, value);
+    return outcome && *outcome != WriteOutcome::NotStored;
 }
 
 bool DataSetModel::SetRowValues(int row, const QList<std::pair<int, QVariant>>& values)
+{
+    const std::optional<WriteOutcome> outcome = WriteValues(row, values);
+    return outcome && *outcome != WriteOutcome::NotStored;
+}
+
+std::optional<WriteOutcome> DataSetModel::WriteValues(int row, const QList<std::pair<int, QVariant>>& values)
 {
     DataSet::FieldValues fields;
     for (const auto& [column, value] : values)
         fields.append({columns_.at(column).Field, value});
     try {
         dataSet_.SetRecNo(row);
-        return WriteResolvingConflicts(nullptr, [&] { WriteRow(row, fields); }) != WriteOutcome::NotStored;
+        return WriteResolvingConflicts(nullptr, [&] { WriteRow(row, fields); });
     } catch (const DataSetError& error) {
         ShowErrorBox(nullptr, QString::fromStdString(error.what()));
-        return false;
+        return std::nullopt;
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "dataset.h"
+#include "dataset_conflicts.h"
 
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 class QAbstractItemView;
@@ -43,10 +45,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Writes an edited value into its record's field, only when it differs
     // from what the cell shows (empty text over no value counts as none).
-    // A value the database refuses is reported and the cell keeps what it
-    // held; a value another copy of the program changed or deleted in the
-    // meantime is settled with the user (WriteResolvingConflicts). True
-    // unless the value was refused or the record is gone.
+    // A value the database refuses is reported (valueRefused) and the cell
+    // keeps what it held; a value another copy of the program changed or
+    // deleted in the meantime is settled with the user
+    // (WriteResolvingConflicts). True unless the value was refused or the
+    // record is gone.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // The same for several columns of a row at once, in one write, the
     // values as the fields store them; the row becomes current.
@@ -65,6 +68,9 @@ public:
 signals:
     // The set's current record after any change; -1 without one.
     void currentRecordChanged(int row);
+    // A value an edit of a cell could not store, after the user was told
+    // why: the cell keeps what it held.
+    void valueRefused(const QModelIndex& index, const QVariant& value);
 
 protected:
     // Writes a row's values into its record; throws as
@@ -72,6 +78,9 @@ protected:
     virtual void WriteRow(int row, const DataSet::FieldValues& values);
 
 private:
+    // Writes a row's values as SetRowValues does; nothing when the
+    // database refused them, which the user was told.
+    std::optional<WriteOutcome> WriteValues(int row, const QList<std::pair<int, QVariant>>& values);
     void refresh();
     void valuesChanged(int row);
     void pickRow(int row);

@@ -42,6 +42,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <string_view>
+
 namespace {
 
 TEST(MemberColumnWidth, ByNameSizeAndPlace)
@@ -141,6 +143,31 @@ protected:
     void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
         QTest::keyClick(widget, key, modifiers);
+    }
+    // A cell of the member grid shows whole where the user sees it (beside
+    // the fixed columns, unless it is one), as its view paints it, nothing
+    // lying over it, with its text.
+    void expectShownWhole(const QModelIndex& cell) const
+    {
+        MemberGrid& grid = window->MemberView();
+        if (cell.column() < grid.FixedColumns()) {
+            const QTableView& fixed = *grid.FrozenView();
+            EXPECT_TRUE(fixed.viewport()->rect().contains(fixed.visualRect(cell)));
+            return;
+        }
+        const QRect at = grid.visualRect(cell);
+        EXPECT_GE(at.left(), grid.FrozenView()->width()) << "not under the fixed columns";
+        EXPECT_LE(at.right(), grid.viewport()->width());
+        const QImage painted = grid.viewport()->grab(at).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            grid.grab(at.translated(grid.viewport()->pos())).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, painted) << "nothing lies over the cell";
+        // The cell's text is there: pixels other than its background.
+        const QColor background = painted.pixelColor(painted.width() - 2, painted.height() / 2);
+        int ink = 0;
+        for (int x = 0; x < painted.width(); ++x)
+            ink += painted.pixelColor(x, painted.height() / 2) != background ? 1 : 0;
+        EXPECT_GT(ink, 0) << ShownCellText(grid, cell).toStdString();
     }
     QAction* command(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
     QStringList texts() const
@@ -327,24 +354,7 @@ TEST_F(DataWindow, TheCurrentCellShowsBesideTheFixedColumns)
         SCOPED_TRACE(step);
         const QModelIndex current = grid.currentIndex();
         ASSERT_TRUE(current.isValid());
-        if (current.column() < grid.FixedColumns()) {
-            const QTableView& fixed = *grid.FrozenView();
-            EXPECT_TRUE(fixed.viewport()->rect().contains(fixed.visualRect(current)));
-            return;
-        }
-        const QRect cell = grid.visualRect(current);
-        EXPECT_GE(cell.left(), grid.FrozenView()->width()) << "not under the fixed columns";
-        EXPECT_LE(cell.right(), grid.viewport()->width());
-        const QImage painted = grid.viewport()->grab(cell).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage shown =
-            grid.grab(cell.translated(grid.viewport()->pos())).toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shown, painted) << "nothing lies over the cell";
-        // The cell's text is there: pixels other than its background.
-        const QColor background = painted.pixelColor(painted.width() - 2, painted.height() / 2);
-        int ink = 0;
-        for (int x = 0; x < painted.width(); ++x)
-            ink += painted.pixelColor(x, painted.height() / 2) != background ? 1 : 0;
-        EXPECT_GT(ink, 0) << ShownCellText(grid, current).toStdString();
+        expectShownWhole(current);
     };
     struct Case {
         int fixedColumns;
@@ -457,6 +467,130 @@ TEST_F(DataWindow, AMembersSendingTypeTakesItsSendingFields)
         expected[1] = QString::fromUtf8(c.kimCheolsu);
         EXPECT_EQ(stored(sending), expected);
         EXPECT_TRUE(texts().isEmpty());
+    }
+}
+
+// The sending type rewrites the group only when another type is picked:
+// the type shown picked again, by Return on its open list or by a click on
+// it, leaves every member as it is (김철수 sending to his company among
+// members sent home). A rewrite the file refuses leaves the type shown as
+// it was, to be picked again.
+TEST_F(DataWindow, TheSendingTypeRewritesTheGroupOnlyWhenChanged)
+{
+    const QString sending = QStringLiteral("발송구분 || '|' || ifnull(발송회사, '-') || '|' || "
+                                           "ifnull(발송우편번호, '-') || '|' || ifnull(발송주소, '-')");
+    const QString group = QStringLiteral("그룹일련번호 = 1");
+    execOn(fileName,
+           {QStringLiteral("UPDATE 구성원 SET 발송구분 = '집', 발송이름 = 이름, 발송우편번호 = 집우편번호, "
+                           "발송주소 = 집주소"),
+            QStringLiteral("UPDATE 구성원 SET 발송구분 = '회사', 발송회사 = 회사명, 발송우편번호 = 회사우편번호, "
+                           "발송주소 = 회사주소 WHERE 이름 = '김철수'"),
+            QStringLiteral("CREATE TABLE writes (n INTEGER)"), QStringLiteral("INSERT INTO writes VALUES (0)"),
+            QStringLiteral("CREATE TRIGGER counted AFTER UPDATE ON 구성원 BEGIN UPDATE writes SET n = n + 1; END")});
+    const QStringList mixed = stored(sending, group);
+    ASSERT_EQ(mixed.value(1), QStringLiteral("회사|한빛상사|04538|서울 중구 남대문로 63"));
+    const QStringList company = stored(QStringLiteral("'회사' || '|' || ifnull(회사명, '-') || '|' || "
+                                                      "ifnull(회사우편번호, '-') || '|' || ifnull(회사주소, '-')"),
+                                       group);
+    const auto writes = [&] { return firstColumn(fileName, QStringLiteral("SELECT n FROM writes")).value(0).toInt(); };
+    open(1);
+    QComboBox& type = *window->cmbSync;
+
+    enum class By { Return, Click };
+    struct Case {
+        const char* name;
+        const char* picked;
+        By by;
+        bool refused;  // the file refuses the rewrite
+        const char* shown;  // the type shown afterwards
+        const QStringList& sent;  // the group's sending fields afterwards
+        int written;  // members written
+    };
+    const Case cases[] = {
+        {"집 again by Return", "집", By::Return, false, "집", mixed, 0},
+        {"집 again by a click", "집", By::Click, false, "집", mixed, 0},
+        {"회사 refused", "회사", By::Click, true, "집", mixed, 0},
+        {"회사", "회사", By::Return, false, "회사", company, 4},
+        {"회사 again by a click", "회사", By::Click, false, "회사", company, 0},
+        {"회사 again by Return", "회사", By::Return, false, "회사", company, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Shown.clear();
+        execOn(fileName, {c.refused ? QStringLiteral("CREATE TRIGGER refused BEFORE UPDATE ON 구성원 "
+                                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                    : QStringLiteral("DROP TRIGGER IF EXISTS refused")});
+        const int before = writes();
+        type.showPopup();
+        QAbstractItemView& list = *type.view();
+        const QModelIndex item = type.model()->index(type.findText(QString::fromUtf8(c.picked)), 0);
+        ASSERT_TRUE(item.isValid());
+        if (c.by == By::Return) {
+            list.setCurrentIndex(item);
+            QTest::keyClick(&list, Qt::Key_Return);
+        } else {
+            // The list takes no click as quick as a double click's second.
+            QTest::qWait(QApplication::doubleClickInterval() + 10);
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                              list.visualRect(item).intersected(list.viewport()->rect()).center());
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(list.isVisible()) << "the list closed";
+        EXPECT_EQ(type.currentText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(stored(sending, group), c.sent);
+        EXPECT_EQ(writes() - before, c.written);
+        EXPECT_EQ(messages.Shown.size(), c.refused ? 1u : 0u);
+    }
+}
+
+// A member's 발송구분 cell offers the sending types alone, as the group's
+// list does: a text outside them is refused and stores nothing, and a type
+// the book held before stays unless another is picked. User data keeps
+// whatever text its field takes.
+TEST_F(DataWindow, AMembersSendingTypeIsChosenFromTheTypes)
+{
+    const QString sending = QStringLiteral("발송구분 || '|' || ifnull(발송회사, '-') || '|' || ifnull(발송주소, '-')");
+    const QString kim = QStringLiteral("구성원일련번호 = 2");
+    const QStringList types = {QStringLiteral("집"), QStringLiteral("회사")};
+    enum class Edit { Keys, SetData };
+    struct Case {
+        const char* name;
+        const char* kind;
+        const char* before;  // 김철수's 발송구분 as stored, SQL
+        Edit edit;
+        const char* typed;  // nullptr: F2 and Enter only
+        const char* after;  // his sending fields afterwards
+        bool refused;
+    };
+    const Case cases[] = {
+        {"회사 picked", "DM_ADDRESS", "'집'", Edit::Keys, "회사", "회사|한빛상사|서울 중구 남대문로 63", false},
+        {"an old text left", "DM_ADDRESS", "'xyz'", Edit::Keys, nullptr, "xyz|-|-", false},
+        {"a text refused", "DM_ADDRESS", "'집'", Edit::SetData, "xyz", "집|-|-", true},
+        {"user data", "DM_DATA", "'집'", Edit::Keys, "xyz", "xyz|-|-", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        execOn(fileName, {QStringLiteral("UPDATE 구성원 SET 발송구분 = %1, 발송회사 = NULL, 발송주소 = NULL").arg(
+                              QString::fromUtf8(c.before))});
+        module->Link.DataKind = QString::fromUtf8(c.kind);
+        open(1);
+        messages.Shown.clear();
+        const QModelIndex cell = members().index(1, column("발송구분"));
+        QStringList choices;
+        if (c.edit == Edit::Keys)
+            EditCellByKeys(window->MemberView(), cell, c.typed, &choices);
+        else
+            EXPECT_FALSE(members().setData(cell, QString::fromUtf8(c.typed)));
+        EXPECT_EQ(stored(sending, kim), QStringList{QString::fromUtf8(c.after)});
+        if (c.edit == Edit::Keys) {
+            EXPECT_EQ(choices, std::string_view(c.kind) == "DM_ADDRESS" ? types : QStringList());
+        }
+        if (c.refused) {
+            EXPECT_EQ(texts(), QStringList{"'발송구분' 필드에는 '집', '회사' 중 하나만 넣을 수 있습니다."});
+        } else {
+            EXPECT_TRUE(texts().isEmpty()) << texts().join(u'\n').toStdString();
+        }
     }
 }
 
@@ -678,6 +812,68 @@ TEST_F(DataWindow, ThePostalCodeSearchKeepsBothAddressPairsInStep)
                   QStringList{pair + u'|' + pair});
     }
     EXPECT_TRUE(messages.Shown.empty());
+}
+
+// After a postal code is entered from the grid (a double click on the
+// cell), the cell after the address becomes current where the grid shows
+// it: while half of that cell shows, the columns stay where they were and
+// the names with them; a cell less in sight is scrolled to by whole
+// columns, none left half under the fixed 선택 column.
+TEST_F(DataWindow, ThePostalCodeEntryKeepsTheNamesInSight)
+{
+    host.Found = ZipSearchResult{QStringLiteral("04525"), QStringLiteral("서울 중구"), 1};
+    open(1);
+    window->resize(1000, 600);  // room for the columns up to 집전화번호
+    QCoreApplication::processEvents();  // the grid lays its columns out
+    MemberGrid& grid = window->MemberView();
+    const int edge = grid.FrozenView()->width();
+    struct Case {
+        const char* name;
+        int phoneShown;  // how many pixels of 집전화번호 show at first
+        bool namesShown;
+    };
+    const int phoneWidth = grid.columnWidth(column("집전화번호"));
+    const Case cases[] = {
+        {"the next cell mostly in sight", phoneWidth - 20, true},
+        {"the next cell half in sight", phoneWidth / 2 + 1, true},
+        {"the next cell a pixel in sight", 1, false},
+        {"the next cell out of sight", -10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.horizontalScrollBar()->setValue(0);
+        const int address = column("집주소");
+        const int width = grid.viewport()->width() - c.phoneShown - grid.columnViewportPosition(address);
+        ASSERT_GT(width, 0);
+        grid.setColumnWidth(address, width);
+        ASSERT_EQ(grid.columnViewportPosition(column("집전화번호")), grid.viewport()->width() - c.phoneShown);
+
+        const QModelIndex zip = members().index(1, column("집우편번호"));
+        const QPoint at = grid.visualRect(zip).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stored(QStringLiteral("집우편번호"), QStringLiteral("구성원일련번호 = 2")), QStringList{"04525"});
+        const QModelIndex phone = members().index(1, column("집전화번호"));
+        EXPECT_EQ(grid.currentIndex(), phone);
+
+        const int name = column("이름");
+        if (c.namesShown) {
+            EXPECT_EQ(grid.horizontalScrollBar()->value(), 0) << "the columns stayed";
+            EXPECT_EQ(grid.columnViewportPosition(name), edge);
+            for (int row = 0; row < members().rowCount(); ++row)
+                expectShownWhole(members().index(row, name));
+        } else {
+            expectShownWhole(phone);
+            const int first = grid.columnAt(edge);
+            EXPECT_EQ(grid.columnViewportPosition(first), edge) << "a whole column beside the fixed ones";
+            EXPECT_LE(grid.columnViewportPosition(name) + grid.columnWidth(name), edge) << "no name half shown";
+        }
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_Home);
+        EXPECT_EQ(grid.columnViewportPosition(name), edge);
+    }
+    EXPECT_EQ(host.Calls.size(), 4);
 }
 
 // Walking the grid, and an editor left as it was, write nothing: the sending

@@ -35,7 +35,7 @@ protected:
         DataModuleTest::TearDown();
     }
 
-    void open(const char* kind)
+    void open(const char* kind, const QStringList& more = {})
     {
         window.reset();
         module->CloseDataConnection(TfmDM::connData1);
@@ -47,6 +47,7 @@ protected:
                           QStringLiteral("ALTER TABLE 구성원 ADD COLUMN 비고 VARCHAR(20)"),
                           QStringLiteral("UPDATE 구성원 SET 회비 = 1000, 발송구분 = '집', 발송이름 = 이름, "
                                          "발송우편번호 = 집우편번호, 발송주소 = 집주소 WHERE 그룹일련번호 = 1")});
+        execOn(fileName, more);
         module->Link.DataFileName = fileName;
         module->Link.DataKind = QString::fromLatin1(kind);
         ASSERT_TRUE(module->OpenDataConnection(TfmDM::connData1, fileName));
@@ -60,6 +61,15 @@ protected:
     {
         return firstColumn(fileName, QStringLiteral("SELECT %1 FROM 구성원 WHERE 그룹일련번호 = 1 ORDER BY 구성원일련번호")
                                          .arg(QString::fromUtf8(expression)));
+    }
+
+    // Every data field of the group's members as stored, one line each.
+    QStringList members() const
+    {
+        QStringList quoted;
+        for (const QString& field : window->Tables().DataFields())
+            quoted << QStringLiteral("quote(%1)").arg(field);
+        return stored(quoted.join(QStringLiteral(" || '|' || ")).toUtf8().constData());
     }
 
     QString fileName;
@@ -136,6 +146,108 @@ TEST_F(KeysAfterABox, GoBackToTheGridCell)
         EXPECT_EQ(window->cmbSync->currentText(), QStringLiteral("집"));
         EXPECT_EQ(window->seFixedCols->value(), 1);
         EXPECT_EQ(grid.FixedColumns(), 1);
+    }
+}
+
+// A text its cell refused, by its type or as a value a unique index holds
+// already, in a column that scrolls or a fixed one, stays in the cell's
+// editor however the user tries to leave it: Enter again, Tab, Shift+Tab,
+// a click on another row, on its selection mark or on another cell of the
+// row. Each try says why again; the next keys correct the text, which goes
+// into its own cell, and nothing else of the group changes.
+TEST_F(KeysAfterABox, ARefusedTextStaysInItsEditorHoweverTheCellIsLeft)
+{
+    struct Refusal {
+        const char* name;
+        const char* field;
+        const char* typed;
+        const char* corrected;
+        const char* stored;  // quote() of the corrected value
+        int fixedColumns;
+    };
+    const Refusal refusals[] = {
+        {"its type", "회비", "x1", "9", "9", 1},
+        {"a unique index", "비고", "A-1", "A-2", "'A-2'", 1},
+        {"a unique index, fixed", "휴대폰", "010-2222-3333", "010-2222-3334", "'010-2222-3334'", 3},
+    };
+    enum class Leave { Return, Tab, Backtab, OtherRow, OtherMark, OtherCell };
+    const std::pair<const char*, Leave> leaves[] = {
+        {"Return", Leave::Return},   {"Tab", Leave::Tab},         {"Shift+Tab", Leave::Backtab},
+        {"another row", Leave::OtherRow}, {"another mark", Leave::OtherMark}, {"another cell", Leave::OtherCell},
+    };
+    for (const char* kind : {"DM_ADDRESS", "DM_DATA"}) {
+        for (const Refusal& refusal : refusals) {
+            for (const auto& [leaveName, leave] : leaves) {
+                SCOPED_TRACE(testing::Message() << kind << ", " << refusal.name << ", " << leaveName);
+                open(kind, {QStringLiteral("CREATE UNIQUE INDEX 비고하나 ON 구성원 (비고)"),
+                            QStringLiteral("CREATE UNIQUE INDEX 휴대폰하나 ON 구성원 (휴대폰)"),
+                            QStringLiteral("UPDATE 구성원 SET 비고 = 'A-1' WHERE 구성원일련번호 = 2")});
+                QStringList expected = members();
+                window->seFixedCols->setValue(refusal.fixedColumns);
+                MemberGrid& grid = window->MemberView();
+                const MemberGridModel& model = *window->MemberModel();
+                const QString field = QString::fromUtf8(refusal.field);
+                const QModelIndex cell = model.index(0, model.ColumnOf(field));
+                grid.setFocus();
+                grid.setCurrentIndex(cell);
+
+                UserAtBoxes user({});
+                PressKey(Qt::Key_F2);
+                PressKey(Qt::Key_A, Qt::ControlModifier);
+                TypeText(QString::fromUtf8(refusal.typed));
+                PressKey(Qt::Key_Return);
+                ASSERT_EQ(user.Texts.size(), 1);
+                ASSERT_NE(KeysGoTo(*window), nullptr);
+
+                const auto clickOn = [&](QAbstractItemView& view, const QModelIndex& index) {
+                    const QRect shown = view.visualRect(index).intersected(view.viewport()->rect());
+                    ASSERT_FALSE(shown.isEmpty());
+                    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, shown.center());
+                };
+                switch (leave) {
+                case Leave::Return:
+                    PressKey(Qt::Key_Return);
+                    break;
+                case Leave::Tab:
+                    PressKey(Qt::Key_Tab);
+                    break;
+                case Leave::Backtab:
+                    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+                    break;
+                case Leave::OtherRow:
+                    clickOn(grid, model.index(2, cell.column()));
+                    break;
+                case Leave::OtherMark:
+                    clickOn(*grid.FrozenView(), model.index(2, 0));
+                    break;
+                case Leave::OtherCell:
+                    clickOn(grid, model.index(0, cell.column() - 1));
+                    break;
+                }
+                QApplication::processEvents();
+                EXPECT_EQ(user.Texts.size(), 2) << "said again";
+                EXPECT_EQ(user.Texts.value(1), user.Texts.front());
+
+                auto* editor = qobject_cast<QLineEdit*>(KeysGoTo(*window));
+                ASSERT_NE(editor, nullptr) << "the keys are in the refused cell's editor";
+                QTableView& shown = refusal.fixedColumns > 1 ? *grid.FrozenView() : grid;
+                EXPECT_EQ(shown.indexWidget(cell), editor);
+                EXPECT_EQ(editor->text(), QString::fromUtf8(refusal.typed));
+                EXPECT_EQ(grid.currentIndex(), cell);
+                EXPECT_EQ(members(), expected) << "nothing stored yet";
+
+                TypeText(QString::fromUtf8(refusal.corrected));
+                PressKey(Qt::Key_Return);
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_EQ(user.Texts.size(), 2) << "no other box";
+                const int at = static_cast<int>(window->Tables().DataFields().indexOf(field));
+                QStringList first = expected.front().split(u'|');
+                first[at] = QString::fromUtf8(refusal.stored);
+                expected.front() = first.join(u'|');
+                EXPECT_EQ(members(), expected);
+                EXPECT_EQ(shown.indexWidget(cell), nullptr) << "the editor closed";
+            }
+        }
     }
 }
 
