@@ -1,6 +1,7 @@
 // The font button of every object's property dialog: OK on the font dialog
-// as it opened keeps the object's font as the design stored it, and a font
-// the user picked is stored as picked.
+// as it opened keeps the object's font as the design stored it, a font the
+// user picked is stored as picked, and the keys go back to the property
+// dialog after the font dialog.
 
 #include "tests/designer/barcode_fixture.h"
 #include "tests/qt_printers.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -106,6 +108,31 @@ TEST_F(ObjectFontDialogs, OkOnTheFontAsItOpenedKeepsItAndAPickIsStored)
         EXPECT_EQ(fontOf(reopened.Object(static_cast<int>(StoredFonts().size()))), AnotherFontPicked());
     }
     EXPECT_TRUE(messages.Shown.empty());
+}
+
+// The font dialog closed with Escape hands the keys back to the property
+// dialog, where Return presses OK and does not open the font dialog again.
+TEST_F(ObjectFontDialogs, ReturnAfterTheFontDialogPressesOk)
+{
+    for (const FontPlace& place : fontPlaces) {
+        SCOPED_TRACE(place.Name);
+        designer.DeleteAllObjects();
+        TMCGraphic& object = add(place, StoredFonts().front());
+        modals.Shown.clear();
+        modals.Scripts[QStringLiteral("FontDialog")] = [](QDialog& shown) { QTest::keyClick(&shown, Qt::Key_Escape); };
+        bool accepted = false;
+        modals.Scripts[QString::fromLatin1(place.Dialog)] = [&](QDialog& dialog) {
+            auto& button = child<QPushButton>(dialog, place.Button);
+            QTest::mouseClick(&button, Qt::LeftButton);
+            ASSERT_NE(dialog.focusWidget(), nullptr);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+            accepted = !dialog.isVisible() && dialog.result() == QDialog::Accepted;
+        };
+        object.EditProperties(TEditMode::Edit);
+        EXPECT_TRUE(accepted);
+        EXPECT_EQ(modals.Shown, (QStringList{QString::fromLatin1(place.Dialog), QStringLiteral("FontDialog")}));
+        EXPECT_EQ(fontOf(object), StoredFonts().front());
+    }
 }
 
 }  // namespace
