@@ -115,16 +115,41 @@ void FormatCommands::applyBarcodeFontAttribute(TMCBarcode& barcode, FontPart par
     designer_.SetModified(true);
 }
 
+namespace {
+
+// The font of F's kind that the font commands edit.
+const TFont* editedFont(const TMCGraphic* f)
+{
+    if (const auto* label = dynamic_cast<const TMCCustomLabel*>(f))
+        return &label->Font();
+    if (const auto* barcode = dynamic_cast<const TMCBarcode*>(f))
+        return &barcode->Font();
+    return nullptr;
+}
+
+}  // namespace
+
+TFont FormatCommands::FontToChoose(const TFont& shown) const
+{
+    TFont font = shown;
+    if (const TFont* own = editedFont(first())) {
+        font.Color = own->Color;
+        font.StyleBits = static_cast<std::uint8_t>(shown.StyleBits | (own->StyleBits & TFont::fsStrikeOut));
+    }
+    return font;
+}
+
 void FormatCommands::ApplyFont(const TFont& font)
 {
     TMCGraphic* f = first();
-    if (auto* label = dynamic_cast<TMCCustomLabel*>(f)) {
+    const TFont* own = editedFont(f);
+    if (!own || *own == font)
+        return;
+    if (auto* label = dynamic_cast<TMCCustomLabel*>(f))
         label->SetFont(font);
-        designer_.SetModified(true);
-    } else if (auto* barcode = dynamic_cast<TMCBarcode*>(f)) {
+    else if (auto* barcode = dynamic_cast<TMCBarcode*>(f))
         barcode->AssignFont(font);
-        designer_.SetModified(true);
-    }
+    designer_.SetModified(true);
 }
 
 void FormatCommands::ApplyAlignment(TAlignment alignment)

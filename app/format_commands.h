@@ -30,8 +30,12 @@ public:
     enum class FontPart { Name, Size, Style };
     // The font tool bar's name box, size box or style buttons changed.
     void ApplyFontAttribute(FontPart part, const TFont& shown);
+    // The font the font dialog starts on: the name, size, bold, italic and
+    // underline the tool bar shows (`shown`), with F's own colour and
+    // strike-out, which the bar does not show.
+    TFont FontToChoose(const TFont& shown) const;
     // The font dialog's font, for F alone: a text object's font or a
-    // barcode's readable text.
+    // barcode's readable text. F's own font again changes nothing.
     void ApplyFont(const TFont& font);
     void ApplyAlignment(TAlignment alignment);
     void ApplyLayout(TTextLayout layout);

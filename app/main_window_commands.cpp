@@ -240,8 +240,7 @@ void TfmMain::ConnectFormatCommands()
     // The bar then shows the size the text took: a design keeps 1 to 255
     // points, whatever the dialog or the bar offered.
     on("FontCmd", [this] {
-        TFont start = fontBar_->ShownFont();
-        start.Color = selectionState_.FontSwatch;
+        const TFont start = Format.FontToChoose(fontBar_->ShownFont());
         if (const std::optional<TFont> font = ChoiceDialogs().ChooseFont(this, start)) {
             fontBar_->ShowFont(*font);
             Format.ApplyFont(*font);

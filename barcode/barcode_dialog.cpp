@@ -16,12 +16,10 @@
 #include "platform/file_dialogs.h"
 #include "platform/int64_spin_box.h"
 #include "platform/message_helpers.h"
-#include "platform/modal_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -32,32 +30,6 @@
 namespace {
 
 const QString kSaveFilter = QStringLiteral("Bitmap Files(*.bmp)|*.bmp|Windows Meta Files(*.wmf)|*.wmf");
-
-QFont ToQFont(const TFont& font)
-{
-    QFont result(font.Name);
-    result.setPointSize(font.Size);
-    result.setBold(font.StyleBits & TFont::fsBold);
-    result.setItalic(font.StyleBits & TFont::fsItalic);
-    result.setUnderline(font.StyleBits & TFont::fsUnderline);
-    result.setStrikeOut(font.StyleBits & TFont::fsStrikeOut);
-    return result;
-}
-
-// The chosen font; the colour stays, as the font dialog offers none.
-TFont FromQFont(const QFont& font, TColor color)
-{
-    std::uint8_t style = 0;
-    if (font.bold())
-        style |= TFont::fsBold;
-    if (font.italic())
-        style |= TFont::fsItalic;
-    if (font.underline())
-        style |= TFont::fsUnderline;
-    if (font.strikeOut())
-        style |= TFont::fsStrikeOut;
-    return TFont{font.family(), font.pointSize() > 0 ? font.pointSize() : 10, color, style};
-}
 
 // The name with its extension replaced, or the extension added when the
 // name has none.
@@ -254,11 +226,10 @@ void TfmBarCode::cbBarCodeTypeChange(int index)
 void TfmBarCode::BitBtn3Click()
 {
     TCustomEAN& control = preview_.eaBarCode;
-    QFontDialog dialog(FontDialogStart(ToQFont(control.Font)), this);
-    dialog.setObjectName(QStringLiteral("FontDialog"));
-    if (RunModal(dialog) != QDialog::Accepted)
+    const std::optional<TFont> chosen = ChoiceDialogs().ChooseFont(this, control.Font);
+    if (!chosen)
         return;
-    control.Font = FromQFont(dialog.selectedFont(), control.Font.Color);
+    control.Font = *chosen;
     eaBarCodeView->update();
 }
 

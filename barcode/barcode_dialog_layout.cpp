@@ -165,6 +165,9 @@ QWidget* TfmBarCode::BuildLookGroup()
 {
     QGroupBox* group = Group(QStringLiteral("GroupBox1"), QStringLiteral("글꼴/색"));
     auto* font = Named(new QPushButton(QStringLiteral("글꼴")), QStringLiteral("BitBtn3"));
+    // The button keeps the keys after the font dialog; Return is still the
+    // dialog's OK.
+    font->setAutoDefault(false);
     connect(font, &QPushButton::clicked, this, &TfmBarCode::BitBtn3Click);
     ColorComboBox1 = Named(new TColorComboBox, QStringLiteral("ColorComboBox1"));
     ColorComboBox1->SetColorValue(clWhite);

@@ -67,6 +67,9 @@ TextStyleControls::TextStyleControls(QWidget& parent, bool withLayout, const QSt
     lookRow->setContentsMargins(0, 0, 0, 0);
     auto* font = new QPushButton(QStringLiteral("글꼴..."), look_);
     font->setObjectName(QStringLiteral("Button3"));
+    // The button keeps the keys after the font dialog; Return is still the
+    // dialog's OK.
+    font->setAutoDefault(false);
     auto* background = new QPushButton(QStringLiteral("배경색..."), look_);
     background->setObjectName(QStringLiteral("Button4"));
     cbTransparency_ = new QCheckBox(QStringLiteral("투명배경"), look_);

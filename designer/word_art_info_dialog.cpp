@@ -63,6 +63,9 @@ TfmWordArtInfo::TfmWordArtInfo(QWidget* parent) : QDialog(parent)
     cbWordartType_->addItems({QStringLiteral("일반"), QStringLiteral("원형(CD라벨)")});
     auto* btFont = new QPushButton(QStringLiteral("글꼴..."), text);
     btFont->setObjectName(QStringLiteral("btFont"));
+    // The button keeps the keys after the font dialog; Return is still the
+    // dialog's OK.
+    btFont->setAutoDefault(false);
     textGrid->addWidget(new QLabel(QStringLiteral("내용:"), text), 0, 0);
     textGrid->addWidget(edText_, 0, 1, 1, 2);
     textGrid->addWidget(new QLabel(QStringLiteral("모양:"), text), 1, 0);

@@ -1,6 +1,9 @@
 #pragma once
 
-// Lets GoogleTest print Qt values readably in failure messages.
+// Lets GoogleTest print Qt values, and the fonts designs store, readably
+// in failure messages.
+
+#include "platform/font.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -31,4 +34,10 @@ inline void PrintTo(const QVariant& value, std::ostream* out)
         *out << "null " << type;
     else
         *out << type << ' ' << value.toString().toStdString();
+}
+
+inline void PrintTo(const TFont& font, std::ostream* out)
+{
+    *out << '"' << font.Name.toStdString() << "\" " << font.Size << " pt, colour " << font.Color << ", style "
+         << int(font.StyleBits);
 }

@@ -6,6 +6,7 @@
 #include "main_window_account.h"
 #include "tests/support/address_book_fixture.h"
 #include "tests/support/dialog_children.h"
+#include "tests/support/font_dialog_script.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/scripted_choices.h"
 #include "tests/support/scripted_dialogs.h"
@@ -23,6 +24,7 @@
 #include "mergedata/input_data_window.h"
 #include "mergedata/input_simple_data_window.h"
 #include "mergedata/report_template.h"
+#include "platform/cp949.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -383,6 +385,63 @@ TEST_F(DataListReport, ColumnsAndTemplateFiles)
     EXPECT_EQ(files.Shown, (QStringList{"SaveDialog1", "OpenDialog1"}));
     EXPECT_EQ(files.Specs[0].Filter, QStringLiteral("Report Template File(*.dgp)|*.dgp"));
     EXPECT_EQ(files.Specs[0].DefaultSuffix, QStringLiteral("dgp"));
+}
+
+// A template's fonts through each of the window's font dialogs: OK on the
+// dialog as it opened writes the template again byte for byte (the names
+// in code page 949 as they were, 굴림 never "Sans Serif"); a font picked is
+// written as picked.
+TEST_F(DataListReport, FontDialogsKeepATemplatesFontsUntilOneIsPicked)
+{
+    QTemporaryDir folder;
+    ScriptedDialogs files;
+    std::vector<QString> opened, saved;
+    for (std::size_t i = 0; i < StoredFonts().size(); ++i) {
+        TmcPreviewInfo settings;
+        settings.HeaderVisible = settings.FooterVisible = true;
+        settings.ColumnHeaderFont = settings.HeaderFont = settings.FooterFont = StoredFonts()[i];
+        TmcColumnInfo column = NewReportColumn(QStringLiteral("이름"));
+        column.Font = StoredFonts()[i];
+        opened.push_back(folder.filePath(QStringLiteral("%1.dgp").arg(i)));
+        saved.push_back(folder.filePath(QStringLiteral("%1 again.dgp").arg(i)));
+        ASSERT_EQ(SaveReportTemplate(opened.back(), settings, {column}), QString());
+        files.Answers.insert(files.Answers.end(), {opened.back(), saved.back()});
+    }
+    const QString picked = folder.filePath(QStringLiteral("picked.dgp"));
+    files.Answers.insert(files.Answers.end(), {opened.front(), picked});
+    ScriptFontDialog(modals);
+    report({}, [&](TfmPrintDataRange& r) {
+        for (std::size_t i = 0; i < StoredFonts().size(); ++i) {
+            r.btOpen->click();
+            r.lbSelectedField2->setCurrentRow(0);
+            for (QPushButton* font : {r.btColumnFont, r.btColumnHeaderFont, r.btHeaderFont, r.btFooterFont}) {
+                EXPECT_TRUE(font->isEnabled()) << font->objectName().toStdString();
+                font->click();
+            }
+            r.btSave->click();
+        }
+        r.btOpen->click();
+        ScriptFontDialog(modals, PickAnotherFont);
+        r.btHeaderFont->click();
+        r.btSave->click();
+    });
+    EXPECT_EQ(modals.Shown.count(QStringLiteral("FontDialog")), static_cast<qsizetype>(4 * StoredFonts().size() + 1));
+    const auto bytes = [](const QString& fileName) {
+        QFile file(fileName);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+        return file.readAll();
+    };
+    // Line by line, for a readable difference.
+    const auto lines = [&](const QString& fileName) { return platform::fromCp949(bytes(fileName)).split(u'\n'); };
+    for (std::size_t i = 0; i < StoredFonts().size(); ++i)
+        EXPECT_EQ(lines(saved[i]), lines(opened[i])) << StoredFonts()[i].Name.toStdString();
+    EXPECT_TRUE(bytes(saved.front()).contains("FontName=\xB1\xBC\xB8\xB2\r\n")) << "굴림 in code page 949";
+
+    const ReportTemplate written = LoadReportTemplate(picked).Template;
+    EXPECT_EQ(written.Settings.HeaderFont, AnotherFontPicked());
+    EXPECT_EQ(written.Settings.FooterFont, StoredFonts().front());
+    EXPECT_EQ(written.Columns.at(0).Font, StoredFonts().front());
+    EXPECT_TRUE(messages.Shown.empty());
 }
 
 // A template file that cannot be read whole says which line, and keeps

@@ -5,8 +5,10 @@
 #include "tests/qt_printers.h"
 
 #include "main_window_account.h"
+#include "tests/support/font_dialog_script.h"
 #include "tests/support/scripted_choices.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/scripted_modals.h"
 
 #include "app/command_table.h"
 #include "app/font_toolbar.h"
@@ -16,7 +18,9 @@
 #include "designer/record_mapping.h"
 #include "designer/sheet_info.h"
 #include "drawing/mc_label.h"
+#include "drawing/mc_word_art.h"
 #include "platform/settings_key.h"
+#include "shell/edition_profile.h"
 
 #include <QAction>
 #include <functional>
@@ -403,6 +407,71 @@ TEST_F(MainWindowFormat, TheFontBarEditsABarcodesReadableText)
     EXPECT_EQ(barcode->Font().Name, QStringLiteral("돋움"));
     EXPECT_EQ(barcode->Font().Size, 11);
     EXPECT_EQ(other->Font().Size, 14) << "the font dialog changes the first object alone";
+}
+
+// 서식 → 글꼴 in either edition, on a text, a word art or a barcode first in
+// the selection: OK on the font dialog as it opened leaves the object's
+// font as the design stored it (strike-out and colour too, which the font
+// bar does not show) and the design unchanged; a font picked is stored as
+// picked.
+TEST(MainWindowFontDialog, OkOnTheFontAsItOpenedKeepsTheFirstObjectsFont)
+{
+    const TObjectType kinds[] = {otLabel, otWordArt, otBarcode};
+    const auto fontOf = [](const TMCGraphic& object) {
+        if (const auto* barcode = dynamic_cast<const TMCBarcode*>(&object))
+            return barcode->Font();
+        return dynamic_cast<const TMCCustomLabel&>(object).Font();
+    };
+    for (const EditionProfile* edition : {&QuillMarkProfile(), &QuillNotesProfile()}) {
+        SCOPED_TRACE(edition->SettingsKey.toStdString());
+        Account account;
+        account.environment.Profile = edition;
+        ScriptedMessages messages;
+        ScriptedModals modals;
+        auto window = account.Start();
+        window->Document().StartNewDesign();
+        TmcDesigner& designer = window->Designer;
+        std::vector<TFont> expected;
+        const auto edit = [&](TObjectType kind, const TFont& stored, bool modifies) {
+            TMCGraphic& object = designer.AttachObject(designer.CreateObject(kind));
+            object.SetObjectBounds(5, 5, 40, 12);
+            if (auto* barcode = dynamic_cast<TMCBarcode*>(&object))
+                barcode->AssignFont(stored);
+            else
+                dynamic_cast<TMCCustomLabel&>(object).SetFont(stored);
+            designer.ClearSelection();
+            designer.SelectObject(object);
+            designer.SetModified(false);
+            window->Command("FontCmd")->trigger();
+            EXPECT_EQ(designer.Modified(), modifies);
+            expected.push_back(fontOf(object));
+        };
+        for (const TObjectType kind : kinds) {
+            SCOPED_TRACE(kind);
+            ScriptFontDialog(modals);
+            for (const TFont& stored : StoredFonts()) {
+                edit(kind, stored, false);
+                EXPECT_EQ(expected.back(), stored);
+            }
+            ScriptFontDialog(modals, PickAnotherFont);
+            edit(kind, StoredFonts().front(), true);
+            EXPECT_EQ(expected.back(), AnotherFontPicked());
+            EXPECT_EQ(window->FontBar().NameBox().currentText(), QStringLiteral("Liberation Serif"));
+        }
+        EXPECT_EQ(modals.Shown.count(QStringLiteral("FontDialog")),
+                  static_cast<qsizetype>(std::size(kinds) * (StoredFonts().size() + 1)));
+
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("fonts.dgn"));
+        ASSERT_TRUE(designer.SaveDesignFile(saved));
+        TmcDesigner reopened;
+        reopened.TempFolder = folder.path();  // a per-label design's label files
+        ASSERT_TRUE(reopened.LoadDesignFile(saved));
+        ASSERT_EQ(reopened.GetObjectCount(), static_cast<int>(expected.size()));
+        for (int i = 0; i < reopened.GetObjectCount(); ++i)
+            EXPECT_EQ(fontOf(reopened.Object(i)), expected[static_cast<std::size_t>(i)]) << i;
+        EXPECT_TRUE(messages.Shown.empty());
+    }
 }
 
 TEST_F(MainWindowFormat, FillColourMakesATextOpaqueWithThatBackground)

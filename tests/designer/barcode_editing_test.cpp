@@ -2,6 +2,7 @@
 // passing through object streams: copy and paste, save and reopen.
 
 #include "tests/designer/barcode_fixture.h"
+#include "tests/qt_printers.h"
 
 #include "barcode/barcode_2d_dialog.h"
 #include "barcode/barcode_dialog.h"
