@@ -15,12 +15,13 @@
 // 1,000,000 points whose lines never repeat, drawn with a 0.3 mm pen:
 // points strewn at random over 200 x 150 mm, and a spiral filling as much;
 // they open, paint the canvas at 100 % and 400 %, and show their first page
-// in the preview. Those of more lines than a polyline picture is made of
-// (MostPolylineLines) open with their first points only, and a notice
+// in the preview. Those of more lines than a design keeps on its sheet
+// (DesignLineBudget) open with their first lines only, and a notice
 // (`notices` of BM_Open).
 // Two designs must stay light as a whole, however their lines are spread:
-// an old design of 20 polylines of 49,999 lines each (8 MB), and a design
-// of the current format whose picture holds a polyline of 1,000,000 points.
+// an old design of 20 polylines of 49,999 lines each (8 MB) strewn at
+// random over the label, and a design of the current format whose picture
+// holds a polyline of 1,000,000 points, a spiral whose lines never repeat.
 // Each paints the canvas in under a second at 100 % and 130 %, shows its
 // sheet in the preview in seconds, prints that sheet to a PDF as a print
 // job does (`BM_SheetPdf`, `pdf_bytes`), and the PDF a print queue would
@@ -217,16 +218,29 @@ QPoint sweep(std::int32_t i)
             static_cast<int>(std::lround(240 + 160 * std::sin(t * std::numbers::sqrt2)))};
 }
 
+// A number drawn from `i` alone, as if at random (splitmix64).
+std::uint64_t scrambled(std::int32_t i)
+{
+    std::uint64_t z = static_cast<std::uint64_t>(i) + 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
 // Points strewn over 200 x 150 mm, each drawn from its number alone, as if
 // at random: every line from one to the next is a line of its own.
 QPoint strewn(std::int32_t i)
 {
-    // splitmix64 of the point's number.
-    std::uint64_t z = static_cast<std::uint64_t>(i) + 0x9E3779B97F4A7C15ULL;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    z ^= z >> 31;
+    const std::uint64_t z = scrambled(i);
     return {static_cast<int>(z % 2000), static_cast<int>((z >> 32) % 1500)};
+}
+
+// Points strewn as `strewn` over the 99.1 x 38.1 mm label, 2 mm within its
+// edges: lines a few centimetres long, crossing the label every way.
+QPoint strewnOnLabel(std::int32_t i)
+{
+    const std::uint64_t z = scrambled(i);
+    return {20 + static_cast<int>(z % 951), 20 + static_cast<int>((z >> 32) % 341)};
 }
 
 // A spiral of 600 turns over 200 x 150 mm, out from the label's centre,
@@ -289,15 +303,16 @@ void writeOldPolyline(const char* name, std::int32_t points, std::int32_t kind, 
 }
 
 // A design of the current format whose one picture holds a polyline of
-// 1,000,000 points sweeping the label, 0.3 mm wide, as the program once
-// saved an old design's polyline whole.
+// 1,000,000 points, 0.3 mm wide, as the program once saved an old design's
+// polyline whole: the spiral out from the label's centre, no line of which
+// is drawn twice.
 void writePolylinePicture(const char* name)
 {
     TmcDesigner designer;
     putSheet(designer);
     std::vector<QPoint> points;
     for (std::int32_t i = 0; i < 1000000; ++i)
-        points.push_back(sweep(i));
+        points.push_back(spiral(i));
     constexpr std::int32_t margin = 50;
     auto& image = dynamic_cast<TMCImage&>(designer.AttachObject(designer.CreateObject(otImage)));
     image.SizingMode = isFreeBox;
@@ -603,7 +618,7 @@ int main(int argc, char** argv)
     writeOldPolyline("old_sweep_1m.dgn", 1000000, 4, sweep);
     writeOldPolyline("old_strewn_1m.dgn", 1000000, 4, strewn);
     writeOldPolyline("old_spiral_1m.dgn", 1000000, 4, spiral);
-    writeOldPolylines("old_20_polylines.dgn", 20, 50000, 4, sweep);
+    writeOldPolylines("old_20_polylines.dgn", 20, 50000, 4, strewnOnLabel);
     writePolylinePicture("picture_1m.dgn");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
