@@ -15,9 +15,18 @@
 // 1,000,000 points whose lines never repeat, drawn with a 0.3 mm pen:
 // points strewn at random over 200 x 150 mm, and a spiral filling as much;
 // they open, paint the canvas at 100 % and 400 %, and show their first page
-// in the preview. Those of more lines than a polyline picture is made of
-// (MostPolylineLines) open with their first points only, and a notice
+// in the preview. Those of more lines than a design keeps on its sheet
+// (DesignLineBudget) open with their first lines only, and a notice
 // (`notices` of BM_Open).
+// Two designs must stay light as a whole, however their lines are spread:
+// an old design of 20 polylines of 49,999 lines each (8 MB) strewn at
+// random over the label, and a design of the current format whose picture
+// holds a polyline of 1,000,000 points, a spiral whose lines never repeat.
+// Each paints the canvas in under a second at 100 % and 130 %, shows its
+// sheet in the preview in seconds, prints that sheet to a PDF as a print
+// job does (`BM_SheetPdf`, `pdf_bytes`), and the PDF a print queue would
+// receive rasterises at 300 dots per inch with pdftoppm, as a printer's
+// filter does, in seconds (`BM_RasterizeSheetPdf`).
 
 #include "designer/mc_2d_barcode.h"
 #include "designer/mc_barcode.h"
@@ -30,6 +39,8 @@
 #include "drawing/page_device.h"
 #include "platform/binary_writer.h"
 #include "platform/message_helpers.h"
+#include "drawing/mc_image.h"
+#include "drawing/polyline_metafile.h"
 #include "platform/screen_metrics.h"
 
 #include <benchmark/benchmark.h>
@@ -39,6 +50,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -46,6 +59,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -204,16 +218,29 @@ QPoint sweep(std::int32_t i)
             static_cast<int>(std::lround(240 + 160 * std::sin(t * std::numbers::sqrt2)))};
 }
 
+// A number drawn from `i` alone, as if at random (splitmix64).
+std::uint64_t scrambled(std::int32_t i)
+{
+    std::uint64_t z = static_cast<std::uint64_t>(i) + 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
 // Points strewn over 200 x 150 mm, each drawn from its number alone, as if
 // at random: every line from one to the next is a line of its own.
 QPoint strewn(std::int32_t i)
 {
-    // splitmix64 of the point's number.
-    std::uint64_t z = static_cast<std::uint64_t>(i) + 0x9E3779B97F4A7C15ULL;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    z ^= z >> 31;
+    const std::uint64_t z = scrambled(i);
     return {static_cast<int>(z % 2000), static_cast<int>((z >> 32) % 1500)};
+}
+
+// Points strewn as `strewn` over the 99.1 x 38.1 mm label, 2 mm within its
+// edges: lines a few centimetres long, crossing the label every way.
+QPoint strewnOnLabel(std::int32_t i)
+{
+    const std::uint64_t z = scrambled(i);
+    return {20 + static_cast<int>(z % 951), 20 + static_cast<int>((z >> 32) % 341)};
 }
 
 // A spiral of 600 turns over 200 x 150 mm, out from the label's centre,
@@ -229,8 +256,10 @@ QPoint spiral(std::int32_t i)
 
 // A design of the 5.0 format from its byte layout: the A4 sheet of 2 x 7
 // labels, then one polyline (kind 4) or polygon (kind 9) of `points` points
-// (tenths of a millimetre).
-void writeOldPolyline(const char* name, std::int32_t points, std::int32_t kind, QPoint (*pointAt)(std::int32_t))
+// (tenths of a millimetre) for each of `records`, the points of each
+// record carrying on from where those of the record before it ended.
+void writeOldPolylines(const char* name, std::int32_t records, std::int32_t points, std::int32_t kind,
+                       QPoint (*pointAt)(std::int32_t))
 {
     QFile file(pathOf(name));
     if (!file.open(QIODevice::WriteOnly))
@@ -252,18 +281,47 @@ void writeOldPolyline(const char* name, std::int32_t points, std::int32_t kind, 
     writer.writeInt32(0);  // portrait
     writer.writeInt32(0);
     writer.writeInt32(0);
-    for (const std::int32_t value : {0, 0, 0, 0, kind})  // the record's box, unused by polylines, and its kind
-        writer.writeInt32(value);
-    writer.writeBytes(QByteArray("\xFF\0\0", 3) + QByteArray(1 + 4, '\0'));  // red
-    writer.writeInt32(points);
-    writer.writeInt32(3);  // 0.3 mm
-    if (kind == 9)
-        writer.writeBytes(QByteArray(8, '\0'));
-    for (std::int32_t i = 0; i < points; ++i) {
-        const QPoint point = pointAt(i);
-        writer.writeInt32(point.x());
-        writer.writeInt32(point.y());
+    for (std::int32_t record = 0; record < records; ++record) {
+        for (const std::int32_t value : {0, 0, 0, 0, kind})  // the record's box, unused by polylines, and its kind
+            writer.writeInt32(value);
+        writer.writeBytes(QByteArray("\xFF\0\0", 3) + QByteArray(1 + 4, '\0'));  // red
+        writer.writeInt32(points);
+        writer.writeInt32(3);  // 0.3 mm
+        if (kind == 9)
+            writer.writeBytes(QByteArray(8, '\0'));
+        for (std::int32_t i = 0; i < points; ++i) {
+            const QPoint point = pointAt(record * points + i);
+            writer.writeInt32(point.x());
+            writer.writeInt32(point.y());
+        }
     }
+}
+
+void writeOldPolyline(const char* name, std::int32_t points, std::int32_t kind, QPoint (*pointAt)(std::int32_t))
+{
+    writeOldPolylines(name, 1, points, kind, pointAt);
+}
+
+// A design of the current format whose one picture holds a polyline of
+// 1,000,000 points, 0.3 mm wide, as the program once saved an old design's
+// polyline whole: the spiral out from the label's centre, no line of which
+// is drawn twice.
+void writePolylinePicture(const char* name)
+{
+    TmcDesigner designer;
+    putSheet(designer);
+    std::vector<QPoint> points;
+    for (std::int32_t i = 0; i < 1000000; ++i)
+        points.push_back(spiral(i));
+    constexpr std::int32_t margin = 50;
+    auto& image = dynamic_cast<TMCImage&>(designer.AttachObject(designer.CreateObject(otImage)));
+    image.SizingMode = isFreeBox;
+    image.SetPicture(TmcPicture::FromStored(gkMetafile, PolylineMetafile(points, clRed, 3, margin)));
+    const QRect box = QPolygon(QList<QPoint>(points.begin(), points.end())).boundingRect();
+    image.SetObjectBounds((box.left() - margin) / 10.0L, (box.top() - margin) / 10.0L,
+                          (box.width() - 1 + 2 * margin) / 10.0L, (box.height() - 1 + 2 * margin) / 10.0L);
+    if (!designer.SaveDesignFile(pathOf(name)))
+        std::abort();
 }
 
 void BM_Open(benchmark::State& state, const char* name)
@@ -435,6 +493,65 @@ void BM_PreviewFirstPage(benchmark::State& state, const char* name)
     }
 }
 
+// The file one sheet of the design prints to, as a print job writes it: a
+// PDF of 300 dots per inch.
+QString sheetPdfPath(const char* name)
+{
+    return pathOf(name) + QStringLiteral(".pdf");
+}
+
+bool printSheetPdf(TmcDesigner& designer, const QString& pdf)
+{
+    designer.Design().PrintUnit = TPrintUnit::Sheets;
+    designer.Design().SheetCount = 1;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(300);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(pdf);
+    TmcPreview preview;
+    preview.SetPrinter(&printer);
+    return preview.PrintGenerated([&designer](TmcPageTarget& pages) { designer.GeneratePages(pages, false, true, false); });
+}
+
+// Prints one sheet to a PDF file.
+void BM_SheetPdf(benchmark::State& state, const char* name)
+{
+    TmcDesigner designer;
+    if (!designer.LoadDesignFile(pathOf(name)))
+        state.SkipWithError("refused");
+    const QString pdf = sheetPdfPath(name);
+    for (auto _ : state) {
+        if (!printSheetPdf(designer, pdf))
+            state.SkipWithError("not printed");
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(QFile(pdf).size());
+}
+
+// Rasterises the sheet's PDF at 300 dots per inch as a printer's filter
+// does; a run that takes more than five minutes is stopped and reported.
+void BM_RasterizeSheetPdf(benchmark::State& state, const char* name)
+{
+    TmcDesigner designer;
+    const QString pdf = sheetPdfPath(name);
+    if (!designer.LoadDesignFile(pathOf(name)) || !printSheetPdf(designer, pdf))
+        state.SkipWithError("not printed");
+    state.counters["pdf_bytes"] = static_cast<double>(QFile(pdf).size());
+    for (auto _ : state) {
+        QProcess rasteriser;
+        rasteriser.start(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-r"), QStringLiteral("300"), pdf, folder->filePath(QStringLiteral("raster"))});
+        if (!rasteriser.waitForFinished(5 * 60 * 1000)) {
+            rasteriser.kill();
+            rasteriser.waitForFinished();
+            state.SkipWithError("pdftoppm did not finish in 300 s");
+            break;
+        }
+        if (rasteriser.exitStatus() != QProcess::NormalExit || rasteriser.exitCode() != 0)
+            state.SkipWithError("pdftoppm failed");
+    }
+}
+
 BENCHMARK_CAPTURE(BM_Open, thousand_objects, "thousand.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, thousand_objects, "thousand.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, thousand_with_barcodes, "barcodes.dgn")->Unit(benchmark::kMillisecond);
@@ -463,6 +580,18 @@ BENCHMARK_CAPTURE(BM_PreviewFirstPage, old_strewn_1000000, "old_strewn_1m.dgn")-
 BENCHMARK_CAPTURE(BM_Open, old_spiral_1000000, "old_spiral_1m.dgn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CanvasPaint, old_spiral_1000000, "old_spiral_1m.dgn")->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PreviewFirstPage, old_spiral_1000000, "old_spiral_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, old_20_polylines, "old_20_polylines.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, old_20_polylines, "old_20_polylines.dgn")->Arg(100)->Arg(130)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewFirstPage, old_20_polylines, "old_20_polylines.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SheetPdf, old_20_polylines, "old_20_polylines.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RasterizeSheetPdf, old_20_polylines, "old_20_polylines.dgn")
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, picture_1000000, "picture_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CanvasPaint, picture_1000000, "picture_1m.dgn")->Arg(100)->Arg(130)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewFirstPage, picture_1000000, "picture_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SheetPdf, picture_1000000, "picture_1m.dgn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RasterizeSheetPdf, picture_1000000, "picture_1m.dgn")
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -489,6 +618,8 @@ int main(int argc, char** argv)
     writeOldPolyline("old_sweep_1m.dgn", 1000000, 4, sweep);
     writeOldPolyline("old_strewn_1m.dgn", 1000000, 4, strewn);
     writeOldPolyline("old_spiral_1m.dgn", 1000000, 4, spiral);
+    writeOldPolylines("old_20_polylines.dgn", 20, 50000, 4, strewnOnLabel);
+    writePolylinePicture("picture_1m.dgn");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -5,6 +5,7 @@
 
 #include "drawing/field_data_link.h"
 
+#include "design_lines.h"
 #include "legacy_design_import.h"
 #include "object_records.h"
 #include "record_fields.h"
@@ -250,6 +251,11 @@ bool TmcDesign::LoadDesignFile(const QString& fileName, QWidget* owner, LabelBlo
         }
     }
 
+    const std::size_t linesKept = DesignLineBudget(fresh.SheetInfo);
+    const QStringList linesLeftOut = BoundDesignLines(fresh.Objects, linesKept, [&fresh](std::size_t i) {
+        return QStringLiteral("%1번째 개체(%2)").arg(i + 1).arg(fresh.Objects[i]->DisplayName());
+    });
+
     Replace(std::move(fresh));
     ClearUndo();
     CurrentLabel = 1;
@@ -260,6 +266,8 @@ bool TmcDesign::LoadDesignFile(const QString& fileName, QWidget* owner, LabelBlo
     SetModified(false);
     if (blocks != nullptr)
         *blocks = std::move(content.Blocks);
+    if (!linesLeftOut.isEmpty())
+        ShowInfoBox(owner, LinesLeftOutNotice(linesLeftOut, linesKept));
     return true;
 }
 

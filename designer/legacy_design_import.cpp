@@ -1,5 +1,6 @@
 #include "legacy_design_import.h"
 
+#include "design_lines.h"
 #include "legacy_fields.h"
 #include "merge_barcode.h"
 #include "record_fields.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -37,15 +39,16 @@ using platform::BinaryReader;
 //   a record's box, corner ellipses       the object's lengths      the record is refused
 //   pen widths                            pen width, line pen       the record is refused
 //   font heights                          font size (one byte)      taken as 1 to 255 points
-//   lines of a polyline or polygon        a polyline picture        the first MostPolylineLines kept
+//   lines of a polyline or polygon        a polyline picture        any number fits
 //   texts, names, data                    counted strings           any length fits
 //   colours, kinds, alignments, styles    through the tables        always in range
 //
 // Files and records are refused by the current reader's own checks
 // (CheckDesignSheet, CheckDesignLengths), and a refused record ends the
-// import there as a damaged one does. Only a font size and a polyline are
-// brought into range: the text stays, only smaller, the polyline's first
-// lines stay, and the user is told.
+// import there as a damaged one does. Only a font size is brought into
+// range: the text stays, only smaller, and the user is told. The lines of
+// the design's polylines and pictures together are then bounded as those
+// of every design are (BoundDesignLines).
 
 const QByteArray signature = QByteArrayLiteral("KestrinQuillMark 5.0 Design File");
 constexpr qint64 sheetHeaderOffset = 37;
@@ -179,6 +182,8 @@ public:
     // Reads the records to the end of the file; false when they stop early,
     // with the reason in the design.
     bool ReadAll();
+    // The name a message gives the record an object was read from.
+    QString NameOf(const TMCGraphic& object) const { return names_.at(&object); }
 
 private:
     struct Level {
@@ -221,6 +226,7 @@ private:
     // The record being read: its kind, once read, and its first byte.
     std::optional<std::int32_t> kind_;
     qint64 start_ = 0;
+    std::unordered_map<const TMCGraphic*, QString> names_;
 };
 
 bool RecordReader::ReadAll()
@@ -314,7 +320,9 @@ ObjectRecord RecordReader::fresh(TObjectType kind, const ObjectHeader& bounds) c
 TMCGraphic& RecordReader::make(const ObjectRecord& record)
 {
     CheckDesignLengths(record);
-    return factory_.Make(content_, record);
+    TMCGraphic& object = factory_.Make(content_, record);
+    names_[&object] = current();
+    return object;
 }
 
 // A font of the file, its size brought within what a design stores.
@@ -452,8 +460,7 @@ ObjectHeader lineBoxAround(const std::vector<QPoint>& points)
 // Kinds 4 and 9: lines from point to point, closed back to the first point
 // for a polygon. A single line is a line object; more are one picture of
 // them all, drawn alike, which the design stores and every page lays out as
-// one object however many points the file holds. The picture keeps the
-// points up to the most lines it is made of, and the user is told.
+// one object however many points the file holds.
 RecordReader::Result RecordReader::readLines(bool closed)
 {
     const TColor color = ReadOldColor(reader_);
@@ -471,17 +478,8 @@ RecordReader::Result RecordReader::readLines(bool closed)
         const std::int32_t y = reader_.readInt32();
         points.emplace_back(x, y);
     } while (static_cast<std::int64_t>(points.size()) < count);
-    // A polygon's closing line is not counted; one that is cut stays open.
-    if (const std::size_t kept = PolylinePointsWithinLimit(points); kept < points.size()) {
-        design_.Adjusted << QStringLiteral("%1: 선은 %2개까지 담으므로 점 %3개 가운데 앞의 %4개만 남겼습니다")
-                                .arg(current())
-                                .arg(MostPolylineLines)
-                                .arg(points.size())
-                                .arg(kept);
-        points.resize(kept);
-    } else if (closed && count >= 2) {
+    if (closed && count >= 2)
         points.push_back(points.front());
-    }
     if (points.size() < 2)
         return std::nullopt;
     const long double penMM = penWidthMM(penWidth);
@@ -671,6 +669,11 @@ LegacyDesign ImportOldDesignFile(const QByteArray& bytes, const LegacyObjectFact
         throw LegacyDesignError(QStringLiteral("QuillMark 5.0 디자인 파일의 용지 정보를 읽을 수 없습니다.\n") +
                                 detailOf(error));
     }
-    design.Complete = RecordReader(reader, design, factory).ReadAll();
+    RecordReader records(reader, design, factory);
+    design.Complete = records.ReadAll();
+    const std::vector<std::unique_ptr<TMCGraphic>>& objects = design.Content.Objects;
+    design.LinesKept = DesignLineBudget(design.Content.SheetInfo);
+    design.LinesLeftOut = BoundDesignLines(objects, design.LinesKept,
+                                           [&](std::size_t i) { return records.NameOf(*objects[i]); });
     return design;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 
@@ -53,6 +54,10 @@ struct LegacyDesign {
     // Values brought within what the current format holds, each naming its
     // record and first byte.
     QStringList Adjusted;
+    // The most lines the design's pictures keep together, and what they
+    // left out (BoundDesignLines), each naming its record and first byte.
+    std::size_t LinesKept = 0;
+    QStringList LinesLeftOut;
 };
 
 // Throws LegacyDesignError when the sheet header cannot be read or used.

@@ -2,6 +2,7 @@
 
 #include "design_document.h"
 
+#include "design_lines.h"
 #include "legacy_design_import.h"
 #include "object_factory.h"
 #include "record_mapping.h"
@@ -42,15 +43,11 @@ bool TmcDesign::openLegacyDesign(const QByteArray& bytes, QWidget* owner)
     QStringList told;  // what the user is told, a paragraph each
     if (!imported.Complete)
         told << QStringLiteral("디자인 파일의 일부만 읽었습니다. 읽은 부분까지 열었습니다.\n") + imported.StopReason;
-    if (!imported.Adjusted.isEmpty()) {
-        // A few name the values; a design may have hundreds of them.
-        constexpr qsizetype named = 10;
-        QStringList lines{QStringLiteral("지금의 디자인 파일에 담을 수 없는 값을 담을 수 있는 만큼으로 바꾸었습니다.")};
-        lines << imported.Adjusted.mid(0, named);
-        if (imported.Adjusted.size() > named)
-            lines << QStringLiteral("그 밖에 %1개").arg(imported.Adjusted.size() - named);
-        told << lines.join(u'\n');
-    }
+    if (!imported.Adjusted.isEmpty())
+        told << NamedItems(QStringLiteral("지금의 디자인 파일에 담을 수 없는 값을 담을 수 있는 만큼으로 바꾸었습니다."),
+                           imported.Adjusted);
+    if (!imported.LinesLeftOut.isEmpty())
+        told << LinesLeftOutNotice(imported.LinesLeftOut, imported.LinesKept);
     if (!told.isEmpty())
         ShowInfoBox(owner, told.join(QStringLiteral("\n\n")));
     return true;

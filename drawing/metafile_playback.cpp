@@ -351,7 +351,47 @@ void Playback::DrawPath(const QPainterPath& path, bool fill, bool stroke)
     if (fill)
         painter_.fillPath(filled, QtBrush());
     if (stroke)
-        painter_.strokePath(filled, QtPen());
+        strokeInPieces(filled, QtPen());
+}
+
+void Playback::strokeInPieces(const QPainterPath& path, const QPen& pen)
+{
+    // A solid pen that is round where lines meet and where they end draws
+    // a line's ink the same whether it is stroked with the lines before it
+    // or on its own; the pieces keep each stroke small, which every device,
+    // and whatever later reads a printed file, draws in time linear in the
+    // lines where one long crossing path takes far longer.
+    constexpr int mostLines = 32;
+    const bool alike = pen.style() == Qt::SolidLine &&
+                       (pen.isCosmetic() || (pen.capStyle() == Qt::RoundCap && pen.joinStyle() == Qt::RoundJoin));
+    if (!alike || path.elementCount() <= mostLines + 1) {
+        painter_.strokePath(path, pen);
+        return;
+    }
+    for (int i = 0; i < path.elementCount(); ++i) {
+        if (path.elementAt(i).isCurveTo()) {
+            painter_.strokePath(path, pen);
+            return;
+        }
+    }
+    QPainterPath piece;
+    int lines = 0;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo() || lines == mostLines) {
+            if (lines > 0)
+                painter_.strokePath(piece, pen);
+            const QPointF from = element.isMoveTo() ? QPointF(element) : piece.currentPosition();
+            piece = QPainterPath(from);
+            lines = 0;
+            if (element.isMoveTo())
+                continue;
+        }
+        piece.lineTo(element);
+        ++lines;
+    }
+    if (lines > 0)
+        painter_.strokePath(piece, pen);
 }
 
 namespace {

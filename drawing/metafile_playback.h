@@ -181,6 +181,7 @@ private:
     void ClipRect(const QRectF& rect, int mode);
     void ApplyClip();
     void DrawPath(const QPainterPath& path, bool fill, bool stroke);
+    void strokeInPieces(const QPainterPath& path, const QPen& pen);
 
     QPainter& painter_;
     QTransform base_;

@@ -106,17 +106,6 @@ std::vector<std::vector<QPoint>> distinctPieces(const std::vector<QPoint>& point
 
 }  // namespace
 
-std::size_t PolylinePointsWithinLimit(const std::vector<QPoint>& points)
-{
-    Lines seen;
-    std::size_t lines = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        if (addNew(seen, points[i - 1], points[i]) && ++lines > MostPolylineLines)
-            return i;
-    }
-    return points.size();
-}
-
 QByteArray PolylineMetafile(const std::vector<QPoint>& points, TColor color, std::int32_t penWidth,
                             std::int32_t margin)
 {

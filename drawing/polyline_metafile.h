@@ -5,25 +5,8 @@
 #include <QByteArray>
 #include <QPoint>
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
-
-// The most lines one polyline picture is made of, a line the points draw
-// again counted once. Every line is stroked each time the picture shows: on
-// the canvas at every paint, and once on every label of a page. Lines
-// strewn at random over 200 x 150 mm, 0.3 mm wide, stroke in 3 to 7
-// microseconds each on the canvas: at this limit the canvas paints in about
-// 0.3 s at any zoom and a sheet of 14 labels shows in the preview in under
-// a second, with room for a slower or busier machine. No drawing on a label
-// needs a tenth of it.
-inline constexpr std::size_t MostPolylineLines = 50000;
-
-// How many of `points`, from the first, make no more than MostPolylineLines
-// lines, counted as PolylineMetafile keeps them (a line drawn again and one
-// of no length are not counted): all of them, or those up to the last line
-// within the limit.
-std::size_t PolylinePointsWithinLimit(const std::vector<QPoint>& points);
 
 // One polyline as an enhanced metafile (EMF): `points` in tenths of a
 // millimetre, joined in order by a solid pen of the plain colour `color`,

@@ -3,6 +3,7 @@
 #include "designer/mc_designer.h"
 #include "designer/record_cursor.h"
 #include "drawing/mc_preview.h"
+#include "drawing/page_device.h"
 #include "drawing/page_objects.h"
 #include "platform/dataset.h"
 #include "tests/support/pdf_pages.h"
@@ -11,6 +12,7 @@
 #include <QSqlQuery>
 
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QStringList>
 
@@ -106,6 +108,25 @@ inline void UseA4Sheet(TmcDesigner& designer, int across, int down, long double 
 inline void UseOneLabelSheet(TmcDesigner& designer)
 {
     UseA4Sheet(designer, 1, 1, 10);
+}
+
+// The design's first label as a printer of 300 dots per inch draws it,
+// without header or footer, on paper of 110 x 60 mm.
+inline QImage FirstLabelAt300Dpi(TmcDesigner& designer)
+{
+    TmcPreview preview;
+    preview.Header().SetVisible(false);
+    preview.Footer().SetVisible(false);
+    designer.Design().PrintUnit = TPrintUnit::Labels;
+    designer.Design().LabelCount = 1;
+    designer.GeneratePages(preview, false, true, false);
+    constexpr int dpi = 300;
+    QImage image(dpi * 110 * 10 / 254, dpi * 60 * 10 / 254, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PageDevice device(painter, dpi);
+    preview.DrawPage(device, preview.GetPage(1), false);
+    return image;
 }
 
 // One copy of the design printed without header or footer into a PDF

@@ -3,6 +3,7 @@
 // a design that the program's own writer saves and its reader opens again
 // with the same objects.
 
+#include "tests/designer/label_run.h"
 #include "tests/designer/old_design_writer.h"
 #include "tests/support/red_ink.h"
 #include "tests/support/scripted_messages.h"
@@ -13,14 +14,11 @@
 #include "drawing/mc_image.h"
 #include "drawing/mc_line.h"
 #include "drawing/mc_preview.h"
-#include "drawing/page_device.h"
 #include "drawing/page_objects.h"
-#include "drawing/polyline_metafile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -299,69 +297,6 @@ TEST_F(OldDesignResave, FontsBeyondAByteAreTakenAsTheLargestSize)
     run({"twelve labels of 300 points", twelve, Outcome::Adjusted, adjusted(named << QStringLiteral("그 밖에 2개")), 12});
 }
 
-// Points that never go over a line twice: rows of 1,000 points 0.1 mm
-// apart, each row 0.1 mm below the last and run the other way.
-std::vector<Point> rowsOf(std::size_t count)
-{
-    std::vector<Point> points;
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto row = static_cast<std::int32_t>(i / 1000), column = static_cast<std::int32_t>(i % 1000);
-        points.push_back({row % 2 == 0 ? column : 999 - column, row});
-    }
-    return points;
-}
-
-// A polyline or polygon keeps its points up to the most lines a picture is
-// made of, a line gone over again counted once: at the limit every point
-// stays; past it the points up to the limit stay, a polygon is left open,
-// and the user is told of the record and what it kept.
-TEST_F(OldDesignResave, PolylinesKeepTheirPointsUpToTheMostLines)
-{
-    constexpr std::size_t most = MostPolylineLines;
-    std::vector<Point> overAndOver;  // the same 11 lines again and again
-    for (std::size_t i = 0; i < 3 * most; ++i)
-        overAndOver.push_back({static_cast<std::int32_t>(i % 11) * 20, 0});
-    struct Row {
-        const char* name;
-        std::vector<Point> points;
-        bool closed;
-        std::size_t kept;  // the first points drawn
-    };
-    const Row rows[] = {
-        {"polyline of the most lines", rowsOf(most + 1), false, most + 1},
-        {"polygon of the most lines and its closing line", rowsOf(most + 1), true, most + 1},
-        {"three times the most points over 11 lines", overAndOver, false, overAndOver.size()},
-        {"polyline of one line more", rowsOf(most + 2), false, most + 1},
-        {"polygon of 50,000 lines more", rowsOf(most + 50001), true, most + 1},
-    };
-    for (const Row& row : rows) {
-        const bool whole = row.kept == row.points.size();
-        const QString told =
-            whole ? QString()
-                  : adjusted({QStringLiteral("%1(%2번째 바이트): 선은 %3개까지 담으므로 점 %4개 가운데 앞의 %5개만 남겼습니다")
-                                  .arg(row.closed ? QStringLiteral("다각형 개체") : QStringLiteral("꺾은선 개체"))
-                                  .arg(header({}).size())
-                                  .arg(most)
-                                  .arg(row.points.size())
-                                  .arg(row.kept)});
-        const QByteArray file = header({}) + lines(row.points, row.closed, 3);
-        run({row.name, file, whole ? Outcome::Whole : Outcome::Adjusted, told, 1});
-
-        std::vector<QPoint> drawn;
-        for (std::size_t i = 0; i < row.kept; ++i)
-            drawn.emplace_back(row.points[i].X, row.points[i].Y);
-        if (row.closed && whole)
-            drawn.push_back(drawn.front());
-        TmcDesigner designer;
-        ASSERT_TRUE(designer.LoadDesignFile(write(file))) << row.name;
-        ASSERT_EQ(designer.GetObjectCount(), 1) << row.name;
-        // Compared whole, not printed: the pictures are hundreds of kilobytes.
-        EXPECT_TRUE(std::get<PictureRecord>(RecordOf(designer.Object(0)).Body).Data ==
-                    PolylineMetafile(drawn, clRed, 3, 50))
-            << row.name;
-    }
-}
-
 TEST_F(OldDesignResave, EveryKindOfRecordSavesAndOpensAgain)
 {
     Label korean;
@@ -448,17 +383,6 @@ TEST_F(OldDesignPolyline, ThePictureDrawsAsItsLines)
         std::int32_t penWidth;
     };
     const Case cases[] = {{"polyline of 0.5 mm", false, 5}, {"polygon of 1.2 mm", true, 12}, {"hairline", false, 0}};
-    const auto firstLabel = [](TmcDesigner& designer) {
-        TmcPreview preview;
-        layOut(designer, preview, TPrintUnit::Labels, false);
-        constexpr int dpi = 300;
-        QImage image(dpi * 110 * 10 / 254, dpi * 60 * 10 / 254, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PageDevice device(painter, dpi);
-        preview.DrawPage(device, preview.GetPage(1), false);
-        return image;
-    };
     for (const Case& c : cases) {
         const QByteArray bytes = header({}) + lines(points, c.closed, c.penWidth);
         TmcDesigner imported;
@@ -483,8 +407,8 @@ TEST_F(OldDesignPolyline, ThePictureDrawsAsItsLines)
             line.SetPenWidth(c.penWidth / 10.0L);
         }
 
-        const QImage picture = firstLabel(imported);
-        const QImage expected = firstLabel(drawn);
+        const QImage picture = FirstLabelAt300Dpi(imported);
+        const QImage expected = FirstLabelAt300Dpi(drawn);
         const RedInkComparison ink = CompareRedInk(expected, picture);
         EXPECT_GT(ink.Inked, 1000) << c.name;
         EXPECT_EQ(ink.Unmatched, 0) << c.name << ": " << ink.Unmatched << " of " << ink.Inked;

@@ -102,14 +102,7 @@ TEST(MetafileDamage, ATruncatedPictureDrawsWhatComesBeforeTheCut)
 TEST(MetafileDamage, CorruptedBytesDrawWithoutFault)
 {
     for (const char* name : {"picture.emf", "picture.wmf"}) {
-        const QByteArray whole = PictureBytes(name);
-        for (qsizetype i = 0; i < whole.size(); ++i) {
-            for (const char value : {'\xFF', '\x00', '\x7F', '\x80'}) {
-                QByteArray damaged = whole;
-                damaged[i] = value;
-                played(damaged, 0.25);
-            }
-        }
+        ForEachOneByteDamage(PictureBytes(name), [](const QByteArray& damaged, qsizetype) { played(damaged, 0.25); });
     }
 }
 

@@ -7,8 +7,10 @@
 #include "tests/support/red_ink.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,101 @@ TEST(PolylineMetafile, KeepsEachLineOnce)
     const std::vector<QPoint> star{{0, 0}, {300, 100}, {50, 250}, {150, -80}, {260, 240}, {0, 0}};
     EXPECT_EQ(PolylineMetafile(repeated(star, 1000), clRed, 5, margin).size(),
               PolylineMetafile(star, clRed, 5, margin).size());
+}
+
+// A device that keeps every path drawn on it, and the pen it was drawn with.
+class StrokedPaths : public QPaintDevice {
+public:
+    struct Stroke {
+        QPainterPath Path;
+        QPen Pen;
+    };
+    std::vector<Stroke> Strokes;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: case PdmHeight: return 2000;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(StrokedPaths& device) : QPaintEngine(AllFeatures), device_(device) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPath(const QPainterPath& path) override { device_.Strokes.push_back({path, painter()->pen()}); }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        Type type() const override { return User; }
+
+    private:
+        StrokedPaths& device_;
+    };
+    mutable Engine engine_{*this};
+};
+
+// A long polyline is stroked in short pieces, each from where the last
+// ended, when its pen draws the lines alike either way: solid, and round
+// where lines meet and end, or a hairline. Every device then draws it, and
+// whatever reads a printed file rasterises it, in time linear in its lines.
+// A dashed or square-ended pen strokes the whole path at once, as the
+// pieces would show where they meet.
+TEST(PolylineMetafile, ALongPolylineIsStrokedInShortPiecesWhereThatDrawsAlike)
+{
+    const std::vector<QPoint> points = zigzag(10, 40, 1000);
+    // The pen record follows the header: its style at byte 100, its width at
+    // byte 104.
+    const auto withPen = [&](std::uint32_t style, std::int32_t width) {
+        QByteArray bytes = PolylineMetafile(points, clRed, width, margin);
+        qToLittleEndian(style, bytes.data() + 100);
+        return bytes;
+    };
+    struct Row {
+        const char* name;
+        QByteArray picture;
+        bool inPieces;
+    };
+    const Row rows[] = {
+        {"round pen", withPen(0, 20), true},
+        {"hairline", withPen(0, 0), true},
+        {"dashed hairline", withPen(1, 0), false},
+        {"flat ends", withPen(0x10200, 20), false},
+        {"mitred corners", withPen(0x12000, 20), false},
+    };
+    for (const Row& row : rows) {
+        StrokedPaths device;
+        {
+            QPainter painter(&device);
+            const Frame frame = frameOf(points, 1);
+            PlayWindowsMetafile(painter, row.picture, QRectF(QPointF(0, 0), QSizeF(frame.size)));
+        }
+        ASSERT_FALSE(device.Strokes.empty()) << row.name;
+        if (!row.inPieces) {
+            EXPECT_EQ(device.Strokes.size(), 1u) << row.name;
+            EXPECT_EQ(device.Strokes.front().Path.elementCount(), 1000) << row.name;
+            continue;
+        }
+        int lines = 0;
+        for (std::size_t i = 0; i < device.Strokes.size(); ++i) {
+            const QPainterPath& path = device.Strokes[i].Path;
+            EXPECT_LE(path.elementCount(), 33) << row.name << ", piece " << i;
+            EXPECT_TRUE(path.elementAt(0).isMoveTo()) << row.name;
+            if (i > 0)
+                EXPECT_EQ(QPointF(path.elementAt(0)), device.Strokes[i - 1].Path.currentPosition()) << row.name;
+            lines += path.elementCount() - 1;
+        }
+        EXPECT_EQ(lines, 999) << row.name;
+    }
 }
 
 }  // namespace
