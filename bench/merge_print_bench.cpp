@@ -16,10 +16,11 @@
 // reports the seconds until the preview window has painted its first page;
 // the run is stopped there.
 
+#include "quillmark_bench.h"
+
 #include "app/main_window.h"
 #include "app/preview_window.h"
 #include "app/print_commands.h"
-#include "app/sample_sheet.h"
 #include "barcode/symbology.h"
 #include "designer/mc_barcode.h"
 #include "designer/mc_designer.h"
@@ -28,25 +29,18 @@
 #include "drawing/mc_label.h"
 #include "drawing/mc_page_image.h"
 #include "drawing/mc_preview.h"
-#include "mergedata/data_module.h"
 #include "platform/file_dialogs.h"
 #include "platform/progress_window.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <memory>
@@ -79,47 +73,14 @@ long peakKiB()
     return -1;
 }
 
-// Processor time of this process so far, user and system, seconds: on a
-// busy machine the wall-clock time says more about the others.
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// The fixture address book with its members replaced by `members` made-up
-// ones, each with a 35-character Korean address.
-bool makeAddressBook(const QString& fileName, int members)
-{
-    if (!QFile::copy(QStringLiteral(QUILL_FIXTURES "/address_book.mdb"), fileName) ||
-        !QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner))
-        return false;
-    const QString connection = QStringLiteral("merge_print_bench");
-    bool made = false;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(fileName);
-        QSqlQuery query(database);
-        made = database.open() && query.exec(QStringLiteral("DELETE FROM 구성원")) &&
-               query.prepare(QStringLiteral(
-                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                   "INSERT INTO 구성원 (선택, 그룹일련번호, 이름, 존칭, 우편번호, 주소, 상세주소) "
-                   "SELECT 1, (SELECT MIN(그룹일련번호) FROM 그룹), '회원' || i, '님', "
-                   "printf('%05d', i % 100000), '서울특별시 종로구 세종대로 일번길 가나다라마바사아자차카타파하 ' || i, "
-                   "'상세 ' || i FROM n"));
-        if (made) {
-            query.addBindValue(members);
-            made = query.exec();
-        }
-        if (!made)
-            std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return made;
-}
+// The fixture address book's members replaced by made-up ones, each with
+// a 35-character Korean address.
+const QString membersInsert = QStringLiteral(
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+    "INSERT INTO 구성원 (선택, 그룹일련번호, 이름, 존칭, 우편번호, 주소, 상세주소) "
+    "SELECT 1, (SELECT MIN(그룹일련번호) FROM 그룹), '회원' || i, '님', "
+    "printf('%05d', i % 100000), '서울특별시 종로구 세종대로 일번길 가나다라마바사아자차카타파하 ' || i, "
+    "'상세 ' || i FROM n");
 
 // A 3 x 8 sheet of 63.5 x 33.9 mm labels on A4.
 void useThreeByEightSheet(TmcDesigner& designer)
@@ -196,42 +157,15 @@ enum class Run {
 int runOnce(int members, Run run)
 {
     QTemporaryDir root;
-    MainWindowEnvironment environment;
-    environment.ExecutablePath = root.filePath(QStringLiteral("inst/bin/QuillMark"));
-    environment.BaseFolder = root.filePath(QStringLiteral("inst/bin/"));
-    environment.PersonalFolder = root.filePath(QStringLiteral("home/Documents"));
-    environment.SettingsPath = root.filePath(QStringLiteral("home/.config/Kestrin/Quill Mark.ini"));
-    environment.RecentPath = root.filePath(QStringLiteral("home/.config/Kestrin/QuillMark.ini"));
-    environment.DataHome = root.filePath(QStringLiteral("home/.local/share"));
-    QDir().mkpath(environment.BaseFolder);
-    for (const QString& database : {QStringLiteral("empty.mdb"), QStringLiteral("Kestrin.mdb")})
-        QFile::copy(QStringLiteral(QUILL_BIN_DIR "/") + database, environment.BaseFolder + database);
+    QuillMarkWithBook program(root.path());
     const QString book = root.filePath(QStringLiteral("주소록.mdb"));
-    if (!makeAddressBook(book, members))
+    if (!MakeAddressBook(QStringLiteral("address_book.mdb"), book, membersInsert, members) || !program.Start())
         return 1;
-
-    SampleSheetSelection sheets;
-    TfmDM dm(environment.BaseFolder);
-    if (!dm.DataModuleCreate())
-        return 1;
-    auto window = std::make_unique<TfmMain>(environment, sheets, dm);
-    ApplySampleSheet(window->Designer);
+    const std::unique_ptr<TfmMain>& window = program.window;
     useThreeByEightSheet(window->Designer);
     addDesign(window->Designer);
-    window->show();
-    // The book opened as the user opens it: the data window goes on to
-    // label work with every member, in the data pane.
-    dm.Seams.RunDataWindow = [](DataWindowKind) {
-        DataWindowChoice choice;
-        choice.GoToLabelWork = 1;
-        choice.RangeMode = MemberRange::All;
-        return choice;
-    };
-    dm.OpenAddressBook(book);
-    if (window->Members.Table().RecordCount() != members) {
-        std::fprintf(stderr, "the data pane holds %d members\n", window->Members.Table().RecordCount());
+    if (!program.OpenBook(book, members))
         return 1;
-    }
     TmcDesign& design = window->Designer.Design();
     design.PrintUnit = TPrintUnit::DataRecords;
     design.PrintAllRecords = true;
@@ -252,7 +186,7 @@ int runOnce(int members, Run run)
         return 0;
     }
 
-    const double cpuAtStart = cpuSeconds();
+    const double cpuAtStart = ProcessorSeconds();
     QElapsedTimer timer;
     timer.start();
     std::unique_ptr<TfmPreview> preview = window->Printing().CreatePreview();
@@ -262,7 +196,7 @@ int runOnce(int members, Run run)
     preview->Preview().SetPrinter(&pdf);
     preview->PrintCmd();
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    const double cpu = cpuSeconds() - cpuAtStart;
+    const double cpu = ProcessorSeconds() - cpuAtStart;
     if (QFileInfo(output).size() <= 0) {
         std::fprintf(stderr, "no PDF was written\n");
         return 1;

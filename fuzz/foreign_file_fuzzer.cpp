@@ -66,8 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case Reader::Paradox: {
             // The input's first half is the table, the rest its memo file.
             const qsizetype half = bytes.size() / 2;
-            ReadParadoxTable(bytes, bytes.mid(half));
-            ReadParadoxTable(bytes.left(half), bytes.mid(half));
+            const QString memoFile = QStringLiteral("fuzz.mb");
+            ReadParadoxTable(bytes, bytes.mid(half), memoFile);
+            ReadParadoxTable(bytes.left(half), bytes.mid(half), memoFile);
+            ReadParadoxTable(bytes.left(half), std::nullopt, memoFile);
             break;
         }
         case Reader::Dbt:

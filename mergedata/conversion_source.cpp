@@ -225,14 +225,18 @@ std::unique_ptr<ConversionSource> WholeFileConversionSource(
     }
 }
 
-QByteArray CompanionFileBytes(const QString& fileName, const QString& extension)
+std::optional<QByteArray> CompanionFileBytes(const QString& fileName, const QString& extension)
 {
     const QFileInfo info(fileName);
     const QString wanted = info.completeBaseName() + extension;
+    std::optional<QByteArray> bytes;
     for (const QString& name : QDir(info.absolutePath()).entryList(QDir::Files | QDir::Hidden)) {
+        if (name.compare(wanted, Qt::CaseInsensitive) != 0)
+            continue;
         QFile file(info.absolutePath() + u'/' + name);
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0 && file.open(QIODevice::ReadOnly))
+        if (file.open(QIODevice::ReadOnly))
             return file.readAll();
+        bytes = QByteArray();
     }
-    return {};
+    return bytes;
 }

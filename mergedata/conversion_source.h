@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -96,5 +97,6 @@ std::unique_ptr<ConversionSource> WholeFileConversionSource(
     const QString& fileName, const std::function<NamedConversionTables(const QByteArray&)>& read);
 
 // The bytes of the file beside `fileName` with its base name and `extension`
-// (".dbt"), whatever the case of that name; empty when there is none.
-QByteArray CompanionFileBytes(const QString& fileName, const QString& extension);
+// (".dbt"), whatever the case of that name; nothing when there is none, and
+// empty when it cannot be opened.
+std::optional<QByteArray> CompanionFileBytes(const QString& fileName, const QString& extension);

@@ -133,7 +133,7 @@ std::unique_ptr<ConversionSource> OpenDbfSource(const QString& fileName)
     const QByteArray page = QByteArray(codePage ? codePage : "").toUpper();
     const auto decode = page.contains("UTF-8") || page.contains("UTF8") || page.contains("65001") ? decodeUtf8
                                                                                                      : decodeCp949;
-    const QByteArray memos = CompanionFileBytes(fileName, QStringLiteral(".dbt"));
+    const QByteArray memos = CompanionFileBytes(fileName, QStringLiteral(".dbt")).value_or(QByteArray());
     ConversionTable result;
     const int fieldCount = DBFGetFieldCount(table.handle);
     for (int i = 0; i < fieldCount; ++i) {
@@ -143,6 +143,12 @@ std::unique_ptr<ConversionSource> OpenDbfSource(const QString& fileName)
         DBFGetFieldInfo(table.handle, i, name, &width, &decimals);
         const DataFieldType type = fieldType(DBFGetNativeFieldType(table.handle, i), decimals);
         result.Columns.push_back({decode(QByteArray(name)).trimmed(), type, type == DataFieldType::String ? width : 0});
+    }
+    // Its only table: a table too wide is refused before any question.
+    try {
+        CheckColumnCount(result);
+    } catch (const ConversionSourceError& error) {
+        throw unreadable(QString::fromUtf8(error.what()));
     }
     // The header's count is believed only as far as the file holds records.
     const int recordCount = DBFGetRecordCount(table.handle);

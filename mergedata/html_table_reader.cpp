@@ -7,6 +7,7 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -129,6 +130,14 @@ NamedConversionTables ReadHtmlTables(const QByteArray& bytes)
         throw ConversionSourceError(QStringLiteral("HTML 문서가 아닙니다."));
     NamedConversionTables tables;
     collectTables(xmlDocGetRootElement(document.get()), tables);
+    // A page none of whose tables a data file can take is refused before
+    // any question, as a text file is; such a table beside others is
+    // refused when the user picks it.
+    const auto tooWide = [](const auto& table) {
+        return table.second.Columns.size() > std::size_t(kMostImportedColumns);
+    };
+    if (!tables.empty() && std::all_of(tables.begin(), tables.end(), tooWide))
+        CheckColumnCount(tables.front().second);
     return tables;
 }
 

@@ -9,7 +9,8 @@
 // row names the columns and every column is text of 255 characters. A page
 // is decoded in the charset it declares, else as a foreign text file is
 // (DecodeForeignTextFile). Throws ConversionSourceError (reason only) when
-// the bytes are no HTML at all or a line does not fit the page's encoding.
+// the bytes are no HTML at all, a line does not fit the page's encoding or
+// every table has more columns than a data file takes.
 NamedConversionTables ReadHtmlTables(const QByteArray& bytes);
 
 std::unique_ptr<ConversionSource> OpenHtmlSource(const QString& fileName);

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSet>
 
 #include <bit>
@@ -114,7 +115,13 @@ QString text(const QByteArray& bytes)
     return DecodeForeignText(end < 0 ? bytes : bytes.left(end));
 }
 
-QByteArray memoText(const QByteArray& reference, const QByteArray& memos)
+// The memos kept in the memo file, named for the refusal when it is missing.
+struct MemoFile {
+    const std::optional<QByteArray>& bytes;
+    const QString& name;
+};
+
+QByteArray memoText(const QByteArray& reference, const MemoFile& memos)
 {
     const qsizetype leader = reference.size() - memoReferenceSize;
     const Bytes tail(reference);
@@ -124,7 +131,9 @@ QByteArray memoText(const QByteArray& reference, const QByteArray& memos)
         return {};
     if (length <= quint32(leader))
         return reference.left(length);
-    const Bytes file(memos);
+    if (!memos.bytes)
+        throw ConversionSourceError(QStringLiteral("메모가 담긴 '%1' 파일이 없습니다.").arg(memos.name));
+    const Bytes file(*memos.bytes);
     const qint64 block = offset & 0xFFFFFF00u;
     const int index = int(offset & 0xFF);
     if (index == 0xFF)  // a blob of blocks of its own, after a 9-byte header
@@ -134,7 +143,7 @@ QByteArray memoText(const QByteArray& reference, const QByteArray& memos)
     return file.Mid(start, length);
 }
 
-QVariant value(const Field& field, const QByteArray& bytes, const QByteArray& memos)
+QVariant value(const Field& field, const QByteArray& bytes, const MemoFile& memos)
 {
     if (allZero(bytes))
         return {};
@@ -231,8 +240,10 @@ bool fitsItsType(const Field& field)
 
 }  // namespace
 
-ConversionTable ReadParadoxTable(const QByteArray& bytes, const QByteArray& memos)
+ConversionTable ReadParadoxTable(const QByteArray& bytes, const std::optional<QByteArray>& memos,
+                                 const QString& memoFileName)
 {
+    const MemoFile memoFile{memos, memoFileName};
     const Bytes file(bytes);
     const int recordSize = int(file.Little(recordSizeAt, 2));
     const int headerSize = int(file.Little(headerSizeAt, 2));
@@ -287,7 +298,7 @@ ConversionTable ReadParadoxTable(const QByteArray& bytes, const QByteArray& memo
             qint64 fieldAt = start + blockHeaderSize + qint64(r) * recordSize;
             QVariantList row;
             for (const Field& field : fields) {
-                row.append(value(field, file.Mid(fieldAt, field.size), memos));
+                row.append(value(field, file.Mid(fieldAt, field.size), memoFile));
                 fieldAt += field.size;
             }
             table.Rows.push_back(row);
@@ -299,7 +310,9 @@ ConversionTable ReadParadoxTable(const QByteArray& bytes, const QByteArray& memo
 std::unique_ptr<ConversionSource> OpenParadoxSource(const QString& fileName)
 {
     return WholeFileConversionSource(fileName, [&fileName](const QByteArray& bytes) {
-        return NamedConversionTables{
-            {FileEntryName(fileName), ReadParadoxTable(bytes, CompanionFileBytes(fileName, QStringLiteral(".mb")))}};
+        const QString memoFileName = QFileInfo(fileName).completeBaseName() + QStringLiteral(".mb");
+        return NamedConversionTables{{FileEntryName(fileName),
+                                      ReadParadoxTable(bytes, CompanionFileBytes(fileName, QStringLiteral(".mb")),
+                                                       memoFileName)}};
     });
 }

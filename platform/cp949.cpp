@@ -1,8 +1,11 @@
 #include "cp949.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <iconv.h>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace platform {
@@ -67,39 +70,107 @@ bool isAscii(const char* bytes, qsizetype size)
     return std::all_of(bytes, bytes + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Length of the UTF-8 sequence that starts with `lead`.
-int utf8SequenceLength(unsigned char lead)
+// Converts one character (a UTF-16 unit or a surrogate pair) alone; none
+// when the code page has no bytes for it. Some characters (tags) have no
+// bytes and are no fault.
+std::optional<QByteArray> convertCharacter(QStringView character)
 {
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    if ((lead & 0xF8) == 0xF0)
-        return 4;
-    return 1;
+    QByteArray utf8 = character.toUtf8();
+    char* in = utf8.data();
+    size_t inLeft = static_cast<size_t>(utf8.size());
+    QByteArray out;
+    if (!Converter::toCp949().convert(in, inLeft, out))
+        return std::nullopt;
+    return out;
 }
+
+// A character's bytes in code page 949; size -1 when it has none.
+struct Cp949Character {
+    std::array<char, 2> bytes{};
+    int size = -1;
+};
+
+// The characters of the basic plane in code page 949, in blocks of 256 that
+// the converter fills the first time one of their characters comes, once
+// per thread: a look-up costs a fraction of a conversion, and whole address
+// books are written out. They are the converter's own answers, so the two
+// never differ.
+class Cp949Table {
+public:
+    static Cp949Table& instance()
+    {
+        thread_local Cp949Table table;
+        return table;
+    }
+
+    const Cp949Character& at(char16_t c)
+    {
+        std::unique_ptr<Block>& block = blocks_[c >> 8];
+        if (!block)
+            block = fill(static_cast<char16_t>(c & 0xFF00));
+        return (*block)[c & 0xFF];
+    }
+
+private:
+    using Block = std::array<Cp949Character, 256>;
+
+    static std::unique_ptr<Block> fill(char16_t first)
+    {
+        auto block = std::make_unique<Block>();
+        for (std::size_t i = 0; i < block->size(); ++i) {
+            const auto c = static_cast<char16_t>(first + i);
+            const std::optional<QByteArray> bytes =
+                QChar::isSurrogate(c) ? std::nullopt : convertCharacter(QStringView(&c, 1));
+            Cp949Character& character = (*block)[i];
+            if (bytes && bytes->size() <= qsizetype(character.bytes.size())) {
+                std::copy(bytes->begin(), bytes->end(), character.bytes.begin());
+                character.size = static_cast<int>(bytes->size());
+            }
+        }
+        return block;
+    }
+
+    std::array<std::unique_ptr<Block>, 256> blocks_;
+};
 
 }  // namespace
 
-QByteArray toCp949(const QString& text)
+QByteArray toCp949(const QString& text, qsizetype* replaced)
 {
+    if (replaced)
+        *replaced = 0;
     // ASCII is the same in both.
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
         return text.toLatin1();
-    QByteArray utf8 = text.toUtf8();
-    QByteArray out;
-    out.reserve(utf8.size());
-    Converter& converter = Converter::toCp949();
-    char* in = utf8.data();
-    size_t inLeft = static_cast<size_t>(utf8.size());
-    while (!converter.convert(in, inLeft, out)) {
-        out.append('?');
-        const size_t skip = std::min<size_t>(utf8SequenceLength(static_cast<unsigned char>(*in)), inLeft);
-        in += skip;
-        inLeft -= skip;
+    // Code page 949 takes at most two bytes a character, which is at least
+    // one UTF-16 unit.
+    QByteArray out(text.size() * 2, Qt::Uninitialized);
+    char* end = out.data();
+    const auto put = [&end](const char* bytes, qsizetype size) { end = std::copy_n(bytes, size, end); };
+    const auto unrepresentable = [&end, replaced] {
+        *end++ = '?';
+        if (replaced)
+            ++*replaced;
+    };
+    Cp949Table& table = Cp949Table::instance();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            *end++ = static_cast<char>(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            // Beyond the plane: rare enough for the converter itself.
+            const std::optional<QByteArray> bytes = convertCharacter(QStringView(text).sliced(i++, 2));
+            if (bytes && bytes->size() <= 4)
+                put(bytes->constData(), bytes->size());
+            else
+                unrepresentable();
+        } else if (const Cp949Character& character = table.at(c); character.size >= 0) {
+            put(character.bytes.data(), character.size);
+        } else {
+            unrepresentable();
+        }
     }
+    out.truncate(end - out.constData());
     return out;
 }
 

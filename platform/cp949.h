@@ -8,8 +8,9 @@ namespace platform {
 
 // Texts live as QString in memory; files and byte counts are in code page 949.
 // A character code page 949 cannot hold becomes '?', the way the system code
-// page conversion shows it, so nothing disappears without a trace.
-QByteArray toCp949(const QString& text);
+// page conversion shows it, so nothing disappears without a trace; how many
+// did goes to `replaced` when given (a lone surrogate counts as one).
+QByteArray toCp949(const QString& text, qsizetype* replaced = nullptr);
 
 // The index of the first character of `text` that code page 949 cannot
 // represent (a lone surrogate counts as one), or -1 when it holds every one.

@@ -7,13 +7,17 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QRegularExpression>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -21,6 +25,48 @@
 namespace platform {
 
 namespace {
+
+// The engine behind a connection of Qt's SQLite driver; null for another.
+sqlite3* sqliteEngine(const QSqlDatabase& database)
+{
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// A column of a statement's current row as Qt's SQLite driver gives it:
+// whole numbers as 64 bits, a null as a null text.
+QVariant columnValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                   sqlite3_column_bytes(statement, column)));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default: {
+        // The stored UTF-8 decoded by Qt, which is quicker than the engine;
+        // where the two differ (a leading byte-order mark, which Qt drops,
+        // bytes that are no UTF-8, which Qt decodes as U+FFFD, and U+FFFE
+        // and U+FFFF, which the engine does) the engine's text is taken, as
+        // the driver takes it.
+        const QByteArrayView utf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                  sqlite3_column_bytes(statement, column));
+        if (!utf8.startsWith("\xEF\xBB\xBF")) {
+            QString text = QString::fromUtf8(utf8);
+            if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0xFFFD; }))
+                return QVariant(text);
+        }
+        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(statement, column));
+        return QVariant(QString(text, sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar))));
+    }
+    }
+}
 
 bool isNumeric(const QVariant& value)
 {
@@ -574,24 +620,34 @@ DataSet::RowBlock DataSet::readBlock(int first) const
         marks += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
         places.insert(view_[static_cast<std::size_t>(first + i)], i);
     }
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.setForwardOnly(true);
-    bool read = query.prepare(selectRows_ + QStringLiteral(" WHERE _rowid_ IN (") + marks + u')');
-    if (read) {
-        for (int i = 0; i < count; ++i)
-            query.addBindValue(view_[static_cast<std::size_t>(first + i)]);
-        read = query.exec();
-    }
-    while (read && query.next()) {
-        const auto place = places.constFind(query.value(0).toLongLong());
+    // Read through the engine itself: Qt's driver costs several times the
+    // reading, which a walk over every record (an export) does for every
+    // block. The values are those the driver gives.
+    sqlite3* const engine = sqliteEngine(QSqlDatabase::database(connection_, false));
+    const QByteArray select = (selectRows_ + QStringLiteral(" WHERE _rowid_ IN (") + marks + u')').toUtf8();
+    sqlite3_stmt* prepared = nullptr;
+    int result = engine ? sqlite3_prepare_v2(engine, select.constData(), int(select.size()), &prepared, nullptr)
+                        : SQLITE_MISUSE;
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    for (int i = 0; result == SQLITE_OK && i < count; ++i)
+        result = sqlite3_bind_int64(prepared, i + 1, view_[static_cast<std::size_t>(first + i)]);
+    // The declared types once a block, not a copy of the field a value.
+    std::vector<QMetaType> types;
+    types.reserve(static_cast<std::size_t>(fields_.count()));
+    for (int i = 0; i < fields_.count(); ++i)
+        types.push_back(fields_.field(i).metaType());
+    while ((result == SQLITE_OK || result == SQLITE_ROW) && (result = sqlite3_step(prepared)) == SQLITE_ROW) {
+        const auto place = places.constFind(sqlite3_column_int64(prepared, 0));
         if (place == places.constEnd())
             continue;
-        QVariantList& row = block.rows[static_cast<std::size_t>(*place)];
+        QVariantList row;
+        row.reserve(fields_.count());
         for (int i = 0; i < fields_.count(); ++i)
-            row[i] = ReadStoredValue(fields_.field(i).metaType(), query.value(i + 1));
+            row.append(ReadStoredValue(types[static_cast<std::size_t>(i)], columnValue(prepared, i + 1)));
+        block.rows[static_cast<std::size_t>(*place)] = std::move(row);
     }
-    if (query.lastError().isValid())
-        qWarning("%s", qPrintable(DatabaseErrorText(connection_, query.lastError())));
+    if (result != SQLITE_DONE)
+        qWarning("'%s': %s", qPrintable(connection_), engine ? sqlite3_errmsg(engine) : "not a SQLite connection");
     return block;
 }
 

@@ -20,11 +20,11 @@ QString dateTimeText(const QDateTime& moment)
 
 QString storedText(const QString& text)
 {
+    // Most texts are no date: they are told apart before anything is made.
+    if (text.size() != dateFormat.size() + midnight.size() || !text.endsWith(midnight))
+        return text;
     const QString date = text.left(dateFormat.size());
-    if (text.size() == date.size() + midnight.size() && text.endsWith(midnight) &&
-        QDate::fromString(date, dateFormat).isValid())
-        return date;
-    return text;
+    return QDate::fromString(date, dateFormat).isValid() ? date : text;
 }
 
 }  // namespace

@@ -159,6 +159,59 @@ TEST_F(CsvExport, RecordGridTidiesItsValues)
     EXPECT_TRUE(exported(QStringLiteral("out.csv")).startsWith(QStringLiteral("1,,\"홍길동\",")));
 }
 
+// An export writes the bytes the files in the fixtures folder hold, for a
+// column named in another letter case than its field, one field in two
+// columns, columns out of the table's order, a column without a field, a
+// number in a text field, text in a number field, a date kept as text and
+// characters code page 949 cannot hold.
+TEST_F(CsvExport, WritesTheBytesOfItsFixtures)
+{
+    module->ExecuteSql(TfmDM::connData1, QStringLiteral("ALTER TABLE 구성원 ADD COLUMN Memo TEXT"));
+    module->ExecuteSql(TfmDM::connData1,
+                       QString::fromUtf8("INSERT INTO 구성원 VALUES (5, 42, '2024-03-01 00:00:00', 'abc', 0.5, 1, "
+                                         "'M\xC3\xBCnchen'), (6, '한글 \xE2\x98\x83', NULL, 7, -1.25, 0, '메모' || "
+                                         "char(13, 10) || '끝')"));
+    members.Close();
+    members.Open();
+    grid.columns = {{QStringLiteral("메모"), QStringLiteral("MEMO")}, {QStringLiteral("번호"), QStringLiteral("번호")},
+                    {QStringLiteral("빈 열"), QString()},           {QStringLiteral("선택"), QStringLiteral("선택")},
+                    {QStringLiteral("이름"), QStringLiteral("이름")}, {QStringLiteral("금액"), QStringLiteral("금액")},
+                    {QStringLiteral("비율"), QStringLiteral("비율")}, {QStringLiteral("주소"), QStringLiteral("주소")},
+                    {QStringLiteral("이름 \"다시\""), QStringLiteral("이름")}};
+    const struct {
+        CsvValueRule rule;
+        bool withHeader;
+        const char* fixture;
+    } cases[] = {
+        {CsvValueRule::AsStored, true, "grid_as_stored.csv"},
+        {CsvValueRule::Tidied, false, "grid_tidied.csv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        grid.rule = c.rule;
+        const QString written = path(QString::fromUtf8(c.fixture));
+        EXPECT_EQ(WriteGridCsv(grid, written, c.withHeader), 3);
+        EXPECT_EQ(FileBytes(written), FileBytes(QStringLiteral(QUILL_FIXTURES "/csv_export/") + QString::fromUtf8(c.fixture)));
+    }
+}
+
+// A grid of many pages' worth of lines reads back whole, line for line.
+TEST_F(CsvExport, ALargeGridReadsBackWhole)
+{
+    module->ExecuteSql(TfmDM::connData1,
+                       QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 5 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                      "INSERT INTO 구성원 SELECT i, '회원' || i, '서울특별시 \"중구\", 세종대로 ' || i, "
+                                      "i * 7, i / 8.0, i % 2 FROM n"));
+    members.Close();
+    members.Open();
+    WriteGridCsv(grid, path(QStringLiteral("large.csv")), false);
+    ASSERT_GT(FileBytes(path(QStringLiteral("large.csv"))).size(), 3 * 64 * 1024);
+    const auto records = readCsv(exported(QStringLiteral("large.csv")));
+    ASSERT_TRUE(records.has_value());
+    ASSERT_EQ(records->size(), 3000);
+    EXPECT_EQ(*records, storedRows());
+}
+
 TEST(FlattenLineBreaks, DropsCarriageReturnsAndBlanksLineFeeds)
 {
     const struct {
@@ -318,6 +371,7 @@ TEST_F(CsvExport, AFailedExportKeepsTheOldFileAndSaysWhy)
         {40, false, 16'384, false, {}},       {40, false, 0, false, sizeLimit},
         {40, false, -1, true, noPermission},  {100, true, 16'384, false, sizeLimit},
         {100, true, -1, true, noPermission},  {100, true, -1, false, {}},
+        {400, true, 65'536, false, sizeLimit},  // the limit met between two blocks of lines
     };
     // Folders along the way are open to the plain user a read-only folder needs.
     QFile::setPermissions(base.path(), QFileDevice::Permissions(0x7755));

@@ -8,6 +8,7 @@
 #include "tests/support/hidden_modals.h"
 #include "tests/support/scripted_modals.h"
 #include "tests/support/sized_books.h"
+#include "tests/support/wide_tables.h"
 #include "tests/support/write_failures.h"
 
 #include "mergedata/convert_db_window.h"
@@ -257,20 +258,16 @@ TEST_F(Conversions, FailuresLeaveTheTargetAsItWas)
         << "no half-made file beside it";
 }
 
-// A text file with more columns than a data file holds, one of two
-// encodings or a page not in the charset it names is refused with its cause.
+// A text file, a page or a dBase table with more columns than a data file
+// holds, a text file of two encodings or a page not in the charset it names
+// is refused with its cause, with no window shown.
 TEST_F(Conversions, UnreadableFilesAreRefusedBeforeAnyQuestion)
 {
     writeText(QStringLiteral("book.xlsx"), QByteArray("PK\x03\x04", 4));
     writeText(QStringLiteral("noise.db"), QByteArray(4096, '\x11'));
-    const auto titles = [](int columns) {
-        QStringList names;
-        for (int i = 1; i <= columns; ++i)
-            names << QStringLiteral("열%1").arg(i);
-        return platform::toCp949(names.join(u',') + QStringLiteral("\r\n"));
-    };
-    writeText(QStringLiteral("wide.csv"), titles(3000));
-    writeText(QStringLiteral("one over.csv"), titles(kMostImportedColumns + 1));
+    ASSERT_TRUE(WriteWideTable(path(QStringLiteral("wide.csv")), 3000));
+    for (const QString& name : {QStringLiteral("one over.csv"), QStringLiteral("one over.htm"), QStringLiteral("one over.dbf")})
+        ASSERT_TRUE(WriteWideTable(path(name), kMostImportedColumns + 1));
     writeText(QStringLiteral("mixed.csv"), platform::toCp949(QStringLiteral("이름\r\n김철수\r\n")) +
                                                QStringLiteral("홍길동\r\n").toUtf8());
     writeText(QStringLiteral("page.htm"), QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>"
@@ -287,6 +284,8 @@ TEST_F(Conversions, UnreadableFilesAreRefusedBeforeAnyQuestion)
         {QStringLiteral("noise.db"), QStringLiteral("Paradox")},
         {QStringLiteral("wide.csv"), QStringLiteral("열이 3000개입니다. 자료 파일에는 열을 1996개까지만")},
         {QStringLiteral("one over.csv"), QStringLiteral("열이 1997개입니다. 자료 파일에는 열을 1996개까지만 가져올 수 있습니다.")},
+        {QStringLiteral("one over.htm"), QStringLiteral("열이 1997개입니다. 자료 파일에는 열을 1996개까지만 가져올 수 있습니다.")},
+        {QStringLiteral("one over.dbf"), QStringLiteral("열이 1997개입니다. 자료 파일에는 열을 1996개까지만 가져올 수 있습니다.")},
         {QStringLiteral("mixed.csv"), QStringLiteral("3번째 줄이 이 파일의 인코딩(CP949)에 맞지 않습니다. 이 줄은 UTF-8")},
         {QStringLiteral("page.htm"), QStringLiteral("1번째 줄이 문서에 적힌 인코딩(euc-kr)에 맞지 않습니다.")},
     };
@@ -302,25 +301,29 @@ TEST_F(Conversions, UnreadableFilesAreRefusedBeforeAnyQuestion)
         }
     }
     EXPECT_TRUE(sink->questions.isEmpty());
+    EXPECT_TRUE(modals.Shown.isEmpty());
     EXPECT_EQ(folderEntries(), before);
 }
 
-// As many columns as a data file holds are imported, every one of them.
-TEST_F(Conversions, TheWidestTextFileADataFileHoldsIsImported)
+// As many columns as a data file holds are imported, every one of them,
+// from a text file, a page or a dBase table.
+TEST_F(Conversions, TheWidestTableADataFileHoldsIsImported)
 {
-    QStringList names, values;
-    for (int i = 1; i <= kMostImportedColumns; ++i) {
-        names << QStringLiteral("열%1").arg(i);
-        values << QString::number(i);
+    for (const QString& name : {QStringLiteral("wide.csv"), QStringLiteral("wide.htm"), QStringLiteral("wide.dbf")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(WriteWideTable(path(name), kMostImportedColumns));
+        messages.Shown.clear();
+        modals.Shown.clear();
+        sink->answers = {true};
+        target = path(name + QStringLiteral(".mdb"));
+
+        module->OpenDataFile(path(name));
+
+        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("자료변환작업이 성공적으로 완료되었습니다.")});
+        EXPECT_EQ(modals.Shown, QStringList({QStringLiteral("TfmConvertFile"), QStringLiteral("TfmConvertDB")}));
+        EXPECT_EQ(columns(TfmDM::connData1, kMemberTable).size(), kMostImportedColumns + 3);
+        EXPECT_EQ(targetRows(QStringLiteral("SELECT 열1 || '|' || 열1996 FROM 구성원")), QStringList{QStringLiteral("1|1996")});
     }
-    writeText(QStringLiteral("wide.csv"), (names.join(u',') + QStringLiteral("\r\n") + values.join(u',')).toUtf8());
-    sink->answers = {true};
-
-    module->OpenDataFile(path(QStringLiteral("wide.csv")));
-
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("자료변환작업이 성공적으로 완료되었습니다.")});
-    EXPECT_EQ(columns(TfmDM::connData1, kMemberTable).size(), kMostImportedColumns + 3);
-    EXPECT_EQ(targetRows(QStringLiteral("SELECT 열1 || '|' || 열1996 FROM 구성원")), QStringList{QStringLiteral("1|1996")});
 }
 
 // A foreign file converted with every window for real: the question, the

@@ -1,4 +1,5 @@
 #include "tests/qt_printers.h"
+#include "tests/support/wide_tables.h"
 
 #include "mergedata/conversion_source.h"
 #include "mergedata/csv_reader.h"
@@ -140,24 +141,39 @@ TEST(CsvReader, RefusesTextThatIsNoCsv)
         EXPECT_THROW(ReadCsv(bytes), ConversionSourceError) << bytes.toHex().toStdString();
 }
 
-// A file of more columns than a data file holds is refused with both
-// counts; the most it holds are read.
-TEST(CsvReader, RefusesMoreColumnsThanADataFileHolds)
+// A text file, a page or a dBase table of more columns than a data file
+// holds is refused as it is opened, naming it and both counts; the most it
+// holds are read.
+TEST_F(ForeignReaders, RefuseMoreColumnsThanADataFileHolds)
 {
-    const auto file = [](int columns) {
-        QStringList names;
-        for (int i = 1; i <= columns; ++i)
-            names << QStringLiteral("열%1").arg(i);
-        return (names.join(u',') + QStringLiteral("\r\n") + QStringList(columns, QStringLiteral("1")).join(u',')).toUtf8();
+    struct Case {
+        const char* file;
+        int columns;
     };
-    EXPECT_EQ(ReadCsv(file(kMostImportedColumns)).Columns.size(), std::size_t(kMostImportedColumns));
-    for (const int columns : {kMostImportedColumns + 1, 3000}) {
+    const Case cases[] = {
+        {"wide.csv", kMostImportedColumns}, {"wide.csv", kMostImportedColumns + 1}, {"wide.csv", 3000},
+        {"wide.htm", kMostImportedColumns}, {"wide.htm", kMostImportedColumns + 1}, {"wide.htm", 3000},
+        {"wide.dbf", kMostImportedColumns}, {"wide.dbf", kMostImportedColumns + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << ", " << c.columns << " columns");
+        const QString name = path(QString::fromUtf8(c.file));
+        QFile::remove(name);
+        ASSERT_TRUE(WriteWideTable(name, c.columns));
+        if (c.columns <= kMostImportedColumns) {
+            const auto source = OpenConversionSource(name);
+            EXPECT_EQ(source->Table(source->TableNames().value(0)).Columns.size(), std::size_t(c.columns));
+            continue;
+        }
         try {
-            ReadCsv(file(columns));
-            ADD_FAILURE() << columns << " columns were read";
+            OpenConversionSource(name);
+            ADD_FAILURE() << "opened";
         } catch (const ConversionSourceError& error) {
             EXPECT_EQ(QString::fromUtf8(error.what()),
-                      QStringLiteral("열이 %1개입니다. 자료 파일에는 열을 1996개까지만 가져올 수 있습니다.").arg(columns));
+                      QStringLiteral("'%1' 파일을 읽을 수 없습니다. 열이 %2개입니다. 자료 파일에는 열을 1996개까지만 "
+                                     "가져올 수 있습니다.")
+                          .arg(QString::fromUtf8(c.file))
+                          .arg(c.columns));
         }
     }
 }
@@ -259,6 +275,51 @@ TEST(HtmlReader, FollowsADeclaredCharset)
     EXPECT_EQ(rowsOf(tables[0].second), QList<QVariantList>{{QStringLiteral("홍길동")}});
 }
 
+// A page is refused as it is read only when none of its tables fits a
+// data file; a table too wide beside one that fits is refused when it is
+// taken.
+TEST(HtmlReader, RefusesAPageOnlyWhenNoTableFits)
+{
+    const auto table = [](int columns) {
+        QByteArray cells;
+        for (int i = 1; i <= columns; ++i)
+            cells += "<td>" + QByteArray::number(i) + "</td>";
+        return "<table><tr>" + cells + "</tr></table>";
+    };
+    const int wide = kMostImportedColumns + 1;
+    struct Case {
+        QList<int> tables;  // columns of each
+        bool refused;
+    };
+    const Case cases[] = {
+        {{wide}, true},
+        {{wide, 3000}, true},
+        {{wide, 1}, false},
+        {{1, wide}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tables.size() << " tables, the first of " << c.tables[0]);
+        QByteArray page = "<html><body>";
+        for (int columns : c.tables)
+            page += table(columns);
+        if (c.refused) {
+            try {
+                ReadHtmlTables(page + "</body></html>");
+                ADD_FAILURE() << "read";
+            } catch (const ConversionSourceError& error) {
+                EXPECT_EQ(QString::fromUtf8(error.what()),
+                          QStringLiteral("열이 %1개입니다. 자료 파일에는 열을 1996개까지만 가져올 수 있습니다.").arg(wide));
+            }
+            continue;
+        }
+        const auto source = MemoryConversionSource(ReadHtmlTables(page + "</body></html>"));
+        ASSERT_EQ(source->TableNames(), QStringList({QStringLiteral("Table1"), QStringLiteral("Table2")}));
+        const auto tableOf = [&c](int columns) { return QStringLiteral("Table%1").arg(c.tables.indexOf(columns) + 1); };
+        EXPECT_THROW(source->Table(tableOf(wide)), ConversionSourceError);
+        EXPECT_EQ(source->Table(tableOf(1)).Columns.size(), 1u);
+    }
+}
+
 TEST(DbtMemo, ReadsBothBlockLayouts)
 {
     QByteArray dbase3(512 * 3, '\0');
@@ -330,9 +391,10 @@ TEST_F(ForeignReaders, DbfTableArrivesWithItsValues)
     EXPECT_EQ(rowsOf(table), expected);
 }
 
-// A Paradox table written by pxlib, with a memo long enough to live in the
-// memo file.
-void writeParadox(const QString& name, const char* password)
+// A Paradox table written by pxlib, with a memo on its first record, by
+// default long enough to live in the memo file.
+void writeParadox(const QString& name, const char* password,
+                  const QString& noteText = QStringLiteral("오래된 단골 고객입니다"))
 {
     pxdoc_t* doc = PX_new();
     const QByteArray names[] = {platform::toCp949(QStringLiteral("이름")), QByteArray("Age"), QByteArray("Height"),
@@ -349,7 +411,7 @@ void writeParadox(const QString& name, const char* password)
     const QByteArray mb = QFile::encodeName(name.chopped(3) + QStringLiteral(".mb"));
     ASSERT_EQ(PX_set_blob_file(doc, mb.constData()), 0);
     const QByteArray korean = platform::toCp949(QStringLiteral("홍길동"));
-    const QByteArray note = platform::toCp949(QStringLiteral("오래된 단골 고객입니다"));
+    const QByteArray note = platform::toCp949(noteText);
     QByteArray record(20 + 4 + 8 + 4 + 1 + 15, '\0');
     char* at = record.data();
     PX_put_data_alpha(doc, at, 20, const_cast<char*>(korean.constData()));
@@ -392,9 +454,24 @@ TEST_F(ForeignReaders, ParadoxTableArrivesWithItsValues)
     PX_delete(doc);
 }
 
+// A table whose memos all fit in their field needs no memo file.
+TEST_F(ForeignReaders, ParadoxTableOfShortMemosIsReadWithoutItsMemoFile)
+{
+    const QString name = path(QStringLiteral("short.db"));
+    writeParadox(name, nullptr, QStringLiteral("단골"));
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("short.mb"))));
+    const ConversionTable table = OpenParadoxSource(name)->Table(QStringLiteral("short"));
+    ASSERT_EQ(table.Rows.size(), 2u);
+    EXPECT_EQ(table.Rows[0].last(), QStringLiteral("단골"));
+}
+
 TEST_F(ForeignReaders, UnreadableFilesAreRefusedWithTheirNameAndReason)
 {
     writeParadox(path(QStringLiteral("secret.db")), "geheim");
+    writeParadox(path(QStringLiteral("nomemo.db")), nullptr);
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("nomemo.mb"))));
+    writeParadox(path(QStringLiteral("cutmemo.db")), nullptr);
+    writeFile(path(QStringLiteral("cutmemo.mb")), QByteArray());
     writeFile(path(QStringLiteral("noise.db")), QByteArray(3000, '\x5A'));
     writeFile(path(QStringLiteral("book.xlsx")), QByteArray("PK\x03\x04 zipped", 13));
     QFile workbook(QStringLiteral(QUILL_FIXTURES "/conversion/people.xls"));
@@ -409,6 +486,8 @@ TEST_F(ForeignReaders, UnreadableFilesAreRefusedWithTheirNameAndReason)
     };
     const Case cases[] = {
         {QStringLiteral("secret.db"), QStringLiteral("암호")},
+        {QStringLiteral("nomemo.db"), QStringLiteral("메모가 담긴 'nomemo.mb' 파일이 없습니다.")},
+        {QStringLiteral("cutmemo.db"), QStringLiteral("잘렸거나 손상")},
         {QStringLiteral("noise.db"), QStringLiteral("Paradox")},
         {QStringLiteral("book.xlsx"), QStringLiteral(".xls")},
         {QStringLiteral("cut.xls"), QStringLiteral("손상")},

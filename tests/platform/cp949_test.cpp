@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 using platform::fromCp949;
 using platform::toCp949;
 
@@ -28,12 +30,55 @@ TEST(Cp949, ConvertsBothWays)
     }
 }
 
+// Each character code page 949 cannot hold becomes one "?", and the
+// conversion says how many did.
 TEST(Cp949, UnrepresentableCharactersAreReplacedVisibly)
 {
-    const QString emoji = QString::fromUtf8("a\xF0\x9F\x98\x80" "b");  // a, grinning face, b
-    EXPECT_EQ(toCp949(emoji), QByteArray("a?b"));
-    EXPECT_EQ(toCp949(QStringLiteral("x\u0E01y")), QByteArray("x?y"));  // Thai letter
-    EXPECT_EQ(toCp949(QStringLiteral("\u0E01\u0E02")), QByteArray("??"));
+    struct Case {
+        QString text;
+        QByteArray bytes;
+        qsizetype replaced;
+    };
+    const Case cases[] = {
+        {QString::fromUtf8("a\xF0\x9F\x98\x80" "b"), "a?b", 1},  // a, grinning face, b
+        {QStringLiteral("x\u0E01y"), "x?y", 1},                    // Thai letter
+        {QStringLiteral("\u0E01\u0E02"), "??", 2},
+        {QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"), "a?b", 1},  // a lone surrogate
+        {QStringLiteral("한글 A"), toCp949(QStringLiteral("한글")) + " A", 0},
+        {QStringLiteral("plain"), "plain", 0},
+    };
+    for (const Case& c : cases) {
+        qsizetype replaced = -1;
+        EXPECT_EQ(toCp949(c.text, &replaced), c.bytes) << c.text.toStdString();
+        EXPECT_EQ(replaced, c.replaced) << c.text.toStdString();
+    }
+}
+
+// Every character, of the basic plane and beyond it, converts as the
+// system's converter converts it alone, one it cannot take to one "?".
+TEST(Cp949, EveryCharacterConvertsAsTheSystemConverterDoes)
+{
+    const iconv_t converter = iconv_open("CP949", "UTF-8");
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    int differences = 0;
+    for (char32_t code = 1; code <= 0x10FFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;
+        const QString character = QString::fromUcs4(&code, 1);
+        QByteArray utf8 = character.toUtf8();
+        char* in = utf8.data();
+        size_t inLeft = static_cast<size_t>(utf8.size());
+        char bytes[8];
+        char* out = bytes;
+        size_t outLeft = sizeof bytes;
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        const bool converted = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1);
+        const QByteArray expected = converted ? QByteArray(bytes, out - bytes) : QByteArray("?");
+        if (toCp949(character) != expected && ++differences <= 5)
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(code);
+    }
+    iconv_close(converter);
+    EXPECT_EQ(differences, 0);
 }
 
 TEST(Cp949, FindsTheFirstCharacterItCannotRepresent)

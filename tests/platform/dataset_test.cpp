@@ -143,6 +143,50 @@ TEST_F(MemberTable, TheWidestTableIsReadAndWrittenAndAWiderOneLeavesItsLastColum
     }
 }
 
+// A table's records show every value as Qt's SQLite driver reads it, its
+// type included: whole and broken numbers, nulls, bytes, text in a number
+// column, and texts stored as they came: bytes that are no UTF-8, the two
+// characters at the top of the plane, a byte-order mark, a character
+// beyond the plane.
+TEST_F(MemberTable, ShowsEachValueAsTheDriverReadsIt)
+{
+    exec(QStringLiteral("CREATE TABLE 값 (a INTEGER, b TEXT, c DOUBLE, d BOOLEAN, e BLOB, f)"));
+    const char* const rows[] = {
+        "NULL, NULL, NULL, NULL, NULL, NULL",
+        "1, 'x', 1.5, 1, x'00ff', 2.0",
+        "'abc', 7, 9007199254740993, 0, 'txt', x''",
+        "1e300, '한글', -0.0, 'yes', '', 9223372036854775807",
+    };
+    for (const char* row : rows)
+        exec(QStringLiteral("INSERT INTO 값 VALUES (%1)").arg(QLatin1String(row)));
+    const char* const texts[] = {"80",       "41c3",     "e4b8",     "eda080",   "f09f9880", "c0af", "eab080eb",
+                                 "f4908080", "efbbbf41", "efbfbe41", "efbfbf",   "efbfbd",   "00",   "eab080eab081"};
+    for (const char* text : texts)
+        exec(QStringLiteral("INSERT INTO 값 (b, f) VALUES (CAST(x'%1' AS TEXT), CAST(x'%1' AS TEXT))").arg(QLatin1String(text)));
+    DataSet values;
+    values.SetConnection(connection);
+    values.SetTableName(QStringLiteral("값"));
+    values.Open();
+    QSqlQuery driver(QSqlDatabase::database(connection, false));
+    ASSERT_TRUE(driver.exec(QStringLiteral("SELECT * FROM 값 ORDER BY _rowid_")));
+    int record = 0;
+    for (values.First(); !values.Eof(); values.Next(), ++record) {
+        ASSERT_TRUE(driver.next());
+        for (int field = 0; field < 6; ++field) {
+            SCOPED_TRACE(testing::Message() << "record " << record << ", field " << field);
+            // A yes/no column shows its stored numbers as yes or no.
+            const QVariant read = field == 3 && !driver.value(field).isNull()
+                                      ? QVariant(driver.value(field).toLongLong() != 0)
+                                      : driver.value(field);
+            const QVariant shown = values.FieldValueAt(field);
+            EXPECT_EQ(shown.metaType(), read.metaType());
+            EXPECT_EQ(shown.isNull(), read.isNull());
+            EXPECT_EQ(shown, read);
+        }
+    }
+    EXPECT_EQ(record, 4 + int(std::size(texts)));
+}
+
 TEST_F(MemberTable, LocateComparesTextWithCaseUnlessAskedNot)
 {
     members.Open();
