@@ -58,8 +58,8 @@ QString AskFileName(const QString& filter, const QString& defaultSuffix)
         const QString name = FileDialogs().SaveFileName(nullptr, spec, QString());
         if (name.isEmpty() || !QFileInfo::exists(name))
             return name;
-        const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?");
-        if (AskYesNo(nullptr, question.arg(QFileInfo(name).fileName())))
+        const QString question = QStringLiteral("이미 '%1' 파일이 있습니다.  기존 파일을 이 파일로 바꾸시겠습니까?");
+        if (AskYesNo(nullptr, question.arg(name)))
             return name;
     }
 }

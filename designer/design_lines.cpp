@@ -50,7 +50,7 @@ std::vector<std::size_t> sharesOf(const std::vector<std::size_t>& wanted, std::s
 std::size_t DesignLineBudget(const TmcSheetInfo& sheet)
 {
     const std::size_t labels = static_cast<std::size_t>(std::max(1, sheet.LabelRows * sheet.LabelCols));
-    return MostSheetLines / labels;
+    return std::max(MostSheetLines / labels, FewestDesignLines);
 }
 
 QStringList BoundDesignLines(const std::vector<std::unique_ptr<TMCGraphic>>& objects, std::size_t most,

@@ -31,8 +31,15 @@
 // for lines strewn at random.
 inline constexpr std::size_t MostSheetLines = 40000;
 
+// The lines every design keeps whatever its sheet, so that a drawing of a
+// few thousand lines (clip art, a traced logo) is never cut for the sake
+// of a sheet of many labels: such labels are small, and the lines drawn on
+// them short, which rasterise several times faster than lines across a
+// large label.
+inline constexpr std::size_t FewestDesignLines = 3000;
+
 // The most lines a design on `sheet` holds: the sheet's share of each of
-// its labels.
+// its labels, and never fewer than FewestDesignLines.
 std::size_t DesignLineBudget(const TmcSheetInfo& sheet);
 
 // Brings the metafile pictures among `objects` within `most` lines

@@ -1,5 +1,6 @@
 #include "dataset.h"
 
+#include "database_copy.h"
 #include "field_value_text.h"
 #include "sql_dialect.h"
 #include "sql_errors.h"
@@ -7,7 +8,6 @@
 
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlIndex>
@@ -25,15 +25,6 @@
 namespace platform {
 
 namespace {
-
-// The engine behind a connection of Qt's SQLite driver; null for another.
-sqlite3* sqliteEngine(const QSqlDatabase& database)
-{
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
 
 // A column of a statement's current row as Qt's SQLite driver gives it:
 // whole numbers as 64 bits, a null as a null text.
@@ -623,7 +614,7 @@ DataSet::RowBlock DataSet::readBlock(int first) const
     // Read through the engine itself: Qt's driver costs several times the
     // reading, which a walk over every record (an export) does for every
     // block. The values are those the driver gives.
-    sqlite3* const engine = sqliteEngine(QSqlDatabase::database(connection_, false));
+    sqlite3* const engine = SqliteHandle(connection_);
     const QByteArray select = (selectRows_ + QStringLiteral(" WHERE _rowid_ IN (") + marks + u')').toUtf8();
     sqlite3_stmt* prepared = nullptr;
     int result = engine ? sqlite3_prepare_v2(engine, select.constData(), int(select.size()), &prepared, nullptr)

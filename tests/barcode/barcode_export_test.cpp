@@ -373,7 +373,9 @@ TEST(BarcodeExport, AnExistingFileIsReplacedOnlyAfterTheUserAgrees)
         ASSERT_EQ(quiet.messages.Shown.size(), static_cast<size_t>(c.questions)) << c.name;
         for (const ShownMessage& question : quiet.messages.Shown) {
             EXPECT_EQ(question.Caption, kCaptionQuestion) << c.name;
-            EXPECT_EQ(question.Text, QStringLiteral("taken.bmp already exists.\nDo you want to replace it?")) << c.name;
+            EXPECT_EQ(question.Text, QStringLiteral("이미 '%1' 파일이 있습니다.  기존 파일을 이 파일로 바꾸시겠습니까?")
+                                         .arg(taken))
+                << c.name;
             EXPECT_EQ(question.Buttons, MessageButtons::YesNo) << c.name;
         }
         const QByteArray old = ReadAll(taken);

@@ -27,7 +27,7 @@ using namespace old_design;
 
 // The old header's sheet and the current designs' alike: 2 x 7 labels.
 constexpr std::size_t labelsOnTheSheet = 14;
-constexpr std::size_t share = MostSheetLines / labelsOnTheSheet;
+constexpr std::size_t share = std::max(MostSheetLines / labelsOnTheSheet, FewestDesignLines);
 
 QString number(std::size_t value)
 {
@@ -165,21 +165,25 @@ TEST_F(DesignLines, ADesignKeepsNoMoreLinesThanItsSheetsShareOfEachLabel)
         manyKept += lines(firstOf(large[i], kept + 1), false, 3);
     }
 
-    // A sheet of 500 labels keeps 80 lines: 81 polylines of two lines each
-    // keep one line each, the last none.
+    // A sheet of 500 labels keeps the fewest lines every design keeps, not
+    // its share of 80: as many polylines of two lines each keep one line
+    // each, and one more keeps none.
     Sheet tiny;
     tiny.Across = 20, tiny.Down = 25, tiny.LabelWidth = 99, tiny.LabelHeight = 110;
-    const std::size_t tinyShare = MostSheetLines / 500;
+    const std::size_t tinyShare = FewestDesignLines;
+    ASSERT_GT(tinyShare, MostSheetLines / 500);
     QByteArray tinyLabels = header(tiny), tinyKept = tinyLabels;
     QStringList tinyLeftOut;
     std::vector<std::size_t> tinyLines;
-    for (std::int32_t i = 0; i < 81; ++i) {
-        const std::vector<Point> corner{{10 + 3 * i, 10}, {10 + 3 * i, 60}, {300, 60}};
-        tinyLeftOut << (i < 80 ? cutLine(polylineAt(tinyLabels.size()), 2, 1)
-                               : QStringLiteral("%1: 선 2개를 모두 뺐습니다").arg(polylineAt(tinyLabels.size())));
-        tinyLines.push_back(i < 80 ? 1 : 0);
+    for (std::int32_t i = 0; i <= std::int32_t(tinyShare); ++i) {
+        const std::int32_t x = 10 + 3 * (i % 80), y = i / 80;
+        const std::vector<Point> corner{{x, 10 + y}, {x, 60 + y}, {300, 60 + y}};
+        const bool keeps = i < std::int32_t(tinyShare);
+        tinyLeftOut << (keeps ? cutLine(polylineAt(tinyLabels.size()), 2, 1)
+                              : QStringLiteral("%1: 선 2개를 모두 뺐습니다").arg(polylineAt(tinyLabels.size())));
+        tinyLines.push_back(keeps ? 1 : 0);
         tinyLabels += lines(corner, false, 3);
-        if (i < 80)
+        if (keeps)
             tinyKept += lines(firstOf(corner, 2), false, 3);
     }
 
