@@ -4,6 +4,7 @@
 #include "print_output.h"
 #include "printer_panel.h"
 #include "printer_setup.h"
+#include "symbol_dots_check.h"
 
 #include "designer/mc_designer.h"
 #include "drawing/mc_page_image.h"
@@ -64,8 +65,11 @@ QString tooNarrowText(const QStringList& barcodes, int dotsPerInch)
 TfmPreview::TfmPreview(TmcDesigner& designer, PrintSettings& settings, QWidget* mainWindow, QPrinter* printer)
     : QDialog(mainWindow), designer_(designer), settings_(settings), mainWindow_(mainWindow)
 {
-    Generate = [&designer](TmcPageTarget& pages, bool firstPageOnly, bool useOffsets) {
-        designer.GeneratePages(pages, true, firstPageOnly, useOffsets);
+    Generate = [this](TmcPageTarget& pages, bool firstPageOnly, bool useOffsets) {
+        if (PerLabelPage)
+            designer_.GeneratePerLabelPages(pages, true, useOffsets);
+        else
+            designer_.GeneratePages(pages, true, firstPageOnly, useOffsets);
     };
     setObjectName(QStringLiteral("fmPreview"));
     setWindowTitle(QStringLiteral("인쇄 미리보기"));
@@ -422,30 +426,20 @@ void TfmPreview::PrintSetupCmd()
 
 bool TfmPreview::printableOn(const QPrinter& job)
 {
-    DryRunPrinter dryRun(job);
-    struct Restorer {
-        TmcPreview& preview;
-        QPrinter& printer;
-        bool clip;
-        ~Restorer()
-        {
-            preview.SetPrinter(&printer);
-            preview.ClipEnabled = clip;
-        }
-    } restorer{*preview_, preview_->Printer(), preview_->ClipEnabled};
-    preview_->SetPrinter(&dryRun);
-    preview_->ClipEnabled = settings_.ClippingEnabled;
-    const bool ran = preview_->PrintGenerated([this](TmcPageTarget& pages) { Generate(pages, false, true); });
-    const bool stopped = !ran || designer_.Design().GenerationAborted;
-    // The run freed the pages shown: the first one shows again behind what
-    // is asked next.
-    GeneratePages(true);
-    // A run the user stopped says nothing more.
-    if (stopped)
-        return false;
-    if (preview_->TooNarrowPrinted().isEmpty())
+    // Only a 1-D barcode's modules need whole dots of the job's printer.
+    if (!designer_.PrintsObjectOfType(otBarcode, PerLabelPage))
         return true;
-    ShowErrorBox(this, tooNarrowText(preview_->TooNarrowPrinted(), job.resolution()));
+    // Every label as the print lays it out, shifted by the printer offsets,
+    // but only its symbols, and on a page target of its own: the pages
+    // shown stay as they are.
+    SymbolDotsCheck check(job, preview_->PageHeightMM());
+    Generate(check, false, true);
+    // A run the user stopped says nothing more.
+    if (designer_.Design().GenerationAborted)
+        return false;
+    if (check.TooNarrow().isEmpty())
+        return true;
+    ShowErrorBox(this, tooNarrowText(check.TooNarrow(), job.resolution()));
     return false;
 }
 
@@ -456,32 +450,32 @@ void TfmPreview::PrintCmd()
     // dots than modules cannot read, and the job is refused before its file
     // is asked for. Then where the pages go is asked: a refused job, a
     // cancelled choice, or a queue that takes no jobs prints nothing and
-    // leaves the window open. The check runs the labels through, which
-    // frees the pages shown; a preview of every page is made again when the
-    // window stays.
+    // leaves the window open on the page it showed.
     QPrinter& printer = preview_->Printer();
-    bool checked = false;
-    const auto prepare = [this, &checked](QPrinter& job) {
-        checked = true;
-        return printableOn(job);
-    };
-    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(this, printer, printer.outputFileName(), prepare);
-    if (output == nullptr) {
-        if (checked && !settings_.PreviewFirstPageOnly)
-            GeneratePages(false);
+    const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(
+        this, printer, printer.outputFileName(), [this](QPrinter& job) { return printableOn(job); });
+    if (output == nullptr)
         return;
-    }
     // The next print of these labels starts from the file chosen now.
     if (!output->PdfFile().isEmpty())
         printer.setOutputFileName(output->PdfFile());
+    // A job stopped or failed is told too, as an empty report: what an
+    // earlier job said no longer stands.
+    const PrintReport report = printTo(*output);
+    if (OnPrinted)
+        OnPrinted(report);
+}
+
+PrintReport TfmPreview::printTo(PrintOutput& output)
+{
     // The job draws into the output's file; the chosen printer is back
     // afterwards, however the job ends.
     struct PrinterRestorer {
         TmcPreview& preview;
         QPrinter& printer;
         ~PrinterRestorer() { preview.SetPrinter(&printer); }
-    } restorer{*preview_, printer};
-    preview_->SetPrinter(&output->JobPrinter());
+    } restorer{*preview_, preview_->Printer()};
+    preview_->SetPrinter(&output.JobPrinter());
     // The window goes away whatever happens to the job; an error still
     // reaches the caller.
     struct Closer {
@@ -502,14 +496,12 @@ void TfmPreview::PrintCmd()
         [this](TmcPageTarget& pages) { Generate(pages, false, true); });
     // A run the user stopped hands over nothing of what it had made.
     if (!printed || designer_.Design().GenerationAborted)
-        return;
+        return {};
     // Nor does one with a barcode that cannot read (the check found none,
     // unless the labels changed since).
     if (!preview_->TooNarrowPrinted().isEmpty()) {
-        ShowErrorBox(this, tooNarrowText(preview_->TooNarrowPrinted(), output->JobPrinter().resolution()));
-        return;
+        ShowErrorBox(this, tooNarrowText(preview_->TooNarrowPrinted(), output.JobPrinter().resolution()));
+        return {};
     }
-    const PrintReport report = output->Finish(this);
-    if (!report.Status.isEmpty() && OnPrinted)
-        OnPrinted(report);
+    return output.Finish(this);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 struct PrintReport;
+class PrintOutput;
 class QAction;
 class PrinterPanel;
 class QLabel;
@@ -54,9 +55,12 @@ public:
     // shows; it stays shown when they are done. Throws GenerationError.
     void GeneratePages(bool firstPageOnly);
 
-    // How the pages are made, for the screen and again for the printer: by
-    // default as the design's document mode says. The opener may give
-    // another generation (an edition whose designs are all per-label).
+    // The pages are the per-label page, whatever the design's document
+    // mode says: an edition whose designs give every label its own content.
+    bool PerLabelPage = false;
+    // How the pages are made, for the screen, for the check of a job and
+    // again for the printer: by default as PerLabelPage or else the design's
+    // document mode says. The opener may wrap it.
     using PageGenerator = std::function<void(TmcPageTarget& pages, bool firstPageOnly, bool useOffsets)>;
     PageGenerator Generate;
 
@@ -79,13 +83,16 @@ public:
     void PageNextCmd();
     void PageLastCmd();
     void PrintSetupCmd();
-    // Checks the labels on the job's printer (a symbol too long for its
-    // dots refuses the job), asks where the job goes (the PDF file, or
-    // whether the printer's queue takes jobs), generates the pages again
-    // with the printer offsets, prints them all and closes the window; a
-    // refused job or a cancelled choice keeps it open.
+    // Checks the 1-D barcodes of the labels on the job's printer (a symbol
+    // too long for its dots refuses the job), asks where the job goes (the
+    // PDF file, or whether the printer's queue takes jobs), generates the
+    // pages again with the printer offsets, prints them all and closes the
+    // window; a refused job or a cancelled choice keeps it open on the page
+    // it showed.
     void PrintCmd();
-    // Told what became of a job that was written or handed over.
+    // Told what became of a job once it was told where to go: an empty
+    // report when it was stopped or could not be written or handed over (an
+    // error box has said why).
     std::function<void(const PrintReport&)> OnPrinted;
 
 protected:
@@ -93,11 +100,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Whether a job on `job` can print every label readably: the labels run
-    // through in its dots, drawing nothing, and the first page shows again.
-    // False, after an error box, when a symbol is too long for them, and
-    // when the user stopped the run.
+    // Whether a job on `job` can print every label readably: the symbols of
+    // every label are held against its dots, and labels without a 1-D
+    // barcode need no check. False, after an error box, when a symbol is
+    // too long for them, and when the user stopped the check.
     bool printableOn(const QPrinter& job);
+    // Prints every page into `output` and closes the window: what became
+    // of the job, empty when it was stopped or failed.
+    PrintReport printTo(PrintOutput& output);
     QToolButton* addButton(const QString& name, const QString& caption);
     void updateStatus();
     void updateNavigation();

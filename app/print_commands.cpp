@@ -119,10 +119,7 @@ std::unique_ptr<TfmPreview> PrintCommands::CreatePreview()
     preview.Title = QStringLiteral("Kestrin Design File [") + QFileInfo(designFileName_()).fileName() +
                     QStringLiteral("]");
     window->OnPrinted = [this](const PrintReport& report) { ReportPrinted(report); };
-    if (PerLabelDesigns)
-        window->Generate = [this](TmcPageTarget& pages, bool, bool useOffsets) {
-            designer_.GeneratePerLabelPages(pages, true, useOffsets);
-        };
+    window->PerLabelPage = PerLabelDesigns;
     window->Generate = [this, generate = window->Generate](TmcPageTarget& pages, bool firstPageOnly, bool useOffsets) {
         if (Generating)
             Generating(true);

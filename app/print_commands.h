@@ -76,8 +76,9 @@ public:
     bool PrintRangeAccepted = false;
 
     // Says in the status line what became of a job: the PDF file written,
-    // or the queue it was handed to; a job left waiting in a queue is looked
-    // at again a little later.
+    // or the queue it was handed to, and nothing for a job stopped or failed
+    // (an empty report), so that no earlier job's word stands for it; a job
+    // left waiting in a queue is looked at again a little later.
     void ReportPrinted(const PrintReport& report);
     // Says in the status line when the job last handed over still waits in
     // a queue that is stopped or reports a problem.

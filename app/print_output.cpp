@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
-#include <QPaintEngine>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -68,31 +67,6 @@ bool queueTakesJobs(QWidget* owner, const QString& queue, const PrintQueueState&
     }
     return true;
 }
-
-// Draws nothing: what a dry run paints on.
-class NullPaintEngine : public QPaintEngine {
-public:
-    NullPaintEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawRects(const QRect*, int) override {}
-    void drawRects(const QRectF*, int) override {}
-    void drawLines(const QLine*, int) override {}
-    void drawLines(const QLineF*, int) override {}
-    void drawEllipse(const QRectF&) override {}
-    void drawEllipse(const QRect&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPoints(const QPointF*, int) override {}
-    void drawPoints(const QPoint*, int) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawTextItem(const QPointF&, const QTextItem&) override {}
-    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-    Type type() const override { return QPaintEngine::User; }
-};
 
 }  // namespace
 
@@ -167,25 +141,6 @@ private:
         }
     }
 };
-
-DryRunPrinter::DryRunPrinter(const QPrinter& job)
-    : QPrinter(QPrinter::HighResolution), engine_(std::make_unique<NullPaintEngine>())
-{
-    // The PDF format gives the page's metrics for any printer, with no
-    // print system asked.
-    setOutputFormat(QPrinter::PdfFormat);
-    setResolution(job.resolution());
-    setPageLayout(job.pageLayout());
-    setFullPage(job.fullPage());
-    setDocName(job.docName());
-}
-
-DryRunPrinter::~DryRunPrinter() = default;
-
-QPaintEngine* DryRunPrinter::paintEngine() const
-{
-    return engine_.get();
-}
 
 std::unique_ptr<PrintOutput> PrintOutput::Choose(QWidget* owner, const QPrinter& printer, const QString& proposedPdf,
                                                  const JobPreparation& prepare)

@@ -84,21 +84,6 @@ private:
     std::unique_ptr<QPrinter> printer_;
 };
 
-// A printer that draws nothing and writes nothing, laid out as `job` is (its
-// format, resolution and page layout): a run on it meets every object as a
-// job on `job` would, so that what the job would refuse is found before
-// anything is asked.
-class DryRunPrinter : public QPrinter {
-public:
-    explicit DryRunPrinter(const QPrinter& job);
-    ~DryRunPrinter() override;
-    QPaintEngine* paintEngine() const override;
-    bool newPage() override { return true; }
-
-private:
-    std::unique_ptr<QPaintEngine> engine_;
-};
-
 // `title` (a job's title) as the name of a PDF file in the folder of the
 // PDF `printer` writes, or in the home folder: what a job other than the
 // labels proposes, so that each job proposes the name of what it prints.

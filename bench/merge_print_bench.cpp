@@ -10,7 +10,10 @@
 // and the peak memory of each run; each size runs in a process of its own so
 // that its peak memory is its own. With one number it prints that many
 // members and reports "members seconds peak-KiB preview-seconds
-// cpu-seconds". With a number and --whole-preview it does the same with a
+// cpu-seconds check-seconds check-cpu-seconds print-cpu-seconds": the check
+// is what the print command does before it asks for the PDF file (its
+// barcodes held against the printer's dots), the print what it does after.
+// With a number and --whole-preview it does the same with a
 // preview of every page, made to its end before printing. With a number and
 // --first-page it previews every page of that many members instead and
 // reports the seconds until the preview window has painted its first page;
@@ -48,13 +51,25 @@
 
 namespace {
 
-// The print asks where its PDF goes; the run answers with its own file.
+// The print asks where its PDF goes; the run answers with its own file, and
+// notes when it was asked: what came before is the check of the labels.
 class PdfFileAnswer : public FileDialogProvider {
 public:
     explicit PdfFileAnswer(QString file) : file_(std::move(file)) { SetFileDialogProvider(this); }
     ~PdfFileAnswer() override { SetFileDialogProvider(nullptr); }
     QString OpenFileName(QWidget*, const FileDialogSpec&, const QString&) override { return {}; }
-    QString SaveFileName(QWidget*, const FileDialogSpec&, const QString&) override { return file_; }
+    QString SaveFileName(QWidget*, const FileDialogSpec&, const QString&) override
+    {
+        Seconds = static_cast<double>(Clock.nsecsElapsed()) / 1e9;
+        CpuSeconds = ProcessorSeconds();
+        return file_;
+    }
+
+    // Started as the print command is given.
+    QElapsedTimer Clock;
+    // When the file was asked for: by the clock, and the process's CPU
+    // seconds then.
+    double Seconds = -1, CpuSeconds = -1;
 
 private:
     QString file_;
@@ -174,7 +189,7 @@ int runOnce(int members, Run run)
     pdf.setOutputFormat(QPrinter::PdfFormat);
     const QString output = root.filePath(QStringLiteral("merge.pdf"));
     pdf.setOutputFileName(output);
-    const PdfFileAnswer answer(output);
+    PdfFileAnswer answer(output);
 
     window->Printing().Settings.PreviewFirstPageOnly = run == Run::FirstPagePreview;
     if (run == Run::FirstPageShown) {
@@ -194,14 +209,17 @@ int runOnce(int members, Run run)
         return 1;
     const double previewSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     preview->Preview().SetPrinter(&pdf);
+    const double cpuAtPrint = ProcessorSeconds();
+    answer.Clock.start();
     preview->PrintCmd();
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    const double cpu = ProcessorSeconds() - cpuAtStart;
-    if (QFileInfo(output).size() <= 0) {
+    const double cpuAtEnd = ProcessorSeconds();
+    if (QFileInfo(output).size() <= 0 || answer.Seconds < 0) {
         std::fprintf(stderr, "no PDF was written\n");
         return 1;
     }
-    std::printf("%d %.3f %ld %.3f %.3f\n", members, seconds, peakKiB(), previewSeconds, cpu);
+    std::printf("%d %.3f %ld %.3f %.3f %.3f %.3f %.3f\n", members, seconds, peakKiB(), previewSeconds,
+                cpuAtEnd - cpuAtStart, answer.Seconds, answer.CpuSeconds - cpuAtPrint, cpuAtEnd - answer.CpuSeconds);
     return 0;
 }
 
@@ -239,13 +257,14 @@ int main(int argc, char* argv[])
         return QString::fromLocal8Bit(run.readAllStandardOutput()).trimmed().split(u' ');
     };
     out << "| members | first preview page, s | first page of a whole preview, s | preview and print, s | CPU, s | "
-           "CPU ms per member | peak MiB | whole preview and print, s | its peak MiB |\n"
-           "|---|---|---|---|---|---|---|---|---|\n";
+           "CPU ms per member | Ctrl+P to the file question, s | check CPU, s | print CPU after it, s | "
+           "check / print | peak MiB | whole preview and print, s | its peak MiB |\n"
+           "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     const auto mebibytes = [](const QString& kibibytes) { return QString::number(kibibytes.toDouble() / 1024, 'f', 0); };
     for (int members : sizes) {
         const QStringList fields = runChild({QString::number(members)});
-        if (fields.size() < 5) {
-            out << "| " << members << " | failed | | | | | | | |\n";
+        if (fields.size() < 8) {
+            out << "| " << members << " | failed | | | | | | | | | | | |\n";
             continue;
         }
         const QStringList shown = runChild({QString::number(members), QStringLiteral("--first-page")});
@@ -254,7 +273,10 @@ int main(int argc, char* argv[])
         const double cpu = fields[4].toDouble();
         out << "| " << members << " | " << QString::number(fields[3].toDouble(), 'f', 2) << " | " << firstPage << " | "
             << QString::number(fields[1].toDouble(), 'f', 2) << " | " << QString::number(cpu, 'f', 2) << " | "
-            << QString::number(cpu * 1000 / members, 'f', 3) << " | " << mebibytes(fields[2]) << " | "
+            << QString::number(cpu * 1000 / members, 'f', 3) << " | " << QString::number(fields[5].toDouble(), 'f', 2)
+            << " | " << QString::number(fields[6].toDouble(), 'f', 2) << " | " << QString::number(fields[7].toDouble(), 'f', 2)
+            << " | " << QString::number(fields[6].toDouble() / fields[7].toDouble(), 'f', 3) << " | "
+            << mebibytes(fields[2]) << " | "
             << (whole.size() < 5 ? QStringLiteral("failed | ")
                                  : QString::number(whole[1].toDouble(), 'f', 2) + QStringLiteral(" | ") + mebibytes(whole[2]))
             << " |\n";

@@ -198,6 +198,13 @@ void TMCBarcode::Print(TmcCanvas& canvas, long double offsetX, long double offse
     if (serial) {
         data_ = SerialBarcodeData(Prefix, currentSerial_, Suffix, ZeroPad, NumberWidth);
         Render();
+    } else if (FollowsField() && FieldLink().HasField()) {
+        // A run need not move the symbol on the canvas along the records.
+        const QString value = FieldLink().DisplayText();
+        if (value != data_) {
+            data_ = value;
+            Render();
+        }
     }
     canvas.ClippedStretchDraw(Picture(), PrintBox(offsetX, offsetY), CellClip(offsetX, offsetY, clipAdjustX, clipAdjustY),
                               false);

@@ -74,9 +74,11 @@ public:
     void SetAutoAdvance(bool advance) override { AutoAdvance = advance; }
     void AdvanceSerial() override;
     // Records the picture over the object's box; a serial barcode first
-    // renders the current number and afterwards moves it on.
+    // renders the current number and afterwards moves it on, one that
+    // follows a field the value at the record the data set is on.
     void Print(TmcCanvas& canvas, long double offsetX, long double offsetY, long double clipAdjustX,
                long double clipAdjustY) const override;
+    bool TakesRecordWhenPrinted() const override { return FollowsField(); }
     void Paint(QPainter& painter) const override;
     void DrawTo(QPainter& painter, long double scale) const override;
 

@@ -257,6 +257,10 @@ public:
     // All positions of a per-label design on one page, which the target
     // prints once per sheet of the run.
     void GeneratePerLabelPages(TmcPageTarget& preview, bool drawOutlines, bool useOffsets);
+    // Whether the pages hold an object of `kind`: the design's own objects,
+    // and for the per-label page (`perLabelPage`, or a per-label document)
+    // those of every label position and the common ones too.
+    bool PrintsObjectOfType(TObjectType kind, bool perLabelPage);
     // Top-left corner on the page of a label position, mm.
     MMPoint CellOrigin(int position, long double pageHeight, long double offsetAcross, long double offsetDown) const;
     // The source merge fields read the current record from (the main window's

@@ -32,6 +32,7 @@ public:
     // the data set has such a field and shows its value.
     void SetDataField(const QString& name);
     TFieldDataLink& FieldLink() const { return *fieldLink_; }
+    TFieldDataLink* MergeLink() const override { return fieldLink_.get(); }
 
     // While the data follows the field: binds the field when the data set
     // has it and takes its value at the current record. Then shows the

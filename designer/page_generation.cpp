@@ -6,7 +6,9 @@
 #include "record_cursor.h"
 #include "sheet_walk.h"
 
+#include "drawing/field_data_link.h"
 #include "drawing/mc_canvas.h"
+#include "drawing/mc_graphic.h"
 #include "drawing/page_sink.h"
 
 #include "platform/progress_window.h"
@@ -14,6 +16,7 @@
 #include "platform/screen_metrics.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,35 @@ public:
 private:
     TmcRecordCursor* cursor_;
     int record_;
+};
+
+// Holds, for a run, the merge links of the objects that need not follow
+// the records it moves through: those `target` does not record, whose
+// values would be laid out and shown for nothing, and those that take their
+// record as they are printed. Released, each shows the record the data set
+// is on then.
+class LinksHeld {
+public:
+    LinksHeld(const std::vector<std::unique_ptr<TMCGraphic>>& objects, const TmcPageTarget& target)
+    {
+        for (const auto& object : objects) {
+            TFieldDataLink* link = object->MergeLink();
+            if (link != nullptr && (!target.Records(object->ObjectType()) || object->TakesRecordWhenPrinted())) {
+                link->SetHeld(true);
+                links_.push_back(link);
+            }
+        }
+    }
+    ~LinksHeld()
+    {
+        for (TFieldDataLink* link : links_)
+            link->SetHeld(false);
+    }
+    LinksHeld(const LinksHeld&) = delete;
+    LinksHeld& operator=(const LinksHeld&) = delete;
+
+private:
+    std::vector<TFieldDataLink*> links_;
 };
 
 // Pages a run of `total` labels from the start position fills: one, and
@@ -71,6 +103,8 @@ void TmcDesign::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOutli
     // Number of impressions.
     int total = 0;
     int runStart = 1;  // data records: the record the run starts at
+    // Released after the records are put back.
+    const LinksHeld held(design.Objects, preview);
     std::unique_ptr<RecordRestorer> restorer;
     switch (design.PrintUnit) {
     case TPrintUnit::Labels:
@@ -142,7 +176,8 @@ void TmcDesign::GenerateSingleDesignPages(TmcPageTarget& preview, bool drawOutli
         for (const auto& object : design.Objects) {
             if (advanceSerials)
                 object->AdvanceSerial();
-            object->Print(preview.Canvas(), origin.X, origin.Y, adjustX, adjustY);
+            if (preview.Records(object->ObjectType()))
+                object->Print(preview.Canvas(), origin.X, origin.Y, adjustX, adjustY);
         }
         advanceSerials = false;
         walk.Advance();

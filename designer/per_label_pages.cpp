@@ -9,6 +9,8 @@
 
 #include "platform/progress_window.h"
 
+#include <algorithm>
+
 MMPoint TmcDesigner::CellOrigin(int position, long double pageHeight, long double offsetAcross,
                                 long double offsetDown) const
 {
@@ -27,6 +29,26 @@ void TmcDesigner::GeneratePages(TmcPageTarget& preview, bool drawOutlines, bool 
         GeneratePerLabelPages(preview, drawOutlines, useOffsets);
     else
         design_->GeneratePages(preview, drawOutlines, firstPageOnly, useOffsets, ownerWindow());
+}
+
+bool TmcDesigner::PrintsObjectOfType(TObjectType kind, bool perLabelPage)
+{
+    const auto holds = [kind](const TmcDesign& design) {
+        return std::any_of(design.Objects.begin(), design.Objects.end(),
+                           [kind](const auto& object) { return object->ObjectType() == kind; });
+    };
+    if (holds(*design_))
+        return true;
+    if (!perLabelPage && design_->DocumentMode != TDocumentMode::PerLabel)
+        return false;
+    // The positions not shown wait in their files; the shown one's file may
+    // be older than the canvas, which was looked at first.
+    const int positions = design_->SheetInfo.LabelRows * design_->SheetInfo.LabelCols;
+    for (int position = 0; position <= positions; ++position) {
+        if (design_->HasContent(position) && holds(*LoadLabelObjects(position, false)))
+            return true;
+    }
+    return false;
 }
 
 void TmcDesigner::GeneratePerLabelPages(TmcPageTarget& preview, bool drawOutlines, bool useOffsets)
@@ -66,8 +88,10 @@ void TmcDesigner::GeneratePerLabelPages(TmcPageTarget& preview, bool drawOutline
     };
     const auto printAt = [&](const std::vector<std::unique_ptr<TMCGraphic>>& objects, int position) {
         const MMPoint origin = CellOrigin(position, pageHeight, offsetAcross, offsetDown);
-        for (const auto& object : objects)
-            object->Print(preview.Canvas(), origin.X, origin.Y, adjustX, adjustY);
+        for (const auto& object : objects) {
+            if (preview.Records(object->ObjectType()))
+                object->Print(preview.Canvas(), origin.X, origin.Y, adjustX, adjustY);
+        }
     };
     int step = 0;
     const auto stepDone = [&] {

@@ -69,8 +69,16 @@ QString TFieldDataLink::DisplayText() const
     return platform::FieldValueText(source_->DataSet()->FieldValueAt(fieldIndex_));
 }
 
+void TFieldDataLink::SetHeld(bool held)
+{
+    held_ = held;
+    if (!held_ && missed_)
+        dataChange();
+}
+
 void TFieldDataLink::dataChange()
 {
-    if (OnDataChange)
+    missed_ = held_;
+    if (!held_ && OnDataChange)
         OnDataChange();
 }

@@ -52,6 +52,11 @@ public:
     // it (FieldValueText); empty without a field or a record.
     QString DisplayText() const;
 
+    // Held, the link reports no data change: its object keeps showing what
+    // it shows while the records move under it. Released, it reports one
+    // change if it missed any, so that the object shows the current record.
+    void SetHeld(bool held);
+
     std::function<void()> OnActiveChange;
     std::function<void()> OnDataChange;
 
@@ -66,4 +71,7 @@ private:
     // The bound field's position, looked up once per opening of the data
     // set rather than by name for every record; -1 when it has none.
     int fieldIndex_ = -1;
+    bool held_ = false;
+    // A change came while held.
+    bool missed_ = false;
 };

@@ -21,6 +21,7 @@ public:
     // text) at once.
     void SetDataField(const QString& name);
     TFieldDataLink& FieldLink() const { return *fieldLink_; }
+    TFieldDataLink* MergeLink() const override { return fieldLink_.get(); }
 
     // Only while a data set is open: the property dialog, true whether OK or
     // Cancel; false with no data set open (a new merge field is dropped).

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QPainter;
+class TFieldDataLink;
 class TmcCanvas;
 struct TmcUnitsRect;
 
@@ -155,6 +156,11 @@ public:
     // kinds have no counter.
     virtual void SetAutoAdvance(bool) {}
     virtual void AdvanceSerial() {}
+    // The link to the data field a merge object shows; none for other kinds.
+    virtual TFieldDataLink* MergeLink() const { return nullptr; }
+    // Whether the object, printed, takes its field's value at the record the
+    // data set is on by itself: a run need not have it follow the records.
+    virtual bool TakesRecordWhenPrinted() const { return false; }
     virtual void FitToSheet();
     virtual void CenterOnSheet();
 

@@ -301,11 +301,19 @@ void PageDevice::StretchMetafile(const QRect& box, const TmcMetafile& metafile)
     if (onPaper && metafile.OnPaper != nullptr) {
         if (metafile.OnPaper->DrawOnPaper(painter_, target))
             return;
-        const QString tooNarrow = metafile.OnPaper->TooNarrowFor(target);
+        const QString tooNarrow = TooNarrowOnPaper(box, metafile);
         if (tooNarrow_ != nullptr && !tooNarrow.isEmpty() && !tooNarrow_->contains(tooNarrow))
             tooNarrow_->append(tooNarrow);
     }
     metafile.StretchDraw(painter_, target);
+}
+
+QString PageDevice::TooNarrowOnPaper(const QRect& box, const TmcMetafile& metafile) const
+{
+    const Edges edges(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+    if (edges.empty() || metafile.OnPaper == nullptr)
+        return {};
+    return metafile.OnPaper->TooNarrowFor(QRect(edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top));
 }
 
 void PageDevice::StretchMetafile(const QRect& box, const TmcWindowsMetafile& metafile)

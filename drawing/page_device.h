@@ -105,6 +105,10 @@ public:
     // list ReportTooNarrow gave.
     void StretchMetafile(const QRect& box, const TmcMetafile& metafile);
     void ReportTooNarrow(QStringList* into) { tooNarrow_ = into; }
+    // What the drawing for paper of `metafile`, stretched over `box`, says
+    // of the box being too small to print it usably, with nothing drawn;
+    // empty when it is not, or when the picture has no such drawing.
+    QString TooNarrowOnPaper(const QRect& box, const TmcMetafile& metafile) const;
     void StretchMetafile(const QRect& box, const TmcWindowsMetafile& metafile);
 
     // Device pixels covered by a label or hole clip record: a round

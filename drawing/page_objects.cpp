@@ -23,3 +23,9 @@ void TmcGraphicObject::Draw(PageDevice& device, const TmcPreviewHost* preview) c
         device.StretchMetafile(box, *windows);
     }
 }
+
+QString TmcGraphicObject::TooNarrowOn(const PageDevice& device) const
+{
+    const auto* metafile = std::get_if<TmcMetafile>(&Picture);
+    return metafile != nullptr ? device.TooNarrowOnPaper(device.Box(Left, Top, Right, Bottom), *metafile) : QString();
+}

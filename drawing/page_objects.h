@@ -272,4 +272,7 @@ public:
     std::variant<std::monostate, QImage, TmcMetafile, TmcWindowsMetafile> Picture;
 
     void Draw(PageDevice& device, const TmcPreviewHost* preview) const override;
+    // What its picture's drawing for paper says of its box on `device`
+    // being too small to print it usably (PageDevice::TooNarrowOnPaper).
+    QString TooNarrowOn(const PageDevice& device) const;
 };

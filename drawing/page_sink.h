@@ -1,5 +1,7 @@
 #pragma once
 
+#include "object_type.h"
+
 #include <memory>
 
 class TmcBaseObject;
@@ -41,6 +43,14 @@ public:
     virtual void ExpectPages(int pages) { static_cast<void>(pages); }
     // Every page of the run is printed this many times (one per sheet).
     virtual void SetPrintCopies(int copies) { static_cast<void>(copies); }
+    // Whether the run lays the design's objects of `kind` on this target: a
+    // target that looks at some kinds only spares the others their
+    // recording.
+    virtual bool Records(TObjectType kind) const
+    {
+        static_cast<void>(kind);
+        return true;
+    }
     // The run is complete: show it from its first page.
     virtual void FinishRun() = 0;
 };

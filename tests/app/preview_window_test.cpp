@@ -474,6 +474,20 @@ protected:
         saveAs.Answers.push_back(fileName);
     }
 
+    // A Code 128 short enough for its object on the label: a symbol the
+    // check of a print looks at.
+    TMCBarcode& addSymbol()
+    {
+        auto& barcode = dynamic_cast<TMCBarcode&>(designer.AttachObject(designer.CreateObject(otBarcode)));
+        barcode.SetObjectBounds(2, 12, 40, 12);
+        barcode.Symbology = bcCode128;
+        barcode.LinesColor = clBlack;
+        barcode.BackgroundColor = clWhite;
+        barcode.SetBarcodeData(QStringLiteral("QM-0001"));
+        barcode.UpdatePicture();
+        return barcode;
+    }
+
     // Prints from a preview window into a PDF file and returns its name.
     QString printToPdf(const QString& name)
     {
@@ -1055,12 +1069,14 @@ TEST_F(PrintCommandsFixture, EachPrintProposesTheNameOfWhatItPrints)
     }
 }
 
-// Printing to a PDF checks the labels, then asks for the file, proposing
-// one named after the design in the documents folder, and only a complete
-// print lands under the chosen name: a cancelled choice, a refused
+// Printing to a PDF checks the labels' barcodes, then asks for the file,
+// proposing one named after the design in the documents folder, and only a
+// complete print lands under the chosen name: a cancelled choice, a refused
 // replacement or a run stopped while checked or printed leave what was
 // there, and no partial file beside it. A run stopped while checked asks
-// for no file.
+// for no file. A window left open shows the page it showed, at its zoom.
+// The status line says what the print did: a print stopped leaves no word
+// of an earlier one there, a print never begun leaves it.
 TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteOne)
 {
     const struct {
@@ -1068,7 +1084,7 @@ TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteO
         bool existing;
         bool chosen;
         MessageAnswer replace;
-        int stoppedRun;  // 1: the check, 3: the print (after the first page shown again), 0: neither
+        int stoppedRun;  // 1: the check, 2: the print, 0: neither
         bool printed;
     } cases[] = {
         {"cancelled", false, false, MessageAnswer::Yes, 0, false},
@@ -1076,12 +1092,15 @@ TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteO
         {"replaced", true, true, MessageAnswer::Yes, 0, true},
         {"not replaced", true, true, MessageAnswer::No, 0, false},
         {"stopped while checked", true, true, MessageAnswer::Yes, 1, false},
-        {"stopped while printing", true, true, MessageAnswer::Yes, 3, false},
+        {"stopped while printing", true, true, MessageAnswer::Yes, 2, false},
     };
     commands.DocumentsFolder = folder.path();
+    commands.Settings.PreviewFirstPageOnly = false;
     designer.Design().LabelCount = 25;  // three sheets of ten
+    addSymbol();
     const QString target = folder.filePath(QStringLiteral("주소 라벨.pdf"));
     const QByteArray old = "an older print";
+    const QString earlier = QStringLiteral("PDF 파일로 인쇄했습니다: ") + folder.filePath(QStringLiteral("earlier.pdf"));
     for (const auto& c : cases) {
         QFile::remove(target);
         if (c.existing) {
@@ -1089,7 +1108,7 @@ TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteO
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(old);
         }
-        main.statusBar()->clearMessage();
+        main.statusBar()->showMessage(earlier);
         ScriptedMessages messages;
         messages.Answers = {c.replace};
         ScriptedDialogs dialogs;
@@ -1098,6 +1117,10 @@ TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteO
         std::unique_ptr<TfmPreview> window = commands.CreatePreview();
         ASSERT_NE(window, nullptr);
         window->show();
+        TmcPreview& preview = window->Preview();
+        window->PageNextCmd();
+        window->ZoomInCmd();
+        const int zoom = preview.Zoom();
         int runs = 0;
         SetProgressWindowFactory([&runs, &c](QWidget*) { return std::make_unique<ProgressStub>(++runs == c.stoppedRun); });
         window->PrintCmd();
@@ -1115,22 +1138,64 @@ TEST_F(PrintCommandsFixture, PrintingToAPdfAsksForTheFileAndLeavesOnlyACompleteO
             EXPECT_EQ(main.statusBar()->currentMessage(), QStringLiteral("PDF 파일로 인쇄했습니다: ") + target) << c.what;
             EXPECT_TRUE(QFileInfo(target).permissions() & QFileDevice::ReadOther) << "a file like any other";
         } else {
-            EXPECT_TRUE(main.statusBar()->currentMessage().isEmpty()) << c.what;
+            EXPECT_EQ(main.statusBar()->currentMessage(), c.stoppedRun == 2 ? QString() : earlier) << c.what;
             QFile file(target);
             EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)"),
                       c.existing ? old : QByteArray("(none)"))
                 << c.what;
         }
         // The window stays open when nothing was asked to print, its pages
-        // made again.
+        // there.
         const bool stays = !c.chosen || c.replace == MessageAnswer::No || c.stoppedRun == 1;
         EXPECT_EQ(window->isVisible(), stays) << c.what;
         if (stays) {
-            EXPECT_GE(window->Preview().PageCount(), 1) << c.what;
-            EXPECT_FALSE(window->Preview().GetPage(1).Objects().empty()) << c.what << ": the labels show again";
+            EXPECT_EQ(preview.PageCount(), 3) << c.what;
+            EXPECT_EQ(preview.CurrentPageNumber(), 2) << c.what;
+            EXPECT_EQ(child<QLabel>(*window, "StatusText").text(), QStringLiteral("페이지: 2 of 3 [QS-2010 -A4 세로용지]"))
+                << c.what;
+            EXPECT_EQ(preview.Zoom(), zoom) << c.what;
+            EXPECT_FALSE(preview.CurrentPage()->Objects().empty()) << c.what << ": the labels show";
         }
         const QStringList left = FolderFiles(folder.path());
         EXPECT_LE(left.size(), 1) << c.what << ": " << left.join(u' ').toStdString();
+    }
+}
+
+// Only a 1-D barcode's modules need whole dots of the job's printer: labels
+// without one go straight to the file question, with no run of them before
+// it, whatever other barcodes they hold; labels with one are checked first,
+// once.
+TEST_F(PrintCommandsFixture, OnlyLabelsWithALinearBarcodeAreCheckedBeforeTheFileIsAsked)
+{
+    const struct {
+        const char* what;
+        TObjectType added;
+        QList<qsizetype> runs;  // each run of the labels: the file questions asked before it
+    } cases[] = {
+        {"a text", otNone, {}},
+        {"a text and a 2-D barcode", ot2DBarcode, {}},
+        {"a text and a postal barcode", otZipBarcode, {}},
+        {"a text and a 1-D barcode", otBarcode, {0}},
+    };
+    designer.Design().LabelCount = 25;  // three sheets of ten
+    for (const auto& c : cases) {
+        TMCGraphic* added = c.added == otBarcode ? &addSymbol()
+                            : c.added != otNone  ? &designer.AttachObject(designer.CreateObject(c.added))
+                                                 : nullptr;
+        std::unique_ptr<TfmPreview> window = commands.CreatePreview();
+        ASSERT_NE(window, nullptr);
+        ScriptedDialogs dialogs;  // cancelled
+        QList<qsizetype> runs;
+        SetProgressWindowFactory([&](QWidget*) {
+            runs << dialogs.Shown.size();
+            return std::make_unique<ProgressStub>(false);
+        });
+        window->PrintCmd();
+        SetProgressWindowFactory({});
+        EXPECT_EQ(runs, c.runs) << c.what;
+        EXPECT_EQ(dialogs.Shown, QStringList{"PdfSaveDialog"}) << c.what;
+        if (added != nullptr)
+            designer.DeleteObject(*added);
     }
 }
 
@@ -1147,9 +1212,10 @@ void WritePdf(const QString& fileName, const QString& text)
 // A print into a PDF already there that does not fit under the file-size
 // limit (a disk as full, as the writer sees it), or into a folder the user
 // may not write to, leaves that PDF whole and readable with nothing beside
-// it, names the reason in Korean and calls nothing printed; a print that
-// fits replaces it. A folder that takes no file is found before anything is
-// printed, and the preview stays open.
+// it, names the reason in Korean and calls nothing printed: no word of an
+// earlier print stays in the status line as if it were this one's. A print
+// that fits replaces it. A folder that takes no file is found before
+// anything is printed, and the preview stays open.
 TEST_F(PrintCommandsFixture, APdfThatCannotBeWrittenLeavesTheOldOneWhole)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
@@ -1173,6 +1239,7 @@ TEST_F(PrintCommandsFixture, APdfThatCannotBeWrittenLeavesTheOldOneWhole)
         const QString target = saves.filePath(QStringLiteral("labels.pdf"));
         WritePdf(target, QStringLiteral("OLD PRINT"));
         const qint64 oldSize = QFileInfo(target).size();
+        const QString earlier = QStringLiteral("PDF 파일로 인쇄했습니다: ") + saves.filePath(QStringLiteral("earlier.pdf"));
         designer.Design().LabelCount = row.labels;
         commands.DocumentsFolder = saves.path();
         const ChildResult result =
@@ -1181,7 +1248,7 @@ TEST_F(PrintCommandsFixture, APdfThatCannotBeWrittenLeavesTheOldOneWhole)
                 ScriptedMessages messages;
                 dialogs.Answers = {target};
                 messages.Answers = {MessageAnswer::Yes};
-                main.statusBar()->clearMessage();
+                main.statusBar()->showMessage(earlier);
                 const std::unique_ptr<TfmPreview> window = commands.CreatePreview();
                 window->show();
                 window->PrintCmd();
@@ -1194,7 +1261,9 @@ TEST_F(PrintCommandsFixture, APdfThatCannotBeWrittenLeavesTheOldOneWhole)
         EXPECT_EQ(FolderFiles(saves.path()), QStringList{QStringLiteral("labels.pdf")})
             << "no cut file beside it";
         QStringList told{row.readOnly ? QStringLiteral("open") : QStringLiteral("closed"),
-                         row.why.isEmpty() ? QStringLiteral("PDF 파일로 인쇄했습니다: ") + target : QString(),
+                         row.why.isEmpty() ? QStringLiteral("PDF 파일로 인쇄했습니다: ") + target
+                         : row.readOnly    ? earlier
+                                           : QString(),
                          QStringLiteral("이미 'labels.pdf' 파일이 있습니다.  기존 파일을 이 파일로 바꾸시겠습니까?")};
         if (!row.why.isEmpty())
             told << QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2 기존 파일은 그대로 두었습니다.").arg(target, row.why);

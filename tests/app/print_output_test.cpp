@@ -112,6 +112,26 @@ TMCBarcode& AddBarcode(TmcDesigner& designer, TTypBarCode symbology, const QStri
     return barcode;
 }
 
+// A Code 128 over `box` (mm on the label) carrying each record's `field`,
+// bars only.
+TMCBarcode& AddMergedCode128(TmcDesigner& designer, const QString& field, const QRectF& box)
+{
+    TMCBarcode& barcode = AddBarcode(designer, bcCode128, QString(), box);
+    barcode.ShowLabels = false;
+    barcode.DataGubun = dgField;
+    barcode.SetDataField(field);
+    return barcode;
+}
+
+// The print range of records 4 to 53.
+void RecordsFourToFiftyThree(QDialog& dialog)
+{
+    Child<QRadioButton>(dialog, "rbData").setChecked(true);
+    Child<QRadioButton>(dialog, "cbRangeData").setChecked(true);
+    Child<QSpinBox>(dialog, "seStartRecNo").setValue(4);
+    Child<QSpinBox>(dialog, "seDataCount").setValue(53);
+}
+
 // The part of a page raster of `dpi` `box` (mm on the page) covers, with
 // `margin` mm of white around it.
 QImage PageArea(const QImage& page, const QRectF& box, double margin = 3, int dpi = Dpi)
@@ -268,26 +288,11 @@ TEST_F(PrintOutput, MergeLabelsCarryEachMemberInRecordOrder)
         field.SetObjectBounds(2, 2 + 5 * i, 58, 5);
         field.SetDataField(QString::fromUtf8(fields[i]));
     }
-    auto& barcode = dynamic_cast<TMCBarcode&>(designer.AttachObject(designer.CreateObject(otBarcode)));
-    barcode.SetObjectBounds(4, 18, 55, 14);
-    barcode.Symbology = bcCode128;
-    barcode.LinesColor = clBlack;
-    barcode.BackgroundColor = clWhite;
-    barcode.ShowLabels = false;
-    barcode.DataGubun = dgField;
-    barcode.SetDataField(QStringLiteral("메모"));
+    AddMergedCode128(designer, QStringLiteral("메모"), QRectF(4, 18, 55, 14));
 
     const QString pdf = Pdf(QStringLiteral("merge.pdf"));
     LoggedMessages logged;
-    PrintThroughTheCommand(
-        commands, modals, saveAs,
-        [](QDialog& dialog) {
-            Child<QRadioButton>(dialog, "rbData").setChecked(true);
-            Child<QRadioButton>(dialog, "cbRangeData").setChecked(true);
-            Child<QSpinBox>(dialog, "seStartRecNo").setValue(4);
-            Child<QSpinBox>(dialog, "seDataCount").setValue(53);
-        },
-        pdf);
+    PrintThroughTheCommand(commands, modals, saveAs, RecordsFourToFiftyThree, pdf);
     EXPECT_EQ(designer.Design().PrintUnit, TPrintUnit::DataRecords);
 
     QStringList printedCodes;
@@ -678,6 +683,68 @@ TEST_F(PrintOutput, ASymbolTooLongForItsObjectIsRefusedBeforeTheFileIsAsked)
         << "no half-made file is left";
 }
 
+// A merge Code 128 is checked with every value the records of the run give
+// it before the file is asked for: one member's code too long for its
+// object refuses the job and is named, wherever in the run that member
+// prints; a member outside the run's range refuses nothing. The canvas
+// shows the member it showed before, whatever became of the job.
+TEST_F(PrintOutput, AMergedSymbolTooLongForOneRecordIsRefusedBeforeTheFileIsAsked)
+{
+    const struct {
+        const char* what;
+        int longAt;  // the member whose code is too long; 0: none
+        bool refused;
+    } cases[] = {
+        {"no member's code too long", 0, false},
+        {"the range's first member's", 4, true},
+        {"the range's last member's, on its third page", 53, true},
+        {"a member's past the range", 54, false},
+    };
+    // About 110 modules, and 530 against the object's 354 dots.
+    const auto code = [](int member, int longAt) {
+        return member == longAt ? QStringLiteral("QM-2026-LONG-CODE-ABCDEFGHIJKLMNOPQRSTUV-%1").arg(member, 4, 10, QLatin1Char('0'))
+                                : QStringLiteral("QM-%1").arg(member, 4, 10, QLatin1Char('0'));
+    };
+    UseA4Sheet(designer, 3, 8, 10);
+    commands.DataOpen = [] { return true; };
+    const QString pdf = Pdf(QStringLiteral("merged.pdf"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList rows;
+        for (int member = 1; member <= 60; ++member)
+            rows << QStringLiteral("('%1')").arg(code(member, c.longAt));
+        MemoryMemberTable table(QStringLiteral("merged-symbols-test"), QStringLiteral("메모 TEXT"), rows.join(u','));
+        table.Members.Open();
+        DataSetCursor cursor(table.Members);
+        TDataSource source;
+        source.SetDataSet(&table.Members);
+        designer.SetDataSource(&source);
+        designer.Design().DataSet = &cursor;
+        const TMCBarcode& barcode = AddMergedCode128(designer, QStringLiteral("메모"), QRectF(4, 18, 30, 14));
+        messages.Shown.clear();
+        saveAs.Shown.clear();
+        QFile::remove(pdf);
+
+        const bool stayed = PrintThroughTheCommand(commands, modals, saveAs, RecordsFourToFiftyThree, pdf);
+        const QStringList told = messages.Texts();
+        if (c.refused) {
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_TRUE(told[0].startsWith(QStringLiteral("바코드가 너비에 비해 너무 길어서 이 프린터(300 dpi)로는")))
+                << told[0].toStdString();
+            EXPECT_TRUE(told[0].contains(QStringLiteral("'%1'").arg(code(c.longAt, c.longAt)))) << told[0].toStdString();
+        } else {
+            EXPECT_EQ(told, QStringList());
+        }
+        EXPECT_EQ(saveAs.Shown, c.refused ? QStringList() : QStringList{"PdfSaveDialog"}) << "no file asked for";
+        EXPECT_EQ(stayed, c.refused) << "a refused job leaves the preview open";
+        EXPECT_EQ(QFile::exists(pdf), !c.refused);
+        EXPECT_EQ(barcode.BarcodeData(), code(1, c.longAt)) << "the canvas shows the record it showed";
+        designer.DeleteAllObjects();
+        designer.Design().DataSet = nullptr;
+        designer.SetDataSource(nullptr);
+    }
+}
+
 // Numbers of the data file's number types and yes/no values, merged into
 // text and into Code 128 symbols and listed in the data list report, print
 // as the data window shows them: never in exponent form, never "true".
@@ -750,17 +817,8 @@ TEST_F(PrintOutput, MergedNumbersAndYesNoPrintAsTheDataWindowShowsThem)
         field.SetDataField(fields[i]);
     }
     const QRectF symbolBoxes[] = {{4, 50, 80, 25}, {4, 90, 80, 25}};
-    for (int i = 0; i < 2; ++i) {
-        auto& barcode = dynamic_cast<TMCBarcode&>(designer.AttachObject(designer.CreateObject(otBarcode)));
-        const QRectF& box = symbolBoxes[i];
-        barcode.SetObjectBounds(box.x(), box.y(), box.width(), box.height());
-        barcode.Symbology = bcCode128;
-        barcode.LinesColor = clBlack;
-        barcode.BackgroundColor = clWhite;
-        barcode.ShowLabels = false;
-        barcode.DataGubun = dgField;
-        barcode.SetDataField(fields[i]);
-    }
+    for (int i = 0; i < 2; ++i)
+        AddMergedCode128(designer, fields[i], symbolBoxes[i]);
     const QString labels = Pdf(QStringLiteral("labels.pdf"));
     PrintThroughTheCommand(
         commands, modals, saveAs,

@@ -68,14 +68,14 @@ protected:
         designer.ComputeThumbnailScale();
     }
 
-    // A rectangle at `left` mm of the layer new objects take: common
-    // objects with `common`.
-    TMCGraphic& add(long double left, bool common = false, TColor color = clBlue)
+    // A rectangle (or another `kind`) at `left` mm of the layer new objects
+    // take: common objects with `common`.
+    TMCGraphic& add(long double left, bool common = false, TColor color = clBlue, TObjectType kind = otRect)
     {
         const int layer = designer.Design().LoadLayer;
         if (common)
             designer.Design().LoadLayer = 1;
-        TMCGraphic& object = designer.AttachObject(designer.CreateObject(otRect));
+        TMCGraphic& object = designer.AttachObject(designer.CreateObject(kind));
         object.SetObjectBounds(left, 1, 10, 5);
         object.SetBrush({color, bsSolid});
         TPen pen = object.Pen();
@@ -203,6 +203,7 @@ TEST_F(PerLabelStoreTest, ReadingPositionsOffTheCanvasKeepsTheModifiedFlag)
         {"objects", [&] { EXPECT_EQ(designer.LoadLabelObjects(2, true)->Objects.size(), 1u); }},
         {"thumbnail", [&] { designer.RenderLabelThumbnail(2, true); }},
         {"all thumbnails", [&] { designer.RenderAllThumbnails(); }},
+        {"the kinds printed", [&] { EXPECT_FALSE(designer.PrintsObjectOfType(otBarcode, true)); }},
     };
     for (const auto& [name, read] : reads) {
         for (bool modified : {false, true}) {
@@ -210,6 +211,36 @@ TEST_F(PerLabelStoreTest, ReadingPositionsOffTheCanvasKeepsTheModifiedFlag)
             read();
             EXPECT_EQ(designer.Modified(), modified) << name;
         }
+    }
+}
+
+// The per-label page holds a kind of object when the shown position, any
+// stored position or the common layer does; a one-design page holds what
+// the canvas holds.
+TEST_F(PerLabelStoreTest, ThePerLabelPageHoldsWhatAnyPositionHolds)
+{
+    const struct {
+        const char* what;
+        std::function<void()> place;
+        bool onPerLabelPage, onOneDesignPage;
+    } cases[] = {
+        {"nowhere", [] {}, false, false},
+        {"on the shown position, not stored yet", [&] { add(2, false, clBlue, otEllipse); }, true, true},
+        {"on another position", [&] { add(2, false, clBlue, otEllipse); visit(4); }, true, false},
+        {"in the common layer", [&] { add(2, true, clBlue, otEllipse); visit(4); }, true, true},
+        {"deleted from its position", [&] { designer.DeleteObject(add(2, false, clBlue, otEllipse)); visit(4); }, false,
+         false},
+    };
+    for (const auto& c : cases) {
+        designer.ClearDesign();
+        designer.Design().DocumentMode = TDocumentMode::PerLabel;
+        designer.Design().CurrentLabel = 3;
+        add(1);
+        c.place();
+        EXPECT_EQ(designer.PrintsObjectOfType(otEllipse, false), c.onPerLabelPage) << c.what;
+        designer.Design().DocumentMode = TDocumentMode::SingleDesign;
+        EXPECT_EQ(designer.PrintsObjectOfType(otEllipse, true), c.onPerLabelPage) << c.what << ", the page asked for";
+        EXPECT_EQ(designer.PrintsObjectOfType(otEllipse, false), c.onOneDesignPage) << c.what;
     }
 }
 
