@@ -452,10 +452,16 @@ void TfmPreview::PrintCmd()
     // cancelled choice, or a queue that takes no jobs prints nothing and
     // leaves the window open on the page it showed.
     QPrinter& printer = preview_->Printer();
+    bool failed = false;
     const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(
-        this, printer, printer.outputFileName(), [this](QPrinter& job) { return printableOn(job); });
-    if (output == nullptr)
+        this, printer, printer.outputFileName(), [this](QPrinter& job) { return printableOn(job); }, &failed);
+    // A job refused (its file cannot be made, its queue takes no jobs, its
+    // symbols cannot print) is told as one that failed; a cancel says nothing.
+    if (output == nullptr) {
+        if (failed && OnPrinted)
+            OnPrinted({});
         return;
+    }
     // The next print of these labels starts from the file chosen now.
     if (!output->PdfFile().isEmpty())
         printer.setOutputFileName(output->PdfFile());

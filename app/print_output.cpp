@@ -143,31 +143,44 @@ private:
 };
 
 std::unique_ptr<PrintOutput> PrintOutput::Choose(QWidget* owner, const QPrinter& printer, const QString& proposedPdf,
-                                                 const JobPreparation& prepare)
+                                                 const JobPreparation& prepare, bool* failed)
 {
+    if (failed)
+        *failed = false;
     if (printer.outputFormat() != QPrinter::PdfFormat)
-        return ToQueue(owner, printer, printer.printerName(), prepare);
+        return ToQueue(owner, printer, printer.printerName(), prepare, failed);
     std::unique_ptr<PrintOutput> output(
         new PrintOutput(printer, QString(), std::min(printer.resolution(), UnknownPrinterDotsPerInch)));
     if (prepare && !prepare(output->JobPrinter()))
-        return nullptr;
+        return refused(failed);
     output->target_ = choosePdfFile(owner, proposedPdf);
     if (output->target_.isEmpty())
         return nullptr;
-    return opened(owner, std::move(output));
+    output = opened(owner, std::move(output));
+    return output ? std::move(output) : refused(failed);
 }
 
 std::unique_ptr<PrintOutput> PrintOutput::ToQueue(QWidget* owner, const QPrinter& printer, const QString& queue,
-                                                  const JobPreparation& prepare)
+                                                  const JobPreparation& prepare, bool* failed)
 {
+    if (failed)
+        *failed = false;
     const PrintQueueState state = PrintQueueProvider().State(queue);
     // The printer's own dots, as its queue reports them: what Qt calls the
     // printer's resolution is only the one Qt lays pages out in.
     const int dots = state.DotsPerInch > 0 ? state.DotsPerInch : UnknownPrinterDotsPerInch;
     std::unique_ptr<PrintOutput> output(new PrintOutput(printer, queue, dots));
     if ((prepare && !prepare(output->JobPrinter())) || !queueTakesJobs(owner, queue, state))
-        return nullptr;
-    return opened(owner, std::move(output));
+        return refused(failed);
+    output = opened(owner, std::move(output));
+    return output ? std::move(output) : refused(failed);
+}
+
+std::unique_ptr<PrintOutput> PrintOutput::refused(bool* failed)
+{
+    if (failed)
+        *failed = true;
+    return nullptr;
 }
 
 std::unique_ptr<PrintOutput> PrintOutput::opened(QWidget* owner, std::unique_ptr<PrintOutput> output)

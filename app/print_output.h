@@ -40,14 +40,15 @@ public:
     // Asks where the job goes for `printer`: the save dialog for a PDF,
     // proposing `proposedPdf` (and whether to replace a file of that name),
     // the queue's state for a printer. Nothing when the user cancelled,
-    // when the queue refuses jobs (an error box has said why), or when
-    // `prepare` refused the job.
+    // when the queue refuses jobs or the file cannot be made (an error box
+    // has said why), or when `prepare` refused the job; `failed`, when
+    // given, tells these last apart from a cancel.
     static std::unique_ptr<PrintOutput> Choose(QWidget* owner, const QPrinter& printer, const QString& proposedPdf,
-                                               const JobPreparation& prepare = {});
+                                               const JobPreparation& prepare = {}, bool* failed = nullptr);
     // A job for `queue` on `printer`'s paper; nothing when the queue takes
     // no jobs now (an error box has said why) or `prepare` refused it.
     static std::unique_ptr<PrintOutput> ToQueue(QWidget* owner, const QPrinter& printer, const QString& queue,
-                                                const JobPreparation& prepare = {});
+                                                const JobPreparation& prepare = {}, bool* failed = nullptr);
     ~PrintOutput();
 
     // The printer the job's pages are drawn on.
@@ -67,6 +68,8 @@ private:
     // `output` with its file begun and its printer writing into it;
     // nothing when the file cannot be made (an error box has said why).
     static std::unique_ptr<PrintOutput> opened(QWidget* owner, std::unique_ptr<PrintOutput> output);
+    // No job, told apart from a cancel through `failed`.
+    static std::unique_ptr<PrintOutput> refused(bool* failed);
     // What the user is told when the job's PDF was not written whole.
     QString failureText(const QString& why) const;
 

@@ -1261,9 +1261,7 @@ TEST_F(PrintCommandsFixture, APdfThatCannotBeWrittenLeavesTheOldOneWhole)
         EXPECT_EQ(FolderFiles(saves.path()), QStringList{QStringLiteral("labels.pdf")})
             << "no cut file beside it";
         QStringList told{row.readOnly ? QStringLiteral("open") : QStringLiteral("closed"),
-                         row.why.isEmpty() ? QStringLiteral("PDF 파일로 인쇄했습니다: ") + target
-                         : row.readOnly    ? earlier
-                                           : QString(),
+                         row.why.isEmpty() ? QStringLiteral("PDF 파일로 인쇄했습니다: ") + target : QString(),
                          QStringLiteral("이미 'labels.pdf' 파일이 있습니다.  기존 파일을 이 파일로 바꾸시겠습니까?")};
         if (!row.why.isEmpty())
             told << QStringLiteral("'%1' 파일을 저장하지 못했습니다. %2 기존 파일은 그대로 두었습니다.").arg(target, row.why);
