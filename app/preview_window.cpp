@@ -456,9 +456,10 @@ void TfmPreview::PrintCmd()
     const std::unique_ptr<PrintOutput> output = PrintOutput::Choose(
         this, printer, printer.outputFileName(), [this](QPrinter& job) { return printableOn(job); }, &failed);
     // A job refused (its file cannot be made, its queue takes no jobs, its
-    // symbols cannot print) is told as one that failed; a cancel says nothing.
+    // symbols cannot print) is told as one that failed; a cancel, or a stop
+    // while the labels were checked, says nothing.
     if (output == nullptr) {
-        if (failed && OnPrinted)
+        if (failed && !designer_.Design().GenerationAborted && OnPrinted)
             OnPrinted({});
         return;
     }

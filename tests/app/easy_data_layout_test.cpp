@@ -86,7 +86,10 @@ TEST(EasyDataLayout, PlacingStopsAtTheFirstFieldWithoutAPlaceAndNeedsALabel)
                                    QStringLiteral("주소")});
     ASSERT_EQ(designer.GetObjectCount(), 2);
     EXPECT_EQ(dynamic_cast<const TMCData&>(designer.Object(1)).GetDataField(), QStringLiteral("존칭"));
-    EXPECT_FALSE(EasyFieldBounds(QStringLiteral("회사"), LabelShape{stRectangle, 90, 40}).has_value());
+    LabelShape rectangle;
+    rectangle.Width = 90;
+    rectangle.Height = 40;
+    EXPECT_FALSE(EasyFieldBounds(QStringLiteral("회사"), rectangle).has_value());
 }
 
 // The corners of a round label's square lie outside its circle: there the

@@ -245,11 +245,13 @@ TEST_F(DesignLines, ADesignKeepsNoMoreLinesThanItsSheetsShareOfEachLabel)
         ASSERT_TRUE(reopened.LoadDesignFile(path("saved.dgn"))) << row.name;
         EXPECT_TRUE(messages.Texts().isEmpty()) << row.name;
         ASSERT_EQ(reopened.GetObjectCount(), designer.GetObjectCount()) << row.name;
-        for (int i = 0; i < designer.GetObjectCount(); ++i)
-            if (const auto* image = dynamic_cast<const TMCImage*>(&designer.Object(i)))
+        for (int i = 0; i < designer.GetObjectCount(); ++i) {
+            if (const auto* image = dynamic_cast<const TMCImage*>(&designer.Object(i))) {
                 EXPECT_TRUE(dynamic_cast<const TMCImage&>(reopened.Object(i)).Picture().Bytes() ==
                             image->Picture().Bytes())
                     << row.name << ", object " << i;
+            }
+        }
     }
 }
 
