@@ -146,6 +146,8 @@ bool LoadDatabaseImage(const QString& connection, const QByteArray& image)
 
 QString WriteDatabaseFile(sqlite3* source, const QString& fileName)
 {
+    if (!source)
+        return NotSavedText(fileName, QStringLiteral("쓸 자료가 열려 있지 않습니다."));
     // SQLite keeps its journal beside the file under the file's name and
     // "-journal": a longer name could be written once but never changed.
     if (QFile::encodeName(QFileInfo(fileName).fileName()).size() + journalSuffix.size() > NAME_MAX)
