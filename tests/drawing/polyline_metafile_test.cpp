@@ -222,8 +222,9 @@ TEST(PolylineMetafile, ALongPolylineIsStrokedInShortPiecesWhereThatDrawsAlike)
             const QPainterPath& path = device.Strokes[i].Path;
             EXPECT_LE(path.elementCount(), 33) << row.name << ", piece " << i;
             EXPECT_TRUE(path.elementAt(0).isMoveTo()) << row.name;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_EQ(QPointF(path.elementAt(0)), device.Strokes[i - 1].Path.currentPosition()) << row.name;
+            }
             lines += path.elementCount() - 1;
         }
         EXPECT_EQ(lines, 999) << row.name;

@@ -345,8 +345,9 @@ TEST_F(DataTasks, ColumnChangesKeepToTheMostFieldsTheWindowsRead)
             for (int i = 0; i < member.count(); ++i) {
                 stored << member.fieldName(i);
                 const QString name = member.fieldName(i);
-                if (name.startsWith(u'열') && !c.added.contains(name.mid(1).toInt()))
+                if (name.startsWith(u'열') && !c.added.contains(name.mid(1).toInt())) {
                     EXPECT_EQ(member.value(i).toString(), u'값' + name.mid(1)) << name.toStdString();
+                }
             }
         }
         QSqlDatabase::removeDatabase(QStringLiteral("readBack"));
